@@ -1,0 +1,24 @@
+// The date block: "Dnes je " and the weekday, the date, the feast and the
+// season zoom in line by line in the season's colour; then the previous
+// cycle's verse picture is erased under a zooming black panel; last, the
+// date picture slides up from the bottom edge to the left of the text.
+#pragma once
+#include "platform/arithmetic.h"
+#include "platform/graphics_types.h"
+#include "platform/short_string.h"
+
+namespace kvelo {
+
+class TForm1;
+class TImage;
+
+// One tick of the block; LineNo carries it through its six sub-steps.
+void ShowDateBlock(TForm1& f, const TImage& datePicture, const TImage& erasePicture, Int eraseX, Int eraseY);
+
+// The colour of the block's lines by SeasonName and FeastName; on Holy
+// Saturday it also empties SeasonName, so the season line stays empty.
+TColor DateBlockColour();
+// "neděle" .. "sobota" by day of the week, 1 = Sunday.
+const ShortString& WeekdayName(int day_of_week);
+
+}  // namespace kvelo

@@ -1,0 +1,51 @@
+#include "hosts/headless/headless_host.h"
+
+namespace kvelo {
+
+HeadlessHost::HeadlessHost(int width, int height)
+    : pixels_(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), clBlack) {
+  screen_.Attach(pixels_.data(), width, height, width);
+}
+
+void HeadlessHost::Tick(TApplication& application) {
+  const int64_t next = application.NextTimerDue();
+  now_ = next > now_ ? next : now_ + 1;
+  application.FireDueTimers(now_);
+}
+
+void HeadlessHost::RunTicks(TApplication& application, long ticks) {
+  for (long i = 0; i < ticks && !application.Terminated(); ++i) Tick(application);
+}
+
+void HeadlessHost::ShowForm(TForm& form) {
+  if (form.WindowState == TWindowState::wsMaximized) {
+    form.Surface.Attach(pixels_.data(), screen_.Width(), screen_.Height(), screen_.Width());
+    form.Surface.TrackDamage(&form.Damage);
+  } else if (form.WindowState == TWindowState::wsNormal && !form.Surface.IsAttached()) {
+    // A dialog gets a surface of its own, the size of its client area.
+    form.Surface.SetSize(std::max(form.Width, 0), std::max(form.Height, 0));
+  }
+}
+
+void HeadlessHost::HideForm(TForm&) {}
+
+void HeadlessHost::DestroyForm(TForm&) {}
+
+void HeadlessHost::RunMessageLoop(TApplication& application) {
+  RunTicks(application, MessageLoopTickLimit);
+}
+
+void HeadlessHost::RunModalLoop(TApplication&, TForm& form) {
+  ++ShownModalCount;
+  if (OnModal) OnModal(form);
+  if (form.ModalResult == 0) form.ModalResult = 2;
+}
+
+void HeadlessHost::Present(TForm& form) { form.Damage.Clear(); }
+
+void HeadlessHost::SetCursorPos(TPoint position) {
+  cursor_ = position;
+  if (RecordCursorMoves) CursorMoves.push_back(position);
+}
+
+}  // namespace kvelo

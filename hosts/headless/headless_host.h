@@ -1,0 +1,55 @@
+// The headless host: an in-memory screen of any size, a simulated clock and
+// simulated input, so that tests and previews run the saver tick by tick and
+// read its pixels and fields. No window system is involved.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/window_system.h"
+
+namespace kvelo {
+
+class HeadlessHost final : public WindowSystem {
+ public:
+  HeadlessHost(int width, int height);
+
+  // The screen: a maximized form draws straight into it.
+  TBitmap& Screen() { return screen_; }
+  const TBitmap& Screen() const { return screen_; }
+
+  // Advances the simulated clock by one timer interval and fires the timers
+  // that are due: one saver tick.
+  void Tick(TApplication& application);
+  // Runs `ticks` ticks, or fewer if the application ends.
+  void RunTicks(TApplication& application, long ticks);
+
+  // Called when a form is shown modally; it may set the form's ModalResult
+  // or act on it. Without one the modal form closes at once.
+  std::function<void(TForm&)> OnModal;
+  // Every SetCursorPos the saver made, in order, while recording.
+  bool RecordCursorMoves = false;
+  std::vector<TPoint> CursorMoves;
+
+  void ShowForm(TForm& form) override;
+  void HideForm(TForm& form) override;
+  void DestroyForm(TForm& form) override;
+  void RunMessageLoop(TApplication& application) override;
+  void RunModalLoop(TApplication& application, TForm& form) override;
+  void Present(TForm& form) override;
+  TPoint GetCursorPos() override { return cursor_; }
+  void SetCursorPos(TPoint position) override;
+  TSize ScreenSize() override { return {screen_.Width(), screen_.Height()}; }
+  int64_t Milliseconds() override { return now_; }
+
+  int ShownModalCount = 0;
+  long MessageLoopTickLimit = 100000;  // RunMessageLoop gives up after this many ticks
+
+ private:
+  std::vector<uint32_t> pixels_;
+  TBitmap screen_;
+  TPoint cursor_{100, 100};
+  int64_t now_ = 0;
+};
+
+}  // namespace kvelo

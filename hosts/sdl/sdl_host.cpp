@@ -1,0 +1,311 @@
+#include "hosts/sdl/sdl_host.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace kvelo {
+namespace {
+
+uint16_t VirtualKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    default: break;
+  }
+  if (key >= 'a' && key <= 'z') return static_cast<uint16_t>(key - 'a' + 'A');
+  if (key >= '0' && key <= '9') return static_cast<uint16_t>(key);
+  return VK_OTHER;
+}
+
+TShiftState ShiftOf(Uint16 mod) {
+  TShiftState s = 0;
+  if (mod & KMOD_SHIFT) s |= ssShift;
+  if (mod & KMOD_CTRL) s |= ssCtrl;
+  if (mod & KMOD_ALT) s |= ssAlt;
+  return s;
+}
+
+TMouseButton ButtonOf(Uint8 button) {
+  return button == SDL_BUTTON_RIGHT ? TMouseButton::mbRight
+         : button == SDL_BUTTON_MIDDLE ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  warps_allowed_ = !(driver && std::strcmp(driver, "wayland") == 0);
+}
+
+SdlHost::~SdlHost() {
+  for (Window& w : windows_)
+    if (w.window && !w.foreign) SDL_DestroyWindow(w.window);
+}
+
+SdlHost::Window* SdlHost::Find(Uint32 window_id) {
+  for (Window& w : windows_)
+    if (w.window && SDL_GetWindowID(w.window) == window_id) return &w;
+  return nullptr;
+}
+
+SdlHost::Window* SdlHost::Find(TForm& form) {
+  for (Window& w : windows_)
+    if (w.form == &form) return &w;
+  return nullptr;
+}
+
+void SdlHost::AttachSurface(Window& w) {
+  SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+  if (!surface) return;
+  if (!w.form) {
+    SDL_FillRect(surface, nullptr, 0);
+    SDL_UpdateWindowSurface(w.window);
+    return;
+  }
+  // 0x00RRGGBB pixels are what every bitmap holds; X11 and Wayland surfaces
+  // are in that layout at 24 and 32 bits of depth.
+  if (surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 ||
+      surface->format->Gmask != 0xFF00 || surface->format->Bmask != 0xFF) {
+    SDL_Log("kvelo: unsupported window surface format %s", SDL_GetPixelFormatName(surface->format->format));
+  }
+  SDL_FillRect(surface, nullptr, w.form->Color);
+  w.form->Surface.Attach(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+  w.form->Surface.TrackDamage(&w.form->Damage);
+  w.form->Damage.Clear();
+  if (w.form->HasPaintHandler()) w.form->FormPaint();
+  SDL_UpdateWindowSurface(w.window);
+  w.form->Damage.Clear();
+}
+
+void SdlHost::SelectForeignEvents(SDL_Window* window) {
+  // The foreign window's owner already holds its button events, so SDL's own
+  // selection failed as a whole; ask for what the saver needs ourselves.
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  XSelectInput(display, info.info.x11.window, ExposureMask | StructureNotifyMask);
+  XFlush(display);
+}
+
+void SdlHost::CoverOtherDisplays(TForm& form) {
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 1; i < displays; ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    Window cover;
+    cover.window = SDL_CreateWindow("", bounds.x, bounds.y, bounds.w, bounds.h,
+                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+    if (!cover.window) continue;
+    windows_.push_back(cover);
+    AttachSurface(windows_.back());
+  }
+  (void)form;
+}
+
+void SdlHost::ShowForm(TForm& form) {
+  if (Window* existing = Find(form)) {
+    SDL_ShowWindow(existing->window);
+    return;
+  }
+  // A minimized form has no surface to show: in settings mode the saver
+  // window only waits for its first tick.
+  if (form.WindowState == TWindowState::wsMinimized) return;
+  Window w;
+  w.form = &form;
+  if (form.WindowState == TWindowState::wsMaximized && foreign_window_ != 0) {
+    w.window = SDL_CreateWindowFrom(reinterpret_cast<const void*>(foreign_window_));
+    w.foreign = true;
+    if (w.window) SelectForeignEvents(w.window);
+  } else if (form.WindowState == TWindowState::wsMaximized) {
+    SDL_Rect bounds{0, 0, 640, 480};
+    SDL_GetDisplayBounds(0, &bounds);
+    // Without a window manager a full-screen window stays 1 x 1 unless it is
+    // made at the display's bounds.
+    Uint32 flags = SDL_WINDOW_SKIP_TASKBAR;
+    if (form.BorderStyle == TBorderStyle::bsNone) flags |= SDL_WINDOW_BORDERLESS;
+    if (form.FormStyle == TFormStyle::fsStayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    const std::string title = form.Caption.ToUtf8();
+    w.window = SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
+    if (w.window && form.Cursor == TCursor::crNone) SDL_ShowCursor(SDL_DISABLE);
+    if (w.window) {
+      SDL_RaiseWindow(w.window);
+      CoverOtherDisplays(form);
+    }
+  } else {
+    const std::string title = form.Caption.ToUtf8();
+    const int x = form.Position == TPosition::poScreenCenter ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
+    w.window = SDL_CreateWindow(title.c_str(), x, x, std::max(form.ClientWidth(), 1), std::max(form.ClientHeight(), 1), 0);
+  }
+  if (!w.window) {
+    SDL_Log("kvelo: cannot create a window: %s", SDL_GetError());
+    form.Application.Terminate();
+    return;
+  }
+  windows_.push_back(w);
+  AttachSurface(windows_.back());
+}
+
+void SdlHost::HideForm(TForm& form) {
+  if (Window* w = Find(form)) SDL_HideWindow(w->window);
+}
+
+void SdlHost::DestroyForm(TForm& form) {
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (it->form != &form) continue;
+    form.Surface = TBitmap();
+    if (!it->foreign) SDL_DestroyWindow(it->window);
+    windows_.erase(it);
+    return;
+  }
+}
+
+void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* modal) {
+  const auto target = [&](Uint32 id) -> TForm* {
+    Window* w = Find(id);
+    if (!w) return nullptr;
+    TForm* form = w->form ? w->form : application.MainForm();  // covers forward to the saver
+    if (modal && form != modal) return nullptr;  // a modal dialog takes all input
+    return form;
+  };
+  switch (e.type) {
+    case SDL_QUIT:
+      application.Terminate();
+      break;
+    case SDL_KEYDOWN:
+      if (TForm* f = target(e.key.windowID)) f->FormKeyDown(VirtualKeyOf(e.key.keysym.sym), ShiftOf(e.key.keysym.mod));
+      break;
+    case SDL_TEXTINPUT:
+      if (TForm* f = target(e.text.windowID)) f->FormKeyPress(e.text.text[0]);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (TForm* f = target(e.button.windowID))
+        f->FormMouseDown(ButtonOf(e.button.button), ShiftOf(SDL_GetModState()), e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (TForm* f = target(e.button.windowID))
+        f->FormMouseUp(ButtonOf(e.button.button), ShiftOf(SDL_GetModState()), e.button.x, e.button.y);
+      break;
+    case SDL_FINGERDOWN:
+      if (!windows_.empty() && windows_.front().form && (!modal || windows_.front().form == modal))
+        windows_.front().form->FormMouseDown(TMouseButton::mbLeft, 0, 0, 0);
+      break;
+    case SDL_WINDOWEVENT: {
+      Window* w = Find(e.window.windowID);
+      if (!w) break;
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE && w->form) {
+        w->form->Close();
+      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        AttachSurface(*w);
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        // The framebuffer keeps every pixel, so exposed parts come from it.
+        SDL_UpdateWindowSurface(w->window);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlHost::Pump(TApplication& application, TForm* modal) {
+  const int64_t due = application.NextTimerDue();
+  int wait = 100;
+  if (due >= 0) wait = static_cast<int>(std::clamp<int64_t>(due - Milliseconds(), 0, 100));
+  SDL_Event e;
+  bool have = SDL_WaitEventTimeout(&e, wait) != 0;
+  // Moves that are pending in one drain become one event with the latest
+  // position, as the saver's movement test expects.
+  bool moved = false;
+  SDL_MouseMotionEvent last_motion{};
+  while (have && !application.Terminated()) {
+    if (e.type == SDL_MOUSEMOTION) {
+      moved = true;
+      last_motion = e.motion;
+    } else {
+      Dispatch(e, application, modal);
+    }
+    have = SDL_PollEvent(&e) != 0;
+  }
+  if (moved && !application.Terminated()) {
+    Window* w = Find(last_motion.windowID);
+    TForm* form = w ? (w->form ? w->form : application.MainForm()) : nullptr;
+    if (form && (!modal || form == modal)) {
+      int x = last_motion.x, y = last_motion.y;
+      // A cover of another display: positions are taken on the global screen.
+      if (!w->form) SDL_GetGlobalMouseState(&x, &y);
+      form->FormMouseMove(0, x, y);
+    }
+  }
+  if (!application.Terminated()) application.FireDueTimers(Milliseconds());
+  PresentAll();
+}
+
+void SdlHost::PresentAll() {
+  for (Window& w : windows_)
+    if (w.form && w.form->Damage.Count() > 0) Present(*w.form);
+}
+
+void SdlHost::Present(TForm& form) {
+  Window* w = Find(form);
+  if (!w || form.Damage.Count() == 0) {
+    form.Damage.Clear();
+    return;
+  }
+  SDL_Rect rects[DamageList::Capacity];
+  const int n = form.Damage.Count();
+  for (int i = 0; i < n; ++i) {
+    const TRect& r = form.Damage[i];
+    rects[i] = {r.Left, r.Top, r.Width(), r.Height()};
+  }
+  SDL_UpdateWindowSurfaceRects(w->window, rects, n);
+  form.Damage.Clear();
+}
+
+void SdlHost::RunMessageLoop(TApplication& application) {
+  while (!application.Terminated()) Pump(application, nullptr);
+}
+
+void SdlHost::RunModalLoop(TApplication& application, TForm& form) {
+  while (!application.Terminated() && form.ModalResult == 0) Pump(application, &form);
+}
+
+TPoint SdlHost::GetCursorPos() {
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  return {x, y};
+}
+
+void SdlHost::SetCursorPos(TPoint p) {
+  if (warps_allowed_) SDL_WarpMouseGlobal(p.X, p.Y);
+}
+
+TSize SdlHost::ScreenSize() {
+  SDL_Rect bounds{0, 0, 640, 480};
+  SDL_GetDisplayBounds(0, &bounds);
+  return {bounds.w, bounds.h};
+}
+
+int SdlHost::ScreenPixelsPerInch() {
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0) return static_cast<int>(dpi + 0.5f);
+  return 96;
+}
+
+}  // namespace kvelo

@@ -1,0 +1,57 @@
+// The desktop host on SDL2 (X11, Wayland): real windows for the forms, the
+// message loop with the 30 ms timer, input, and the window surface updated
+// only where the framebuffer changed.
+//   Supports: standalone full-screen saver on every display, the settings
+//   dialog, drawing into a foreign window (xscreensaver).
+//   Lacks: cursor warps on native Wayland (not allowed there).
+//   Depends on: SDL2, Xlib (for the foreign window's event mask).
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace kvelo {
+
+class SdlHost final : public WindowSystem {
+ public:
+  // `foreign_window`: an X11 window to draw the saver into, or 0.
+  explicit SdlHost(unsigned long foreign_window);
+  ~SdlHost() override;
+
+  void ShowForm(TForm& form) override;
+  void HideForm(TForm& form) override;
+  void DestroyForm(TForm& form) override;
+  void RunMessageLoop(TApplication& application) override;
+  void RunModalLoop(TApplication& application, TForm& form) override;
+  void Present(TForm& form) override;
+  TPoint GetCursorPos() override;
+  void SetCursorPos(TPoint position) override;
+  TSize ScreenSize() override;
+  int ScreenPixelsPerInch() override;
+  int64_t Milliseconds() override { return static_cast<int64_t>(SDL_GetTicks64()); }
+
+ private:
+  struct Window {
+    TForm* form = nullptr;  // null for the black covers of further displays
+    SDL_Window* window = nullptr;
+    bool foreign = false;
+  };
+
+  Window* Find(Uint32 window_id);
+  Window* Find(TForm& form);
+  void AttachSurface(Window& w);
+  void CoverOtherDisplays(TForm& form);
+  void SelectForeignEvents(SDL_Window* window);
+  // Waits for and dispatches one batch of events, then fires due timers.
+  void Pump(TApplication& application, TForm* modal);
+  void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
+  void PresentAll();
+
+  unsigned long foreign_window_;
+  bool warps_allowed_ = true;
+  std::vector<Window> windows_;
+};
+
+}  // namespace kvelo

@@ -1,0 +1,69 @@
+#include "platform/calendar_date.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace kvelo {
+namespace {
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int month, int year) {
+  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : days[month - 1];
+}
+
+}  // namespace
+
+bool IsValidDate(const CivilDate& d) {
+  return d.Year >= 1 && d.Year <= 9999 && d.Month >= 1 && d.Month <= 12 && d.Day >= 1 &&
+         d.Day <= DaysInMonth(d.Month, d.Year);
+}
+
+int32_t DateSerial(const CivilDate& d) {
+  const int32_t y = d.Year - 1;
+  int32_t days = y * 365 + y / 4 - y / 100 + y / 400;
+  for (int m = 1; m < d.Month; ++m) days += DaysInMonth(m, d.Year);
+  return days + d.Day;
+}
+
+int DayOfWeek(const CivilDate& d) {
+  // 1 January of year 1 (serial 1) was a Monday.
+  return static_cast<int>(DateSerial(d) % 7) + 1;
+}
+
+bool ParseIsoDate(const std::string& text, CivilDate& date) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (text[i] < '0' || text[i] > '9') return false;
+  CivilDate d{std::stoi(text.substr(8, 2)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(0, 4))};
+  if (!IsValidDate(d)) return false;
+  date = d;
+  return true;
+}
+
+std::string IsoDateText(const CivilDate& d) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+  return buffer;
+}
+
+CivilDate SystemClock::Today() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+uint32_t SystemClock::SeedFromTime() const {
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
+}  // namespace kvelo

@@ -1,0 +1,111 @@
+#include "platform/canvas.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/bitmap.h"
+
+namespace kvelo {
+
+void TCanvas::HorizontalSpan(int x0, int x1, int y, TColor color) {
+  if (y < 0 || y >= target_.Height()) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, target_.Width());
+  if (x0 >= x1) return;
+  std::fill(target_.Row(y) + x0, target_.Row(y) + x1, color);
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  const TRect r = rect.Intersect({0, 0, target_.Width(), target_.Height()});
+  if (r.IsEmpty()) return;
+  for (int y = r.Top; y < r.Bottom; ++y) HorizontalSpan(r.Left, r.Right, y, Brush.Color);
+  target_.Damage(r);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+  if (right <= left || bottom <= top) return;
+  const int w = std::max(Pen.Width, 1);
+  FillRect({left + w, top + w, right - w, bottom - w});
+  const TBrush saved = Brush;
+  Brush.Color = Pen.Color;
+  FillRect({left, top, right, std::min(top + w, bottom)});
+  FillRect({left, std::max(bottom - w, top), right, bottom});
+  FillRect({left, top, std::min(left + w, right), bottom});
+  FillRect({std::max(right - w, left), top, right, bottom});
+  Brush = saved;
+}
+
+void TCanvas::PlotPen(int x, int y) {
+  const int w = std::max(Pen.Width, 1);
+  const int x0 = x - (w - 1) / 2, y0 = y - (w - 1) / 2;
+  for (int yy = y0; yy < y0 + w; ++yy) HorizontalSpan(x0, x0 + w, yy, Pen.Color);
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const TPoint from = pen_position_;
+  pen_position_ = {x, y};
+  const int w = std::max(Pen.Width, 1);
+  if (from.Y == y || from.X == x) {
+    // The saver's lines are all horizontal or vertical: fill them as spans.
+    TRect r = from.Y == y ? TRect{std::min(from.X, x + 1), y, std::max(from.X + 1, x), y + 1}
+                          : TRect{x, std::min(from.Y, y + 1), x + 1, std::max(from.Y + 1, y)};
+    if (from == TPoint{x, y}) return;
+    if (from.Y == y && x < from.X) r = {x + 1, y, from.X + 1, y + 1};
+    if (from.X == x && y < from.Y) r = {x, y + 1, x + 1, from.Y + 1};
+    const int grow = (w - 1) / 2;
+    r = {r.Left - grow, r.Top - grow, r.Right + (w - 1 - grow), r.Bottom + (w - 1 - grow)};
+    const TBrush saved = Brush;
+    Brush.Color = Pen.Color;
+    FillRect(r);
+    Brush = saved;
+    return;
+  }
+  // Bresenham for the rest, stopping before the end point.
+  int x0 = from.X, y0 = from.Y;
+  const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+  const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+  int err = dx + dy;
+  TRect bounds{std::min(x0, x) - w, std::min(y0, y) - w, std::max(x0, x) + w, std::max(y0, y) + w};
+  while (x0 != x || y0 != y) {
+    PlotPen(x0, y0);
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+  }
+  target_.Damage(bounds);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& source) {
+  const TRect r = TRect{x, y, x + source.Width(), y + source.Height()}.Intersect({0, 0, target_.Width(), target_.Height()});
+  if (r.IsEmpty()) return;
+  for (int ty = r.Top; ty < r.Bottom; ++ty)
+    std::memcpy(target_.Row(ty) + r.Left, source.Row(ty - y) + (r.Left - x), sizeof(uint32_t) * r.Width());
+  target_.Damage(r);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
+  const int dw = rect.Width(), dh = rect.Height();
+  if (dw <= 0 || dh <= 0 || source.Width() <= 0 || source.Height() <= 0) return;
+  const TRect r = rect.Intersect({0, 0, target_.Width(), target_.Height()});
+  if (r.IsEmpty()) return;
+  for (int ty = r.Top; ty < r.Bottom; ++ty) {
+    const int sy = static_cast<int>(static_cast<long>(ty - rect.Top) * source.Height() / dh);
+    const uint32_t* src = source.Row(sy);
+    uint32_t* dst = target_.Row(ty);
+    for (int tx = r.Left; tx < r.Right; ++tx)
+      dst[tx] = src[static_cast<long>(tx - rect.Left) * source.Width() / dw];
+  }
+  target_.Damage(r);
+}
+
+TSize TCanvas::TextExtent(std::string_view text) const { return CurrentFontEngine().TextExtent(Font, text); }
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+  const TSize extent = TextExtent(text);
+  FillRect({x, y, x + extent.Width, y + extent.Height});
+  CurrentFontEngine().DrawGlyphs(Font, text, target_, x, y, Brush.Color);
+  target_.Damage({x, y, x + extent.Width, y + extent.Height});
+  pen_position_ = {x + extent.Width, y};
+}
+
+}  // namespace kvelo

@@ -1,0 +1,58 @@
+// The drawing surface of a bitmap or window: font, pen and brush state that
+// persists from call to call, and the primitives the saver draws with.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/font_engine.h"
+#include "platform/graphics_types.h"
+
+namespace kvelo {
+
+class TBitmap;
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+};
+
+class TCanvas {
+ public:
+  explicit TCanvas(TBitmap& target) : target_(target) {}
+
+  TFont Font;
+  TPen Pen;
+  TBrush Brush;
+
+  // Fills the rectangle (right and bottom exclusive) with the brush.
+  void FillRect(const TRect& rect);
+  // Border in the pen, interior in the brush; like the old API, the border
+  // runs along Left..Right-1 and Top..Bottom-1.
+  void Rectangle(int left, int top, int right, int bottom);
+  void MoveTo(int x, int y) { pen_position_ = {x, y}; }
+  // Draws from the pen position up to, but not including, (x, y).
+  void LineTo(int x, int y);
+  // Unscaled copy with the source's top-left at (x, y).
+  void Draw(int x, int y, const TBitmap& source);
+  // Scaled copy into `rect`, repeating or dropping whole rows and columns.
+  void StretchDraw(const TRect& rect, const TBitmap& source);
+  // Opaque text: the cell TextExtent(text) at (x, y) is filled with the brush
+  // and the glyphs drawn in the font colour. Text is Windows-1250.
+  void TextOut(int x, int y, std::string_view text);
+  TSize TextExtent(std::string_view text) const;
+  int TextWidth(std::string_view text) const { return TextExtent(text).Width; }
+  int TextHeight(std::string_view text) const { return TextExtent(text).Height; }
+
+ private:
+  void HorizontalSpan(int x0, int x1, int y, TColor color);  // x1 exclusive
+  void PlotPen(int x, int y);
+
+  TBitmap& target_;
+  TPoint pen_position_;
+};
+
+}  // namespace kvelo

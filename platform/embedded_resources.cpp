@@ -1,0 +1,11 @@
+#include "platform/embedded_resources.h"
+
+namespace kvelo {
+
+std::span<const unsigned char> EmbeddedResourceBytes(std::string_view name) {
+  for (const EmbeddedResource* r = kEmbeddedResources; r->Name; ++r)
+    if (name == r->Name) return {r->Data, static_cast<size_t>(r->Size)};
+  return {};
+}
+
+}  // namespace kvelo

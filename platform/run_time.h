@@ -1,0 +1,28 @@
+// What the run time library gives a program: its command line, its own
+// directory, today's date and the seed of its random generator. A host fills
+// it in; tests and previews fill it with a fixed day and seed.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/calendar_date.h"
+
+namespace kvelo {
+
+struct RunTime {
+  std::vector<std::string> Arguments;  // the command line after the program's name
+  std::string ProgramDirectory;        // ends with a separator
+  const Clock* TodayClock = nullptr;
+  std::optional<uint32_t> FixedSeed;   // replaces the seed from the clock
+
+  // The i-th argument (from 1); empty when there is none.
+  std::string ParamStr(int i) const {
+    return i >= 1 && static_cast<size_t>(i) <= Arguments.size() ? Arguments[i - 1] : std::string();
+  }
+  CivilDate Today() const { return TodayClock->Today(); }
+  uint32_t Seed() const { return FixedSeed ? *FixedSeed : TodayClock->SeedFromTime(); }
+};
+
+}  // namespace kvelo

@@ -1,0 +1,87 @@
+// The saver window's creation, its input handlers and the cursor jiggle.
+// Any key, any button, or a mouse movement of more than 4 pixels on one axis
+// between two mouse events closes it, and closing it ends the program.
+#include "saver/form1.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "saver/stored_pictures.h"
+
+namespace kvelo {
+
+bool IsSaverSwitch(const std::string& argument) {
+  for (const char* form : {"/s", "/S", "-s", "-S", "s", "S"})
+    if (argument == form) return true;
+  return false;
+}
+
+TForm1::TForm1(TApplication& application) : TForm(application), Timer1(application) {
+  // The window as stored with it.
+  Caption = ShortString::FromUtf8("Kvelo - šetřič");
+  BorderStyle = TBorderStyle::bsNone;
+  FormStyle = TFormStyle::fsStayOnTop;
+  WindowState = TWindowState::wsMaximized;
+  Timer1.Interval = 30;
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  LoadStoredPictures(*this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  UseVerseFile = false;
+  if (!IsSaverSwitch(Application.Rt.ParamStr(1))) WindowState = TWindowState::wsMinimized;
+  Color = clBlack;
+  FirstMouseMove = true;
+  FirstTick = true;
+  LastMouseX = -1;
+  LastMouseY = -1;
+  Dice.SetSeed(Application.Rt.Seed());
+  Panel = TBitmap();
+  LineNo = 0;
+  Busy = 0;
+  Cursor = TCursor::crNone;
+}
+
+void TForm1::FormShow() { JiggleCursor(); }
+
+void TForm1::FormDestroy() { Panel = TBitmap(); }
+
+void TForm1::FormKeyDown(uint16_t, TShiftState) {
+  if (InputEndsSaver) Close();
+}
+
+void TForm1::FormKeyPress(char) {
+  if (InputEndsSaver) Close();
+}
+
+void TForm1::FormMouseDown(TMouseButton, TShiftState, int, int) {
+  if (InputEndsSaver) Close();
+}
+
+void TForm1::FormMouseMove(TShiftState, int x, int y) {
+  const Int X = Wrap16(x), Y = Wrap16(y);
+  // Each event is compared with the one before it, on each axis alone; the
+  // first event only records where the mouse is.
+  if (!FirstMouseMove && InputEndsSaver) {
+    if (std::abs(LastMouseX - X) > 4)
+      Close();
+    else if (std::abs(LastMouseY - Y) > 4)
+      Close();
+  }
+  LastMouseX = X;
+  LastMouseY = Y;
+  FirstMouseMove = false;
+}
+
+void TForm1::JiggleCursor() {
+  if (!JiggleEnabled) return;
+  WindowSystem& host = Application.Host;
+  const TPoint p = host.GetCursorPos();
+  host.SetCursorPos({p.X + 1, p.Y + 1});
+  host.SetCursorPos({p.X - 1, p.Y - 1});
+  host.SetCursorPos(p);
+}
+
+}  // namespace kvelo

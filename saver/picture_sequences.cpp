@@ -1,0 +1,35 @@
+#include "saver/picture_sequences.h"
+
+#include "saver/form1.h"
+
+namespace kvelo {
+namespace {
+
+enum class LoadsPanel { No, Yes };
+
+template <size_t N>
+void NextPicture(TForm1& f, std::array<TImage, N>& stores, Int& index, TImage& holder, LoadsPanel loads) {
+  holder.AssignPicture(stores[static_cast<size_t>(index) - 1]);
+  if (loads == LoadsPanel::Yes) LoadPanelFromImage(f, holder);
+  index = Wrap16(index + 1);
+  if (index > static_cast<Int>(N)) index = 1;
+}
+
+}  // namespace
+
+void LoadPanelFromImage(TForm1& f, const TImage& image) {
+  // A new bitmap has the default font, pen and brush. The pixels are copied
+  // into the storage Panel already has, so the date block, which loads its
+  // picture anew on every tick of its slide, does not allocate.
+  f.Panel = image.Picture;
+  TCanvas& canvas = f.Panel.Canvas();
+  canvas.Font = TFont();
+  canvas.Pen = TPen();
+  canvas.Brush = TBrush();
+}
+
+void NextDatPicture(TForm1& f) { NextPicture(f, f.datobr_, f.DatIndex, f.datobr, LoadsPanel::No); }
+void NextVersePicture(TForm1& f) { NextPicture(f, f.kveloobr_, f.VersePicIndex, f.kveloobr, LoadsPanel::Yes); }
+void NextListPicture(TForm1& f) { NextPicture(f, f.lista_, f.ListIndex, f.lista, LoadsPanel::Yes); }
+
+}  // namespace kvelo

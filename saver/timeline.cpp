@@ -1,0 +1,119 @@
+// The step table of one cycle, steps 1 to 100, and the first tick that
+// starts the first pass at step 40 (verse first, the date block only from
+// the second cycle on):
+//
+//   1 shuffle   2 pick verse   9-10 date block   15 wait 5 s
+//  20-21 strip  30 wipe date   40 verse   (45-46 strip, first pass only)
+//  50-51 verse picture   60 wait 20 s   70-71 erase strip   80 wipe verse
+// 100 back to 0
+//
+// An action that needs many ticks sets Busy and lowers Step on every tick it
+// still has work, so the next tick's increment dispatches the same step.
+#include "saver/timeline.h"
+
+#include "calendar/date_block.h"
+#include "drawing/text_panel.h"
+#include "drawing/transitions.h"
+#include "drawing/verse_layout.h"
+#include "saver/form1.h"
+#include "saver/picture_sequences.h"
+#include "verses/settings_dialog.h"
+#include "verses/verse_of_the_day.h"
+
+namespace kvelo {
+
+void WaitSeconds(TForm1& f, Int seconds) {
+  const Int ticks = Wrap16(RoundHalfEven(static_cast<double>(Wrap16(seconds * 1000)) / f.Timer1.Interval));
+  if (f.Busy > ticks) {
+    f.Busy = 0;
+  } else {
+    f.Busy = Wrap16(f.Busy + 1);
+    f.Step = Wrap16(f.Step - 1);
+  }
+}
+
+void ShuffleOffsets(TForm1& f) {
+  f.PrevOffsetX = f.OffsetX;
+  f.PrevOffsetY = f.OffsetY;
+  // The draws come in this order: X's walk, X's clamps, then Y's.
+  f.OffsetX = Wrap16(f.OffsetX + f.Random(200) - 100);
+  if (f.OffsetX > f.RangeX) f.OffsetX = Wrap16(f.RangeX - f.Random(50));
+  if (f.OffsetX < 0) f.OffsetX = Wrap16(f.Random(50));
+  f.OffsetY = Wrap16(f.OffsetY + f.Random(200) - 100);
+  if (f.OffsetY > f.RangeY) f.OffsetY = Wrap16(f.RangeY - f.Random(50));
+  if (f.OffsetY < 0) f.OffsetY = Wrap16(f.Random(50));
+  f.NextOffsetX = f.OffsetX;
+  f.NextOffsetY = f.OffsetY;
+}
+
+void UsePrevOffsets(TForm1& f) {
+  f.OffsetX = f.PrevOffsetX;
+  f.OffsetY = f.PrevOffsetY;
+}
+
+void UseNextOffsets(TForm1& f) {
+  f.OffsetX = f.NextOffsetX;
+  f.OffsetY = f.NextOffsetY;
+}
+
+void InitialiseTimeline(TForm1& f) {
+  f.VerseIndex = 1;
+  PickVerse(f);
+  f.Step = 40;
+  f.ListIndex = Wrap16(f.Random(6) + 1);
+  f.VersePicIndex = Wrap16(f.Random(11) + 1);
+  f.DatIndex = Wrap16(f.Random(10) + 1);
+  f.TextLeft = 90;
+  f.TextTop = 50;
+  f.RangeX = Wrap16(f.ClientWidth() - 450 - f.TextLeft);
+  f.RangeY = Wrap16(f.ClientHeight() - 230 - f.TextTop);
+  // The first block is centred in its free room.
+  f.PrevOffsetX = Wrap16(RoundHalfEven(f.RangeX / 2.0));
+  f.PrevOffsetY = Wrap16(RoundHalfEven(f.RangeY / 2.0));
+  f.OffsetX = Wrap16(RoundHalfEven(f.RangeX / 2.0));
+  f.OffsetY = Wrap16(RoundHalfEven(f.RangeY / 2.0));
+  f.FirstCycle = true;
+  f.FirstTick = false;
+}
+
+void RunStep(TForm1& f) {
+  switch (f.Step) {
+    case 1: ShuffleOffsets(f); break;
+    case 2: PickVerse(f); break;
+    case 9: NextDatPicture(f); break;
+    case 10: ShowDateBlock(f, f.datobr, f.kveloobr, 0, f.TextTop); break;
+    case 15: WaitSeconds(f, 5); break;
+    case 20: NextListPicture(f); break;
+    case 21: SlideInFromTop(f, 0, 0); break;
+    case 30: HatchWipe(f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom); break;
+    case 40: ShowVerse(f, f.CurrentVerse); break;
+    case 45: if (f.FirstCycle) NextListPicture(f); break;
+    case 46: if (f.FirstCycle) SlideInFromTop(f, 0, 0); break;
+    case 47: f.FirstCycle = false; break;
+    case 50: NextVersePicture(f); break;
+    case 51: SlideInFromLeft(f, 0, f.TextTop); break;
+    case 60: WaitSeconds(f, 20); break;
+    case 70: ClearPanel(f, Wrap16(f.lista.Width()), Wrap16(f.lista.Height())); break;
+    case 71: SlideInFromTop(f, 0, 0); break;
+    case 80: HatchWipe(f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom); break;
+    case 100: f.Step = 0; break;
+    default: break;  // an idle tick
+  }
+}
+
+void TForm1::Timer1Timer() {
+  // Settings mode: the minimized saver window gives way to the dialog.
+  if (WindowState == TWindowState::wsMinimized) {
+    Timer1.Enabled = false;
+    Hide();
+    Form2->ShowModal();
+    Close();
+    return;
+  }
+  Step = Wrap16(Step + 1);
+  JiggleCursor();
+  if (FirstTick) InitialiseTimeline(*this);
+  RunStep(*this);
+}
+
+}  // namespace kvelo

@@ -1,0 +1,22 @@
+// The timeline: one tick of the 30 ms timer advances the step counter and
+// runs the action the step names; a multi-tick action holds its step by
+// lowering Step again until it is done (the hold protocol, see timeline.cpp).
+#pragma once
+#include "platform/arithmetic.h"
+
+namespace kvelo {
+
+class TForm1;
+
+// Holds the current step for `seconds`, counted in ticks.
+void WaitSeconds(TForm1& f, Int seconds);
+// The block's random walk for a new cycle.
+void ShuffleOffsets(TForm1& f);
+void UsePrevOffsets(TForm1& f);
+void UseNextOffsets(TForm1& f);
+
+// Exposed for tests: the first tick's set-up and one step of the table.
+void InitialiseTimeline(TForm1& f);
+void RunStep(TForm1& f);
+
+}  // namespace kvelo

@@ -1,0 +1,95 @@
+// Logarithmic spiral arms: density follows cos(m(theta - ln r / pitch)),
+// perturbed by noise; dust sits on the inner edge of each arm.
+#include "galaxy.hpp"
+
+#include <cmath>
+
+#include "noise.hpp"
+
+namespace artgen {
+
+void add_knots(Galaxy& g, Rng& rng, int count) {
+  for (int i = 0; i < count; ++i) {
+    double r = 0.22 + 0.58 * std::sqrt(rng.uniform());
+    int arm = rng.below(g.arms);
+    double theta = std::log(r) / g.pitch + arm * 6.2831853 / g.arms + rng.normal() * 0.12;
+    g.knots.push_back(r * std::cos(theta));
+    g.knots.push_back(r * std::sin(theta));
+    g.knots.push_back(0.006 + 0.011 * rng.uniform());
+    g.knots.push_back(rng.uniform());
+  }
+}
+
+void galaxy_sample(const Galaxy& g, double x, double y, Rgb& light, double& absorb) {
+  double dx = x - g.cx, dy = y - g.cy;
+  double ca = std::cos(g.angle), sa = std::sin(g.angle);
+  double a = (dx * ca + dy * sa) / g.radius;
+  double b = (-dx * sa + dy * ca) / g.radius;
+  double px = a, py = b / g.incline;  // point in the galaxy's own plane
+  double r = std::sqrt(px * px + py * py);
+  double theta = std::atan2(py, px);
+  light = {};
+  absorb = 0;
+  if (r > 1.6) return;
+
+  double warp = 0.5 * fbm2(px * 3, py * 3, 3, g.seed);
+  double phase = g.arms * (theta - std::log(std::max(r, 0.02)) / g.pitch) + warp;
+  double arm = std::pow(0.5 + 0.5 * std::cos(phase), 1.8);
+  double lane = std::pow(0.5 + 0.5 * std::cos(phase + 1.1), 7.0);
+
+  double clump = 0.6 + 0.5 * fbm2(px * 12, py * 12, 4, g.seed + 3);
+  double disc = std::exp(-r / 0.34) * (1 - smoothstep(0.75, 1.05, r));
+  double arms_light = disc * (0.25 + 1.5 * arm * clump) * smoothstep(0.06, 0.22, r);
+  // The bulge is seen as a round-ish glow whatever the tilt.
+  double rb = std::sqrt(a * a + (b / std::max(g.incline, 0.55)) * (b / std::max(g.incline, 0.55)));
+  double bulge = 2.4 * std::exp(-std::pow(rb / g.bulge, 0.9) * 2.2);
+  light = Rgb{1.0, 0.85, 0.62} * (bulge + 0.5 * disc) + Rgb{0.55, 0.7, 1.0} * arms_light * 1.1;
+
+  for (size_t i = 0; i + 3 < g.knots.size(); i += 4) {
+    double kx = px - g.knots[i], ky = py - g.knots[i + 1];
+    double d2 = kx * kx + ky * ky;
+    double s = g.knots[i + 2];
+    if (d2 > 16 * s * s) continue;
+    Rgb tint = g.knots[i + 3] < 0.45 ? Rgb{1.0, 0.45, 0.7} : Rgb{0.6, 0.75, 1.0};
+    light += tint * (0.75 * std::exp(-d2 / (2 * s * s)));
+  }
+  light = light * g.brightness;
+
+  double dust = g.dust * lane * smoothstep(0.12, 0.3, r) * (1 - smoothstep(0.8, 1.0, r)) *
+                (0.7 + 0.6 * fbm2(px * 9, py * 9, 3, g.seed + 5));
+  // Tilted discs show their near-side dust as a lane across the bulge.
+  if (g.incline < 0.8) {
+    double ring = std::exp(-std::pow((r - 0.42) / 0.12, 2)) + 0.6 * std::exp(-std::pow((r - 0.7) / 0.08, 2));
+    double near = smoothstep(-0.02, 0.06, b);
+    dust = std::max(dust, g.dust * 0.9 * ring * near * (0.75 + 0.5 * fbm2(px * 8, py * 8, 3, g.seed + 9)));
+  }
+  dust = std::clamp(dust, 0.0, 0.95);
+  light = light * (1 - dust);
+  absorb = dust * smoothstep(1.0, 0.6, r);
+}
+
+void draw_galaxy(Canvas& c, const Galaxy& g, double gain) {
+  int x0 = std::max(0, int(g.cx - g.radius * 1.7)), x1 = std::min(c.width(), int(g.cx + g.radius * 1.7));
+  int y0 = std::max(0, int(g.cy - g.radius * 1.7)), y1 = std::min(c.height(), int(g.cy + g.radius * 1.7));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      Rgb sum;
+      double ab = 0;
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+          Rgb l;
+          double a;
+          galaxy_sample(g, x + (i + 0.5) / 3, y + (j + 0.5) / 3, l, a);
+          sum += l;
+          ab += a;
+        }
+      sum = sum * (1.0 / 9);
+      ab /= 9;
+      Rgb under = c.get(x, y) * (1 - ab);
+      Rgb lit = expose(sum, gain);
+      c.set(x, y, {1 - (1 - under.r) * (1 - lit.r), 1 - (1 - under.g) * (1 - lit.g),
+                   1 - (1 - under.b) * (1 - lit.b)});
+    }
+}
+
+}  // namespace artgen

@@ -1,0 +1,192 @@
+// Gas clouds: the blue reflection haze of a young cluster, a red emission
+// nebula split by dark lanes, a red ring nebula, and towering dust pillars.
+#include <cmath>
+
+#include "noise.hpp"
+#include "pictures.hpp"
+#include "stars.hpp"
+
+namespace artgen {
+namespace {
+
+// Light blended over the canvas with the photographic response, and a
+// multiplicative absorption for dust in front of the background.
+void expose_over(Canvas& c, int ss, const std::function<void(double, double, Rgb&, double&)>& f,
+                 double gain = 1.0) {
+  c.filter([&](int x, int y, Rgb under) {
+    Rgb sum;
+    double ab = 0;
+    for (int j = 0; j < ss; ++j)
+      for (int i = 0; i < ss; ++i) {
+        Rgb l;
+        double a = 0;
+        f(x + (i + 0.5) / ss, y + (j + 0.5) / ss, l, a);
+        sum += l;
+        ab += a;
+      }
+    sum = sum * (1.0 / (ss * ss));
+    ab /= ss * ss;
+    under = under * (1 - ab);
+    Rgb lit = expose(sum, gain);
+    return Rgb{1 - (1 - under.r) * (1 - lit.r), 1 - (1 - under.g) * (1 - lit.g),
+               1 - (1 - under.b) * (1 - lit.b)};
+  });
+}
+
+// Big soft glow around a bright star, wider than the star's own halo.
+void star_glow(Canvas& c, double x, double y, double size, Rgb tint) {
+  c.glow([&](double px, double py) {
+    double d = std::hypot(px - x, py - y);
+    return tint * (0.35 * std::exp(-d / size));
+  });
+}
+
+}  // namespace
+
+void draw_blue_cluster(Canvas& c) {
+  Rng rng(202);
+  star_field(c, rng, 380, 0.6);
+  // The seven sisters and a few more, in their familiar little dipper.
+  const double sisters[][3] = {
+      {96, 74, 1.35}, {138, 78, 1.05}, {142, 66, 0.8}, {80, 90, 1.0}, {58, 74, 1.1},
+      {72, 56, 1.05}, {60, 44, 0.85}, {50, 57, 0.75}, {74, 40, 0.6}, {112, 96, 0.55},
+      {122, 60, 0.5}, {90, 112, 0.45}, {38, 96, 0.5}};
+  expose_over(c, 2, [&](double x, double y, Rgb& l, double&) {
+    double haze = 0;
+    for (auto& s : sisters) {
+      double d = std::hypot(x - s[0], y - s[1]);
+      haze += s[2] * std::exp(-d / 15);
+    }
+    // Streaky wisps running diagonally, as the dust drifts past the stars.
+    double sx = x * 0.8 + y * 0.5, sy = -x * 0.5 + y * 0.8;
+    double wisp = ridged2(sx * 0.02, sy * 0.09, 5, 21);
+    double base = 0.5 + 0.5 * fbm2(x * 0.02, y * 0.02, 4, 22);
+    double v = haze * (0.15 + 1.0 * wisp * wisp) * base;
+    l = Rgb{0.16, 0.32, 0.85} * (0.5 * v);
+  });
+  for (auto& s : sisters) {
+    star_glow(c, s[0], s[1], 2.5 + 3 * s[2], Rgb{0.45, 0.65, 1.0} * (1.1 * s[2] * s[2]));
+    star(c, s[0], s[1], 1.1 * s[2], {0.78, 0.87, 1.0});
+  }
+  c.feather(4);
+}
+
+void draw_nebula(Canvas& c) {
+  Rng rng(404);
+  const double cx = 80, cy = 112;
+  star_field(c, rng, 520, 0.7);
+  expose_over(c, 2, [&](double x, double y, Rgb& l, double& ab) {
+    double dx = x - cx, dy = y - cy;
+    double wx = dx + 14 * fbm2(x * 0.03, y * 0.03, 3, 41);
+    double wy = dy + 14 * fbm2(x * 0.03 + 9, y * 0.03, 3, 42);
+    double r = std::sqrt(wx * wx + wy * wy);
+    double fil = fbm2(x * 0.045, y * 0.045, 5, 43);
+    double red = std::exp(-std::pow(r / 52, 2.2)) * (0.75 + 0.7 * fil);
+    // Blue reflection cloud above the red one.
+    double bd = std::hypot((x - 88) / 1.15, y - 42);
+    double blue = std::exp(-std::pow(bd / 38, 2)) * (0.7 + 0.8 * fbm2(x * 0.05, y * 0.05, 4, 44));
+    // Hot ionised core, yellow-white.
+    double core = std::exp(-std::pow(std::hypot(dx + 4, dy + 6) / 16, 2));
+    l = Rgb{0.95, 0.18, 0.28} * (1.5 * red) + Rgb{0.25, 0.45, 1.0} * (1.2 * blue) +
+        Rgb{1.0, 0.75, 0.45} * (1.0 * core);
+    // Three dark lanes radiate from the centre and split the cloud.
+    double ang = std::atan2(wy, wx);
+    double lane = 0;
+    for (double a0 : {-1.75, 0.45, 2.55}) {
+      double da = std::remainder(ang - a0, 6.283185307);
+      double across = r * std::sin(std::fabs(da));
+      double width = 3.5 + 0.09 * r + 1.5 * fbm2(r * 0.06, a0, 2, 45);
+      if (std::fabs(da) < 1.5)
+        lane = std::max(lane, std::exp(-across * across / (width * width)) * smoothstep(3, 10, r));
+    }
+    double dust = 0.25 * smoothstep(0.1, 0.5, fbm2(x * 0.03 + 3, y * 0.03, 4, 46));
+    double a = std::clamp(0.9 * lane * (1 - smoothstep(55, 75, r)) + dust, 0.0, 0.92);
+    l = l * (1 - a);
+    ab = a;
+  }, 1.1);
+  // The young stars that light the gas.
+  star(c, cx - 4, cy - 6, 1.2, {1, 0.95, 0.9});
+  star(c, 88, 40, 1.0, {0.8, 0.88, 1.0});
+  for (int i = 0; i < 8; ++i)
+    star(c, rng.range(15, 148), rng.range(15, 179), rng.range(0.5, 0.9), star_tint(rng));
+  c.feather(4);
+}
+
+void draw_red_nebula(Canvas& c) {
+  Rng rng(707);
+  const double cx = 86, cy = 97;
+  star_field(c, rng, 1100, 0.75);
+  expose_over(c, 2, [&](double x, double y, Rgb& l, double& ab) {
+    double dx = x - cx, dy = y - cy;
+    double wx = dx + 12 * fbm2(x * 0.025, y * 0.025, 3, 71);
+    double wy = dy + 12 * fbm2(x * 0.025, y * 0.025 + 5, 3, 72);
+    double r = std::sqrt(wx * wx + wy * wy);
+    // A thick ring, hollow where the central stars have blown the gas away.
+    double ring = smoothstep(10, 30, r) * std::exp(-std::pow(std::max(0.0, r - 34) / 30, 2));
+    double tex = 0.55 + 0.75 * fbm2(x * 0.05, y * 0.05, 5, 73) +
+                 0.35 * ridged2(x * 0.03, y * 0.03, 4, 74);
+    double glow = ring * std::max(0.0, tex);
+    l = Rgb{1.0, 0.10, 0.16} * (1.7 * glow) + Rgb{1.0, 0.5, 0.55} * (0.35 * glow * glow);
+    // Dark globules and lanes eat into the ring.
+    double g = smoothstep(0.35, 0.65, fbm2(x * 0.06 + 7, y * 0.06, 4, 75));
+    double a = 0.8 * g * smoothstep(18, 30, r) * (1 - smoothstep(60, 80, r));
+    l = l * (1 - a);
+    ab = 0.6 * a;
+  }, 1.0);
+  // The cluster in the hole.
+  for (int i = 0; i < 12; ++i) {
+    double a = rng.range(0, 6.283), d = 12 * std::sqrt(rng.uniform());
+    star(c, cx + d * std::cos(a), cy + d * std::sin(a), rng.range(0.55, 1.1), {0.8, 0.88, 1.0});
+  }
+  c.feather(4);
+}
+
+void draw_pillars(Canvas& c) {
+  Rng rng(909);
+  struct Pillar {
+    double base_x, top_y, lean, w_top, w_base;
+  };
+  // Left tall, middle shorter, right smallest, leaning as the real ones do.
+  const Pillar pillars[] = {{48, 22, 0.16, 9, 22}, {112, 70, 0.08, 7, 17}, {160, 96, -0.05, 5, 12}};
+  const double base_y = 170;
+  star_field(c, rng, 150, 0.55);
+  auto pillar_depth = [&](double x, double y, const Pillar& p) {
+    // Positive inside: distance from the edge, with a ragged outline.
+    double t = std::clamp((base_y - y) / (base_y - p.top_y), 0.0, 1.0);
+    double xc = p.base_x + p.lean * (base_y - y) + 3 * fbm2(y * 0.04, p.base_x, 2, 91);
+    double hw = p.w_top + (p.w_base - p.w_top) * std::pow(1 - t, 1.3);
+    double d;
+    if (y < p.top_y + p.w_top) {
+      double tx = p.base_x + p.lean * (base_y - p.top_y - p.w_top);
+      d = p.w_top - std::hypot(x - tx, y - (p.top_y + p.w_top));
+    } else {
+      d = hw - std::fabs(x - xc);
+    }
+    return d + 3.0 * fbm2(x * 0.12, y * 0.12, 3, 92);
+  };
+  expose_over(c, 3, [&](double x, double y, Rgb& l, double& ab) {
+    // Glowing gas: teal-green above, warm orange low down and near pillars.
+    double f = fbm2(x * 0.02, y * 0.02, 5, 93);
+    double h = y / 169.0;
+    Rgb teal{0.12, 0.45, 0.48}, gold{0.75, 0.42, 0.15};
+    Rgb gas = mix(teal, gold, smoothstep(0.35, 1.0, h + 0.3 * f));
+    double bright = 0.55 + 0.55 * f + 0.25 * ridged2(x * 0.03, y * 0.03, 4, 94);
+    l = gas * (0.9 * bright);
+    double inside = -1e9;
+    for (const Pillar& p : pillars) inside = std::max(inside, pillar_depth(x, y, p));
+    if (inside > -3) {
+      // Edges lit by the hot stars above, body opaque brown dust.
+      double rim = std::exp(-std::pow((inside - 0.3) / 1.3, 2));
+      double body = smoothstep(-0.5, 2.5, inside);
+      double tex = 0.7 + 0.5 * fbm2(x * 0.15, y * 0.15, 3, 95);
+      Rgb dark = Rgb{0.10, 0.05, 0.03} * tex;
+      l = mix(l, dark, body) + Rgb{1.2, 0.75, 0.35} * (0.85 * rim);
+      ab = 0.95 * body;
+    }
+  }, 1.15);
+  for (int i = 0; i < 7; ++i)
+    star(c, rng.range(15, 185), rng.range(10, 100), rng.range(0.45, 0.9), star_tint(rng));
+  c.feather(4);
+}
+
+}  // namespace artgen

@@ -1,0 +1,71 @@
+#include "verses/verse_file.h"
+
+#include <cstdio>
+
+#include "platform/text_file.h"
+#include "saver/form1.h"
+
+namespace kvelo {
+
+VerseFileLine ClassifyVerseFileLine(const ShortString& line) {
+  if (line.Length() < 4) return VerseFileLine::Short;
+  return line.At(1) == '/' ? VerseFileLine::Verse : VerseFileLine::Other;
+}
+
+bool VerseLineCounts(const ShortString& line) { return line.After(1).Find('/') >= 5; }
+
+bool MatchesToday(const ShortString& line, const CivilDate& today) {
+  char expected[32];
+  const int n = std::snprintf(expected, sizeof expected, "%d.%d.%d", today.Day, today.Month, today.Year);
+  char blankless[ShortString::MaxLength];
+  int length = 0;
+  for (char c : line.View())
+    if (c != ' ') blankless[length++] = c;
+  return std::string_view(blankless, static_cast<size_t>(length)) == std::string_view(expected, static_cast<size_t>(n));
+}
+
+VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today) {
+  VerseFileResult result;
+  TextFile file;
+  if (!file.Open(path, &result.Error)) {
+    result.Ok = false;
+    return result;
+  }
+  bool in_block = false;
+  int n = 0;
+  ShortString line;
+  while (!file.Eof()) {
+    if (!file.ReadLine(line)) break;
+    switch (ClassifyVerseFileLine(line)) {
+      case VerseFileLine::Short:
+        continue;  // ignored everywhere, also inside a block
+      case VerseFileLine::Other:
+        if (in_block) goto done;  // today's block has ended
+        in_block = MatchesToday(line, today);
+        continue;
+      case VerseFileLine::Verse:
+        if (!in_block) continue;
+        if (!VerseLineCounts(line)) continue;
+        if (++n > kMaxDayVerses) goto done;
+        result.Count = n;
+        result.Verses[n - 1] = line.After(1);
+        continue;
+    }
+  }
+done:
+  if (file.Failed()) {
+    result.Ok = false;
+    result.Error = "read error";
+  }
+  return result;
+}
+
+bool ReadVerseFile(TForm1& f) {
+  const VerseFileResult r = ReadVerseFileFor(f.Application.Rt.ProgramDirectory + kVerseFileName, f.Application.Rt.Today());
+  // Verses read before a failure stay stored, as they were read one by one.
+  for (int i = 0; i < r.Count; ++i) f.DayVerses[static_cast<size_t>(i)] = r.Verses[i];
+  if (r.Count > 0) f.VerseCount = Wrap16(r.Count);
+  return r.Ok;
+}
+
+}  // namespace kvelo

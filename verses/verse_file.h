@@ -1,0 +1,44 @@
+// The user's verse file "kveloscr.dat" beside the program: Windows-1250 text
+// of dated blocks, each a date line (day.month.year, blanks allowed) and up
+// to seven verse lines "/text /reference" that replace the list verse on
+// that day. The file is only ever read.
+#pragma once
+#include <string>
+
+#include "platform/calendar_date.h"
+#include "platform/short_string.h"
+
+namespace kvelo {
+
+class TForm1;
+
+inline constexpr const char* kVerseFileName = "kveloscr.dat";
+inline constexpr const char* kVerseFileOffName = "kveloscr.dt0";
+constexpr int kMaxDayVerses = 7;
+
+// Replaces DayVerses[1..n] and VerseCount with today's verses from the file,
+// or leaves them when the file has none for today. False when the file
+// cannot be opened or read: the verse choice then ends quietly.
+bool ReadVerseFile(TForm1& f);
+// The same reading on any file and day, for the companion tool.
+struct VerseFileResult {
+  bool Ok = true;
+  std::string Error;  // the system's reason when not Ok
+  int Count = 0;
+  ShortString Verses[kMaxDayVerses];
+};
+VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today);
+
+// True when the line, with every blank removed, is today's date as
+// day.month.year without leading zeros.
+bool MatchesToday(const ShortString& line, const CivilDate& today);
+
+// How a line of the file is taken, in the order the reader tests it.
+enum class VerseFileLine { Short, Verse, Other };
+VerseFileLine ClassifyVerseFileLine(const ShortString& line);
+// A verse line counts when its text has at least 4 characters, that is when
+// the "/" after the text stands at position 5 or later of the line without
+// its first "/".
+bool VerseLineCounts(const ShortString& line);
+
+}  // namespace kvelo

@@ -1,0 +1,17 @@
+// The four verse lists built into the program (general, Lent, Easter season,
+// Christmas season), one verse a line: text, " /", reference.
+#pragma once
+#include <string_view>
+
+namespace kvelo {
+
+class TMemo;
+
+enum class VerseList { General, Lent, EasterSeason, ChristmasSeason };
+
+// The resource that holds a list, e.g. "memo1.txt".
+std::string_view VerseListResource(VerseList list);
+// Fills the memo with a built-in list.
+void LoadVerseList(TMemo& memo, VerseList list);
+
+}  // namespace kvelo
