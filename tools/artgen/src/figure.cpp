@@ -201,3 +201,69 @@ void chalice(cairo_t* cr, double cx, double top, double w, double h) {
 }
 
 }  // namespace artgen
+
+namespace artgen {
+
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed) {
+  double head_r = 0.065 * h;
+  double hx = cx + (bowed ? 0.035 * h : 0), hy = top + head_r + (bowed ? 0.02 * h : 0);
+  double sh = top + 0.17 * h;  // shoulders
+  double arm_y = sh - 0.01 * h;
+  Rgb skin{0.94, 0.86, 0.72}, shade{0.66, 0.52, 0.38};
+  halo(cr, hx, hy, head_r * 1.9, true);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // Arms, a little sagging.
+  set_rgb(cr, shade);
+  cairo_set_line_width(cr, 0.062 * h + 0.8);
+  cairo_move_to(cr, cx - span / 2, arm_y - 0.01 * h);
+  cairo_curve_to(cr, cx - span / 4, arm_y + 0.02 * h, cx - 0.1 * h, sh, cx, sh + 0.02 * h);
+  cairo_curve_to(cr, cx + 0.1 * h, sh, cx + span / 4, arm_y + 0.02 * h, cx + span / 2, arm_y - 0.01 * h);
+  cairo_stroke_preserve(cr);
+  set_rgb(cr, skin);
+  cairo_set_line_width(cr, 0.062 * h);
+  cairo_stroke(cr);
+  // Torso.
+  cairo_move_to(cr, cx - 0.085 * h, sh);
+  cairo_curve_to(cr, cx - 0.1 * h, sh + 0.15 * h, cx - 0.06 * h, sh + 0.25 * h, cx - 0.07 * h,
+                 top + 0.5 * h);
+  cairo_line_to(cr, cx + 0.07 * h, top + 0.5 * h);
+  cairo_curve_to(cr, cx + 0.06 * h, sh + 0.25 * h, cx + 0.1 * h, sh + 0.15 * h, cx + 0.085 * h, sh);
+  cairo_close_path(cr);
+  set_rgb(cr, skin);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, shade);
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  // Legs together, knees slightly bent, feet one over the other.
+  cairo_set_line_width(cr, 0.075 * h + 0.8);
+  set_rgb(cr, shade);
+  cairo_move_to(cr, cx - 0.025 * h, top + 0.55 * h);
+  cairo_curve_to(cr, cx - 0.05 * h, top + 0.7 * h, cx + 0.025 * h, top + 0.75 * h, cx, top + 0.97 * h);
+  cairo_move_to(cr, cx + 0.03 * h, top + 0.55 * h);
+  cairo_curve_to(cr, cx + 0.05 * h, top + 0.7 * h, cx + 0.03 * h, top + 0.8 * h, cx + 0.01 * h, top + 0.97 * h);
+  cairo_stroke_preserve(cr);
+  set_rgb(cr, skin);
+  cairo_set_line_width(cr, 0.075 * h);
+  cairo_stroke(cr);
+  // Loincloth.
+  cairo_move_to(cr, cx - 0.085 * h, top + 0.47 * h);
+  cairo_line_to(cr, cx + 0.085 * h, top + 0.47 * h);
+  cairo_line_to(cr, cx + 0.1 * h, top + 0.6 * h);
+  cairo_line_to(cr, cx + 0.02 * h, top + 0.64 * h);
+  cairo_line_to(cr, cx - 0.095 * h, top + 0.6 * h);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.97, 0.96, 0.92});
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.6, 0.6, 0.62});
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+  // Head and hair.
+  set_rgb(cr, paint::kHair);
+  cairo_arc(cr, hx, hy, head_r * 1.05, 0, 2 * M_PI);
+  cairo_fill(cr);
+  set_rgb(cr, skin);
+  ellipse(cr, hx + 0.01 * h, hy + 0.008 * h, head_r * 0.68, head_r * 0.85);
+  cairo_fill(cr);
+}
+
+}  // namespace artgen

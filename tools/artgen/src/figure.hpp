@@ -17,3 +17,11 @@ void hand(cairo_t* cr, double x, double y, double size, double angle);
 void chalice(cairo_t* cr, double cx, double top, double width, double height);
 
 }  // namespace artgen
+
+namespace artgen {
+
+// Christ on the cross: arms outstretched along the beam at arm_y, head
+// bowed to one side, loincloth; h is the height from head to feet.
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed = true);
+
+}  // namespace artgen

@@ -1,0 +1,43 @@
+# Sourced by the end-to-end tests: a private Xvfb, runtime directory and
+# home for one test, all removed when the test ends.
+#   start_xvfb WIDTHxHEIGHT   -> exports DISPLAY
+#   screenshot FILE.png       -> the root window as a PNG
+set -u
+E2E_TMP=$(mktemp -d /tmp/kvelo-e2e.XXXXXX)
+export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP/home"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+E2E_PIDS=()
+
+cleanup_e2e() {
+  for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap cleanup_e2e EXIT
+
+start_xvfb() {
+  local size=$1 n
+  for _ in $(seq 20); do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${size}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+screenshot() { import -window root "$1"; }
+
+# Count of pixels that are not black in a PNG.
+non_black_pixels() {
+  convert "$1" -colorspace gray -threshold 1% -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what Kvelo needs on Debian 12 (as root, or with sudo), then builds
+# it into build/. Used by run.sh and test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
+  libpng-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
+  packages+=(xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix wine64 icoutils binutils-mingw-w64-x86-64)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "kvelo: installing ${missing[*]}" >&2
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
