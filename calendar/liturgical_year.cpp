@@ -22,12 +22,6 @@ const ShortString kHolySaturday = ShortString::FromUtf8("Bílá  sobota");  // t
 namespace {
 
 const ShortString kChristmasDay = ShortString::FromUtf8("Vánoce");
-
-struct EasterFeast {
-  int32_t days_from_easter;
-  const ShortString* name;
-};
-
 const ShortString kAshWednesday = ShortString::FromUtf8("Popeleční středa");
 const ShortString kPalmSunday = ShortString::FromUtf8("Květná neděle");
 const ShortString kMaundyThursday = ShortString::FromUtf8("Zelený čtvrtek");
@@ -36,6 +30,12 @@ const ShortString kEasterSunday = ShortString::FromUtf8("VELIKONOCE");
 const ShortString kAscension = ShortString::FromUtf8("Nanebevstoupení");
 const ShortString kPentecost = ShortString::FromUtf8("Letnice");
 
+struct EasterFeast {
+  int32_t days_from_easter;
+  const ShortString* name;
+};
+
+// The movable feasts, tested after Christmas Day in this order.
 const EasterFeast kEasterFeasts[] = {
     {-46, &kAshWednesday}, {-7, &kPalmSunday},   {-3, &kMaundyThursday}, {-2, &kGoodFriday},
     {-1, &kHolySaturday},  {0, &kEasterSunday},  {39, &kAscension},      {49, &kPentecost},

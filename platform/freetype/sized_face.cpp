@@ -68,8 +68,8 @@ void SizedFace::Render(uint8_t cp1250, Glyph& glyph) {
   // Index 0 is the font's missing-glyph box, drawn for a character it lacks
   // (and for the bytes Windows-1250 leaves undefined).
   const FT_UInt index = FT_Get_Char_Index(face_, Cp1250ToUnicode(cp1250));
-  if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0 && (index == 0 || FT_Load_Glyph(face_, 0, FT_LOAD_DEFAULT) != 0))
-    return;
+  const bool missing = index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0;
+  if (missing && FT_Load_Glyph(face_, 0, FT_LOAD_DEFAULT) != 0) return DrawBox(glyph);
   FT_GlyphSlot slot = face_->glyph;
   glyph.Advance = RoundedPixels(slot->advance.x);
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slant_) {
@@ -112,6 +112,23 @@ void SizedFace::Render(uint8_t cp1250, Glyph& glyph) {
     }
   }
   FT_Bitmap_Done(slot->library, &converted);
+  if (missing && glyph.Width == 0) DrawBox(glyph);
+}
+
+// Some fonts leave their missing glyph blank; a character that cannot be
+// shown still shows as a box, as on Windows.
+void SizedFace::DrawBox(Glyph& glyph) {
+  if (glyph.Advance < 3) glyph.Advance = std::max(3, ascent_ / 2);
+  const int side = std::max(1, (glyph.Advance + 4) / 8), stroke = line_thickness_;
+  glyph.Left = side;
+  glyph.Width = std::max(2, glyph.Advance - 2 * side);
+  glyph.Rows = std::max(2, ascent_ * 3 / 4);
+  glyph.Top = glyph.Rows;
+  glyph.Coverage.assign(static_cast<size_t>(glyph.Width) * glyph.Rows, 0);
+  for (int y = 0; y < glyph.Rows; ++y)
+    for (int x = 0; x < glyph.Width; ++x)
+      if (x < stroke || y < stroke || x >= glyph.Width - stroke || y >= glyph.Rows - stroke)
+        glyph.Coverage[static_cast<size_t>(y) * glyph.Width + x] = 255;
 }
 
 }  // namespace kvelo

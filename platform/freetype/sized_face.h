@@ -47,6 +47,7 @@ class SizedFace {
  private:
   explicit SizedFace(FT_Face face) : face_(face) {}
   void Render(uint8_t cp1250, Glyph& glyph);
+  void DrawBox(Glyph& glyph);
 
   FT_Face face_;
   bool embolden_ = false;

@@ -229,10 +229,25 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   cairo_line_to(cr, cx + 0.07 * h, top + 0.5 * h);
   cairo_curve_to(cr, cx + 0.06 * h, sh + 0.25 * h, cx + 0.1 * h, sh + 0.15 * h, cx + 0.085 * h, sh);
   cairo_close_path(cr);
-  set_rgb(cr, skin);
+  cairo_pattern_t* body = cairo_pattern_create_linear(cx - 0.09 * h, 0, cx + 0.09 * h, 0);
+  cairo_pattern_add_color_stop_rgb(body, 0, skin.r, skin.g, skin.b);
+  cairo_pattern_add_color_stop_rgb(body, 0.55, skin.r * 0.95, skin.g * 0.92, skin.b * 0.88);
+  cairo_pattern_add_color_stop_rgb(body, 1, shade.r, shade.g, shade.b);
+  cairo_set_source(cr, body);
   cairo_fill_preserve(cr);
+  cairo_pattern_destroy(body);
   set_rgb(cr, shade);
   cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  // Ribs and the line of the chest.
+  set_rgb(cr, shade, 0.7);
+  cairo_set_line_width(cr, 0.5);
+  for (int i = 0; i < 3; ++i) {
+    double y = sh + (0.06 + 0.05 * i) * h;
+    cairo_move_to(cr, cx - 0.07 * h, y);
+    cairo_curve_to(cr, cx - 0.04 * h, y - 0.02 * h, cx - 0.01 * h, y, cx, y + 0.01 * h);
+    cairo_curve_to(cr, cx + 0.01 * h, y, cx + 0.04 * h, y - 0.02 * h, cx + 0.07 * h, y);
+  }
   cairo_stroke(cr);
   // Legs together, knees slightly bent, feet one over the other.
   cairo_set_line_width(cr, 0.075 * h + 0.8);
@@ -258,11 +273,21 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
   // Head and hair.
+  // Hair falls forward over the bowed head, beard at the chin.
   set_rgb(cr, paint::kHair);
-  cairo_arc(cr, hx, hy, head_r * 1.05, 0, 2 * M_PI);
+  ellipse(cr, hx - 0.1 * head_r, hy - 0.1 * head_r, head_r * 0.95, head_r * 1.05);
+  cairo_fill(cr);
+  cairo_move_to(cr, hx - 0.9 * head_r, hy);
+  cairo_curve_to(cr, hx - 1.0 * head_r, hy + 1.2 * head_r, hx - 0.6 * head_r, hy + 1.6 * head_r,
+                 hx - 0.3 * head_r, hy + 1.8 * head_r);
+  cairo_line_to(cr, hx + 0.2 * head_r, hy + 0.5 * head_r);
+  cairo_close_path(cr);
   cairo_fill(cr);
   set_rgb(cr, skin);
-  ellipse(cr, hx + 0.01 * h, hy + 0.008 * h, head_r * 0.68, head_r * 0.85);
+  ellipse(cr, hx + 0.22 * head_r, hy + 0.12 * head_r, head_r * 0.58, head_r * 0.78);
+  cairo_fill(cr);
+  set_rgb(cr, paint::kHair);
+  ellipse(cr, hx + 0.25 * head_r, hy + 0.78 * head_r, head_r * 0.42, head_r * 0.28);
   cairo_fill(cr);
 }
 

@@ -1,0 +1,56 @@
+// A saver on the headless host with a fixed day and seed, for tests that run
+// it tick by tick; and a fixed-width font whose glyphs are solid blocks, for
+// tests where exact break points and pixels matter.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/headless_host.h"
+#include "platform/font_engine.h"
+#include "saver/form1.h"
+#include "saver/start_up.h"
+#include "verses/settings_dialog.h"
+
+namespace kvelo::testing {
+
+// Every character is `width` pixels wide and the font `height` high; a glyph
+// other than a space is a solid block in the font colour.
+class BlockFont final : public FontEngine {
+ public:
+  BlockFont(int width = 10, int height = 20) : width_(width), height_(height) {}
+  TSize TextExtent(const TFont&, std::string_view text) override {
+    return {static_cast<int>(text.size()) * width_, height_};
+  }
+  void DrawGlyphs(const TFont& font, std::string_view text, TBitmap& target, int x, int y, TColor) override;
+
+ private:
+  int width_, height_;
+};
+
+// Puts a font engine in place for the lifetime of the object.
+class ScopedFontEngine {
+ public:
+  explicit ScopedFontEngine(FontEngine& engine) { SetFontEngine(&engine); }
+  ~ScopedFontEngine() { SetFontEngine(nullptr); }
+};
+
+struct SaverRig {
+  explicit SaverRig(int width = 800, int height = 600, CivilDate today = {15, 7, 2001}, uint32_t seed = 1,
+                    std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/");
+
+  void Tick(long n = 1) { host.RunTicks(app, n); }
+
+  FixedClock clock;
+  RunTime run_time;
+  HeadlessHost host;
+  TApplication app;
+  KveloForms forms;
+  TForm1& f;
+};
+
+// Number of pixels of the bitmap inside `area` that are not black.
+long NonBlackPixels(const TBitmap& bitmap, TRect area);
+long NonBlackPixels(const TBitmap& bitmap);
+
+}  // namespace kvelo::testing

@@ -1,0 +1,12 @@
+// Stained glass: panes whose colour varies a little from piece to piece
+// and within each piece, brightest where the light comes through most.
+#pragma once
+#include "colour.hpp"
+
+namespace artgen {
+
+// Colour of a pane at (x, y); piece identifies the pane, so neighbouring
+// pieces of the same colour still differ slightly.
+Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed);
+
+}  // namespace artgen

@@ -1,0 +1,284 @@
+// Still lifes of holy things: bread before an open book, a chalice on the
+// sill of a barred window with a cross on the hill beyond, an open scroll.
+#include <cmath>
+
+#include "figure.hpp"
+#include "noise.hpp"
+#include "pictures.hpp"
+
+namespace artgen {
+namespace {
+
+void gilt_frame(Canvas& c, double inset, double width) {
+  cairo_t* cr = c.cr();
+  double W = c.width(), H = c.height();
+  cairo_rectangle(cr, inset, inset, W - 2 * inset, H - 2 * inset);
+  cairo_rectangle(cr, inset + width, inset + width, W - 2 * (inset + width), H - 2 * (inset + width));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  set_metal_gold(cr, inset, W - inset);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  set_rgb(cr, {0.3, 0.15, 0.05});
+  cairo_set_line_width(cr, 0.8);
+  cairo_rectangle(cr, inset + width - 0.4, inset + width - 0.4, W - 2 * (inset + width) + 0.8,
+                  H - 2 * (inset + width) + 0.8);
+  cairo_stroke(cr);
+}
+
+void page(cairo_t* cr, double spine_x, double top, double bottom, double outer_x, double sag) {
+  cairo_move_to(cr, spine_x, top + sag);
+  cairo_curve_to(cr, spine_x + (outer_x - spine_x) * 0.3, top - sag * 0.3,
+                 spine_x + (outer_x - spine_x) * 0.7, top, outer_x, top + 1);
+  cairo_line_to(cr, outer_x, bottom);
+  cairo_curve_to(cr, spine_x + (outer_x - spine_x) * 0.7, bottom - 1,
+                 spine_x + (outer_x - spine_x) * 0.3, bottom - sag * 0.3, spine_x, bottom + sag * 0.4);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
+void draw_bread_book(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width(), H = c.height();
+  Rng rng(2002);
+  // Dark warm room, candle-lit from the upper left.
+  c.paint(1, [&](double x, double y) -> Rgba {
+    double g = std::exp(-std::pow(std::hypot(x - 25, y - 20) / 70, 2));
+    Rgb col = mix(Rgb{0.06, 0.04, 0.03}, Rgb{0.32, 0.22, 0.12}, g);
+    return {col * (0.9 + 0.15 * fbm2(x * 0.1, y * 0.1, 3, 3)), 1};
+  }, kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  // Table with a white cloth.
+  cairo_pattern_t* cloth = cairo_pattern_create_linear(0, 62, 0, H);
+  cairo_pattern_add_color_stop_rgb(cloth, 0, 0.92, 0.90, 0.84);
+  cairo_pattern_add_color_stop_rgb(cloth, 1, 0.55, 0.52, 0.48);
+  cairo_rectangle(cr, kMargin, 64, W - 2 * kMargin, H - 64 - kMargin);
+  cairo_set_source(cr, cloth);
+  cairo_fill(cr);
+  cairo_pattern_destroy(cloth);
+  set_rgb(cr, {0.7, 0.68, 0.62});
+  cairo_set_line_width(cr, 0.6);
+  for (double x : {14.0, 30.0, 54.0, 70.0}) {
+    cairo_move_to(cr, x, 64);
+    cairo_line_to(cr, x + (x - W / 2) * 0.3, H - kMargin);
+  }
+  cairo_stroke(cr);
+  // The open book, standing on its stand.
+  set_rgb(cr, {0.42, 0.12, 0.08});
+  cairo_rectangle(cr, 9, 16, W - 18, 43);
+  cairo_fill(cr);
+  set_rgb(cr, {0.80, 0.74, 0.58});
+  page(cr, W / 2, 17, 57, 11, 3);
+  cairo_fill(cr);
+  page(cr, W / 2, 17, 57, W - 11, 3);
+  cairo_fill(cr);
+  set_rgb(cr, paint::kParchment);
+  page(cr, W / 2, 18, 56, 12.5, 3);
+  cairo_fill(cr);
+  page(cr, W / 2, 18, 56, W - 12.5, 3);
+  cairo_fill(cr);
+  // Shadow in the gutter.
+  cairo_pattern_t* gutter = cairo_pattern_create_linear(W / 2 - 6, 0, W / 2 + 6, 0);
+  cairo_pattern_add_color_stop_rgba(gutter, 0, 0.4, 0.3, 0.2, 0);
+  cairo_pattern_add_color_stop_rgba(gutter, 0.5, 0.4, 0.3, 0.2, 0.6);
+  cairo_pattern_add_color_stop_rgba(gutter, 1, 0.4, 0.3, 0.2, 0);
+  cairo_rectangle(cr, W / 2 - 6, 18, 12, 40);
+  cairo_set_source(cr, gutter);
+  cairo_fill(cr);
+  cairo_pattern_destroy(gutter);
+  script_lines(cr, rng, 15, 23, W / 2 - 4, 53, 3.2, {0.25, 0.18, 0.12}, 0.6);
+  script_lines(cr, rng, W / 2 + 4, 23, W - 15, 53, 3.2, {0.25, 0.18, 0.12}, 0.6);
+  set_rgb(cr, paint::kCinnabar);
+  cairo_rectangle(cr, 15, 22, 5, 5);
+  cairo_fill(cr);
+  // Red ribbon marker.
+  cairo_move_to(cr, W / 2, 18);
+  cairo_curve_to(cr, W / 2 + 1, 40, W / 2 - 2, 55, W / 2 + 2, 66);
+  set_rgb(cr, {0.75, 0.1, 0.1});
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  // The round loaf, scored with a cross.
+  cairo_pattern_t* crust = cairo_pattern_create_radial(34, 70, 2, 42, 80, 26);
+  cairo_pattern_add_color_stop_rgb(crust, 0, 0.95, 0.74, 0.42);
+  cairo_pattern_add_color_stop_rgb(crust, 0.5, 0.76, 0.46, 0.19);
+  cairo_pattern_add_color_stop_rgb(crust, 1, 0.40, 0.20, 0.07);
+  set_rgb(cr, {0.3, 0.28, 0.26}, 0.5);
+  ellipse(cr, 44, 92, 25, 4);
+  cairo_fill(cr);
+  cairo_move_to(cr, 18, 90);
+  cairo_curve_to(cr, 16, 70, 30, 65, 42, 65);
+  cairo_curve_to(cr, 56, 65, 69, 70, 67, 90);
+  cairo_curve_to(cr, 55, 94, 30, 94, 18, 90);
+  cairo_close_path(cr);
+  cairo_set_source(cr, crust);
+  cairo_fill(cr);
+  cairo_pattern_destroy(crust);
+  set_rgb(cr, {0.98, 0.86, 0.6});
+  cairo_set_line_width(cr, 1.3);
+  cairo_move_to(cr, 27, 74);
+  cairo_curve_to(cr, 35, 72, 50, 72, 59, 75);
+  cairo_move_to(cr, 42, 66);
+  cairo_curve_to(cr, 41, 72, 41, 82, 43, 90);
+  cairo_stroke(cr);
+  // A broken piece beside it.
+  cairo_move_to(cr, 62, 92);
+  cairo_curve_to(cr, 63, 84, 70, 82, 76, 84);
+  cairo_line_to(cr, 77, 93);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.70, 0.42, 0.17});
+  cairo_fill(cr);
+  set_rgb(cr, {0.96, 0.90, 0.74});
+  cairo_move_to(cr, 70, 83);
+  cairo_line_to(cr, 77, 84);
+  cairo_line_to(cr, 77, 93);
+  cairo_line_to(cr, 72, 92);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  gilt_frame(c, kMargin, 2.5);
+}
+
+void draw_grille_chalice(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width(), H = c.height();
+  // Rough stone wall.
+  c.paint(1, [&](double x, double y) -> Rgba {
+    double row = std::floor(y / 9);
+    double bx = std::floor((x + (int(row) & 1) * 7) / 14);
+    double joint = std::min(std::fmod(y, 9.0), std::fmod(x + (int(row) & 1) * 7, 14.0));
+    double tone = 0.22 + 0.06 * hash01(int(bx), int(row), 5) + 0.04 * fbm2(x * 0.3, y * 0.3, 2, 6);
+    if (joint < 0.9) tone *= 0.55;
+    return {Rgb{tone, tone * 0.92, tone * 0.82}, 1};
+  }, kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  const double wx0 = 15, wx1 = W - 15, wtop = 12, wbot = 98, spring = wtop + (wx1 - wx0) / 2;
+  auto opening = [&]() {
+    cairo_move_to(cr, wx0, wbot);
+    cairo_line_to(cr, wx0, spring);
+    cairo_arc(cr, W / 2, spring, (wx1 - wx0) / 2, M_PI, 0);
+    cairo_line_to(cr, wx1, wbot);
+    cairo_close_path(cr);
+  };
+  // Deep reveal of the window, then the evening sky beyond.
+  cairo_save(cr);
+  opening();
+  cairo_clip(cr);
+  c.paint(2, [&](double x, double y) -> Rgba {
+    double t = (y - wtop) / (wbot - wtop);
+    Rgb col = t < 0.55 ? mix(Rgb{0.10, 0.16, 0.42}, Rgb{0.55, 0.38, 0.55}, t / 0.55)
+                       : mix(Rgb{0.85, 0.45, 0.30}, Rgb{1.0, 0.80, 0.45}, (t - 0.55) / 0.45);
+    double glow = std::exp(-std::pow(std::hypot(x - W / 2, y - 62) / 20, 2));
+    return {col + Rgb{1.0, 0.85, 0.5} * (0.5 * glow), 1};
+  }, int(wx0), int(wtop), int(wx1) + 1, int(wbot) + 1);
+  // The hill and the cross on it, dark against the glow.
+  set_rgb(cr, {0.10, 0.07, 0.08});
+  cairo_move_to(cr, wx0, 86);
+  cairo_curve_to(cr, 30, 80, 36, 76, W / 2, 76);
+  cairo_curve_to(cr, 50, 76, 56, 82, wx1, 84);
+  cairo_line_to(cr, wx1, wbot);
+  cairo_line_to(cr, wx0, wbot);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_rectangle(cr, W / 2 - 1.5, 44, 3, 33);
+  cairo_rectangle(cr, W / 2 - 10, 52, 20, 3);
+  cairo_fill(cr);
+  // The iron grille, with a little light on its edges.
+  for (double x = wx0 + 9; x < wx1 - 4; x += 10.5) {
+    set_rgb(cr, {0.06, 0.05, 0.05});
+    cairo_rectangle(cr, x - 1.5, wtop, 3, wbot - wtop);
+    cairo_fill(cr);
+    set_rgb(cr, {0.45, 0.35, 0.3});
+    cairo_rectangle(cr, x - 1.5, wtop, 0.7, wbot - wtop);
+    cairo_fill(cr);
+  }
+  for (double y : {spring + 2, 66.0}) {
+    set_rgb(cr, {0.06, 0.05, 0.05});
+    cairo_rectangle(cr, wx0, y - 1.5, wx1 - wx0, 3);
+    cairo_fill(cr);
+    set_rgb(cr, {0.45, 0.35, 0.3});
+    cairo_rectangle(cr, wx0, y - 1.5, wx1 - wx0, 0.7);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  // Stone jambs and arch moulding.
+  opening();
+  set_rgb(cr, {0.52, 0.46, 0.38});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  opening();
+  set_rgb(cr, {0.12, 0.1, 0.08});
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  // Sill and the chalice standing on it.
+  set_rgb(cr, {0.56, 0.50, 0.42});
+  cairo_rectangle(cr, wx0 - 5, wbot, wx1 - wx0 + 10, 6);
+  cairo_fill(cr);
+  set_rgb(cr, {0.3, 0.26, 0.22});
+  cairo_rectangle(cr, wx0 - 5, wbot + 5, wx1 - wx0 + 10, 1.5);
+  cairo_fill(cr);
+  chalice(cr, W / 2, 70, 22, 28);
+  // Candle-warm glint on the bowl.
+  cairo_pattern_t* g = cairo_pattern_create_radial(W / 2 - 4, 75, 0, W / 2 - 4, 75, 5);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 0.9);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.9, 0);
+  cairo_arc(cr, W / 2 - 4, 75, 5, 0, 2 * M_PI);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+void draw_scroll(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width();
+  Rng rng(1010);
+  const double top = 18, bot = 68, lx = 16, rx = W - 16;
+  // The unrolled sheet, its edges gently waved.
+  Texture parchment(c.width(), c.height(), [&](double x, double y) {
+    double n = fbm2(x * 0.12, y * 0.12, 4, 12);
+    double edge = std::min(y - top, bot - y);
+    Rgb col = paint::kParchment * (0.9 + 0.12 * n);
+    return mix(Rgb{0.72, 0.58, 0.36}, col, smoothstep(0, 6, edge));
+  });
+  cairo_move_to(cr, lx, top);
+  cairo_curve_to(cr, 32, top + 2.5, 52, top - 2, rx, top);
+  cairo_line_to(cr, rx, bot);
+  cairo_curve_to(cr, 52, bot - 2, 32, bot + 2.5, lx, bot);
+  cairo_close_path(cr);
+  parchment.use(cr);
+  cairo_fill(cr);
+  script_lines(cr, rng, 21, 25, 40, 63, 3.3, {0.22, 0.14, 0.10}, 0.6);
+  script_lines(cr, rng, 45, 25, rx - 5, 63, 3.3, {0.22, 0.14, 0.10}, 0.6);
+  set_rgb(cr, paint::kCinnabar);
+  cairo_rectangle(cr, 21, 24, 4, 4);
+  cairo_fill(cr);
+  // The two rolls, lit from the left, on turned wooden rods.
+  for (double x : {lx - 4.5, rx + 4.5}) {
+    set_rgb(cr, {0.35, 0.18, 0.08});
+    cairo_rectangle(cr, x - 1.5, top - 10, 3, bot - top + 20);
+    cairo_fill(cr);
+    for (double y : {top - 10.0, bot + 10.0}) {
+      cairo_pattern_t* k = cairo_pattern_create_radial(x - 1, y - 1, 0, x, y, 3.5);
+      cairo_pattern_add_color_stop_rgb(k, 0, 0.85, 0.55, 0.25);
+      cairo_pattern_add_color_stop_rgb(k, 1, 0.32, 0.15, 0.05);
+      cairo_arc(cr, x, y, 3.3, 0, 2 * M_PI);
+      cairo_set_source(cr, k);
+      cairo_fill(cr);
+      cairo_pattern_destroy(k);
+    }
+    cairo_pattern_t* roll = cairo_pattern_create_linear(x - 5.5, 0, x + 5.5, 0);
+    cairo_pattern_add_color_stop_rgb(roll, 0, 0.55, 0.42, 0.24);
+    cairo_pattern_add_color_stop_rgb(roll, 0.3, 0.98, 0.92, 0.75);
+    cairo_pattern_add_color_stop_rgb(roll, 1, 0.48, 0.36, 0.20);
+    cairo_rectangle(cr, x - 5.5, top - 3, 11, bot - top + 6);
+    cairo_set_source(cr, roll);
+    cairo_fill(cr);
+    cairo_pattern_destroy(roll);
+    for (double y : {top - 3.0, bot + 3.0}) {
+      ellipse(cr, x, y, 5.5, 1.6);
+      set_rgb(cr, {0.78, 0.68, 0.48});
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.45, 0.3, 0.16});
+      cairo_set_line_width(cr, 0.6);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+}  // namespace artgen
