@@ -135,7 +135,8 @@ TEST(FontEngineFaces, CentralEuropeanNamesFindTheFaceOrAClone) {
     FT_Face face;
     ASSERT_EQ(FT_New_Face(library, choice.File.c_str(), choice.Index, &face), 0) << choice.File;
     EXPECT_EQ((face->style_flags & FT_STYLE_FLAG_BOLD) != 0, (c.style & fsBold) != 0) << c.name << " " << choice.File;
-    EXPECT_EQ((face->style_flags & FT_STYLE_FLAG_ITALIC) != 0, (c.style & fsItalic) != 0) << c.name << " " << choice.File;
+    EXPECT_EQ((face->style_flags & FT_STYLE_FLAG_ITALIC) != 0, (c.style & fsItalic) != 0)
+        << c.name << " " << choice.File;
     FT_Done_Face(face);
   }
   FT_Done_FreeType(library);

@@ -6,6 +6,7 @@
 #include FT_DRIVER_H
 #include FT_MODULE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -119,10 +120,12 @@ class FreeTypeFontEngine final : public FontEngine {
     if (library_) {
       const FaceChoice choice = finder_.Find(font.Name, style);
       if (choice.Substituted && !choice.Family.empty())
-        ReportOnce(choice.Wanted, "kvelo: font \"" + choice.Wanted + "\" is not installed, nor one with its widths; using \"" +
-                                      choice.Family + "\", so lines may break differently\n");
+        ReportOnce(choice.Wanted, "kvelo: font \"" + choice.Wanted +
+                                      "\" is not installed, nor one with its widths; using \"" + choice.Family +
+                                      "\", so lines may break differently\n");
       cached->Face = SizedFace::Open(library_, choice, pixels, style);
-      if (!cached->Face) ReportOnce(font.Name, "kvelo: no usable font for \"" + font.Name + "\"; its texts will not show\n");
+      if (!cached->Face)
+        ReportOnce(font.Name, "kvelo: no usable font for \"" + font.Name + "\"; its texts will not show\n");
     }
     fonts_.push_back(std::move(cached));
     return *(last_ = fonts_.back().get());

@@ -46,10 +46,15 @@ std::unique_ptr<SizedFace> SizedFace::Open(FT_Library library, const FaceChoice&
     sized->descent_ = RoundedPixels(-face->size->metrics.descender);
     sized->strike_out_offset_ = -sized->ascent_ / 3;
   }
-  if (sized->Height() < 1) sized->ascent_ = pixels, sized->descent_ = 0;
+  if (sized->Height() < 1) {
+    sized->ascent_ = pixels;
+    sized->descent_ = 0;
+  }
   sized->line_thickness_ = std::max(1, scaled(face->underline_thickness));
-  sized->underline_offset_ = FT_IS_SCALABLE(face) ? std::max(1, scaled(-face->underline_position)) - sized->line_thickness_ / 2
-                                                  : std::max(1, sized->descent_ / 2);
+  // FreeType gives the middle of the underline stroke; the offset is its top row.
+  sized->underline_offset_ = FT_IS_SCALABLE(face)
+                                 ? std::max(1, scaled(-face->underline_position)) - sized->line_thickness_ / 2
+                                 : std::max(1, sized->descent_ / 2);
   return sized;
 }
 

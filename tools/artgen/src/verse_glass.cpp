@@ -29,8 +29,6 @@ void draw_lancet_window(Canvas& c) {
   // The pointed arch: two arcs of radius equal to the width.
   auto lancet = [&](double inset) {
     double a = x0 + inset, b = x1 - inset, r = b - a;
-    double top_y = spring - std::sqrt(r * r - (r / 2) * (r / 2));
-    (void)top_y;
     cairo_move_to(cr, a, bottom - inset);
     cairo_line_to(cr, a, spring);
     cairo_arc(cr, b, spring, r, M_PI, M_PI + M_PI / 3);
@@ -62,11 +60,12 @@ void draw_lancet_window(Canvas& c) {
       side = std::min(side, arch);
     }
     side = std::min(side, bottom - y);
+    if (side < 0) return {{}, 0};  // outside the opening
     Rgb col;
     int piece;
     if (side < 6) {
-      double along = (y < spring) ? std::atan2(y - spring, x - cx) * 40 : y;
-      piece = int(std::floor(along / 7)) * 2 + (x < cx);
+      double along = bottom - y < 6 ? x : (y < spring) ? std::atan2(y - spring, x - cx) * 40 : y;
+      piece = int(std::floor(along / 7));
       bool pearl = std::fabs(side - 3) < 1.2 && std::fmod(std::fabs(along) + 100, 7.0) < 2.2;
       Rgb base = pearl ? Rgb{0.95, 0.93, 0.80} : ((piece & 1) ? Rgb{0.80, 0.08, 0.10} : Rgb{0.12, 0.22, 0.78});
       col = glass_at(base, x, y, piece, 3);
@@ -92,9 +91,6 @@ void draw_lancet_window(Canvas& c) {
     return {clamp01(col * glow), 1};
   });
   // Lead lines.
-  for (double y = 0; y < H + W; y += 11 * 0.7071 * 2) {
-    (void)y;
-  }
   cairo_set_line_width(cr, 0.9);
   set_rgb(cr, paint::kLead);
   for (double k = -W; k < H + W; k += 11) {
@@ -109,6 +105,9 @@ void draw_lancet_window(Canvas& c) {
   cairo_rectangle(cr, cx - 22, arm_y - arm_w / 2, 44, arm_w);
   cairo_clip(cr);
   c.paint(3, [&](double x, double y) -> Rgba {
+    bool beam = std::fabs(x - cx) < beam_w / 2 && y > 26 && y < bottom - 14;
+    bool arm = std::fabs(y - arm_y) < arm_w / 2 && std::fabs(x - cx) < 22;
+    if (!beam && !arm) return {{}, 0};
     double rr = std::hypot(x - cx, y - arm_y);
     Rgb col = rr < 7 ? glass_at({0.85, 0.06, 0.10}, x, y, 1, 4)
                      : glass_at({1.0, 0.80, 0.22}, x, y, int(y / 12) + int(x / 12) * 7, 5);
@@ -264,14 +263,14 @@ void draw_lamb_roundel(Canvas& c) {
   cairo_fill_preserve(cr);
   stroke_lead(cr, 1.0);
   // Halo behind the head, then neck and head.
-  const double hx = 50, hy = 58;
+  const double hx = 53, hy = 63;
   halo(cr, hx + 1, hy - 2, 10, true);
   cairo_arc(cr, hx + 1, hy - 2, 10, 0, 2 * M_PI);
   stroke_lead(cr, 1.1);
-  cairo_move_to(cr, bx - 15, by - 7);
-  cairo_curve_to(cr, bx - 20, by - 14, hx + 6, hy + 6, hx + 4, hy);
-  cairo_line_to(cr, hx - 3, hy + 4);
-  cairo_curve_to(cr, hx - 1, hy + 12, bx - 22, by + 2, bx - 18, by + 4);
+  cairo_move_to(cr, bx - 12, by - 9);
+  cairo_curve_to(cr, bx - 16, by - 12, hx + 8, hy + 2, hx + 5, hy - 1);
+  cairo_line_to(cr, hx - 4, hy + 4);
+  cairo_curve_to(cr, hx - 2, hy + 10, bx - 22, by + 2, bx - 18, by + 5);
   cairo_close_path(cr);
   set_rgb(cr, wool);
   cairo_fill_preserve(cr);
@@ -279,7 +278,7 @@ void draw_lamb_roundel(Canvas& c) {
   cairo_save(cr);
   cairo_translate(cr, hx, hy);
   cairo_rotate(cr, -0.35);
-  ellipse(cr, -1, 0, 8, 5.2);
+  ellipse(cr, -1.5, 0.5, 8.5, 6);
   set_rgb(cr, wool);
   cairo_fill_preserve(cr);
   stroke_lead(cr, 1.1);

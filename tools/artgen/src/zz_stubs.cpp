@@ -1,7 +1,5 @@
 #include "pictures.hpp"
 namespace artgen {
-void draw_annunciation(Canvas&) {}
-void draw_manuscript(Canvas&) {}
 void draw_strip_stars_menorahs(Canvas&) {}
 void draw_strip_fish(Canvas&) {}
 void draw_strip_vine(Canvas&) {}
