@@ -230,24 +230,26 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   if (due >= 0) wait = static_cast<int>(std::clamp<int64_t>(due - Milliseconds(), 0, 100));
   SDL_Event e;
   bool have = SDL_WaitEventTimeout(&e, wait) != 0;
-  // Moves that are pending in one drain become one event with the latest
-  // position, as the saver's movement test expects.
-  bool moved = false;
-  SDL_MouseMotionEvent last_motion{};
   while (have && !application.Terminated()) {
     if (e.type == SDL_MOUSEMOTION) {
-      moved = true;
-      last_motion = e.motion;
+      pending_motion_ = e.motion;
+      motion_pending_ = true;
     } else {
       Dispatch(e, application, modal);
     }
     have = SDL_PollEvent(&e) != 0;
   }
-  if (moved && !application.Terminated()) {
-    Window* w = Find(last_motion.windowID);
+  // Moves are handed on once a tick, merged into one event with the latest
+  // position, as the saver's movement test expects: X11 delivers a slow
+  // real movement as many 1-2 pixel events, which compared one by one would
+  // never end the saver. A dialog gets its moves at once.
+  const bool tick_due = due >= 0 && Milliseconds() >= due;
+  if (motion_pending_ && !application.Terminated() && (tick_due || modal)) {
+    motion_pending_ = false;
+    Window* w = Find(pending_motion_.windowID);
     TForm* form = w ? (w->form ? w->form : application.MainForm()) : nullptr;
     if (form && (!modal || form == modal)) {
-      int x = last_motion.x, y = last_motion.y;
+      int x = pending_motion_.x, y = pending_motion_.y;
       // A cover of another display: positions are taken on the global screen.
       if (!w->form) SDL_GetGlobalMouseState(&x, &y);
       form->FormMouseMove(0, x, y);

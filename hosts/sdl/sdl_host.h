@@ -51,6 +51,8 @@ class SdlHost final : public WindowSystem {
 
   unsigned long foreign_window_;
   bool warps_allowed_ = true;
+  bool motion_pending_ = false;
+  SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };
 

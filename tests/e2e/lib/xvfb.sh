@@ -12,9 +12,12 @@ E2E_PIDS=()
 cleanup_e2e() {
   for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  keep_screens
   rm -rf "$E2E_TMP"
 }
 trap cleanup_e2e EXIT
+# KVELO_E2E_KEEP=DIR keeps the screenshots there.
+keep_screens() { [ -n "${KVELO_E2E_KEEP:-}" ] && mkdir -p "$KVELO_E2E_KEEP" && cp "$E2E_TMP"/*.png "$KVELO_E2E_KEEP"/ 2>/dev/null; return 0; }
 
 start_xvfb() {
   local size=$1 n

@@ -88,8 +88,8 @@ void draw_earth(Canvas& c) {
       // Sun glint on open water.
       double hx = lx, hy = ly, hz = lz + 1;
       double hn = std::sqrt(hx * hx + hy * hy + hz * hz);
-      double spec = std::pow(std::max(0.0, (u * hx + v * hy + nz * hz) / hn), 60);
-      col = col + Rgb{0.55, 0.55, 0.5} * (0.6 * spec);
+      double glint = std::pow(std::max(0.0, (u * hx + v * hy + nz * hz) / hn), 60);
+      col = col + Rgb{0.55, 0.55, 0.5} * (0.6 * glint);
     }
     // Clouds: the tropical belt, clear subtropics, storm tracks further out.
     double alat = std::fabs(dlat);

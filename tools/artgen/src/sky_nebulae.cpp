@@ -176,10 +176,12 @@ void draw_pillars(Canvas& c) {
     for (const Pillar& p : pillars) inside = std::max(inside, pillar_depth(x, y, p));
     if (inside > -3) {
       // Edges lit by the hot stars above, body opaque brown dust.
-      double rim = std::exp(-std::pow((inside - 0.3) / 1.3, 2));
+      // Brightest where the edge faces the stars above and to the left.
+      double facing = 0.35 + 0.65 * smoothstep(-0.3, 0.6, fbm2(x * 0.05, y * 0.05, 2, 96) + (110 - y) / 140.0);
+      double rim = facing * std::exp(-std::pow((inside - 0.3) / 1.1, 2));
       double body = smoothstep(-0.5, 2.5, inside);
       double tex = 0.7 + 0.5 * fbm2(x * 0.15, y * 0.15, 3, 95);
-      Rgb dark = Rgb{0.10, 0.05, 0.03} * tex;
+      Rgb dark = Rgb{0.16, 0.08, 0.04} * tex;
       l = mix(l, dark, body) + Rgb{1.2, 0.75, 0.35} * (0.85 * rim);
       ab = 0.95 * body;
     }

@@ -10,9 +10,9 @@ namespace artgen {
 void draw_annunciation(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  const double x0 = 4, x1 = W - 4, y1 = H - 4, spring = 40;
+  const double x0 = 4, x1 = W - 4, y1 = H - 4, spring = 58;
   auto arch = [&](double inset) {
-    double a = x0 + inset, b = x1 - inset, r = (b - a) * 0.85;
+    double a = x0 + inset, b = x1 - inset, r = (b - a) * 0.8;
     cairo_move_to(cr, a, y1 - inset);
     cairo_line_to(cr, a, spring);
     double ang = std::acos(((b - a) / 2) / r);
@@ -154,11 +154,6 @@ void draw_annunciation(Canvas& c) {
   cairo_fill_preserve(cr);
   set_rgb(cr, paint::kDeepBlue);
   cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
-  set_rgb(cr, {0.95, 0.78, 0.36});
-  cairo_set_line_width(cr, 0.6);
-  cairo_move_to(cr, 50.5, 64);
-  cairo_curve_to(cr, 47, 80, 44, 100, 43, 114);
   cairo_stroke(cr);
   set_rgb(cr, paint::kSkin);
   ellipse(cr, 57, 58.5, 3.1, 4);

@@ -24,7 +24,7 @@ int quarry(double x, double y, double size, double& lead_dist) {
 void draw_lancet_window(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  const double x0 = 10, x1 = W - 10, bottom = H - 7, spring = 48;
+  const double x0 = 10, x1 = W - 10, bottom = H - 7, spring = 60;
   const double cx = W / 2;
   // The pointed arch: two arcs of radius equal to the width.
   auto lancet = [&](double inset) {
@@ -46,7 +46,7 @@ void draw_lancet_window(Canvas& c) {
   cairo_stroke(cr);
   // Glass: a border of ruby and blue with white pearls, blue quarries,
   // and a golden cross with a ruby heart at the crossing.
-  const double arm_y = 62, beam_w = 9, arm_w = 9;
+  const double arm_y = 66, beam_w = 9, arm_w = 9;
   cairo_save(cr);
   lancet(0);
   cairo_clip(cr);
@@ -70,7 +70,7 @@ void draw_lancet_window(Canvas& c) {
       Rgb base = pearl ? Rgb{0.95, 0.93, 0.80} : ((piece & 1) ? Rgb{0.80, 0.08, 0.10} : Rgb{0.12, 0.22, 0.78});
       col = glass_at(base, x, y, piece, 3);
     } else {
-      bool beam = std::fabs(x - cx) < beam_w / 2 && y > 26 && y < bottom - 14;
+      bool beam = std::fabs(x - cx) < beam_w / 2 && y > 30 && y < bottom - 14;
       bool arm = std::fabs(y - arm_y) < arm_w / 2 && std::fabs(x - cx) < 22;
       double rr = std::hypot(x - cx, y - arm_y);
       if (rr < 7) {
@@ -101,11 +101,11 @@ void draw_lancet_window(Canvas& c) {
   }
   cairo_stroke(cr);
   // Redraw the cross over the quarry leads, then outline it.
-  cairo_rectangle(cr, cx - beam_w / 2, 26, beam_w, bottom - 14 - 26);
+  cairo_rectangle(cr, cx - beam_w / 2, 30, beam_w, bottom - 14 - 30);
   cairo_rectangle(cr, cx - 22, arm_y - arm_w / 2, 44, arm_w);
   cairo_clip(cr);
   c.paint(3, [&](double x, double y) -> Rgba {
-    bool beam = std::fabs(x - cx) < beam_w / 2 && y > 26 && y < bottom - 14;
+    bool beam = std::fabs(x - cx) < beam_w / 2 && y > 30 && y < bottom - 14;
     bool arm = std::fabs(y - arm_y) < arm_w / 2 && std::fabs(x - cx) < 22;
     if (!beam && !arm) return {{}, 0};
     double rr = std::hypot(x - cx, y - arm_y);
@@ -118,12 +118,12 @@ void draw_lancet_window(Canvas& c) {
   lancet(0);
   cairo_clip(cr);
   cairo_new_path(cr);
-  cairo_rectangle(cr, cx - beam_w / 2, 26, beam_w, bottom - 14 - 26);
+  cairo_rectangle(cr, cx - beam_w / 2, 30, beam_w, bottom - 14 - 30);
   cairo_rectangle(cr, cx - 22, arm_y - arm_w / 2, 44, arm_w);
   stroke_lead(cr, 1.2);
   cairo_arc(cr, cx, arm_y, 7, 0, 2 * M_PI);
   stroke_lead(cr, 1.1);
-  for (double y = 26 + 12; y < bottom - 14; y += 12) {
+  for (double y = 30 + 12; y < bottom - 14; y += 12) {
     if (std::fabs(y - arm_y) < 8) continue;
     cairo_move_to(cr, cx - beam_w / 2, y);
     cairo_line_to(cr, cx + beam_w / 2, y);

@@ -1,0 +1,23 @@
+# The Windows screen saver: kvelo.scr, one 64-bit file with the C++ run time
+# linked in statically and everything else (pictures, verse lists, icon,
+# version, manifest) inside it. Included by the top-level file on WIN32.
+enable_language(RC)
+
+file(GLOB KVELO_WIN32_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/win32/*.cpp)
+add_executable(kvelo_scr WIN32 ${KVELO_WIN32_HOST_SOURCES} ${CMAKE_SOURCE_DIR}/hosts/win32/kvelo.rc)
+set_target_properties(kvelo_scr PROPERTIES OUTPUT_NAME kvelo SUFFIX .scr
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_libraries(kvelo_scr PRIVATE kvelo_core gdi32 user32 kernel32)
+# Unicode entry point (wWinMain) and a run time that needs no DLL beside it.
+target_link_options(kvelo_scr PRIVATE -municode -static -static-libgcc -static-libstdc++)
+target_compile_definitions(kvelo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+# The resource compiler finds the icon and the manifest from here.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/hosts/win32/kvelo.rc APPEND PROPERTY OBJECT_DEPENDS
+             ${CMAKE_SOURCE_DIR}/hosts/win32/kvelo.manifest ${CMAKE_SOURCE_DIR}/resources/kvelo.ico)
+target_include_directories(kvelo_scr PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/hosts/win32)
+
+# A window for the preview test to draw into (see tests/e2e/windows_scr.sh).
+add_executable(kvelo_preview_host WIN32 ${CMAKE_SOURCE_DIR}/tests/wine/preview_host.cpp)
+set_target_properties(kvelo_preview_host PROPERTIES OUTPUT_NAME preview_host
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(kvelo_preview_host PRIVATE -municode -static -static-libgcc -static-libstdc++)

@@ -1,0 +1,171 @@
+// Strips of symbols in gold: six-pointed stars alternating with lit
+// seven-branched candlesticks, and a shoal of fish swimming one way.
+#include <cmath>
+
+#include "ornament.hpp"
+#include "pictures.hpp"
+
+namespace artgen {
+namespace {
+
+void band_lines(Canvas& c, double y0, double y1, Rgb colour) {
+  cairo_t* cr = c.cr();
+  set_rgb(cr, colour);
+  cairo_set_line_width(cr, 1.0);
+  for (double y : {y0, y1}) {
+    cairo_move_to(cr, kMargin + 1, y);
+    cairo_line_to(cr, c.width() - kMargin - 1, y);
+  }
+  cairo_stroke(cr);
+}
+
+void star_of_david(cairo_t* cr, double cx, double cy, double r) {
+  for (int t = 0; t < 2; ++t) {
+    double a0 = -M_PI / 2 + t * M_PI;
+    cairo_move_to(cr, cx + r * std::cos(a0), cy + r * std::sin(a0));
+    for (int k = 1; k <= 3; ++k)
+      cairo_line_to(cr, cx + r * std::cos(a0 + k * 2 * M_PI / 3), cy + r * std::sin(a0 + k * 2 * M_PI / 3));
+    cairo_close_path(cr);
+  }
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  set_rgb(cr, {0.35, 0.2, 0.05});
+  cairo_set_line_width(cr, 3.4);
+  cairo_stroke_preserve(cr);
+  set_metal_gold(cr, cx - r, cx + r);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+}
+
+void menorah(Canvas& c, double cx, double base, double top) {
+  cairo_t* cr = c.cr();
+  const double arm = top + 2;
+  double h = base - arm;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  auto branches = [&]() {
+    cairo_move_to(cr, cx, arm);
+    cairo_line_to(cr, cx, base - 3);
+    for (int i = 1; i <= 3; ++i) {
+      double r = i * 4.2;
+      cairo_move_to(cr, cx - r, arm);
+      cairo_arc_negative(cr, cx, arm, r, M_PI, 0);
+      (void)h;
+    }
+  };
+  branches();
+  set_rgb(cr, {0.35, 0.2, 0.05});
+  cairo_set_line_width(cr, 3.0);
+  cairo_stroke(cr);
+  branches();
+  set_metal_gold(cr, cx - 13, cx + 13);
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+  // Foot: a stepped base.
+  set_metal_gold(cr, cx - 7, cx + 7);
+  cairo_move_to(cr, cx - 2, base - 4);
+  cairo_line_to(cr, cx + 2, base - 4);
+  cairo_line_to(cr, cx + 6.5, base);
+  cairo_line_to(cr, cx - 6.5, base);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  // Seven flames with a warm glow.
+  for (int i = -3; i <= 3; ++i) {
+    double fx = cx + i * 4.2, fy = arm - 3.2;
+    c.glow([&](double x, double y) {
+      double d2 = (x - fx) * (x - fx) + (y - fy) * (y - fy) * 0.6;
+      return Rgb{1.0, 0.55, 0.15} * (0.35 * std::exp(-d2 / 6.0));
+    });
+    cairo_move_to(cr, fx, fy - 3.2);
+    cairo_curve_to(cr, fx + 1.8, fy - 0.5, fx + 1.5, fy + 1.5, fx, fy + 1.6);
+    cairo_curve_to(cr, fx - 1.5, fy + 1.5, fx - 1.8, fy - 0.5, fx, fy - 3.2);
+    set_rgb(cr, {1.0, 0.85, 0.35});
+    cairo_fill(cr);
+    set_rgb(cr, {1.0, 1.0, 0.9});
+    ellipse(cr, fx, fy + 0.4, 0.6, 0.9);
+    cairo_fill(cr);
+  }
+}
+
+void fish(cairo_t* cr, double cx, double cy, double len, double ht, Rgb body, Rgb belly) {
+  // Two arcs meeting at the snout and crossing to make the tail.
+  double hx = cx + len * 0.5, tx = cx - len * 0.32;
+  cairo_move_to(cr, hx, cy);
+  cairo_curve_to(cr, hx - len * 0.3, cy - ht, tx + len * 0.05, cy - ht * 0.5, tx, cy + ht * 0.05);
+  cairo_line_to(cr, cx - len * 0.5, cy + ht * 0.55);
+  cairo_line_to(cr, cx - len * 0.44, cy);
+  cairo_line_to(cr, cx - len * 0.5, cy - ht * 0.55);
+  cairo_line_to(cr, tx, cy - ht * 0.05);
+  cairo_curve_to(cr, tx + len * 0.05, cy + ht * 0.5, hx - len * 0.3, cy + ht, hx, cy);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - ht * 0.6, 0, cy + ht * 0.6);
+  cairo_pattern_add_color_stop_rgb(p, 0, body.r, body.g, body.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.55, (body.r + belly.r) / 2, (body.g + belly.g) / 2, (body.b + belly.b) / 2);
+  cairo_pattern_add_color_stop_rgb(p, 1, belly.r, belly.g, belly.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, {0.95, 0.78, 0.35});
+  cairo_set_line_width(cr, 1.1);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  // Scales as small arcs, gill line and eye.
+  set_rgb(cr, mix(body, {1, 1, 1}, 0.45), 0.8);
+  cairo_set_line_width(cr, 0.6);
+  for (int i = 0; i < 4; ++i)
+    for (int j = -1; j <= 1; ++j) {
+      double sx = cx - len * 0.12 + i * len * 0.09, sy = cy + j * ht * 0.22;
+      if (std::fabs(j) * 0.22 > 0.3 - 0.05 * i) continue;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, sx, sy, ht * 0.13, M_PI * 0.6, M_PI * 1.4);
+    }
+  cairo_stroke(cr);
+  set_rgb(cr, {0.95, 0.78, 0.35});
+  cairo_move_to(cr, hx - len * 0.2, cy - ht * 0.32);
+  cairo_curve_to(cr, hx - len * 0.24, cy - ht * 0.1, hx - len * 0.24, cy + ht * 0.1, hx - len * 0.2, cy + ht * 0.32);
+  cairo_stroke(cr);
+  set_rgb(cr, {1, 1, 1});
+  cairo_arc(cr, hx - len * 0.12, cy - ht * 0.1, 1.5, 0, 2 * M_PI);
+  cairo_fill(cr);
+  set_rgb(cr, {0.05, 0.05, 0.1});
+  cairo_arc(cr, hx - len * 0.11, cy - ht * 0.1, 0.8, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+void draw_strip_stars_menorahs(Canvas& c) {
+  const double W = c.width(), H = c.height();
+  band_lines(c, 4.5, H - 4.5, {0.6, 0.45, 0.15});
+  const int n = 9;
+  const double step = (W - 2 * kMargin) / n;
+  for (int i = 0; i < n; ++i) {
+    double x = kMargin + step * (i + 0.5);
+    if (i % 2 == 0)
+      star_of_david(c.cr(), x, H / 2 + 0.5, 13);
+    else
+      menorah(c, x, H - 7, 10);
+  }
+}
+
+void draw_strip_fish(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width(), H = c.height();
+  // Waves above and below the shoal.
+  set_rgb(cr, {0.25, 0.5, 0.85});
+  cairo_set_line_width(cr, 1.0);
+  for (double y : {6.0, H - 6.0}) {
+    cairo_move_to(cr, kMargin + 1, y);
+    for (double x = kMargin + 1; x < W - kMargin - 1; x += 1)
+      cairo_line_to(cr, x, y + 1.4 * std::sin(x * 0.35));
+  }
+  cairo_stroke(cr);
+  const int n = 11;
+  const double step = (W - 2 * kMargin) / n;
+  const Rgb bodies[] = {{0.25, 0.45, 0.80}, {0.20, 0.60, 0.65}, {0.40, 0.50, 0.80}};
+  for (int i = 0; i < n; ++i) {
+    double x = kMargin + step * (i + 0.5);
+    double y = H / 2 + ((i & 1) ? 1.5 : -1.5);
+    fish(cr, x, y, 40, 17, bodies[i % 3], {0.85, 0.90, 0.95});
+  }
+}
+
+}  // namespace artgen
