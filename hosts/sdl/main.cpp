@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +66,8 @@ unsigned long RootWindowId() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The date block shows the date in the user's own short format.
+  std::setlocale(LC_ALL, "");
   const Hosting hosting = FindHosting(argc, argv);
 
   kvelo::RunTime run_time;

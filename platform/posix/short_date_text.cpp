@@ -31,9 +31,14 @@ std::string LocaleTextToCp1250(const std::string& text) {
 
 }  // namespace
 
+// The C locale in any of its spellings ("C", "C.UTF-8", "POSIX").
+static bool IsCLocale(const char* locale) {
+  return !locale || std::strcmp(locale, "C") == 0 || std::strncmp(locale, "C.", 2) == 0 ||
+         std::strcmp(locale, "POSIX") == 0;
+}
+
 ShortString ShortDateText(const CivilDate& date) {
-  const char* locale = std::setlocale(LC_TIME, nullptr);
-  if (!locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0) {
+  if (IsCLocale(std::setlocale(LC_TIME, nullptr))) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%d.%d.%d", date.Day, date.Month, date.Year);
     return ShortString(buffer);
