@@ -65,6 +65,7 @@ bool TextFile::Eof() {
 bool TextFile::ReadLine(ShortString& line) {
   char text[ShortString::MaxLength];
   int length = 0;
+  full_length_ = 0;
   for (;;) {
     const int c = Peek();
     if (c < 0 || c == kCtrlZ) break;
@@ -74,6 +75,7 @@ bool TextFile::ReadLine(ShortString& line) {
       break;
     }
     if (length < ShortString::MaxLength) text[length++] = static_cast<char>(c);
+    ++full_length_;
   }
   line = ShortString(std::string_view(text, static_cast<size_t>(length)));
   return !failed_;

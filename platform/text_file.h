@@ -25,6 +25,9 @@ class TextFile {
   bool Eof();
   // Reads the next line; false on a read error.
   bool ReadLine(ShortString& line);
+  // The length of the line last read before its cut to 255 characters, for
+  // tools that explain to a user what the reader made of a file.
+  size_t FullLineLength() const { return full_length_; }
   bool Failed() const { return failed_; }
   void Close();
 
@@ -36,6 +39,7 @@ class TextFile {
   unsigned char buffer_[65536];
   size_t position_ = 0;
   size_t filled_ = 0;
+  size_t full_length_ = 0;
   bool failed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "saver/picture_sequences.h"
 
+#include <cassert>
+
 #include "saver/form1.h"
 
 namespace kvelo {
@@ -9,6 +11,7 @@ enum class LoadsPanel { No, Yes };
 
 template <size_t N>
 void NextPicture(TForm1& f, std::array<TImage, N>& stores, Int& index, TImage& holder, LoadsPanel loads) {
+  assert(index >= 1 && index <= static_cast<Int>(N) && "the first tick starts every index in its set");
   holder.AssignPicture(stores[static_cast<size_t>(index) - 1]);
   if (loads == LoadsPanel::Yes) LoadPanelFromImage(f, holder);
   index = Wrap16(index + 1);

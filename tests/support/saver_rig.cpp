@@ -3,6 +3,7 @@
 namespace kvelo::testing {
 
 void BlockFont::DrawGlyphs(const TFont& font, std::string_view text, TBitmap& target, int x, int y, TColor) {
+  LastDrawn = text;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ' ') continue;
     for (int yy = y; yy < y + height_; ++yy)

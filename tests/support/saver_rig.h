@@ -24,6 +24,8 @@ class BlockFont final : public FontEngine {
   }
   void DrawGlyphs(const TFont& font, std::string_view text, TBitmap& target, int x, int y, TColor) override;
 
+  std::string LastDrawn;  // the text of the last TextOut, Windows-1250
+
  private:
   int width_, height_;
 };

@@ -1,0 +1,76 @@
+// The Windows host: real windows for the forms, the message loop with the
+// 30 ms timer, input, and the framebuffer (a DIB section) shown with GDI
+// only where it changed.
+//   Supports: the full-screen saver over every monitor (the virtual screen),
+//   the settings dialog, the Control Panel's preview ("/p NNNN"), drawn
+//   scaled into a child of the window Windows gives.
+//   Lacks: following a change of the screen layout while the saver runs.
+//   Depends on: user32 and gdi32 only.
+#pragma once
+// Our headers before <windows.h>: its VK_ and TextOut macros would otherwise
+// rename the names they declare.
+#include <memory>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/window_system.h"
+
+#include <windows.h>
+
+namespace kvelo {
+
+class Win32Host final : public WindowSystem {
+ public:
+  // `preview_parent`: the window to draw the saver into, or null.
+  Win32Host(HINSTANCE instance, HWND preview_parent);
+  ~Win32Host() override;
+
+  void ShowForm(TForm& form) override;
+  void HideForm(TForm& form) override;
+  void DestroyForm(TForm& form) override;
+  void RunMessageLoop(TApplication& application) override;
+  void RunModalLoop(TApplication& application, TForm& form) override;
+  void Present(TForm& form) override;
+  TPoint GetCursorPos() override;
+  void SetCursorPos(TPoint position) override;
+  TSize ScreenSize() override;
+  int ScreenPixelsPerInch() override;
+  int64_t Milliseconds() override;
+
+ private:
+  struct Window {
+    Win32Host* host = nullptr;
+    TForm* form = nullptr;
+    HWND hwnd = nullptr;
+    HDC memory = nullptr;      // holds the DIB section that is the form's Surface
+    HBITMAP dib = nullptr;
+    HGDIOBJ old_bitmap = nullptr;
+    bool saver = false;        // the full-screen saver window
+    bool preview = false;      // a child of the preview window, shown scaled
+    bool destroying = false;   // we destroy it ourselves
+  };
+
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam);
+  bool Routed(const Window& w) const;  // input for this window reaches its form
+  Window* Find(TForm& form);
+  HWND CreateFor(Window& w);
+  bool AttachSurface(Window& w, int width, int height);
+  void ReleaseSurface(Window& w);
+  void Blit(Window& w, HDC dc, const TRect& rect);
+  // Waits for and dispatches one batch of messages, then fires due timers.
+  void Pump(TApplication& application);
+  void PresentAll();
+
+  HINSTANCE instance_;
+  HWND preview_parent_;
+  ATOM window_class_ = 0;
+  TApplication* application_ = nullptr;
+  TForm* modal_ = nullptr;
+  bool activated_ = false;  // the saver has been the active application
+  int64_t counter_frequency_ = 1;
+  std::vector<std::unique_ptr<Window>> windows_;  // stable addresses for the window procedure
+};
+
+}  // namespace kvelo
