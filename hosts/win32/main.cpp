@@ -1,0 +1,60 @@
+// kvelo.scr: the saver as Windows starts it. "/s" (and its five other forms)
+// runs the saver, "/p NNNN" draws the Control Panel's little preview into
+// window NNNN, and everything else ("/c", "/c:NNNN", nothing) opens the
+// settings dialog.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "hosts/win32/preview_switch.h"
+#include "platform/files.h"
+#include "platform/single_instance.h"
+#include "platform/win32/wide_text.h"
+#include "saver/start_up.h"
+// Last of ours: it brings <windows.h>, whose macros would rename the names
+// declared by the headers above.
+#include "hosts/win32/win32_host.h"
+
+#include <shellapi.h>
+
+namespace {
+
+std::vector<std::string> CommandLineArguments() {
+  std::vector<std::string> arguments;
+  int count = 0;
+  wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!words) return arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(kvelo::Utf8FromWide(words[i]));
+  LocalFree(words);
+  return arguments;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  const std::vector<std::string> arguments = CommandLineArguments();
+
+  kvelo::RunTime run_time;
+  kvelo::SystemClock clock;
+  run_time.TodayClock = &clock;
+  run_time.ProgramDirectory = kvelo::ExecutableDirectory();
+  if (const char* seed = std::getenv("KVELO_SEED")) run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+
+  // Windows starts the preview whenever the saver is picked in the list,
+  // while the settings dialog or the saver itself may run: so no guard, and
+  // the saver inside, not the dialog that any other switch would open.
+  if (const auto preview = kvelo::PreviewWindowOf(arguments)) {
+    HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(*preview));
+    if (!IsWindow(parent)) return 0;
+    run_time.Arguments = {"/s"};
+    kvelo::Win32Host host(instance, parent);
+    return kvelo::RunKvelo(host, run_time, false, kvelo::SaverHosting::Embedded);
+  }
+
+  run_time.Arguments = arguments;
+  kvelo::SingleInstanceLock lock;
+  const bool another = !lock.Acquire("Kvelo.ScreenSaver");
+  kvelo::Win32Host host(instance, nullptr);
+  return kvelo::RunKvelo(host, run_time, another);
+}

@@ -1,0 +1,441 @@
+#include "hosts/win32/win32_host.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/win32/wide_text.h"
+
+namespace kvelo {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"KveloForm";
+
+// The codes the forms tell apart are Windows' own; every other key is one.
+uint16_t VirtualKeyOf(WPARAM key) {
+  switch (key) {
+    case VK_BACK: case VK_TAB: case VK_RETURN: case VK_SHIFT: case VK_CONTROL: case VK_MENU:
+    case VK_ESCAPE: case VK_SPACE: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+      return static_cast<uint16_t>(key);
+    default:
+      break;
+  }
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return static_cast<uint16_t>(key);
+  return VK_OTHER;
+}
+
+TShiftState KeyboardShift() {
+  TShiftState s = 0;
+  if (GetKeyState(VK_SHIFT) < 0) s |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) s |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  return s;
+}
+
+TShiftState MouseShift(WPARAM flags) {
+  TShiftState s = 0;
+  if (flags & MK_SHIFT) s |= ssShift;
+  if (flags & MK_CONTROL) s |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  if (flags & MK_LBUTTON) s |= ssLeft;
+  if (flags & MK_RBUTTON) s |= ssRight;
+  if (flags & MK_MBUTTON) s |= ssMiddle;
+  return s;
+}
+
+struct WindowStyle {
+  DWORD Style = WS_POPUP;
+  DWORD ExStyle = 0;
+};
+
+WindowStyle StyleOf(const TForm& form) {
+  WindowStyle s;
+  switch (form.BorderStyle) {
+    case TBorderStyle::bsNone: s.Style = WS_POPUP; break;
+    case TBorderStyle::bsSingle: s.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; break;
+    case TBorderStyle::bsDialog:
+      s.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+      s.ExStyle = WS_EX_DLGMODALFRAME;
+      break;
+  }
+  s.ExStyle |= WS_EX_APPWINDOW;
+  if (form.FormStyle == TFormStyle::fsStayOnTop) s.ExStyle |= WS_EX_TOPMOST;
+  return s;
+}
+
+}  // namespace
+
+Win32Host::Win32Host(HINSTANCE instance, HWND preview_parent) : instance_(instance), preview_parent_(preview_parent) {
+  LARGE_INTEGER frequency;
+  if (QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0) counter_frequency_ = frequency.QuadPart;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance_;
+  wc.hIcon = LoadIconW(instance_, L"MAINICON");
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kWindowClass;
+  window_class_ = RegisterClassExW(&wc);
+}
+
+Win32Host::~Win32Host() {
+  for (auto& w : windows_) {
+    ReleaseSurface(*w);
+    if (w->hwnd) {
+      w->destroying = true;
+      DestroyWindow(w->hwnd);
+    }
+  }
+  windows_.clear();
+  if (window_class_) UnregisterClassW(kWindowClass, instance_);
+}
+
+Win32Host::Window* Win32Host::Find(TForm& form) {
+  for (auto& w : windows_)
+    if (w->form == &form) return w.get();
+  return nullptr;
+}
+
+bool Win32Host::Routed(const Window& w) const {
+  if (!w.form || w.preview) return false;  // the preview's input belongs to the Control Panel
+  return !modal_ || w.form == modal_;      // a modal dialog takes all input
+}
+
+HWND Win32Host::CreateFor(Window& w) {
+  TForm& form = *w.form;
+  const std::wstring caption = WideFromCp1250(form.Caption.View());
+  if (w.preview) {
+    RECT client{0, 0, 1, 1};
+    GetClientRect(preview_parent_, &client);
+    return CreateWindowExW(0, kWindowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+                           client.right, client.bottom, preview_parent_, nullptr, instance_, &w);
+  }
+  if (w.saver) {
+    // Every monitor: the virtual screen, whose origin may be negative.
+    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, caption.c_str(), WS_POPUP,
+                           GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                           GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,
+                           nullptr, instance_, &w);
+  }
+  const WindowStyle style = StyleOf(form);
+  int width = form.Width, height = form.Height;  // the outer size
+  if (width <= 0 || height <= 0) {
+    RECT r{0, 0, std::max(form.ClientWidth(), 1), std::max(form.ClientHeight(), 1)};
+    AdjustWindowRectEx(&r, style.Style, FALSE, style.ExStyle);
+    width = r.right - r.left;
+    height = r.bottom - r.top;
+  }
+  int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+  if (form.Position == TPosition::poScreenCenter) {
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    x = work.left + (work.right - work.left - width) / 2;
+    y = work.top + (work.bottom - work.top - height) / 2;
+  }
+  return CreateWindowExW(style.ExStyle, kWindowClass, caption.c_str(), style.Style, x, y, width, height, nullptr,
+                         nullptr, instance_, &w);
+}
+
+bool Win32Host::AttachSurface(Window& w, int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;     // B, G, R, unused: a 0x00RRGGBB word, our pixel layout
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  w.memory = CreateCompatibleDC(nullptr);
+  w.dib = w.memory ? CreateDIBSection(w.memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+  if (!w.dib) {
+    ReleaseSurface(w);
+    return false;
+  }
+  w.old_bitmap = SelectObject(w.memory, w.dib);
+  TForm& form = *w.form;
+  form.Surface.Attach(static_cast<uint32_t*>(bits), width, height, width);
+  std::fill_n(static_cast<uint32_t*>(bits), static_cast<size_t>(width) * height, form.Color & 0xFFFFFF);
+  form.Surface.TrackDamage(&form.Damage);
+  if (form.HasPaintHandler()) form.FormPaint();
+  form.Damage.Clear();
+  return true;
+}
+
+void Win32Host::ReleaseSurface(Window& w) {
+  if (w.form && w.form->Surface.IsAttached()) w.form->Surface = TBitmap();
+  if (w.memory && w.old_bitmap) SelectObject(w.memory, w.old_bitmap);
+  if (w.dib) DeleteObject(w.dib);
+  if (w.memory) DeleteDC(w.memory);
+  w.memory = nullptr;
+  w.dib = nullptr;
+  w.old_bitmap = nullptr;
+}
+
+void Win32Host::ShowForm(TForm& form) {
+  if (Window* existing = Find(form)) {
+    if (existing->hwnd) ShowWindow(existing->hwnd, SW_SHOW);
+    return;
+  }
+  // A minimized form has no surface to show: in settings mode the saver
+  // window only waits for its first tick.
+  if (form.WindowState == TWindowState::wsMinimized) return;
+  application_ = &form.Application;
+  auto owned = std::make_unique<Window>();
+  Window& w = *owned;
+  w.host = this;
+  w.form = &form;
+  w.saver = form.WindowState == TWindowState::wsMaximized && !preview_parent_;
+  w.preview = form.WindowState == TWindowState::wsMaximized && preview_parent_;
+  windows_.push_back(std::move(owned));
+
+  HWND hwnd = CreateFor(w);
+  if (!hwnd) {
+    form.Application.Terminate();
+    return;
+  }
+  // The preview renders the whole screen and shows it scaled down, so that
+  // the little monitor shows what the screen would.
+  RECT client{0, 0, 1, 1};
+  GetClientRect(hwnd, &client);
+  const bool attached = w.preview ? AttachSurface(w, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))
+                                  : AttachSurface(w, client.right, client.bottom);
+  if (!attached) {
+    form.Application.Terminate();
+    return;
+  }
+  form.HostWindow = hwnd;
+  if (w.preview) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+  } else {
+    ShowWindow(hwnd, SW_SHOW);
+    SetForegroundWindow(hwnd);
+    SetFocus(hwnd);
+  }
+  if (w.saver && form.Cursor == TCursor::crNone) SetCursor(nullptr);
+  UpdateWindow(hwnd);
+}
+
+void Win32Host::HideForm(TForm& form) {
+  if (Window* w = Find(form); w && w->hwnd) ShowWindow(w->hwnd, SW_HIDE);
+}
+
+void Win32Host::DestroyForm(TForm& form) {
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    Window& w = **it;
+    if (w.form != &form) continue;
+    ReleaseSurface(w);
+    if (w.hwnd) {
+      w.destroying = true;
+      DestroyWindow(w.hwnd);
+    }
+    form.HostWindow = nullptr;
+    windows_.erase(it);
+    return;
+  }
+}
+
+LRESULT CALLBACK Win32Host::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* w = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    w->hwnd = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
+  }
+  auto* w = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!w || !w->form) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return w->host->Handle(*w, message, wparam, lparam);
+}
+
+LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam) {
+  TForm& form = *w.form;
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the framebuffer covers every pixel
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(w.hwnd, &ps);
+      if (w.memory) {
+        if (w.preview) {
+          Blit(w, dc, {0, 0, form.Surface.Width(), form.Surface.Height()});
+        } else {
+          Blit(w, dc, {ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom});
+        }
+      }
+      EndPaint(w.hwnd, &ps);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (w.saver && form.Cursor == TCursor::crNone && LOWORD(lparam) == HTCLIENT) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (Routed(w)) form.FormKeyDown(VirtualKeyOf(wparam), KeyboardShift());
+      // The saver has no system menu for Alt or F10 to open.
+      if (w.saver) return 0;
+      break;
+    case WM_CHAR:
+      if (Routed(w) && !IS_HIGH_SURROGATE(wparam) && !IS_LOW_SURROGATE(wparam)) {
+        const wchar_t typed = static_cast<wchar_t>(wparam);
+        const std::string cp1250 = Cp1250FromWide(std::wstring_view(&typed, 1));
+        if (!cp1250.empty()) form.FormKeyPress(cp1250[0]);
+      }
+      return 0;
+    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+      if (!Routed(w)) break;
+      const TMouseButton button = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? TMouseButton::mbRight
+                                  : message == WM_MBUTTONDOWN || message == WM_MBUTTONDBLCLK ? TMouseButton::mbMiddle
+                                                                                            : TMouseButton::mbLeft;
+      if (!w.saver) SetCapture(w.hwnd);
+      form.FormMouseDown(button, MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    }
+    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+      if (GetCapture() == w.hwnd) ReleaseCapture();
+      if (!Routed(w)) break;
+      const TMouseButton button = message == WM_RBUTTONUP ? TMouseButton::mbRight
+                                  : message == WM_MBUTTONUP ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
+      form.FormMouseUp(button, MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (Routed(w)) form.FormMouseMove(MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return 0;
+    case WM_ACTIVATEAPP:
+      // Like every Windows saver, it ends when another program takes over;
+      // but only once it has been the active one, since a start without the
+      // foreground (from a console, say) is no reason to end.
+      if (w.saver && wparam) activated_ = true;
+      if (w.saver && !wparam && activated_ && form.Visible()) form.Close();
+      return 0;
+    case WM_SYSCOMMAND:
+      // The system's own start of a screen saver, while this one runs.
+      if (w.saver && (wparam & 0xFFF0) == SC_SCREENSAVE) return 0;
+      break;
+    case WM_CLOSE:
+      form.Close();
+      return 0;
+    case WM_DESTROY:
+      if (!w.destroying) {
+        // Destroyed from outside: the preview's window went away.
+        w.hwnd = nullptr;
+        if (application_) application_->Terminate();
+      }
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(w.hwnd, message, wparam, lparam);
+}
+
+void Win32Host::Blit(Window& w, HDC dc, const TRect& rect) {
+  const TRect r = rect.Intersect({0, 0, w.form->Surface.Width(), w.form->Surface.Height()});
+  if (r.IsEmpty()) return;
+  if (!w.preview) {
+    BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), w.memory, r.Left, r.Top, SRCCOPY);
+    return;
+  }
+  // The scaled image of the rectangle, widened to whole target pixels, and
+  // the part of the framebuffer that those pixels show.
+  RECT client;
+  GetClientRect(w.hwnd, &client);
+  const int64_t sw = w.form->Surface.Width(), sh = w.form->Surface.Height();
+  const int64_t cw = std::max<LONG>(client.right, 1), ch = std::max<LONG>(client.bottom, 1);
+  const int dl = static_cast<int>(r.Left * cw / sw), dt = static_cast<int>(r.Top * ch / sh);
+  const int dr = static_cast<int>((r.Right * cw + sw - 1) / sw), db = static_cast<int>((r.Bottom * ch + sh - 1) / sh);
+  const int sl = static_cast<int>(dl * sw / cw), st = static_cast<int>(dt * sh / ch);
+  const int sr = static_cast<int>(std::min<int64_t>(sw, (dr * sw + cw - 1) / cw));
+  const int sb = static_cast<int>(std::min<int64_t>(sh, (db * sh + ch - 1) / ch));
+  SetStretchBltMode(dc, HALFTONE);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  StretchBlt(dc, dl, dt, dr - dl, db - dt, w.memory, sl, st, sr - sl, sb - st, SRCCOPY);
+}
+
+void Win32Host::Present(TForm& form) {
+  Window* w = Find(form);
+  if (!w || !w->hwnd || !w->memory || form.Damage.Count() == 0) {
+    form.Damage.Clear();
+    return;
+  }
+  HDC dc = GetDC(w->hwnd);
+  for (int i = 0; i < form.Damage.Count(); ++i) Blit(*w, dc, form.Damage[i]);
+  ReleaseDC(w->hwnd, dc);
+  form.Damage.Clear();
+}
+
+void Win32Host::PresentAll() {
+  for (auto& w : windows_)
+    if (w->form && w->form->Damage.Count() > 0) Present(*w->form);
+}
+
+void Win32Host::Pump(TApplication& application) {
+  const int64_t due = application.NextTimerDue();
+  int64_t wait = 100;
+  if (due >= 0) wait = std::clamp<int64_t>(due - Milliseconds(), 0, 100);
+  MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(wait), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  // Moves that are pending in one drain become one event with the latest
+  // position, as the saver's movement test expects.
+  MSG message, last_move{};
+  bool moved = false;
+  while (!application.Terminated() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      application.Terminate();
+      break;
+    }
+    if (message.message == WM_MOUSEMOVE) {
+      last_move = message;
+      moved = true;
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (moved && !application.Terminated()) DispatchMessageW(&last_move);
+  if (preview_parent_ && !IsWindow(preview_parent_)) application.Terminate();
+  if (!application.Terminated()) application.FireDueTimers(Milliseconds());
+  PresentAll();
+}
+
+void Win32Host::RunMessageLoop(TApplication& application) {
+  application_ = &application;
+  while (!application.Terminated()) Pump(application);
+}
+
+void Win32Host::RunModalLoop(TApplication& application, TForm& form) {
+  application_ = &application;
+  TForm* outer = modal_;
+  modal_ = &form;
+  while (!application.Terminated() && form.ModalResult == 0) Pump(application);
+  modal_ = outer;
+}
+
+TPoint Win32Host::GetCursorPos() {
+  POINT p{0, 0};
+  ::GetCursorPos(&p);
+  return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+void Win32Host::SetCursorPos(TPoint p) { ::SetCursorPos(p.X, p.Y); }
+
+TSize Win32Host::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+int Win32Host::ScreenPixelsPerInch() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+int64_t Win32Host::Milliseconds() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now.QuadPart / (counter_frequency_ / 1000 > 0 ? counter_frequency_ / 1000 : 1);
+}
+
+}  // namespace kvelo

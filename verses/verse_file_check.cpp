@@ -1,0 +1,348 @@
+// The verse-file checker. The lines come from the same reader and go through
+// the same classification as in the saver, so what is reported is what the
+// saver does; only the facts the reader keeps to itself (a Ctrl-Z with text
+// after it, lines longer than 255 characters) are found beside it.
+#include "verses/verse_file_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unordered_map>
+
+#include "platform/short_string.h"
+#include "platform/text_file.h"
+#include "verses/verse_file.h"
+
+namespace kvelo {
+namespace {
+
+constexpr char kCtrlZ = 26;
+
+std::string DateText(const CivilDate& d) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%d.%d.%d", d.Day, d.Month, d.Year);
+  return buffer;
+}
+
+std::string Plural(long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the reader never tells: where the first Ctrl-Z stands and whether
+// anything but blanks and line ends follows it; and whether the file has a
+// CR at all before it.
+struct RawFacts {
+  bool CtrlZWithTextAfter = false;
+  int CtrlZLine = 0;
+  long long BytesAfterCtrlZ = 0;
+  long long CarriageReturns = 0;  // before the first Ctrl-Z
+};
+
+RawFacts ScanRawBytes(const std::string& path) {
+  RawFacts facts;
+  std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+  char buffer[65536];
+  bool after = false;
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize n = in.gcount();
+    for (std::streamsize i = 0; i < n; ++i) {
+      const char c = buffer[i];
+      if (!after) {
+        if (c == '\r') ++facts.CarriageReturns;
+        if (c == kCtrlZ) {
+          after = true;
+          facts.CtrlZLine = static_cast<int>(facts.CarriageReturns + 1);
+        }
+        continue;
+      }
+      ++facts.BytesAfterCtrlZ;
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != kCtrlZ) facts.CtrlZWithTextAfter = true;
+    }
+  }
+  return facts;
+}
+
+struct DateProblem {
+  VerseFileProblem Problem;
+  std::string Message;
+};
+
+// A line that is neither short nor a verse line, read as a date: either the
+// date it opens a block for, or why it opens none.
+struct DateLine {
+  bool Valid = false;
+  CivilDate Date;
+  std::vector<DateProblem> Problems;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+DateLine ReadDateLine(const ShortString& line) {
+  DateLine result;
+  // The characters that count (blanks are ignored by the saver; tabs are not,
+  // but are set aside here to tell what the line was meant to be).
+  std::string kept;
+  std::vector<int> position;  // of each kept character in the line
+  bool has_tab = false;
+  for (int i = 0; i < line.Length(); ++i) {
+    const char c = line.View()[static_cast<size_t>(i)];
+    if (c == ' ') continue;
+    if (c == '\t') {
+      has_tab = true;
+      continue;
+    }
+    kept += c;
+    position.push_back(i);
+  }
+  std::string part[3];
+  size_t at = 0;
+  for (int k = 0; k < 3; ++k) {
+    while (at < kept.size() && IsDigit(kept[at])) part[k] += kept[at++];
+    const bool dot_follows = at < kept.size() && kept[at] == '.';
+    if (part[k].empty() || (k < 2 && !dot_follows)) {
+      result.Problems.push_back({VerseFileProblem::NotADate,
+                                 "is neither a date (day.month.year) nor a verse line (which begins with \"/\"): "
+                                 "ignored, and it ends any block above it"});
+      return result;
+    }
+    if (k < 2) ++at;
+  }
+  const bool too_long = part[0].size() > 4 || part[1].size() > 4 || part[2].size() > 6;
+  CivilDate date;
+  if (!too_long) date = {std::stoi(part[0]), std::stoi(part[1]), std::stoi(part[2])};
+  const std::string meant = too_long ? "" : DateText(date);
+
+  if (has_tab)
+    result.Problems.push_back(
+        {VerseFileProblem::Tab, "contains a tab: a date line may hold only the date and blanks, so it matches no day"});
+  const char* names[3] = {"day", "month", "year"};
+  for (int k = 0; k < 3; ++k) {
+    const bool leading_zero = part[k].size() > 1 && part[k][0] == '0';
+    if (k == 2 && part[k].size() < 4) {
+      result.Problems.push_back(
+          {VerseFileProblem::ShortYear, "the year \"" + part[k] +
+                                            "\" is not written in full: the saver compares the whole year, so the "
+                                            "line matches no day the saver will see (write e.g. 2024)"});
+    } else if (leading_zero) {
+      result.Problems.push_back(
+          {VerseFileProblem::LeadingZero,
+           std::string("the ") + names[k] + " \"" + part[k] + "\" has a leading zero: the saver never matches it" +
+               (meant.empty() ? "" : " (write " + meant + ")")});
+    }
+  }
+  if (at < kept.size()) {
+    const size_t from = static_cast<size_t>(position[at]);
+    result.Problems.push_back({VerseFileProblem::TextAfterDate,
+                               "has text after the date (" + QuoteVerseFileLine(line.View().substr(from)) +
+                                   "): nothing else may stand in a date line, so it matches no day"});
+  }
+  if (too_long || !IsValidDate(date))
+    result.Problems.push_back({VerseFileProblem::ImpossibleDate,
+                               (too_long ? std::string("the date") : meant) + " is not a real date: it matches no day"});
+  if (result.Problems.empty()) {
+    result.Valid = MatchesToday(line, date);
+    result.Date = date;
+    if (!result.Valid)  // a form this reading does not know of: say so rather than guess
+      result.Problems.push_back({VerseFileProblem::NotADate, "matches no day"});
+  }
+  return result;
+}
+
+bool IsBlank(const ShortString& line) {
+  return std::all_of(line.View().begin(), line.View().end(), [](char c) { return c == ' '; });
+}
+
+// "/" after nothing but blanks and tabs.
+bool IsIndentedVerse(const ShortString& line) {
+  const std::string_view text = line.View();
+  const size_t first = text.find_first_not_of(" \t");
+  return first != std::string_view::npos && first > 0 && text[first] == '/';
+}
+
+// Where the reading of a block stands, as the saver sees it.
+enum class BlockState { None, Open, Repeated, Closed };
+
+class Checker {
+ public:
+  explicit Checker(VerseFileCheck& result) : r_(result) {}
+
+  void Line(int number, const ShortString& line, size_t full_length, bool file_has_no_cr) {
+    const size_t line_feeds = static_cast<size_t>(std::count(line.View().begin(), line.View().end(), '\n'));
+    if (full_length > static_cast<size_t>(ShortString::MaxLength))
+      Add(number, VerseFileProblem::LongLine,
+          Plural(static_cast<long>(full_length), "character", "characters") +
+              " long: the saver keeps only the first 255 and skips the other " +
+              std::to_string(full_length - ShortString::MaxLength));
+    if (line_feeds > 0) {
+      if (number == 1 && file_has_no_cr)
+        Add(number, VerseFileProblem::LineFeedOnly,
+            "the file's lines end with LF alone: the saver ends a line only at CR (CR LF), so it reads the whole file "
+            "as one line, keeps its first 255 characters and finds no date in it (save the file with CR LF line ends)");
+      else
+        Add(number, VerseFileProblem::LineFeedOnly,
+            "contains " + Plural(static_cast<long>(line_feeds), "line feed", "line feeds") +
+                " without a carriage return: the saver ends a line only at CR (CR LF), so what looks like " +
+                std::to_string(line_feeds + 1) + " lines is one line for it");
+    }
+    switch (ClassifyVerseFileLine(line)) {
+      case VerseFileLine::Short:
+        if (!IsBlank(line) && line_feeds == 0)
+          Add(number, VerseFileProblem::ShortLine, Quote(line) + " has fewer than 4 characters: ignored");
+        return;
+      case VerseFileLine::Other:
+        OtherLine(number, line, line_feeds > 0);
+        return;
+      case VerseFileLine::Verse:
+        VerseLine(number, line);
+        return;
+    }
+  }
+
+  void End() { CloseBlock(); }
+
+ private:
+  void Add(int line, VerseFileProblem problem, std::string message) {
+    r_.Findings.push_back({line, problem, std::move(message)});
+  }
+  static std::string Quote(const ShortString& line) { return QuoteVerseFileLine(line.View()); }
+
+  void CloseBlock() {
+    if (state_ == BlockState::Open && r_.Blocks.back().Verses == 0) {
+      const VerseFileBlock& b = r_.Blocks.back();
+      Add(b.Line, VerseFileProblem::EmptyBlock,
+          "the block for " + DateText(b.Date) + " has no verse that counts: on that day the saver shows the verse of its list");
+    }
+  }
+
+  void OtherLine(int number, const ShortString& line, bool has_line_feeds) {
+    CloseBlock();
+    state_ = BlockState::Closed;
+    decider_ = number;
+    if (has_line_feeds) return;  // reported; a date in it would mean nothing
+    if (IsIndentedVerse(line)) {
+      Add(number, VerseFileProblem::IndentedVerse,
+          Quote(line) + " begins with a blank or tab before its \"/\", so it is not a verse line: the saver takes it "
+                        "for a date line, matches no day and ends any block above it");
+      return;
+    }
+    const DateLine date = ReadDateLine(line);
+    for (const DateProblem& p : date.Problems) Add(number, p.Problem, Quote(line) + " " + p.Message);
+    if (!date.Valid) return;
+    const auto [first, is_new] = first_block_.try_emplace(DateSerial(date.Date), number);
+    if (!is_new) {
+      state_ = BlockState::Repeated;
+      Add(number, VerseFileProblem::RepeatedDate,
+          "a second block for " + DateText(date.Date) + " (the first is at line " + std::to_string(first->second) +
+              "): the saver stops reading at the end of the first and never reads this one");
+      return;
+    }
+    state_ = BlockState::Open;
+    verses_ = 0;
+    r_.Blocks.push_back({date.Date, number, 0});
+  }
+
+  void VerseLine(int number, const ShortString& line) {
+    if (state_ != BlockState::Open) {
+      const std::string line_above = "line " + std::to_string(decider_);
+      const std::string why = state_ == BlockState::None       ? "no date line above it"
+                              : state_ == BlockState::Repeated ? "its block, at " + line_above + ", is never read"
+                                                               : line_above + " is not a date that the saver matches";
+      Add(number, VerseFileProblem::VerseOutsideBlock,
+          Quote(line) + " is a verse line outside any block (" + why + "): never shown");
+      return;
+    }
+    if (!VerseLineCounts(line)) {
+      const int slash = line.After(1).Find('/');
+      if (slash == 0)
+        Add(number, VerseFileProblem::NoSecondSlash,
+            Quote(line) + " has no second \"/\" between the verse text and the reference: ignored");
+      else
+        Add(number, VerseFileProblem::VerseTooShort,
+            Quote(line) + " has only " + Plural(slash - 1, "character", "characters") +
+                " of verse text before its second \"/\" (at least 4 are needed): ignored");
+      return;
+    }
+    VerseFileBlock& block = r_.Blocks.back();
+    ++verses_;
+    if (verses_ <= kMaxDayVerses) {
+      block.Verses = verses_;
+      if (verses_ == kMaxDayVerses) seventh_ = number;
+      return;
+    }
+    if (verses_ == kMaxDayVerses + 1)
+      Add(number, VerseFileProblem::TooManyVerses,
+          "an eighth verse for " + DateText(block.Date) +
+              ": the saver shows at most seven a day and stops reading the file at this line on that day");
+    else
+      Add(number, VerseFileProblem::TooManyVerses,
+          "verse " + std::to_string(verses_) + " for " + DateText(block.Date) +
+              ": never shown (at most seven a day; the seventh is at line " + std::to_string(seventh_) + ")");
+  }
+
+  VerseFileCheck& r_;
+  BlockState state_ = BlockState::None;
+  int decider_ = 0;  // the line that closed the block or opened a repeated one
+  int verses_ = 0;   // verses that count in the open block
+  int seventh_ = 0;
+  std::unordered_map<int32_t, int> first_block_;  // date serial -> line of its first block
+};
+
+}  // namespace
+
+std::string QuoteVerseFileLine(std::string_view cp1250, size_t max_characters) {
+  std::string out = "\"";
+  size_t shown = 0;
+  for (const char c : cp1250) {
+    if (shown++ == max_characters) {
+      out += "\xE2\x80\xA6";  // an ellipsis
+      break;
+    }
+    const auto byte = static_cast<uint8_t>(c);
+    const char32_t code_point = Cp1250ToUnicode(byte);
+    if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    } else {
+      out += Cp1250ToUtf8(std::string_view(&c, 1));
+    }
+  }
+  return out + "\"";
+}
+
+VerseFileCheck CheckVerseFile(const std::string& path) {
+  VerseFileCheck result;
+  TextFile file;
+  if (!file.Open(path, &result.Error)) {
+    result.Readable = false;
+    return result;
+  }
+  const RawFacts raw = ScanRawBytes(path);
+  Checker checker(result);
+  ShortString line;
+  while (!file.Eof()) {
+    if (!file.ReadLine(line)) break;
+    checker.Line(++result.Lines, line, file.FullLineLength(), raw.CarriageReturns == 0);
+  }
+  checker.End();
+  if (file.Failed()) {
+    result.Readable = false;
+    result.Error = "read error after line " + std::to_string(result.Lines);
+  }
+  if (raw.CtrlZWithTextAfter)
+    result.Findings.push_back(
+        {raw.CtrlZLine, VerseFileProblem::CtrlZ,
+         "a Ctrl-Z (end-of-file mark) stands here: the saver stops reading at it, so the " +
+             Plural(static_cast<long>(raw.BytesAfterCtrlZ), "byte", "bytes") + " after it are never read"});
+  std::stable_sort(result.Findings.begin(), result.Findings.end(),
+                   [](const VerseFileFinding& a, const VerseFileFinding& b) { return a.Line < b.Line; });
+  return result;
+}
+
+}  // namespace kvelo
