@@ -8,8 +8,9 @@ add_executable(kvelo_scr WIN32 ${KVELO_WIN32_HOST_SOURCES} ${CMAKE_SOURCE_DIR}/h
 set_target_properties(kvelo_scr PROPERTIES OUTPUT_NAME kvelo SUFFIX .scr
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_libraries(kvelo_scr PRIVATE kvelo_core gdi32 user32 kernel32)
-# Unicode entry point (wWinMain) and a run time that needs no DLL beside it.
-target_link_options(kvelo_scr PRIVATE -municode -static -static-libgcc -static-libstdc++)
+# Unicode entry point (wWinMain), a run time that needs no DLL beside it, and
+# no debugging symbols outside Debug builds.
+target_link_options(kvelo_scr PRIVATE -municode -static -static-libgcc -static-libstdc++ $<$<NOT:$<CONFIG:Debug>>:-s>)
 target_compile_definitions(kvelo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 # The resource compiler finds the icon and the manifest from here.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/hosts/win32/kvelo.rc APPEND PROPERTY OBJECT_DEPENDS
@@ -17,7 +18,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/hosts/win32/kvelo.rc APPEND PROPERTY OBJ
 target_include_directories(kvelo_scr PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/hosts/win32)
 
 # A window for the preview test to draw into (see tests/e2e/windows_scr.sh).
-add_executable(kvelo_preview_host WIN32 ${CMAKE_SOURCE_DIR}/tests/wine/preview_host.cpp)
+add_executable(kvelo_preview_host ${CMAKE_SOURCE_DIR}/tests/wine/preview_host.cpp)
 set_target_properties(kvelo_preview_host PROPERTIES OUTPUT_NAME preview_host
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-target_link_options(kvelo_preview_host PRIVATE -municode -static -static-libgcc -static-libstdc++)
+target_link_options(kvelo_preview_host PRIVATE -static -static-libgcc -static-libstdc++)

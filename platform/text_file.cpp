@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -64,20 +65,30 @@ bool TextFile::Eof() {
 
 bool TextFile::ReadLine(ShortString& line) {
   char text[ShortString::MaxLength];
-  int length = 0;
+  size_t length = 0;
   full_length_ = 0;
-  for (;;) {
-    const int c = Peek();
-    if (c < 0 || c == kCtrlZ) break;
-    Advance();
-    if (c == kCarriageReturn) {
+  // The buffer is searched for the line's end rather than read byte by byte:
+  // the saver reads the verse file inside a timer tick.
+  while (Peek() >= 0) {
+    const unsigned char* begin = buffer_ + position_;
+    const size_t available = filled_ - position_;
+    const auto* cr = static_cast<const unsigned char*>(std::memchr(begin, kCarriageReturn, available));
+    const size_t before_cr = cr ? static_cast<size_t>(cr - begin) : available;
+    const auto* ctrl_z = static_cast<const unsigned char*>(std::memchr(begin, kCtrlZ, before_cr));
+    const size_t n = ctrl_z ? static_cast<size_t>(ctrl_z - begin) : before_cr;
+    const size_t kept = std::min(n, static_cast<size_t>(ShortString::MaxLength) - length);
+    std::memcpy(text + length, begin, kept);
+    length += kept;
+    full_length_ += n;
+    position_ += n;
+    if (ctrl_z) break;  // left in place: Eof() sees it
+    if (cr) {
+      Advance();
       if (Peek() == kLineFeed) Advance();
       break;
     }
-    if (length < ShortString::MaxLength) text[length++] = static_cast<char>(c);
-    ++full_length_;
   }
-  line = ShortString(std::string_view(text, static_cast<size_t>(length)));
+  line = ShortString(std::string_view(text, length));
   return !failed_;
 }
 

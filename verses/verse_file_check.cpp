@@ -103,7 +103,7 @@ DateLine ReadDateLine(const ShortString& line) {
     const bool dot_follows = at < kept.size() && kept[at] == '.';
     if (part[k].empty() || (k < 2 && !dot_follows)) {
       result.Problems.push_back({VerseFileProblem::NotADate,
-                                 "is neither a date (day.month.year) nor a verse line (which begins with \"/\"): "
+                                 "neither a date (day.month.year) nor a verse line (which begins with \"/\"): "
                                  "ignored, and it ends any block above it"});
       return result;
     }
@@ -116,7 +116,7 @@ DateLine ReadDateLine(const ShortString& line) {
 
   if (has_tab)
     result.Problems.push_back(
-        {VerseFileProblem::Tab, "contains a tab: a date line may hold only the date and blanks, so it matches no day"});
+        {VerseFileProblem::Tab, "a tab in a date line, which may hold only the date and blanks: it matches no day"});
   const char* names[3] = {"day", "month", "year"};
   for (int k = 0; k < 3; ++k) {
     const bool leading_zero = part[k].size() > 1 && part[k][0] == '0';
@@ -127,20 +127,20 @@ DateLine ReadDateLine(const ShortString& line) {
                                             "line matches no day the saver will see (write e.g. 2024)"});
     } else if (leading_zero) {
       result.Problems.push_back(
-          {VerseFileProblem::LeadingZero,
-           std::string("the ") + names[k] + " \"" + part[k] + "\" has a leading zero: the saver never matches it" +
-               (meant.empty() ? "" : " (write " + meant + ")")});
+          {VerseFileProblem::LeadingZero, std::string("the ") + names[k] + " \"" + part[k] +
+                                              "\" has a leading zero: the saver never matches it" +
+                                              (meant.empty() ? "" : " (write " + meant + ")")});
     }
   }
   if (at < kept.size()) {
     const size_t from = static_cast<size_t>(position[at]);
-    result.Problems.push_back({VerseFileProblem::TextAfterDate,
-                               "has text after the date (" + QuoteVerseFileLine(line.View().substr(from)) +
-                                   "): nothing else may stand in a date line, so it matches no day"});
+    result.Problems.push_back(
+        {VerseFileProblem::TextAfterDate, "text after the date (" + QuoteVerseFileLine(line.View().substr(from)) +
+                                              "): nothing else may stand in a date line, so it matches no day"});
   }
   if (too_long || !IsValidDate(date))
-    result.Problems.push_back({VerseFileProblem::ImpossibleDate,
-                               (too_long ? std::string("the date") : meant) + " is not a real date: it matches no day"});
+    result.Problems.push_back({VerseFileProblem::ImpossibleDate, (too_long ? std::string("the date") : meant) +
+                                                                     " is not a real date: it matches no day"});
   if (result.Problems.empty()) {
     result.Valid = MatchesToday(line, date);
     result.Date = date;
@@ -195,7 +195,7 @@ class Checker {
         OtherLine(number, line, line_feeds > 0);
         return;
       case VerseFileLine::Verse:
-        VerseLine(number, line);
+        VerseLine(number, line, full_length > static_cast<size_t>(ShortString::MaxLength));
         return;
     }
   }
@@ -212,7 +212,8 @@ class Checker {
     if (state_ == BlockState::Open && r_.Blocks.back().Verses == 0) {
       const VerseFileBlock& b = r_.Blocks.back();
       Add(b.Line, VerseFileProblem::EmptyBlock,
-          "the block for " + DateText(b.Date) + " has no verse that counts: on that day the saver shows the verse of its list");
+          "the block for " + DateText(b.Date) +
+              " has no verse that counts: on that day the saver shows the verse of its list");
     }
   }
 
@@ -223,12 +224,13 @@ class Checker {
     if (has_line_feeds) return;  // reported; a date in it would mean nothing
     if (IsIndentedVerse(line)) {
       Add(number, VerseFileProblem::IndentedVerse,
-          Quote(line) + " begins with a blank or tab before its \"/\", so it is not a verse line: the saver takes it "
-                        "for a date line, matches no day and ends any block above it");
+          Quote(line) +
+              " begins with a blank or tab before its \"/\", so it is not a verse line: the saver takes it "
+              "for a date line, matches no day and ends any block above it");
       return;
     }
     const DateLine date = ReadDateLine(line);
-    for (const DateProblem& p : date.Problems) Add(number, p.Problem, Quote(line) + " " + p.Message);
+    for (const DateProblem& p : date.Problems) Add(number, p.Problem, Quote(line) + ": " + p.Message);
     if (!date.Valid) return;
     const auto [first, is_new] = first_block_.try_emplace(DateSerial(date.Date), number);
     if (!is_new) {
@@ -243,7 +245,7 @@ class Checker {
     r_.Blocks.push_back({date.Date, number, 0});
   }
 
-  void VerseLine(int number, const ShortString& line) {
+  void VerseLine(int number, const ShortString& line, bool cut) {
     if (state_ != BlockState::Open) {
       const std::string line_above = "line " + std::to_string(decider_);
       const std::string why = state_ == BlockState::None       ? "no date line above it"
@@ -257,7 +259,8 @@ class Checker {
       const int slash = line.After(1).Find('/');
       if (slash == 0)
         Add(number, VerseFileProblem::NoSecondSlash,
-            Quote(line) + " has no second \"/\" between the verse text and the reference: ignored");
+            Quote(line) + " has no second \"/\" between the verse text and the reference" +
+                (cut ? " in the 255 characters the saver keeps" : "") + ": ignored");
       else
         Add(number, VerseFileProblem::VerseTooShort,
             Quote(line) + " has only " + Plural(slash - 1, "character", "characters") +
@@ -336,10 +339,10 @@ VerseFileCheck CheckVerseFile(const std::string& path) {
     result.Error = "read error after line " + std::to_string(result.Lines);
   }
   if (raw.CtrlZWithTextAfter)
-    result.Findings.push_back(
-        {raw.CtrlZLine, VerseFileProblem::CtrlZ,
-         "a Ctrl-Z (end-of-file mark) stands here: the saver stops reading at it, so the " +
-             Plural(static_cast<long>(raw.BytesAfterCtrlZ), "byte", "bytes") + " after it are never read"});
+    result.Findings.push_back({raw.CtrlZLine, VerseFileProblem::CtrlZ,
+                               "a Ctrl-Z (end-of-file mark) stands here: the saver stops reading at it, so the " +
+                                   Plural(static_cast<long>(raw.BytesAfterCtrlZ), "byte", "bytes") +
+                                   " after it are never read"});
   std::stable_sort(result.Findings.begin(), result.Findings.end(),
                    [](const VerseFileFinding& a, const VerseFileFinding& b) { return a.Line < b.Line; });
   return result;

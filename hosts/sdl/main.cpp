@@ -67,7 +67,7 @@ unsigned long RootWindowId() {
 
 int main(int argc, char** argv) {
   // The date block shows the date in the user's own short format.
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_TIME, "");
   const Hosting hosting = FindHosting(argc, argv);
 
   kvelo::RunTime run_time;

@@ -158,6 +158,11 @@ void SdlHost::ShowForm(TForm& form) {
     form.Application.Terminate();
     return;
   }
+  if (!x_display_ && !w.foreign) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(w.window, &info) && info.subsystem == SDL_SYSWM_X11) x_display_ = info.info.x11.display;
+  }
   windows_.push_back(w);
   AttachSurface(windows_.back());
 }
@@ -257,6 +262,10 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   }
   if (!application.Terminated()) application.FireDueTimers(Milliseconds());
   PresentAll();
+  if (flush_pending_) {
+    XFlush(x_display_);
+    flush_pending_ = false;
+  }
 }
 
 void SdlHost::PresentAll() {
@@ -295,7 +304,15 @@ TPoint SdlHost::GetCursorPos() {
 }
 
 void SdlHost::SetCursorPos(TPoint p) {
-  if (warps_allowed_) SDL_WarpMouseGlobal(p.X, p.Y);
+  if (!warps_allowed_) return;
+  if (x_display_) {
+    // SDL's warp waits for the X server after each move; the jiggle makes
+    // three a tick, so they go out together with the tick's other requests.
+    XWarpPointer(x_display_, None, DefaultRootWindow(x_display_), 0, 0, 0, 0, p.X, p.Y);
+    flush_pending_ = true;
+  } else {
+    SDL_WarpMouseGlobal(p.X, p.Y);
+  }
 }
 
 TSize SdlHost::ScreenSize() {

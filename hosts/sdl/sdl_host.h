@@ -7,6 +7,7 @@
 //   Depends on: SDL2, Xlib (for the foreign window's event mask).
 #pragma once
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <vector>
 
@@ -52,6 +53,8 @@ class SdlHost final : public WindowSystem {
   unsigned long foreign_window_;
   bool warps_allowed_ = true;
   bool motion_pending_ = false;
+  ::Display* x_display_ = nullptr;  // for cursor warps that need not wait
+  bool flush_pending_ = false;
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };

@@ -64,6 +64,12 @@ WindowStyle StyleOf(const TForm& form) {
   return s;
 }
 
+// Wine's own export, absent from every Windows.
+bool RunningUnderWine() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 }  // namespace
 
 Win32Host::Win32Host(HINSTANCE instance, HWND preview_parent) : instance_(instance), preview_parent_(preview_parent) {
@@ -208,6 +214,7 @@ void Win32Host::ShowForm(TForm& form) {
     return;
   }
   form.HostWindow = hwnd;
+  w.canvas = w.preview && RunningUnderWine() ? preview_parent_ : hwnd;
   if (w.preview) {
     InvalidateRect(hwnd, nullptr, FALSE);
   } else {
@@ -257,12 +264,12 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(w.hwnd, &ps);
-      if (w.memory) {
-        if (w.preview) {
-          Blit(w, dc, {0, 0, form.Surface.Width(), form.Surface.Height()});
-        } else {
-          Blit(w, dc, {ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom});
-        }
+      if (w.memory && w.preview) {
+        HDC target = w.canvas == w.hwnd ? dc : GetDCEx(w.canvas, nullptr, DCX_CACHE);
+        Blit(w, target, {0, 0, form.Surface.Width(), form.Surface.Height()});
+        if (target != dc) ReleaseDC(w.canvas, target);
+      } else if (w.memory) {
+        Blit(w, dc, {ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom});
       }
       EndPaint(w.hwnd, &ps);
       return 0;
@@ -363,9 +370,17 @@ void Win32Host::Present(TForm& form) {
     form.Damage.Clear();
     return;
   }
-  HDC dc = GetDC(w->hwnd);
-  for (int i = 0; i < form.Damage.Count(); ++i) Blit(*w, dc, form.Damage[i]);
-  ReleaseDC(w->hwnd, dc);
+  // DCX_CACHE alone: the preview window's own clipping of its children
+  // would leave out exactly the area the saver fills.
+  HDC dc = w->canvas == w->hwnd ? GetDC(w->hwnd) : GetDCEx(w->canvas, nullptr, DCX_CACHE);
+  // The preview in one piece: rectangles scaled one by one would meet at
+  // seams, each rounded its own way.
+  if (w->preview) {
+    Blit(*w, dc, form.Damage.Bounds());
+  } else {
+    for (int i = 0; i < form.Damage.Count(); ++i) Blit(*w, dc, form.Damage[i]);
+  }
+  ReleaseDC(w->canvas, dc);
   form.Damage.Clear();
 }
 

@@ -5,6 +5,7 @@
 //   the settings dialog, the Control Panel's preview ("/p NNNN"), drawn
 //   scaled into a child of the window Windows gives.
 //   Lacks: following a change of the screen layout while the saver runs.
+//   Quirk: under wine the preview is drawn on the preview window itself.
 //   Depends on: user32 and gdi32 only.
 #pragma once
 // Our headers before <windows.h>: its VK_ and TextOut macros would otherwise
@@ -49,6 +50,10 @@ class Win32Host final : public WindowSystem {
     bool saver = false;        // the full-screen saver window
     bool preview = false;      // a child of the preview window, shown scaled
     bool destroying = false;   // we destroy it ourselves
+    // Where its pixels go: its own window, except for the preview under
+    // wine, which shows nothing a process draws into a child of another
+    // process's window; there the preview window itself is drawn on.
+    HWND canvas = nullptr;
   };
 
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

@@ -16,6 +16,7 @@ start_saver() {
     sleep 0.05
   done
   sleep 0.5
+  alive || { cat "$E2E_TMP/stderr" >&2; fail "the saver did not start"; }
 }
 
 alive() { kill -0 "$saver" 2>/dev/null; }

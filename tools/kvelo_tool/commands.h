@@ -4,13 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/calendar_date.h"
+
 namespace kvelo {
 
 using Arguments = std::vector<std::string>;
 
 int RenderCommand(const Arguments& args);
+int DayCommand(const Arguments& args);
+int DaysCommand(const Arguments& args);
+int VersesCommand(const Arguments& args);
+int VerseFileCommand(const Arguments& args);
 
 // Prints "kvelo-tool: <message>" on stderr and returns 2.
 int UsageError(const std::string& message);
+// Reads an ISO date argument; when it is none, reports it as UsageError does
+// and leaves its exit code in `exit_code`.
+bool ParseDateArgument(const std::string& command, const std::string& text, CivilDate& date, int& exit_code);
 
 }  // namespace kvelo

@@ -13,6 +13,12 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
+bool ParseDateArgument(const std::string& command, const std::string& text, CivilDate& date, int& exit_code) {
+  if (ParseIsoDate(text, date)) return true;
+  exit_code = UsageError(command + ": '" + text + "' is not a date (YYYY-MM-DD, from 0001-01-01 to 9999-12-31)");
+  return false;
+}
+
 }  // namespace kvelo
 
 namespace {
@@ -20,7 +26,20 @@ namespace {
 const char* kUsage =
     "usage: kvelo-tool COMMAND [ARGS]\n"
     "  render --size WxH --date YYYY-MM-DD --seed N --seconds S --out FILE.png [--frames DIR --every N]\n"
-    "      run the saver headless and write the screen as a PNG\n";
+    "      run the saver headless and write the screen as a PNG\n"
+    "  day [YYYY-MM-DD]\n"
+    "      the date block of the day (today by default): weekday, date, feast, season and\n"
+    "      colour, then the verse of the day and the list or file it comes from\n"
+    "  days FROM TO\n"
+    "      one line per day, tab-separated: YYYY-MM-DD, weekday, feast, season (UTF-8)\n"
+    "  verses [YYYY-MM-DD] [--verse-file FILE]\n"
+    "      the verses the saver shows that day, one per line, in the order of the passes;\n"
+    "      without --verse-file the verse file beside the program is read when it exists\n"
+    "  verse-file check [FILE]\n"
+    "      what the saver makes of a verse file (default: kveloscr.dat beside the program):\n"
+    "      every line it ignores or reads differently than it looks, and the dates found\n"
+    "exit codes: 0 done (check: no problems found), 1 problems found or a file that\n"
+    "cannot be read, 2 bad usage (a date that is not a real date included)\n";
 
 }  // namespace
 
@@ -33,6 +52,10 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   const kvelo::Arguments args(argv + 2, argv + argc);
   if (command == "render") return kvelo::RenderCommand(args);
+  if (command == "day") return kvelo::DayCommand(args);
+  if (command == "days") return kvelo::DaysCommand(args);
+  if (command == "verses") return kvelo::VersesCommand(args);
+  if (command == "verse-file") return kvelo::VerseFileCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     return 0;

@@ -1,0 +1,102 @@
+// The verse choice with a big verse file: PickVerse runs inside a timer tick
+// once a pass and reads the file up to the end of today's block, so a block
+// at the end of a 1 MB file is its worst case (it must stay well under the
+// 50 ms tick). The 50 MB case and the checker show how both scale.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "hosts/headless/headless_host.h"
+#include "saver/form1.h"
+#include "saver/start_up.h"
+#include "verses/verse_file.h"
+#include "verses/verse_file_check.h"
+#include "verses/verse_of_the_day.h"
+
+namespace kvelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const CivilDate kToday{15, 7, 2001};
+
+// A program directory with a verse file of about `bytes`: a block a day for
+// days before today, in date order, today's block last.
+class VerseFileDirectory {
+ public:
+  explicit VerseFileDirectory(size_t bytes) {
+    dir_ = fs::temp_directory_path() / ("kvelo-bench-" + std::to_string(::getpid()) + "-" + std::to_string(bytes));
+    fs::create_directories(dir_);
+    std::string content;
+    content.reserve(bytes + 4096);
+    const std::string verses =
+        "/Ukazkovy text prvniho verse pro tento den, dost dlouhy jako skutecny. /Ukazka 2:11\r\n"
+        "/Druhy ukazkovy text pro tentyz den. /Ukazka 2:14\r\n\r\n";
+    for (int year = 1; content.size() < bytes; ++year)
+      for (int month = 1; month <= 12 && content.size() < bytes; ++month)
+        for (int day = 1; day <= 28 && content.size() < bytes; ++day)
+          content += std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year) + "\r\n" + verses;
+    content += "15.7.2001\r\n/Dnesni verse na konci souboru. /Jan 3:16\r\n/A druhy. /Jan 3:17\r\n";
+    std::ofstream(dir_ / kVerseFileName, std::ios::binary) << content;
+  }
+  ~VerseFileDirectory() { fs::remove_all(dir_); }
+  std::string Path() const { return dir_.string() + "/"; }
+
+ private:
+  fs::path dir_;
+};
+
+struct Saver {
+  explicit Saver(const std::string& program_directory)
+      : clock(kToday),
+        run_time{{"/s"}, program_directory, &clock, 7},
+        host(640, 480),
+        app(host, run_time),
+        forms(CreateKveloForms(app, SaverHosting::Standalone)),
+        f(*forms.Form1) {
+    f.VerseIndex = 1;
+  }
+  FixedClock clock;
+  RunTime run_time;
+  HeadlessHost host;
+  TApplication app;
+  KveloForms forms;
+  TForm1& f;
+};
+
+void BM_PickVerseWithVerseFile(benchmark::State& state) {
+  const VerseFileDirectory dir(static_cast<size_t>(state.range(0)) << 20);
+  Saver saver(dir.Path());
+  if (!saver.f.UseVerseFile) state.SkipWithError("the verse file is not switched on");
+  for (auto _ : state) {
+    PickVerse(saver.f);
+    benchmark::DoNotOptimize(saver.f.CurrentVerse);
+  }
+  if (saver.f.VerseCount != 2) state.SkipWithError("today's block was not found");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
+}
+BENCHMARK(BM_PickVerseWithVerseFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_PickVerseFromTheLists(benchmark::State& state) {
+  Saver saver("/nonexistent/");
+  for (auto _ : state) {
+    PickVerse(saver.f);
+    benchmark::DoNotOptimize(saver.f.CurrentVerse);
+  }
+}
+BENCHMARK(BM_PickVerseFromTheLists)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckVerseFile(benchmark::State& state) {
+  const VerseFileDirectory dir(static_cast<size_t>(state.range(0)) << 20);
+  for (auto _ : state) {
+    const VerseFileCheck check = CheckVerseFile(dir.Path() + kVerseFileName);
+    benchmark::DoNotOptimize(check.Blocks.size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
+}
+BENCHMARK(BM_CheckVerseFile)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kvelo

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# kvelo.scr, the Windows build, under wine and Xvfb: cross-built here, its
+# resources read back from the file, then started as Windows starts a screen
+# saver: "/s" (the saver, a second start, ending on input), "/p HWND" (the
+# preview, in a window of another process) and "/c:0" (the settings dialog).
+#   bash windows_scr.sh PATH_TO_kvelo BUILD_DIR
+# KVELO_E2E_SHOTS=DIR keeps the screenshots there.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+build_dir=$(cd "$2" && pwd)
+source "$here/lib/xvfb.sh"
+
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump wine wineserver \
+  wrestool icotool xdotool xwininfo convert; do
+  command -v "$tool" >/dev/null ||
+    fail "$tool is missing: install g++-mingw-w64-x86-64-posix, wine64, icoutils, xdotool, x11-utils, imagemagick (KVELO_TEST_SETUP=1 tools/setup.sh)"
+done
+
+win_build="$build_dir/../build-win"
+cmake -S "$repo" -B "$win_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" >"$E2E_TMP/cmake.log" 2>&1 ||
+  fail "configuring the cross build: $(tail -20 "$E2E_TMP/cmake.log")"
+cmake --build "$win_build" >"$E2E_TMP/build.log" 2>&1 || fail "the cross build: $(tail -40 "$E2E_TMP/build.log")"
+scr="$win_build/kvelo.scr"
+host_exe="$win_build/preview_host.exe"
+shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
+mkdir -p "$shots"
+
+# --- The file as Windows reads it -----------------------------------------
+x86_64-w64-mingw32-objdump -f "$scr" | grep -q "file format pei-x86-64" || fail "kvelo.scr is not a 64-bit PE file"
+dlls=$(x86_64-w64-mingw32-objdump -p "$scr" | awk '/DLL Name/ {print tolower($3)}')
+for dll in $dlls; do
+  case "$dll" in
+    kernel32.dll | user32.dll | gdi32.dll | shell32.dll | msvcrt.dll | advapi32.dll) ;;
+    *) fail "kvelo.scr needs $dll beside it (the run time must be linked in)" ;;
+  esac
+done
+
+hex() { od -An -tx1 -v | tr -d ' \n'; }
+# String 1 is the second entry of string block 1 (strings 0 .. 15): a length, then UTF-16.
+strings_hex=$(wrestool -x --raw -t 6 -n 1 "$scr" | hex)
+want_hex="0000""0900"$(printf 'Kvelo 1.7' | iconv -f ASCII -t UTF-16LE | hex)
+[[ $strings_hex == "$want_hex"* ]] || fail "string 1 is not \"Kvelo 1.7\": $strings_hex"
+
+version=$(wrestool -x --raw -t 16 "$scr" | tr -d '\000')
+version_hex=$(wrestool -x --raw -t 16 "$scr" | hex)
+for pair in "040504E2" "FileDescriptionSCRNSAVER: Kvelo 1.7" "InternalNameKVELO" "OriginalFilenamekvelo.scr"; do
+  grep -aqF "$pair" <<<"$version" || fail "the version resource lacks \"$pair\""
+done
+[[ $version_hex == *"0504e204"* ]] || fail "the version resource's translation is not Czech, Windows-1250"
+
+wrestool -x -t 14 -n MAINICON -o "$E2E_TMP/mainicon.ico" "$scr" || fail "no icon MAINICON"
+icotool -l "$E2E_TMP/mainicon.ico" | grep -q -- "--width=32 --height=32 --bit-depth=4 --palette-size=16" ||
+  fail "MAINICON has no 32 x 32 image in 16 colours: $(icotool -l "$E2E_TMP/mainicon.ico")"
+wrestool -x --raw -t 24 -n 1 "$scr" | grep -q "PerMonitorV2" || fail "the manifest does not declare per-monitor DPI awareness"
+
+# --- Wine -----------------------------------------------------------------
+export WINEPREFIX="$build_dir/wineprefix" WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true; cleanup_e2e' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  # The first start of a prefix takes up to a minute; no Mono or Gecko.
+  WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
+  wineserver -w
+fi
+start_xvfb 1024x768
+
+# window_of TITLE SECONDS: the X window wine made for a window of that title.
+window_of() {
+  local id
+  for _ in $(seq $(($2 * 10))); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# ends_within PID SECONDS: true when the process ends in that time; its code in $ended_with.
+ends_within() {
+  for _ in $(seq $(($2 * 10))); do
+    kill -0 "$1" 2>/dev/null || { ended_with=0; wait "$1" || ended_with=$?; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Without a window manager nobody gives a new window the keyboard.
+focus() { xdotool windowfocus "$1"; sleep 0.3; }
+
+# --- Saver mode -----------------------------------------------------------
+wine "$scr" /s &
+saver=$!
+E2E_PIDS+=("$saver")
+id=$(window_of "Kvelo - " 30) || fail "/s showed no saver window"
+geometry=$(xwininfo -id "$id" | awk '/-geometry/ {print $2}')
+[ "$geometry" = "1024x768+0+0" ] || fail "the saver window does not cover the screen: $geometry"
+sleep 4
+screenshot "$shots/windows_scr-saver.png"
+lit=$(non_black_pixels "$shots/windows_scr-saver.png")
+[ "$lit" -gt 2000 ] || fail "4 s into the saver only $lit pixels are not black: no verse"
+# The block is centred on the first cycle: the verse is in the middle band.
+convert "$shots/windows_scr-saver.png" -crop 1024x300+0+234 +repage "$E2E_TMP/band.png"
+[ "$(non_black_pixels "$E2E_TMP/band.png")" -gt 1000 ] || fail "no verse in the middle of the screen"
+
+started=$(date +%s%N)
+timeout 20 wine "$scr" /s || fail "a second start while the saver runs exited with $?"
+[ $(( ($(date +%s%N) - started) / 1000000 )) -lt 5000 ] || fail "a second start did not end at once"
+kill -0 "$saver" 2>/dev/null || fail "a second start ended the running saver"
+
+focus "$id"
+xdotool mousemove_relative -- 3 0
+sleep 1.5
+kill -0 "$saver" 2>/dev/null || fail "a 3-pixel mouse move (or the cursor jiggle) ended the saver"
+xdotool key shift
+# Wine waits up to 2 s for a window manager to withdraw the hidden window.
+ends_within "$saver" 8 || fail "a key (Shift alone) did not end the saver"
+[ "$ended_with" = 0 ] || fail "the saver ended on a key with exit code $ended_with"
+
+wine "$scr" /S &
+saver=$!
+E2E_PIDS+=("$saver")
+id=$(window_of "Kvelo - " 30) || fail "/S showed no saver window"
+sleep 1
+focus "$id"
+xdotool mousemove_relative -- 0 40
+ends_within "$saver" 8 || fail "a 40-pixel mouse move did not end the saver"
+[ "$ended_with" = 0 ] || fail "the saver ended on a mouse move with exit code $ended_with"
+
+# --- The preview in the Control Panel's little monitor -----------------------
+timeout 10 wine "$scr" /p 12345 || fail "/p with a window that does not exist exited with $?"
+
+# The host window lives 10 s and its process 3 s more.
+wine "$host_exe" 10 >"$E2E_TMP/host.out" &
+host=$!
+E2E_PIDS+=("$host")
+for _ in $(seq 100); do [ -s "$E2E_TMP/host.out" ] && break; sleep 0.1; done
+hwnd=$(head -1 "$E2E_TMP/host.out" | tr -d '\r')
+[ -n "$hwnd" ] || fail "the preview host window did not start"
+wine "$scr" /p "$hwnd" &
+preview=$!
+E2E_PIDS+=("$preview")
+sleep 4
+# Input belongs to the Control Panel: a click and a key must not end it.
+xdotool mousemove 100 100 click 1 key space
+sleep 1
+screenshot "$shots/windows_scr-preview.png"
+convert "$shots/windows_scr-preview.png" -crop 320x240+0+0 +repage "$E2E_TMP/preview.png"
+kill -0 "$preview" 2>/dev/null || fail "the preview ended before its window went away"
+# The white host window is covered by the saver's black, with the verse on it.
+white=$(convert "$E2E_TMP/preview.png" -colorspace gray -threshold 99% -format '%[fx:int(mean*w*h+0.5)]' info:)
+[ "$white" -lt 2000 ] || fail "the preview did not cover its window ($white white pixels)"
+[ "$(non_black_pixels "$E2E_TMP/preview.png")" -gt 100 ] || fail "the preview shows nothing but black"
+ends_within "$preview" 12 || fail "the preview did not end when its window went away"
+[ "$ended_with" = 0 ] || fail "the preview ended with exit code $ended_with"
+kill -0 "$host" 2>/dev/null || fail "the preview outlived its window until the host process ended"
+wait "$host" || true
+
+# --- Settings mode ----------------------------------------------------------
+wine "$scr" /c:0 &
+settings=$!
+E2E_PIDS+=("$settings")
+id=$(window_of "Nastaven" 30) || fail "/c:0 showed no settings dialog"
+sleep 1.5
+screenshot "$shots/windows_scr-settings.png"
+xdotool search --name "Kvelo - " >/dev/null 2>&1 && fail "settings mode shows the saver window"
+kill -0 "$settings" 2>/dev/null || fail "the settings dialog ended by itself"
+focus "$id"
+# OK has the focus when the dialog opens.
+xdotool key Return
+ends_within "$settings" 8 || fail "OK (Enter) did not end the settings dialog"
+[ "$ended_with" = 0 ] || fail "the settings dialog ended with exit code $ended_with"
+
+echo "windows_scr: all checks passed"

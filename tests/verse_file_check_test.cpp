@@ -1,0 +1,183 @@
+// The verse-file checker on a table of small files, one kind of mistake
+// each, and a clean file; and, on every file of the table, the blocks it
+// reports against what the saver's reader really gives on those dates.
+#include "verses/verse_file_check.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "verses/verse_file.h"
+
+namespace kvelo {
+namespace {
+
+namespace fs = std::filesystem;
+using P = VerseFileProblem;
+
+std::string TempFile(const std::string& content) {
+  static int counter = 0;
+  const fs::path path =
+      fs::temp_directory_path() / ("kvelo-check-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::ofstream(path, std::ios::binary) << content;
+  return path.string();
+}
+
+struct Found {
+  int line;
+  P problem;
+  bool operator==(const Found&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Found& f) {
+  return out << "{line " << f.line << ", problem " << static_cast<int>(f.problem) << "}";
+}
+
+const std::string kVerse = "/Ukazkovy text verse. /Ukazka 2:11\r\n";
+
+TEST(VerseFileCheckTest, EachKindOfMistake) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<Found> found;
+    int blocks;  // that the saver can read
+  } cases[] = {
+      {"clean, CR LF, blanks in a date, last line without an end",
+       "25.12.2001\r\n" + kVerse + "\r\n" + kVerse + " 26. 12. 2001 \r\n" + "/Ctyr/ref",
+       {},
+       2},
+      {"a lone CR ends a line too", "25.12.2001\r" + kVerse, {}, 1},
+      {"a Ctrl-Z as the very last byte is harmless", "25.12.2001\r\n" + kVerse + "\x1a", {}, 1},
+      {"an empty file", "", {}, 0},
+      {"lines ending in LF alone",
+       "25.12.2001\n" + std::string("/Ukazkovy text verse. /Ukazka 2:11\n"),
+       {{1, P::LineFeedOnly}},
+       0},
+      {"a LF alone inside a CR LF file",
+       "25.12.2001\r\n/Prvni text. /A 1:1\n/Druhy text. /A 1:2\r\n",
+       {{2, P::LineFeedOnly}},
+       1},
+      {"a Ctrl-Z in the middle", "25.12.2001\r\n" + kVerse + "\x1a" + "26.12.2001\r\n" + kVerse, {{3, P::CtrlZ}}, 1},
+      {"a Ctrl-Z after text on its line",
+       "25.12.2001\r\n/Text verse. /A\x1a"
+       "26.12.2001\r\n",
+       {{2, P::CtrlZ}},
+       1},
+      {"a 300-character verse line",
+       "25.12.2001\r\n/" + std::string(299, 'a') + "\r\n",
+       {{1, P::EmptyBlock}, {2, P::LongLine}, {2, P::NoSecondSlash}},
+       1},
+      {"a 300-character line whose verse survives the cut",
+       "25.12.2001\r\n/Ukazkovy text. /" + std::string(283, 'a') + "\r\n",
+       {{2, P::LongLine}},
+       1},
+      {"leading zeros",
+       "05.03.2001\r\n" + kVerse,
+       {{1, P::LeadingZero}, {1, P::LeadingZero}, {2, P::VerseOutsideBlock}},
+       0},
+      {"a two-digit year", "5.3.01\r\n" + kVerse, {{1, P::ShortYear}, {2, P::VerseOutsideBlock}}, 0},
+      {"a tab", "5.3.2001\t\r\n" + kVerse, {{1, P::Tab}, {2, P::VerseOutsideBlock}}, 0},
+      {"text after the date", "5.3.2001 Vanoce\r\n" + kVerse, {{1, P::TextAfterDate}, {2, P::VerseOutsideBlock}}, 0},
+      {"a date that is not a real date",
+       "31.2.2024\r\n" + kVerse,
+       {{1, P::ImpossibleDate}, {2, P::VerseOutsideBlock}},
+       0},
+      {"a heading that is no date", "Moje verse\r\n" + kVerse, {{1, P::NotADate}, {2, P::VerseOutsideBlock}}, 0},
+      {"day and month only", "5.3.\r\n", {{1, P::NotADate}}, 0},
+      {"an indented verse line ends the block",
+       "5.3.2001\r\n" + kVerse + " " + kVerse + kVerse,
+       {{3, P::IndentedVerse}, {4, P::VerseOutsideBlock}},
+       1},
+      {"a verse line before any date", kVerse + "5.3.2001\r\n" + kVerse, {{1, P::VerseOutsideBlock}}, 1},
+      {"three and four characters of text",
+       "5.3.2001\r\n/abc/ref\r\n/abcd/ref\r\n/abc /ref\r\n",
+       {{2, P::VerseTooShort}},
+       1},  // a blank is a character of the text
+      {"no second slash", "5.3.2001\r\n/Text bez odkazu\r\n" + kVerse, {{2, P::NoSecondSlash}}, 1},
+      {"a short line that is not blank", "5.3.2001\r\n/ab\r\n" + kVerse + "   \r\n", {{2, P::ShortLine}}, 1},
+      {"eight and nine verses",
+       "5.3.2001\r\n" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 9; ++i) s += kVerse;
+             return s;
+           }(),
+       {{9, P::TooManyVerses}, {10, P::TooManyVerses}},
+       1},
+      {"a second block for the same date",
+       "5.3.2001\r\n" + kVerse + "5. 3. 2001\r\n" + kVerse,
+       {{3, P::RepeatedDate}, {4, P::VerseOutsideBlock}},
+       1},
+      {"the same date twice in a row",
+       "5.3.2001\r\n5.3.2001\r\n" + kVerse,
+       {{1, P::EmptyBlock}, {2, P::RepeatedDate}, {3, P::VerseOutsideBlock}},
+       1},
+      {"a block with no verse that counts",
+       "5.3.2001\r\n/abc/x\r\n6.3.2001\r\n" + kVerse,
+       {{1, P::EmptyBlock}, {2, P::VerseTooShort}},
+       2},
+      {"NUL, 0x81 and 0x98 in a verse are the verse's own",
+       "5.3.2001\r\n/Te\x81xt\x98 s " + std::string(1, '\0') + " /A\r\n",
+       {},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = TempFile(c.content);
+    const VerseFileCheck check = CheckVerseFile(path);
+    ASSERT_TRUE(check.Readable) << check.Error;
+    std::vector<Found> found;
+    for (const VerseFileFinding& f : check.Findings) {
+      found.push_back({f.Line, f.Problem});
+      EXPECT_FALSE(f.Message.empty());
+    }
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(static_cast<int>(check.Blocks.size()), c.blocks);
+    // What the summary promises for each date is what the saver reads then.
+    for (const VerseFileBlock& b : check.Blocks) {
+      const VerseFileResult read = ReadVerseFileFor(path, b.Date);
+      EXPECT_TRUE(read.Ok);
+      EXPECT_EQ(read.Count, b.Verses) << "block at line " << b.Line;
+    }
+    fs::remove(path);
+  }
+}
+
+TEST(VerseFileCheckTest, SummaryAndLineCount) {
+  const std::string path = TempFile("26.12.2001\r\n" + kVerse + kVerse + "\r\n25.12.2001\r\n" + kVerse);
+  const VerseFileCheck check = CheckVerseFile(path);
+  EXPECT_EQ(check.Lines, 6);
+  ASSERT_EQ(check.Blocks.size(), 2u);
+  EXPECT_EQ(check.Blocks[0].Date, (CivilDate{26, 12, 2001}));
+  EXPECT_EQ(check.Blocks[0].Line, 1);
+  EXPECT_EQ(check.Blocks[0].Verses, 2);
+  EXPECT_EQ(check.Blocks[1].Date, (CivilDate{25, 12, 2001}));
+  EXPECT_EQ(check.Blocks[1].Verses, 1);
+  fs::remove(path);
+}
+
+TEST(VerseFileCheckTest, FilesThatCannotBeRead) {
+  EXPECT_FALSE(CheckVerseFile("/nonexistent/kveloscr.dat").Readable);
+  const VerseFileCheck directory = CheckVerseFile(fs::temp_directory_path().string());
+  EXPECT_FALSE(directory.Readable);
+  EXPECT_FALSE(directory.Error.empty());
+}
+
+TEST(VerseFileCheckTest, QuotationsAreUtf8WithControlsEscaped) {
+  struct Case {
+    std::string cp1250;
+    std::string quoted;
+  } cases[] = {
+      {"Bl\xedzko", "\"Blízko\""},
+      {"a\tb\nc", "\"a\\tb\\nc\""},
+      {std::string("x\0y", 3), "\"x\\x00y\""},
+      {"\x81\x98", "\"\\x81\\x98\""},  // undefined in Windows-1250
+      {std::string(50, 'a'), "\"" + std::string(40, 'a') + "\xE2\x80\xA6\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QuoteVerseFileLine(c.cp1250), c.quoted);
+}
+
+}  // namespace
+}  // namespace kvelo

@@ -1,0 +1,75 @@
+// kvelo-tool day and days: the church year as the saver sees it. "day" is
+// for people (the date block's lines, its colour, the verse of the day);
+// "days" is a stable tab-separated table for scripts.
+#include <cstdio>
+
+#include "calendar/date_block.h"
+#include "calendar/day_listing.h"
+#include "calendar/liturgical_year.h"
+#include "platform/files.h"
+#include "tools/kvelo_tool/commands.h"
+#include "verses/verse_file.h"
+#include "verses/verses_for_day.h"
+
+namespace kvelo {
+namespace {
+
+const char* ColourName(TColor colour) {
+  if (colour == clWhite) return "white";
+  if (colour == MakeColor(0, 255, 0)) return "green";
+  if (colour == MakeColor(255, 0, 255)) return "magenta";
+  return "other";
+}
+
+}  // namespace
+
+int DayCommand(const Arguments& args) {
+  if (args.size() > 1) return UsageError("day: usage: kvelo-tool day [YYYY-MM-DD]");
+  CivilDate date = SystemClock().Today();
+  int exit_code = 0;
+  if (args.size() == 1 && !ParseDateArgument("day", args[0], date, exit_code)) return exit_code;
+
+  const std::string verse_file = ExecutableDirectory() + kVerseFileName;
+  const bool use_verse_file = FileExists(verse_file);
+  const VersesForDayResult verses = VersesForDay(date, use_verse_file ? verse_file : std::string());
+
+  ComputeLiturgicalDate(Wrap16(date.Day), Wrap16(date.Month), Wrap16(date.Year));
+  const TColor colour = DateBlockColour();  // also empties the season on Holy Saturday, as the block does
+  std::printf("weekday: %s\n", WeekdayName(DayOfWeek(date)).ToUtf8().c_str());
+  std::printf("date: %s\n", ShortDateText(date).ToUtf8().c_str());
+  std::printf("feast: %s\n", FeastName.ToUtf8().c_str());
+  std::printf("season: %s\n", SeasonName.ToUtf8().c_str());
+  std::printf("colour: %s (%d, %d, %d)\n", ColourName(colour), RedOf(colour), GreenOf(colour), BlueOf(colour));
+  if (!verses.Ok) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "kvelo-tool: day: cannot read the verse file %s: %s\n", verse_file.c_str(),
+                 verses.Error.c_str());
+    return 1;
+  }
+  for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", verse.ToUtf8().c_str());
+  if (verses.FromVerseFile)
+    std::printf("verse source: verse file %s\n", verse_file.c_str());
+  else
+    std::printf("verse source: list %s, line %d\n", VerseListTitle(verses.List), verses.ListLine + 1);
+  return 0;
+}
+
+int DaysCommand(const Arguments& args) {
+  if (args.size() != 2) return UsageError("days: usage: kvelo-tool days FROM TO (YYYY-MM-DD each)");
+  CivilDate from, to;
+  int exit_code = 0;
+  if (!ParseDateArgument("days", args[0], from, exit_code) || !ParseDateArgument("days", args[1], to, exit_code))
+    return exit_code;
+  if (DateSerial(to) < DateSerial(from)) return UsageError("days: FROM " + args[0] + " is after TO " + args[1]);
+  bool written = true;
+  ListDays(from, to, [&](std::string_view chunk) {
+    written = written && std::fwrite(chunk.data(), 1, chunk.size(), stdout) == chunk.size();
+  });
+  if (std::fflush(stdout) != 0 || !written) {
+    std::fprintf(stderr, "kvelo-tool: days: cannot write the output\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace kvelo

@@ -1,0 +1,52 @@
+// The day's verses as the saver would choose them: the list verse at the
+// day's date serial, replaced by the day's block of the verse file when the
+// file has one with a verse that counts.
+#include "verses/verses_for_day.h"
+
+#include "calendar/liturgical_year.h"
+#include "platform/memo.h"
+#include "verses/verse_file.h"
+#include "verses/verse_of_the_day.h"
+
+namespace kvelo {
+
+VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_file) {
+  VersesForDayResult result;
+  ComputeLiturgicalDate(Wrap16(day.Day), Wrap16(day.Month), Wrap16(day.Year));
+  result.List = ListForSeason();
+  TMemo list;
+  LoadVerseList(list, result.List);
+  if (list.LineCount() > 0) {
+    result.ListLine = DateSerial(day) % list.LineCount();
+    result.Verses.push_back(list.Line(result.ListLine));
+  }
+  if (verse_file.empty()) return result;
+  VerseFileResult file = ReadVerseFileFor(verse_file, day);
+  if (!file.Ok) {
+    result.Ok = false;
+    result.Error = file.Error;
+    result.Verses.clear();
+    return result;
+  }
+  if (file.Count > 0) {
+    result.FromVerseFile = true;
+    result.Verses.assign(file.Verses, file.Verses + file.Count);
+  }
+  return result;
+}
+
+const char* VerseListTitle(VerseList list) {
+  switch (list) {
+    case VerseList::General:
+      return "Memo1 (general)";
+    case VerseList::Lent:
+      return "MemoPos (Lent)";
+    case VerseList::EasterSeason:
+      return "MemoVel (Easter season)";
+    case VerseList::ChristmasSeason:
+      return "MemoVan (Christmas season)";
+  }
+  return "Memo1 (general)";
+}
+
+}  // namespace kvelo

@@ -1,0 +1,30 @@
+// The verses the saver shows on a given day, without a saver: the same
+// choice as the verse of the day makes (season, list, date serial, then the
+// verse file), for the companion tool and for scripts.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/calendar_date.h"
+#include "platform/short_string.h"
+#include "verses/verse_lists.h"
+
+namespace kvelo {
+
+struct VersesForDayResult {
+  VerseList List = VerseList::General;  // the list the day's season selects
+  int ListLine = 0;                     // of the list verse, from 0
+  bool FromVerseFile = false;           // the verse file has verses for the day
+  bool Ok = true;                       // false: the verse file cannot be read
+  std::string Error;
+  std::vector<ShortString> Verses;  // in the order of the passes
+};
+
+// `verse_file` empty: the lists only. Leaves SeasonName and FeastName set
+// for the day, as the verse of the day does.
+VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_file);
+
+// "Memo1 (general)", "MemoPos (Lent)", ...
+const char* VerseListTitle(VerseList list);
+
+}  // namespace kvelo
