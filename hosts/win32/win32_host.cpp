@@ -436,7 +436,7 @@ TPoint Win32Host::GetCursorPos() {
   return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
-void Win32Host::SetCursorPos(TPoint p) { ::SetCursorPos(p.X, p.Y); }
+void Win32Host::SetCursorPos(TPoint p) { if (!getenv("NOJIG")) ::SetCursorPos(p.X, p.Y); }
 
 TSize Win32Host::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 

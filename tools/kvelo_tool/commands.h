@@ -15,6 +15,7 @@ int DayCommand(const Arguments& args);
 int DaysCommand(const Arguments& args);
 int VersesCommand(const Arguments& args);
 int VerseFileCommand(const Arguments& args);
+int PicturesCommand(const Arguments& args);
 
 // Prints "kvelo-tool: <message>" on stderr and returns 2.
 int UsageError(const std::string& message);

@@ -38,6 +38,8 @@ const char* kUsage =
     "  verse-file check [FILE]\n"
     "      what the saver makes of a verse file (default: kveloscr.dat beside the program):\n"
     "      every line it ignores or reads differently than it looks, and the dates found\n"
+    "  pictures --out FILE.png [--scale N]\n"
+    "      a contact sheet of the 27 stored pictures with their names and sizes\n"
     "exit codes: 0 done (check: no problems found), 1 problems found or a file that\n"
     "cannot be read, 2 bad usage (a date that is not a real date included)\n";
 
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
   if (command == "days") return kvelo::DaysCommand(args);
   if (command == "verses") return kvelo::VersesCommand(args);
   if (command == "verse-file") return kvelo::VerseFileCommand(args);
+  if (command == "pictures") return kvelo::PicturesCommand(args);
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     return 0;
