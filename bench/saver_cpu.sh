@@ -32,7 +32,8 @@ for size in 1920x1080 3840x2160; do
   start=$(date +%s%N)
   DISPLAY=":$n" "$kvelo" /s 2>/dev/null &
   saver=$!
-  DISPLAY=":$n" xdotool search --sync --onlyvisible --name Kvelo >/dev/null
+  # A tight poll: xdotool's own --sync waits half a second between looks.
+  until DISPLAY=":$n" xdotool search --onlyvisible --class kvelo >/dev/null 2>&1; do :; done
   first=$(( ($(date +%s%N) - start) / 1000000 ))
   sleep 15
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$saver/status")
