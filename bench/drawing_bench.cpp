@@ -11,9 +11,7 @@
 #include "drawing/text_panel.h"
 #include "drawing/transitions.h"
 #include "drawing/verse_layout.h"
-#include "hosts/headless/headless_host.h"
-#include "saver/form1.h"
-#include "saver/start_up.h"
+#include "hosts/headless/headless_saver.h"
 
 namespace {
 
@@ -32,18 +30,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace kvelo {
 namespace {
 
-struct Saver {
-  explicit Saver(int width = 1920, int height = 1080)
-      : clock({15, 7, 2001}), run_time{{"/s"}, "/nonexistent/", &clock, 7}, host(width, height), app(host, run_time),
-        forms(CreateKveloForms(app, SaverHosting::Standalone)), f(*forms.Form1) {
-    f.Show();
-  }
-  FixedClock clock;
-  RunTime run_time;
-  HeadlessHost host;
-  TApplication app;
-  KveloForms forms;
-  TForm1& f;
+struct Saver : HeadlessSaver {
+  Saver() : HeadlessSaver(1920, 1080, {15, 7, 2001}, 7, {"/s"}, "/nonexistent/") {}
 };
 
 const char* kThreeLines =
@@ -103,7 +91,7 @@ BENCHMARK(BM_SlideFrame);
 void BM_SaverMinute(benchmark::State& state) {
   for (auto _ : state) {
     Saver s;
-    s.host.RunTicks(s.app, 2000);
+    s.Tick(2000);
   }
   state.counters["ticks/s"] = benchmark::Counter(2000.0 * state.iterations(), benchmark::Counter::kIsRate);
 }

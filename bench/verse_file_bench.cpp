@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hosts/headless/headless_host.h"
+#include "hosts/headless/headless_saver.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
 #include "verses/verse_file.h"
@@ -48,22 +48,11 @@ class VerseFileDirectory {
   fs::path dir_;
 };
 
-struct Saver {
+struct Saver : HeadlessSaver {
   explicit Saver(const std::string& program_directory)
-      : clock(kToday),
-        run_time{{"/s"}, program_directory, &clock, 7},
-        host(640, 480),
-        app(host, run_time),
-        forms(CreateKveloForms(app, SaverHosting::Standalone)),
-        f(*forms.Form1) {
+      : HeadlessSaver(640, 480, kToday, 7, {"/s"}, program_directory) {
     f.VerseIndex = 1;
   }
-  FixedClock clock;
-  RunTime run_time;
-  HeadlessHost host;
-  TApplication app;
-  KveloForms forms;
-  TForm1& f;
 };
 
 void BM_PickVerseWithVerseFile(benchmark::State& state) {

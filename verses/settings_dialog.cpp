@@ -1,34 +1,138 @@
 #include "verses/settings_dialog.h"
 
+#include "platform/application.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "saver/form1.h"
 #include "verses/verse_file.h"
 
 namespace kvelo {
+namespace {
 
-TForm2::TForm2(TApplication& application, TForm1& form1) : TForm(application), Form1(form1) {
+// The layout is designed at 120 pixels per inch.
+constexpr int kDesignedPixelsPerInch = 120;
+constexpr int kDesignedFontHeight = 16;
+constexpr const char* kMessageCaption = "Kvelo";
+
+}  // namespace
+
+std::vector<std::string> AboutText() {
+  return {"",
+          Utf8ToCp1250("Kvelo 1.7 – šetřič obrazovky s denním veršem z Písma"),
+          "",
+          "",
+          "     e-mail:    kvelo@example.org",
+          "",
+          ""};
+}
+
+std::string CreditLine() { return Utf8ToCp1250("Program napsali autoři projektu Kvelo, 2001"); }
+
+std::string ContactLine() { return Utf8ToCp1250("    Vzorná 3, Brno     kvelo@example.org"); }
+
+TForm2::TForm2(TApplication& application, TForm1& form1) : TDialogForm(application), Form1(form1) {
   Caption = ShortString::FromUtf8("Nastavení");
   BorderStyle = TBorderStyle::bsDialog;
   Position = TPosition::poScreenCenter;
+  SetClientSize(728, 480);
+  SetFontHeight(kDesignedFontHeight);
+
+  Memo1.SetParent(*this);
+  Memo1.Visible = false;
+  Memo1.WordWrap = false;
+  Memo1.TabOrder = 2;
+  Panel1.SetParent(*this);
+  Panel1.SetBounds(0, 400, 728, 80);
+  Panel1.Align = TAlign::alBottom;
+  Panel1.TabOrder = 0;
+  Button1.SetParent(*this, &Panel1);
+  Button1.SetBounds(210, 40, 81, 31);
+  Button1.Caption = "OK";
+  Button1.TabOrder = 0;
+  Button1.OnClick = [this] { Button1Click(); };
+  CheckBox1.SetParent(*this, &Panel1);
+  CheckBox1.SetBounds(20, 10, 291, 21);
+  CheckBox1.Caption = ShortString::FromUtf8("číst verše z externího souboru");
+  CheckBox1.TabOrder = 1;
+  Memonastav.SetParent(*this);
+  Memonastav.SetBounds(210, 10, 321, 141);
+  Memonastav.Enabled = false;
+  Memonastav.WordWrap = true;
+  Memonastav.Lines = AboutText();
+  Memonastav.TabOrder = 1;
+  MemoPos.SetParent(*this);
+  MemoVel.SetParent(*this);
+  MemoVan.SetParent(*this);
+  int order = 3;
+  for (TMemo* list : {&MemoPos, &MemoVel, &MemoVan}) {
+    list->Visible = false;
+    list->WordWrap = false;
+    list->TabOrder = order++;
+  }
   LoadVerseList(Memo1, VerseList::General);
   LoadVerseList(MemoPos, VerseList::Lent);
   LoadVerseList(MemoVel, VerseList::EasterSeason);
   LoadVerseList(MemoVan, VerseList::ChristmasSeason);
-  Memo1.Visible = MemoPos.Visible = MemoVel.Visible = MemoVan.Visible = false;
+
+  ScaleBy(application.Host.ScreenPixelsPerInch(), kDesignedPixelsPerInch);
 }
 
 TForm2::~TForm2() = default;
 
+std::string TForm2::InProgramDirectory(const char* name) const { return Application.Rt.ProgramDirectory + name; }
+
 void TForm2::FormCreate() {
   Width = 350;
   Height = 250;
-  if (FileExists(Application.Rt.ProgramDirectory + kVerseFileName)) {
+  Memonastav.Align = TAlign::alClient;
+  Realign();
+  if (FileExists(InProgramDirectory(kVerseFileName))) {
     CheckBox1.Checked = true;
     Form1.UseVerseFile = true;
   }
 }
 
-void TForm2::Button1Click() {}
+void TForm2::FormMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (MouseDownOnControl(button, shift, x, y)) return;
+  if ((shift & ssShift) == 0 || !CreditsPending) return;
+  CreditsPending = false;
+  Memonastav.Lines.push_back(CreditLine());
+  Memonastav.Lines.push_back(ContactLine());
+  Repaint();
+}
+
+bool TForm2::RenameVerseFile(const char* from, const char* to) {
+  const std::string path = InProgramDirectory(from);
+  const std::optional<std::string> reason = RenameFile(path, InProgramDirectory(to));
+  if (!reason) return true;
+  ShowMessageBox(Application, kMessageCaption,
+                 Utf8ToCp1250("Soubor „" + path + "“ nelze přejmenovat na „" + to + "“:\n" + *reason));
+  return false;
+}
+
+void TForm2::Button1Click() {
+  // "kveloscr.dat" is tested first: with it present, "kveloscr.dt0" does not
+  // matter in either state of the box.
+  const bool enabled_exists = FileExists(InProgramDirectory(kVerseFileName));
+  if (CheckBox1.Checked) {
+    if (enabled_exists) {
+      Close();
+    } else if (FileExists(InProgramDirectory(kVerseFileOffName))) {
+      if (RenameVerseFile(kVerseFileOffName, kVerseFileName)) Close();
+    } else {
+      ShowMessageBox(Application, kMessageCaption, "Neexistuje kveloscr.dt0");
+      CheckBox1.Checked = false;
+    }
+    return;
+  }
+  if (!enabled_exists) {
+    Close();
+    return;
+  }
+  // An old "kveloscr.dt0" is replaced by the same rename, in one step:
+  // deleting it first would lose it if the rename then failed.
+  if (RenameVerseFile(kVerseFileName, kVerseFileOffName)) Close();
+}
 
 const TMemo& TForm2::VerseMemo(VerseList list) const {
   switch (list) {

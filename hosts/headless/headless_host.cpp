@@ -1,5 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
+#include "platform/window_frame.h"
+
 namespace kvelo {
 
 HeadlessHost::HeadlessHost(int width, int height)
@@ -23,7 +25,9 @@ void HeadlessHost::ShowForm(TForm& form) {
     form.Surface.TrackDamage(&form.Damage);
   } else if (form.WindowState == TWindowState::wsNormal && !form.Surface.IsAttached()) {
     // A dialog gets a surface of its own, the size of its client area.
-    form.Surface.SetSize(std::max(form.Width, 0), std::max(form.Height, 0));
+    const TSize client = ClientSizeFor(form);
+    form.Surface.SetSize(client.Width, client.Height);
+    if (form.HasPaintHandler()) form.FormPaint();
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/window_frame.h"
 
 namespace kvelo {
 namespace {
@@ -151,7 +152,12 @@ void SdlHost::ShowForm(TForm& form) {
   } else {
     const std::string title = form.Caption.ToUtf8();
     const int x = form.Position == TPosition::poScreenCenter ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
-    w.window = SDL_CreateWindow(title.c_str(), x, x, std::max(form.ClientWidth(), 1), std::max(form.ClientHeight(), 1), 0);
+    // The form's size is the outer one; a window manager adds its own frame.
+    const TSize client = ClientSizeFor(form);
+    // A dialog: the window manager gives it no minimise or maximise box.
+    if (form.BorderStyle == TBorderStyle::bsDialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
+    w.window = SDL_CreateWindow(title.c_str(), x, x, std::max(client.Width, 1), std::max(client.Height, 1), 0);
+    SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
   }
   if (!w.window) {
     SDL_Log("kvelo: cannot create a window: %s", SDL_GetError());

@@ -12,16 +12,6 @@ void BlockFont::DrawGlyphs(const TFont& font, std::string_view text, TBitmap& ta
   }
 }
 
-SaverRig::SaverRig(int width, int height, CivilDate today, uint32_t seed, std::vector<std::string> arguments,
-                   std::string program_directory)
-    : clock(today),
-      run_time{std::move(arguments), std::move(program_directory), &clock, seed},
-      host(width, height),
-      app(host, run_time),
-      forms(CreateKveloForms(app, SaverHosting::Standalone)),
-      f(*forms.Form1) {
-  f.Show();
-}
 
 long NonBlackPixels(const TBitmap& bitmap, TRect area) {
   area = area.Intersect({0, 0, bitmap.Width(), bitmap.Height()});

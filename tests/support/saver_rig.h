@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/headless_host.h"
+#include "hosts/headless/headless_saver.h"
 #include "platform/font_engine.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
@@ -37,18 +37,10 @@ class ScopedFontEngine {
   ~ScopedFontEngine() { SetFontEngine(nullptr); }
 };
 
-struct SaverRig {
+struct SaverRig : HeadlessSaver {
   explicit SaverRig(int width = 800, int height = 600, CivilDate today = {15, 7, 2001}, uint32_t seed = 1,
-                    std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/");
-
-  void Tick(long n = 1) { host.RunTicks(app, n); }
-
-  FixedClock clock;
-  RunTime run_time;
-  HeadlessHost host;
-  TApplication app;
-  KveloForms forms;
-  TForm1& f;
+                    std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/")
+      : HeadlessSaver(width, height, today, seed, std::move(arguments), std::move(program_directory)) {}
 };
 
 // Number of pixels of the bitmap inside `area` that are not black.

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "hosts/headless/headless_host.h"
+#include "hosts/headless/headless_saver.h"
 #include "platform/files.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
@@ -77,29 +77,18 @@ int RenderCommand(const Arguments& args) {
     if (ec) return UsageError("render: cannot make " + frames + ": " + ec.message());
   }
 
-  FixedClock clock(date);
-  RunTime run_time;
-  run_time.Arguments = {"/s"};
-  run_time.ProgramDirectory = ExecutableDirectory();
-  run_time.TodayClock = &clock;
-  run_time.FixedSeed = static_cast<uint32_t>(seed);
-  HeadlessHost host(width, height);
-  TApplication application(host, run_time);
-  KveloForms forms = CreateKveloForms(application, SaverHosting::Standalone);
-  forms.Form1->Show();
-  application.FireDueTimers(-1);  // nothing is due yet; the clock starts here
-
-  const long ticks = seconds * 1000 / forms.Form1->Timer1.Interval;
+  HeadlessSaver saver(width, height, date, static_cast<uint32_t>(seed), {"/s"}, ExecutableDirectory());
+  const long ticks = seconds * 1000 / saver.f.Timer1.Interval;
   std::string error;
-  for (long tick = 1; tick <= ticks; ++tick) {
-    host.Tick(application);
+  for (long tick = 1; tick <= ticks && !saver.app.Terminated(); ++tick) {
+    saver.Tick();
     if (!frames.empty() && tick % every == 0) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame-%06ld.png", tick);
-      if (!WritePng(host.Screen(), frames + name, &error)) return UsageError("render: " + error);
+      if (!WritePng(saver.host.Screen(), frames + name, &error)) return UsageError("render: " + error);
     }
   }
-  if (!WritePng(host.Screen(), out, &error)) return UsageError("render: " + error);
+  if (!WritePng(saver.host.Screen(), out, &error)) return UsageError("render: " + error);
   return 0;
 }
 
