@@ -185,3 +185,24 @@ TEST_F(TimelineTest, FirstPassStripIsShownOnlyInTheFirstCycle) {
 
 }  // namespace
 }  // namespace kvelo
+
+namespace kvelo {
+namespace {
+
+// Screens far smaller than the block and as large as 4K: the saver runs
+// whole cycles and draws nothing outside the screen's memory.
+TEST(ScreenSizeTest, TinyAndHugeScreensRunWholeCycles) {
+  struct Case {
+    int width, height;
+  } cases[] = {{1, 1}, {200, 100}, {539, 279}, {3840, 2160}};
+  for (const Case& c : cases) {
+    testing::SaverRig rig(c.width, c.height, {25, 12, 2024}, 3);
+    rig.Tick(2600);  // two cycles and more
+    EXPECT_FALSE(rig.app.Terminated());
+    EXPECT_GE(rig.f.Step, 0);
+    EXPECT_LE(rig.f.Step, 100);
+  }
+}
+
+}  // namespace
+}  // namespace kvelo

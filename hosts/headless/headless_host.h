@@ -40,6 +40,8 @@ class HeadlessHost final : public WindowSystem {
   TPoint GetCursorPos() override { return cursor_; }
   void SetCursorPos(TPoint position) override;
   TSize ScreenSize() override { return {screen_.Width(), screen_.Height()}; }
+  int ScreenPixelsPerInch() override { return PixelsPerInch; }
+  int PixelsPerInch = 96;  // what the simulated screen reports
   int64_t Milliseconds() override { return now_; }
 
   int ShownModalCount = 0;

@@ -88,8 +88,18 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Under xscreensaver, SDL's own screensaver inhibition would unblank it.
   if (hosting.embedded) SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "kvelo: no display to run on (%s)\n", SDL_GetError());
+  // Without a window system SDL would fall back to drawing off screen, and
+  // a saver nobody sees is no saver: say so and stop.
+  const bool have_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+  if (!have_display || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "kvelo: no display to run on (%s)\n",
+                 have_display ? SDL_GetError() : "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return 1;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    std::fprintf(stderr, "kvelo: no display to run on (only the %s video driver is available)\n", driver ? driver : "null");
+    SDL_Quit();
     return 1;
   }
 

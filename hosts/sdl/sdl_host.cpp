@@ -174,7 +174,17 @@ void SdlHost::ShowForm(TForm& form) {
 }
 
 void SdlHost::HideForm(TForm& form) {
-  if (Window* w = Find(form)) SDL_HideWindow(w->window);
+  Window* hidden = Find(form);
+  if (!hidden) return;
+  SDL_HideWindow(hidden->window);
+  // A closed message box gives the keyboard back to the dialog under it;
+  // without a window manager nothing else would.
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (!it->form || it->form == &form || it->foreign || !it->form->Visible()) continue;
+    SDL_RaiseWindow(it->window);
+    SDL_SetWindowInputFocus(it->window);
+    break;
+  }
 }
 
 void SdlHost::DestroyForm(TForm& form) {

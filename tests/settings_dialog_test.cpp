@@ -1,0 +1,335 @@
+// The settings dialog on real files in a scratch program directory: what OK
+// does for each state of the box and the two files, renames that fail, the
+// credit lines, the layout at two resolutions, and the keyboard.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/message_box.h"
+#include "support/saver_rig.h"
+#include "verses/verse_file.h"
+
+namespace kvelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BlockFont;
+using testing::ScopedFontEngine;
+
+// A program directory of its own for each test, removed afterwards.
+class ProgramDirectory {
+ public:
+  ProgramDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "kvelo-dialog.XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~ProgramDirectory() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  std::string WithSeparator() const { return path_.string() + "/"; }
+  fs::path operator/(const char* name) const { return path_ / name; }
+
+  void Write(const char* name, const std::string& content) const { std::ofstream(path_ / name) << content; }
+  // The file's content, or nothing when there is no such file.
+  std::optional<std::string> Read(const char* name) const {
+    if (!fs::is_regular_file(path_ / name)) return std::nullopt;
+    std::ifstream in(path_ / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  fs::path path_;
+};
+
+// The two forms in settings mode, with the program in `directory`.
+struct Dialog {
+  explicit Dialog(const ProgramDirectory& directory, std::vector<std::string> arguments = {})
+      : rig(640, 480, {15, 7, 2001}, 1, std::move(arguments), directory.WithSeparator()), form(*rig.forms.Form2) {}
+
+  // Shows the dialog modally and runs `act` inside its loop; message boxes
+  // that come up are recorded and answered with Enter. True when the
+  // dialog closed itself.
+  bool Run(const std::function<void(TForm2&)>& act) {
+    bool closed = false;
+    rig.host.OnModal = [&](TForm& shown) {
+      if (auto* box = dynamic_cast<TMessageForm*>(&shown)) {
+        Messages.push_back(box->Text);
+        box->FormKeyDown(VK_RETURN, 0);
+        return;
+      }
+      act(form);
+      closed = shown.ModalResult != 0;
+    };
+    form.ShowModal();
+    return closed;
+  }
+  bool PressOk(bool ticked) {
+    return Run([ticked](TForm2& f) {
+      f.CheckBox1.Checked = ticked;
+      f.Button1Click();
+    });
+  }
+
+  BlockFont font{7, 13};
+  ScopedFontEngine use_font{font};
+  testing::SaverRig rig;
+  TForm2& form;
+  std::vector<std::string> Messages;
+};
+
+using Content = std::optional<std::string>;
+const Content kNone = std::nullopt;
+
+TEST(SettingsDialogTest, OkRenamesAsTheBoxAndTheFilesSay) {
+  struct Case {
+    const char* what;
+    bool ticked;
+    Content dat, dt0;            // before
+    bool closes;
+    Content dat_after, dt0_after;
+    bool message;
+  } cases[] = {
+      {"ticked, both files: both stay", true, "on", "off", true, "on", "off", false},
+      {"ticked, only .dat", true, "on", kNone, true, "on", kNone, false},
+      {"ticked, only .dt0: it becomes .dat", true, kNone, "off", true, "off", kNone, false},
+      {"ticked, neither: the message", true, kNone, kNone, false, kNone, kNone, true},
+      {"unticked, only .dt0", false, kNone, "off", true, kNone, "off", false},
+      {"unticked, neither", false, kNone, kNone, true, kNone, kNone, false},
+      {"unticked, both: .dat replaces .dt0", false, "on", "off", true, kNone, "on", false},
+      {"unticked, only .dat: it becomes .dt0", false, "on", kNone, true, kNone, "on", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramDirectory dir;
+    if (c.dat) dir.Write(kVerseFileName, *c.dat);
+    if (c.dt0) dir.Write(kVerseFileOffName, *c.dt0);
+    Dialog dialog(dir);
+    const bool use_verse_file = dialog.rig.f.UseVerseFile;
+    EXPECT_EQ(dialog.PressOk(c.ticked), c.closes);
+    EXPECT_EQ(dir.Read(kVerseFileName), c.dat_after);
+    EXPECT_EQ(dir.Read(kVerseFileOffName), c.dt0_after);
+    EXPECT_EQ(dialog.Messages, c.message ? std::vector<std::string>{"Neexistuje kveloscr.dt0"}
+                                         : std::vector<std::string>{});
+    if (c.message) EXPECT_FALSE(dialog.form.CheckBox1.Checked);
+    EXPECT_EQ(dialog.rig.f.UseVerseFile, use_verse_file);  // takes effect at the next start only
+  }
+}
+
+TEST(SettingsDialogTest, AfterTheMessageASecondOkClosesWithoutChanges) {
+  ProgramDirectory dir;
+  Dialog dialog(dir);
+  bool closed_first = true, closed_second = false;
+  dialog.Run([&](TForm2& f) {
+    f.CheckBox1.Checked = true;
+    f.Button1Click();
+    closed_first = f.ModalResult != 0;
+    f.Button1Click();
+    closed_second = f.ModalResult != 0;
+  });
+  EXPECT_FALSE(closed_first);
+  EXPECT_TRUE(closed_second);
+  EXPECT_EQ(dialog.Messages.size(), 1u);
+  EXPECT_TRUE(fs::is_empty(dir / "."));
+}
+
+TEST(SettingsDialogTest, AFailedRenameIsReportedAndKeepsTheDialogAndTheFile) {
+  // A directory of the target's name makes the rename fail for root too; a
+  // read-only program directory does for anyone else.
+  enum class Obstacle { DirectoryNamedDt0, DirectoryNamedDat, ReadOnlyDirectory };
+  struct Case {
+    const char* what;
+    Obstacle obstacle;
+    bool ticked;
+    const char* kept;   // the file that must keep its name and content
+    const char* named;  // the file the message names
+    bool old_dt0;       // an old "kveloscr.dt0" beside it, which must survive too
+  } cases[] = {
+      {"untick over a directory .dt0", Obstacle::DirectoryNamedDt0, false, kVerseFileName, kVerseFileName, false},
+      {"tick over a directory .dat", Obstacle::DirectoryNamedDat, true, kVerseFileOffName, kVerseFileOffName, false},
+      {"untick in a read-only directory", Obstacle::ReadOnlyDirectory, false, kVerseFileName, kVerseFileName, false},
+      {"untick both in a read-only directory", Obstacle::ReadOnlyDirectory, false, kVerseFileName, kVerseFileName,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.obstacle == Obstacle::ReadOnlyDirectory && ::geteuid() == 0) continue;  // root writes anywhere
+    ProgramDirectory dir;
+    dir.Write(c.kept, "verses");
+    if (c.old_dt0) dir.Write(kVerseFileOffName, "old verses");
+    if (c.obstacle == Obstacle::DirectoryNamedDt0 || c.obstacle == Obstacle::DirectoryNamedDat) {
+      const fs::path blocker = dir / (c.obstacle == Obstacle::DirectoryNamedDt0 ? kVerseFileOffName : kVerseFileName);
+      fs::create_directory(blocker);
+      std::ofstream(blocker / "inside") << "x";
+    }
+    if (c.obstacle == Obstacle::ReadOnlyDirectory) fs::permissions(dir / ".", fs::perms::owner_read | fs::perms::owner_exec);
+    Dialog dialog(dir);
+    EXPECT_FALSE(dialog.PressOk(c.ticked));
+    EXPECT_EQ(dir.Read(c.kept), "verses");
+    if (c.old_dt0) EXPECT_EQ(dir.Read(kVerseFileOffName), "old verses");
+    ASSERT_EQ(dialog.Messages.size(), 1u);
+    const std::string& message = dialog.Messages[0];
+    EXPECT_NE(message.find(dir.WithSeparator() + c.named), std::string::npos) << message;
+    const size_t reason = message.find(":\n");
+    ASSERT_NE(reason, std::string::npos) << message;
+    EXPECT_GT(message.size(), reason + 2) << "no reason given: " << message;
+    EXPECT_EQ(dialog.form.CheckBox1.Checked, c.ticked);
+  }
+}
+
+TEST(SettingsDialogTest, TheBoxAndUseVerseFileShowWhetherDatExistedAtStart) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool dat, dt0;
+    bool ticked;
+  } cases[] = {
+      {{"/s"}, true, false, true}, {{"/s"}, false, true, false}, {{"/s"}, true, true, true},
+      {{"/s"}, false, false, false}, {{}, true, false, true}, {{}, false, true, false},
+  };
+  for (const Case& c : cases) {
+    ProgramDirectory dir;
+    if (c.dat) dir.Write(kVerseFileName, "x");
+    if (c.dt0) dir.Write(kVerseFileOffName, "x");
+    Dialog dialog(dir, c.arguments);
+    EXPECT_EQ(dialog.form.CheckBox1.Checked, c.ticked);
+    EXPECT_EQ(dialog.rig.f.UseVerseFile, c.ticked);
+  }
+}
+
+TEST(SettingsDialogTest, AboutTextAndCreditLinesHaveTheirShapes) {
+  const std::vector<std::string> about = AboutText();
+  ASSERT_EQ(about.size(), 7u);
+  for (int i : {0, 2, 3, 5, 6}) EXPECT_EQ(about[i], "") << "line " << i + 1;
+  EXPECT_FALSE(about[1].empty());
+  EXPECT_EQ(about[4].rfind("     e-mail:    ", 0), 0u);
+  EXPECT_NE(about[4][16], ' ');
+  EXPECT_EQ(CreditLine().size(), 43u);
+  EXPECT_NE(CreditLine().find("2001"), std::string::npos);
+  const std::string contact = ContactLine();
+  ASSERT_EQ(contact.size(), 40u);
+  EXPECT_EQ(contact.rfind("    ", 0), 0u);
+  const size_t gap = contact.find("     ", 4);
+  ASSERT_NE(gap, std::string::npos);
+  EXPECT_NE(contact[4], ' ');
+  EXPECT_NE(contact[gap + 5], ' ');
+  EXPECT_NE(contact.find('@', gap), std::string::npos);
+}
+
+TEST(SettingsDialogTest, OnlyAShiftPressOnTheDialogsOwnSurfaceAddsTheCreditsAndOnlyOnce) {
+  ProgramDirectory dir;
+  Dialog dialog(dir);
+  TForm2& f = dialog.form;
+  const TRect about = f.Memonastav.BoundsRect();
+  const TPoint on_about{(about.Left + about.Right) / 2, (about.Top + about.Bottom) / 2};
+  const TPoint on_panel{f.Panel1.Left + f.Panel1.Width - 5, f.Panel1.Top + 3};
+  const TPoint on_box = f.CheckBox1.ClientOrigin();
+  struct Press {
+    const char* what;
+    TPoint at;
+    TShiftState shift;
+    TMouseButton button;
+    size_t lines_after;
+  } presses[] = {
+      {"plain press on the about text", on_about, 0, TMouseButton::mbLeft, 7},
+      {"Shift on the panel", on_panel, ssShift, TMouseButton::mbLeft, 7},
+      {"Shift on the check box", {on_box.X + 2, on_box.Y + 2}, ssShift, TMouseButton::mbLeft, 7},
+      {"Shift on the about text", on_about, ssShift, TMouseButton::mbRight, 9},
+      {"Shift on the about text again", on_about, ssShift, TMouseButton::mbLeft, 9},
+  };
+  for (const Press& p : presses) {
+    f.FormMouseDown(p.button, p.shift, p.at.X, p.at.Y);
+    f.FormMouseUp(p.button, p.shift, p.at.X, p.at.Y);
+    EXPECT_EQ(f.Memonastav.Lines.size(), p.lines_after) << p.what;
+  }
+  EXPECT_EQ(f.Memonastav.Lines[7], CreditLine());
+  EXPECT_EQ(f.Memonastav.Lines[8], ContactLine());
+  EXPECT_FALSE(f.CreditsPending);
+}
+
+TEST(SettingsDialogTest, LayoutIsScaledFromItsDesignAt120PixelsPerInch) {
+  struct Case {
+    int ppi;
+    TRect button, box;  // inside Panel1
+    int panel_height;
+    int font_height;
+  } cases[] = {
+      {120, {210, 40, 291, 71}, {20, 10, 311, 31}, 80, 16},
+      {96, {168, 32, 233, 57}, {16, 8, 249, 25}, 64, 13},
+      {144, {252, 48, 349, 85}, {24, 12, 373, 37}, 96, 19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ppi);
+    BlockFont font;
+    ScopedFontEngine use_font(font);
+    HeadlessHost host(640, 480);
+    host.PixelsPerInch = c.ppi;
+    FixedClock clock({15, 7, 2001});
+    RunTime run_time{{}, "/nonexistent/", &clock, 1};
+    TApplication app(host, run_time);
+    TForm2& f = *CreateKveloForms(app, SaverHosting::Standalone).Form2;
+    EXPECT_EQ(f.Button1.BoundsRect(), c.button);
+    EXPECT_EQ(f.CheckBox1.BoundsRect(), c.box);
+    EXPECT_EQ(f.FontHeight(), c.font_height);
+    // FormCreate's outer size at any resolution, the panel along the bottom
+    // and the about text over the rest.
+    EXPECT_EQ(f.Width, 350);
+    EXPECT_EQ(f.Height, 250);
+    const TSize client = f.ClientSize();
+    EXPECT_EQ(f.Panel1.BoundsRect(), (TRect{0, client.Height - c.panel_height, client.Width, client.Height}));
+    EXPECT_EQ(f.Memonastav.BoundsRect(), (TRect{0, 0, client.Width, client.Height - c.panel_height}));
+  }
+}
+
+TEST(SettingsDialogTest, KeyboardMovesTheFocusButton1FirstAndActsOnTheFocusedControl) {
+  ProgramDirectory dir;  // no files: OK with the box unticked just closes
+  Dialog dialog(dir);
+  const bool closed = dialog.Run([](TForm2& f) {
+    EXPECT_EQ(f.ActiveControl(), &f.Button1);
+    EXPECT_EQ(f.TabList(), (std::vector<TControl*>{&f.Button1, &f.CheckBox1}));
+    f.FormKeyDown(VK_TAB, 0);
+    EXPECT_EQ(f.ActiveControl(), &f.CheckBox1);
+    f.FormKeyDown(VK_SPACE, 0);
+    EXPECT_TRUE(f.CheckBox1.Checked);
+    f.FormKeyDown(VK_SPACE, 0);
+    EXPECT_FALSE(f.CheckBox1.Checked);
+    f.FormKeyDown(VK_RETURN, 0);  // not a check box's key
+    EXPECT_FALSE(f.CheckBox1.Checked);
+    EXPECT_EQ(f.ModalResult, 0);
+    f.FormKeyDown(VK_TAB, 0);
+    EXPECT_EQ(f.ActiveControl(), &f.Button1);
+    f.FormKeyDown(VK_TAB, ssShift);
+    EXPECT_EQ(f.ActiveControl(), &f.CheckBox1);
+    f.FormKeyDown(VK_TAB, ssShift);
+    EXPECT_EQ(f.ActiveControl(), &f.Button1);
+  });
+  EXPECT_FALSE(closed);  // nothing above pressed OK
+  for (uint16_t key : {VK_SPACE, VK_RETURN}) {
+    Dialog again(dir);
+    EXPECT_TRUE(again.Run([key](TForm2& f) { f.FormKeyDown(key, 0); })) << key;
+  }
+}
+
+TEST(SettingsDialogTest, EscapeClosesWithoutTouchingTheFiles) {
+  ProgramDirectory dir;
+  dir.Write(kVerseFileName, "on");
+  Dialog dialog(dir);
+  EXPECT_TRUE(dialog.Run([](TForm2& f) {
+    f.CheckBox1.Checked = false;
+    f.FormKeyDown(VK_ESCAPE, 0);
+  }));
+  EXPECT_EQ(dir.Read(kVerseFileName), "on");
+  EXPECT_EQ(dir.Read(kVerseFileOffName), kNone);
+}
+
+}  // namespace
+}  // namespace kvelo
