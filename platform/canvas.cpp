@@ -45,13 +45,12 @@ void TCanvas::LineTo(int x, int y) {
   const TPoint from = pen_position_;
   pen_position_ = {x, y};
   const int w = std::max(Pen.Width, 1);
+  if (from == TPoint{x, y}) return;
   if (from.Y == y || from.X == x) {
-    // The saver's lines are all horizontal or vertical: fill them as spans.
-    TRect r = from.Y == y ? TRect{std::min(from.X, x + 1), y, std::max(from.X + 1, x), y + 1}
-                          : TRect{x, std::min(from.Y, y + 1), x + 1, std::max(from.Y + 1, y)};
-    if (from == TPoint{x, y}) return;
-    if (from.Y == y && x < from.X) r = {x + 1, y, from.X + 1, y + 1};
-    if (from.X == x && y < from.Y) r = {x, y + 1, x + 1, from.Y + 1};
+    // The saver's lines are all horizontal or vertical: fill them as spans,
+    // from the start point up to the pixel before the end point.
+    TRect r = from.Y == y ? (x > from.X ? TRect{from.X, y, x, y + 1} : TRect{x + 1, y, from.X + 1, y + 1})
+                          : (y > from.Y ? TRect{x, from.Y, x + 1, y} : TRect{x, y + 1, x + 1, from.Y + 1});
     const int grow = (w - 1) / 2;
     r = {r.Left - grow, r.Top - grow, r.Right + (w - 1 - grow), r.Bottom + (w - 1 - grow)};
     const TBrush saved = Brush;
