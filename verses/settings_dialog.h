@@ -4,6 +4,7 @@
 // the four hidden verse lists, so it is created in both modes.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/buttons.h"
 #include "platform/dialog_form.h"
