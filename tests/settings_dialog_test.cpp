@@ -121,7 +121,9 @@ TEST(SettingsDialogTest, OkRenamesAsTheBoxAndTheFilesSay) {
     EXPECT_EQ(dir.Read(kVerseFileOffName), c.dt0_after);
     EXPECT_EQ(dialog.Messages, c.message ? std::vector<std::string>{"Neexistuje kveloscr.dt0"}
                                          : std::vector<std::string>{});
-    if (c.message) EXPECT_FALSE(dialog.form.CheckBox1.Checked);
+    if (c.message) {
+      EXPECT_FALSE(dialog.form.CheckBox1.Checked);
+    }
     EXPECT_EQ(dialog.rig.f.UseVerseFile, use_verse_file);  // takes effect at the next start only
   }
 }
@@ -176,7 +178,9 @@ TEST(SettingsDialogTest, AFailedRenameIsReportedAndKeepsTheDialogAndTheFile) {
     Dialog dialog(dir);
     EXPECT_FALSE(dialog.PressOk(c.ticked));
     EXPECT_EQ(dir.Read(c.kept), "verses");
-    if (c.old_dt0) EXPECT_EQ(dir.Read(kVerseFileOffName), "old verses");
+    if (c.old_dt0) {
+      EXPECT_EQ(dir.Read(kVerseFileOffName), "old verses");
+    }
     ASSERT_EQ(dialog.Messages.size(), 1u);
     const std::string& message = dialog.Messages[0];
     EXPECT_NE(message.find(dir.WithSeparator() + c.named), std::string::npos) << message;

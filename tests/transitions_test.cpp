@@ -55,7 +55,9 @@ TEST(ZoomInTest, HundredByFortyPanelFramesAndEnd) {
                   static_cast<long>(r.Right - r.Left) * (r.Bottom - r.Top));
         EXPECT_EQ(rig.host.Screen().Pixel(r.Left, r.Top), clWhite);
         EXPECT_EQ(rig.host.Screen().Pixel(r.Right - 1, r.Bottom - 1), clWhite);
-        if (next->k == 1) EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen()), 8);
+        if (next->k == 1) {
+          EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen()), 8);
+        }
       }
       ++next;
     }
