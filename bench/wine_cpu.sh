@@ -16,6 +16,9 @@ hz=$(getconf CLK_TCK)
 ticks() { awk '{ split($0, a, ") "); split(a[2], f, " "); print f[12] + f[13] + f[14] + f[15] }' "/proc/$1/stat"; }
 
 for size in ${KVELO_BENCH_SIZES:-1920x1080 3840x2160}; do
+  # A server left from another X display would give the old screen's size.
+  wineserver -k 2>/dev/null || true
+  wineserver -w
   n=$((200 + RANDOM % 600))
   Xvfb ":$n" -screen 0 "${size}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
@@ -24,10 +27,10 @@ for size in ${KVELO_BENCH_SIZES:-1920x1080 3840x2160}; do
   saver=$!
   sleep 5
   # The prefix's own server: its working directory is named after the prefix.
-  dir=/tmp/.wine-$(id -u)/server-$(stat -c %D "$WINEPREFIX")-$(printf %x "$(stat -c %i "$WINEPREFIX")")
+  dir=server-$(stat -c %D "$WINEPREFIX")-$(printf %x "$(stat -c %i "$WINEPREFIX")")
   server=
-  for p in $(pgrep wineserver); do [ "$(readlink "/proc/$p/cwd")" = "$dir" ] && server=$p; done
-  [ -n "$server" ] || { echo "no wineserver for $WINEPREFIX" >&2; exit 1; }
+  for p in $(pgrep wineserver); do [[ $(readlink "/proc/$p/cwd") == */"$dir" ]] && server=$p; done
+  [ -n "$server" ] || { echo "no wineserver for $WINEPREFIX" >&2; kill "$saver" "$xvfb"; exit 1; }
   s0=$(ticks "$saver") w0=$(ticks "$server") x0=$(ticks "$xvfb")
   sleep "$seconds"
   s1=$(ticks "$saver") w1=$(ticks "$server") x1=$(ticks "$xvfb")

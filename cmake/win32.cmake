@@ -12,10 +12,11 @@ target_link_libraries(kvelo_scr PRIVATE kvelo_core gdi32 user32 kernel32)
 # no debugging symbols outside Debug builds.
 target_link_options(kvelo_scr PRIVATE -municode -static -static-libgcc -static-libstdc++ $<$<NOT:$<CONFIG:Debug>>:-s>)
 target_compile_definitions(kvelo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
-# The resource compiler finds the icon and the manifest from here.
+# The resource compiler finds the icon and the manifest from here, and the
+# resources are compiled again when either changes.
+target_include_directories(kvelo_scr PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/hosts/win32)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/hosts/win32/kvelo.rc APPEND PROPERTY OBJECT_DEPENDS
              ${CMAKE_SOURCE_DIR}/hosts/win32/kvelo.manifest ${CMAKE_SOURCE_DIR}/resources/kvelo.ico)
-target_include_directories(kvelo_scr PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/hosts/win32)
 
 # A window for the preview test to draw into (see tests/e2e/windows_scr.sh).
 add_executable(kvelo_preview_host ${CMAKE_SOURCE_DIR}/tests/wine/preview_host.cpp)

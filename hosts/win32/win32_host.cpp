@@ -105,8 +105,8 @@ Win32Host::Window* Win32Host::Find(TForm& form) {
 }
 
 bool Win32Host::Routed(const Window& w) const {
-  if (!w.form || w.preview) return false;  // the preview's input belongs to the Control Panel
-  return !modal_ || w.form == modal_;      // a modal dialog takes all input
+  if (!w.form || w.preview || !w.form->Visible()) return false;  // the preview's input is the Control Panel's
+  return !modal_ || w.form == modal_;                            // a modal dialog takes all input
 }
 
 HWND Win32Host::CreateFor(Window& w) {
@@ -162,9 +162,21 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
     return false;
   }
   w.old_bitmap = SelectObject(w.memory, w.dib);
+  w.bits = static_cast<uint32_t*>(bits);
+  w.bits_width = width;
+  w.bits_height = height;
   TForm& form = *w.form;
-  form.Surface.Attach(static_cast<uint32_t*>(bits), width, height, width);
-  std::fill_n(static_cast<uint32_t*>(bits), static_cast<size_t>(width) * height, form.Color & 0xFFFFFF);
+  const TColor color = form.Color & 0xFFFFFF;
+  std::fill_n(w.bits, static_cast<size_t>(width) * height, color);
+  if (w.preview) {
+    // The preview renders the whole screen and shows it shrunk, so that the
+    // little monitor shows what the screen would.
+    form.Surface.SetSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    for (int y = 0; y < form.Surface.Height(); ++y)
+      std::fill_n(form.Surface.Row(y), form.Surface.Width(), color);
+  } else {
+    form.Surface.Attach(w.bits, width, height, width);
+  }
   form.Surface.TrackDamage(&form.Damage);
   if (form.HasPaintHandler()) form.FormPaint();
   form.Damage.Clear();
@@ -172,13 +184,14 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
 }
 
 void Win32Host::ReleaseSurface(Window& w) {
-  if (w.form && w.form->Surface.IsAttached()) w.form->Surface = TBitmap();
+  if (w.form) w.form->Surface = TBitmap();
   if (w.memory && w.old_bitmap) SelectObject(w.memory, w.old_bitmap);
   if (w.dib) DeleteObject(w.dib);
   if (w.memory) DeleteDC(w.memory);
   w.memory = nullptr;
   w.dib = nullptr;
   w.old_bitmap = nullptr;
+  w.bits = nullptr;
 }
 
 void Win32Host::ShowForm(TForm& form) {
@@ -203,18 +216,14 @@ void Win32Host::ShowForm(TForm& form) {
     form.Application.Terminate();
     return;
   }
-  // The preview renders the whole screen and shows it scaled down, so that
-  // the little monitor shows what the screen would.
+  w.canvas = w.preview && RunningUnderWine() ? preview_parent_ : hwnd;
   RECT client{0, 0, 1, 1};
   GetClientRect(hwnd, &client);
-  const bool attached = w.preview ? AttachSurface(w, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))
-                                  : AttachSurface(w, client.right, client.bottom);
-  if (!attached) {
+  if (!AttachSurface(w, client.right, client.bottom)) {
     form.Application.Terminate();
     return;
   }
   form.HostWindow = hwnd;
-  w.canvas = w.preview && RunningUnderWine() ? preview_parent_ : hwnd;
   if (w.preview) {
     InvalidateRect(hwnd, nullptr, FALSE);
   } else {
@@ -264,12 +273,16 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(w.hwnd, &ps);
-      if (w.memory && w.preview) {
-        HDC target = w.canvas == w.hwnd ? dc : GetDCEx(w.canvas, nullptr, DCX_CACHE);
-        Blit(w, target, {0, 0, form.Surface.Width(), form.Surface.Height()});
+      if (w.memory) {
+        // The whole preview, since under wine what it covers is not ours.
+        HDC target = !w.canvas || w.canvas == w.hwnd ? dc : GetDCEx(w.canvas, nullptr, DCX_CACHE);
+        const RECT& r = ps.rcPaint;
+        if (w.preview) {
+          BitBlt(target, 0, 0, w.bits_width, w.bits_height, w.memory, 0, 0, SRCCOPY);
+        } else {
+          BitBlt(target, r.left, r.top, r.right - r.left, r.bottom - r.top, w.memory, r.left, r.top, SRCCOPY);
+        }
         if (target != dc) ReleaseDC(w.canvas, target);
-      } else if (w.memory) {
-        Blit(w, dc, {ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right, ps.rcPaint.bottom});
       }
       EndPaint(w.hwnd, &ps);
       return 0;
@@ -342,26 +355,37 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
 }
 
 void Win32Host::Blit(Window& w, HDC dc, const TRect& rect) {
-  const TRect r = rect.Intersect({0, 0, w.form->Surface.Width(), w.form->Surface.Height()});
+  const TBitmap& surface = w.form->Surface;
+  const TRect r = rect.Intersect({0, 0, surface.Width(), surface.Height()});
   if (r.IsEmpty()) return;
   if (!w.preview) {
     BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), w.memory, r.Left, r.Top, SRCCOPY);
     return;
   }
-  // The scaled image of the rectangle, widened to whole target pixels, and
-  // the part of the framebuffer that those pixels show.
-  RECT client;
-  GetClientRect(w.hwnd, &client);
-  const int64_t sw = w.form->Surface.Width(), sh = w.form->Surface.Height();
-  const int64_t cw = std::max<LONG>(client.right, 1), ch = std::max<LONG>(client.bottom, 1);
-  const int dl = static_cast<int>(r.Left * cw / sw), dt = static_cast<int>(r.Top * ch / sh);
-  const int dr = static_cast<int>((r.Right * cw + sw - 1) / sw), db = static_cast<int>((r.Bottom * ch + sh - 1) / sh);
-  const int sl = static_cast<int>(dl * sw / cw), st = static_cast<int>(dt * sh / ch);
-  const int sr = static_cast<int>(std::min<int64_t>(sw, (dr * sw + cw - 1) / cw));
-  const int sb = static_cast<int>(std::min<int64_t>(sh, (db * sh + ch - 1) / ch));
-  SetStretchBltMode(dc, HALFTONE);
-  SetBrushOrgEx(dc, 0, 0, nullptr);
-  StretchBlt(dc, dl, dt, dr - dl, db - dt, w.memory, sl, st, sr - sl, sb - st, SRCCOPY);
+  // Each preview pixel is the mean of the screen pixels it covers; only the
+  // preview pixels that the changed rectangle touches are made again.
+  const int64_t sw = surface.Width(), sh = surface.Height(), tw = w.bits_width, th = w.bits_height;
+  const int left = static_cast<int>(r.Left * tw / sw), top = static_cast<int>(r.Top * th / sh);
+  const int right = static_cast<int>((r.Right * tw + sw - 1) / sw), bottom = static_cast<int>((r.Bottom * th + sh - 1) / sh);
+  for (int ty = top; ty < bottom; ++ty) {
+    const int y0 = static_cast<int>(ty * sh / th), y1 = std::max(static_cast<int>((ty + 1) * sh / th), y0 + 1);
+    for (int tx = left; tx < right; ++tx) {
+      const int x0 = static_cast<int>(tx * sw / tw), x1 = std::max(static_cast<int>((tx + 1) * sw / tw), x0 + 1);
+      uint64_t red = 0, green = 0, blue = 0;
+      for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = surface.Row(y);
+        for (int x = x0; x < x1; ++x) {
+          red += RedOf(row[x]);
+          green += GreenOf(row[x]);
+          blue += BlueOf(row[x]);
+        }
+      }
+      const uint64_t n = static_cast<uint64_t>(y1 - y0) * (x1 - x0);
+      w.bits[static_cast<size_t>(ty) * tw + tx] =
+          MakeColor(static_cast<int>(red / n), static_cast<int>(green / n), static_cast<int>(blue / n));
+    }
+  }
+  BitBlt(dc, left, top, right - left, bottom - top, w.memory, left, top, SRCCOPY);
 }
 
 void Win32Host::Present(TForm& form) {
@@ -373,13 +397,7 @@ void Win32Host::Present(TForm& form) {
   // DCX_CACHE alone: the preview window's own clipping of its children
   // would leave out exactly the area the saver fills.
   HDC dc = w->canvas == w->hwnd ? GetDC(w->hwnd) : GetDCEx(w->canvas, nullptr, DCX_CACHE);
-  // The preview in one piece: rectangles scaled one by one would meet at
-  // seams, each rounded its own way.
-  if (w->preview) {
-    Blit(*w, dc, form.Damage.Bounds());
-  } else {
-    for (int i = 0; i < form.Damage.Count(); ++i) Blit(*w, dc, form.Damage[i]);
-  }
+  for (int i = 0; i < form.Damage.Count(); ++i) Blit(*w, dc, form.Damage[i]);
   ReleaseDC(w->canvas, dc);
   form.Damage.Clear();
 }
@@ -398,7 +416,10 @@ void Win32Host::Pump(TApplication& application) {
   // position, as the saver's movement test expects.
   MSG message, last_move{};
   bool moved = false;
-  while (!application.Terminated() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+  // A modal loop that has ended leaves the rest of the queue to the loop
+  // outside it.
+  auto open = [&] { return !application.Terminated() && !(modal_ && modal_->ModalResult != 0); };
+  while (open() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       application.Terminate();
       break;
@@ -411,7 +432,7 @@ void Win32Host::Pump(TApplication& application) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  if (moved && !application.Terminated()) DispatchMessageW(&last_move);
+  if (moved && open()) DispatchMessageW(&last_move);
   if (preview_parent_ && !IsWindow(preview_parent_)) application.Terminate();
   if (!application.Terminated()) application.FireDueTimers(Milliseconds());
   PresentAll();
@@ -436,7 +457,7 @@ TPoint Win32Host::GetCursorPos() {
   return {static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
-void Win32Host::SetCursorPos(TPoint p) { if (!getenv("NOJIG")) ::SetCursorPos(p.X, p.Y); }
+void Win32Host::SetCursorPos(TPoint p) { ::SetCursorPos(p.X, p.Y); }
 
 TSize Win32Host::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 

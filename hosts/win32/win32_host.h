@@ -2,11 +2,11 @@
 // 30 ms timer, input, and the framebuffer (a DIB section) shown with GDI
 // only where it changed.
 //   Supports: the full-screen saver over every monitor (the virtual screen),
-//   the settings dialog, the Control Panel's preview ("/p NNNN"), drawn
-//   scaled into a child of the window Windows gives.
+//   the settings dialog, the Control Panel's preview ("/p NNNN"): the whole
+//   screen's picture, shrunk into a child of the window Windows gives.
 //   Lacks: following a change of the screen layout while the saver runs.
 //   Quirk: under wine the preview is drawn on the preview window itself.
-//   Depends on: user32 and gdi32 only.
+//   Depends on: user32 and gdi32 (shell32 for the command line, in main).
 #pragma once
 // Our headers before <windows.h>: its VK_ and TextOut macros would otherwise
 // rename the names they declare.
@@ -44,9 +44,12 @@ class Win32Host final : public WindowSystem {
     Win32Host* host = nullptr;
     TForm* form = nullptr;
     HWND hwnd = nullptr;
-    HDC memory = nullptr;      // holds the DIB section that is the form's Surface
-    HBITMAP dib = nullptr;
-    HGDIOBJ old_bitmap = nullptr;
+    HDC memory = nullptr;      // holds the DIB section of the window's pixels: the
+    HBITMAP dib = nullptr;     // form's Surface itself, or for the preview the
+    HGDIOBJ old_bitmap = nullptr;  // shrunk copy of a screen-sized Surface
+    uint32_t* bits = nullptr;
+    int bits_width = 0;
+    int bits_height = 0;
     bool saver = false;        // the full-screen saver window
     bool preview = false;      // a child of the preview window, shown scaled
     bool destroying = false;   // we destroy it ourselves

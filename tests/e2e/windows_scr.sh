@@ -57,6 +57,10 @@ wrestool -x --raw -t 24 -n 1 "$scr" | grep -q "PerMonitorV2" || fail "the manife
 # --- Wine -----------------------------------------------------------------
 export WINEPREFIX="$build_dir/wineprefix" WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; cleanup_e2e' EXIT
+# A server left from an earlier run belongs to another X display, whose
+# screen size it would keep.
+wineserver -k 2>/dev/null || true
+wineserver -w
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # The first start of a prefix takes up to a minute; no Mono or Gecko.
   WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
@@ -166,5 +170,22 @@ focus "$id"
 xdotool key Return
 ends_within "$settings" 8 || fail "OK (Enter) did not end the settings dialog"
 [ "$ended_with" = 0 ] || fail "the settings dialog ended with exit code $ended_with"
+
+# The verse file is looked for and renamed beside the program, wherever it
+# is started from: tick the box (Tab to it, Space), back to OK, Enter.
+mkdir -p "$E2E_TMP/program" "$E2E_TMP/elsewhere"
+cp "$scr" "$E2E_TMP/program/kvelo.scr"
+printf 'switched off\r\n' >"$E2E_TMP/program/kveloscr.dt0"
+(cd "$E2E_TMP/elsewhere" && exec wine "$E2E_TMP/program/kvelo.scr") &
+settings=$!
+E2E_PIDS+=("$settings")
+id=$(window_of "Nastaven" 30) || fail "no argument showed no settings dialog"
+sleep 1
+focus "$id"
+xdotool key Tab space shift+Tab Return
+ends_within "$settings" 8 || fail "the settings dialog did not end on OK"
+[ -f "$E2E_TMP/program/kveloscr.dat" ] && [ ! -e "$E2E_TMP/program/kveloscr.dt0" ] ||
+  fail "ticking the box did not rename kveloscr.dt0 to kveloscr.dat beside kvelo.scr: $(ls "$E2E_TMP/program")"
+[ -z "$(ls -A "$E2E_TMP/elsewhere")" ] || fail "the settings dialog wrote into the working directory"
 
 echo "windows_scr: all checks passed"
