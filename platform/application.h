@@ -23,7 +23,7 @@ class TApplication {
   const RunTime& Rt;
 
   // Constructs a form and runs its creation handler; the first form made
-  // becomes the main window. `make` returns the new form.
+  // becomes the main window.
   template <class Form, class... Args>
   Form& CreateForm(Args&&... args) {
     auto form = std::make_unique<Form>(*this, std::forward<Args>(args)...);
