@@ -13,6 +13,9 @@
 #include "drawing/verse_layout.h"
 #include "hosts/headless/headless_saver.h"
 
+// The counting operator new below pairs with free(); GCC cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<long> allocations{0};

@@ -55,8 +55,10 @@ SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window)
 }
 
 SdlHost::~SdlHost() {
-  for (Window& w : windows_)
+  for (Window& w : windows_) {
+    if (w.shadow) SDL_FreeSurface(w.shadow);
     if (w.window && !w.foreign) SDL_DestroyWindow(w.window);
+  }
 }
 
 SdlHost::Window* SdlHost::Find(Uint32 window_id) {
@@ -80,13 +82,25 @@ void SdlHost::AttachSurface(Window& w) {
     return;
   }
   // 0x00RRGGBB pixels are what every bitmap holds; X11 and Wayland surfaces
-  // are in that layout at 24 and 32 bits of depth.
+  // are in that layout at 24 and 32 bits of depth, so the framebuffer is the
+  // window surface itself. Any other depth gets a framebuffer of its own,
+  // converted where it changed when it is shown.
+  if (w.shadow) SDL_FreeSurface(w.shadow);
+  w.shadow = nullptr;
+  SDL_Surface* framebuffer = surface;
   if (surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 ||
       surface->format->Gmask != 0xFF00 || surface->format->Bmask != 0xFF) {
-    SDL_Log("kvelo: unsupported window surface format %s", SDL_GetPixelFormatName(surface->format->format));
+    w.shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+    if (!w.shadow) {
+      w.form->Surface = TBitmap();
+      return;
+    }
+    framebuffer = w.shadow;
   }
-  SDL_FillRect(surface, nullptr, w.form->Color);
-  w.form->Surface.Attach(static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4);
+  SDL_FillRect(framebuffer, nullptr, w.form->Color);
+  if (w.shadow) SDL_BlitSurface(w.shadow, nullptr, surface, nullptr);
+  w.form->Surface.Attach(static_cast<uint32_t*>(framebuffer->pixels), framebuffer->w, framebuffer->h,
+                         framebuffer->pitch / 4);
   w.form->Surface.TrackDamage(&w.form->Damage);
   w.form->Damage.Clear();
   if (w.form->HasPaintHandler()) w.form->FormPaint();
@@ -191,6 +205,7 @@ void SdlHost::DestroyForm(TForm& form) {
   for (auto it = windows_.begin(); it != windows_.end(); ++it) {
     if (it->form != &form) continue;
     form.Surface = TBitmap();
+    if (it->shadow) SDL_FreeSurface(it->shadow);
     if (!it->foreign) SDL_DestroyWindow(it->window);
     windows_.erase(it);
     return;
@@ -300,6 +315,10 @@ void SdlHost::Present(TForm& form) {
   for (int i = 0; i < n; ++i) {
     const TRect& r = form.Damage[i];
     rects[i] = {r.Left, r.Top, r.Width(), r.Height()};
+    if (w->shadow) {
+      SDL_Rect target = rects[i];
+      SDL_BlitSurface(w->shadow, &rects[i], SDL_GetWindowSurface(w->window), &target);
+    }
   }
   SDL_UpdateWindowSurfaceRects(w->window, rects, n);
   form.Damage.Clear();

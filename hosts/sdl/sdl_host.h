@@ -38,6 +38,7 @@ class SdlHost final : public WindowSystem {
     TForm* form = nullptr;  // null for the black covers of further displays
     SDL_Window* window = nullptr;
     bool foreign = false;
+    SDL_Surface* shadow = nullptr;  // the framebuffer, when the window's depth is not 24/32 bits
   };
 
   Window* Find(Uint32 window_id);

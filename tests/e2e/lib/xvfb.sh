@@ -1,6 +1,6 @@
 # Sourced by the end-to-end tests: a private Xvfb, runtime directory and
 # home for one test, all removed when the test ends.
-#   start_xvfb WIDTHxHEIGHT   -> exports DISPLAY
+#   start_xvfb WIDTHxHEIGHT [DEPTH]  -> exports DISPLAY
 #   screenshot FILE.png       -> the root window as a PNG
 set -u
 E2E_TMP=$(mktemp -d /tmp/kvelo-e2e.XXXXXX)
@@ -20,11 +20,11 @@ trap cleanup_e2e EXIT
 keep_screens() { [ -n "${KVELO_E2E_KEEP:-}" ] && mkdir -p "$KVELO_E2E_KEEP" && cp "$E2E_TMP"/*.png "$KVELO_E2E_KEEP"/ 2>/dev/null; return 0; }
 
 start_xvfb() {
-  local size=$1 n
+  local size=$1 depth=${2:-24} n
   for _ in $(seq 20); do
     n=$((100 + RANDOM % 800))
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x${depth}" -noreset -nolisten tcp >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     export DISPLAY=":$n"
     for _ in $(seq 100); do
