@@ -14,15 +14,29 @@ VerseFileLine ClassifyVerseFileLine(const ShortString& line) {
 
 bool VerseLineCounts(const ShortString& line) { return line.After(1).Find('/') >= 5; }
 
-bool MatchesToday(const ShortString& line, const CivilDate& today) {
-  char expected[32];
-  const int n = std::snprintf(expected, sizeof expected, "%d.%d.%d", today.Day, today.Month, today.Year);
-  char blankless[ShortString::MaxLength];
-  int length = 0;
-  for (char c : line.View())
-    if (c != ' ') blankless[length++] = c;
-  return std::string_view(blankless, static_cast<size_t>(length)) == std::string_view(expected, static_cast<size_t>(n));
+namespace {
+
+// Today as a date line must read once its blanks are gone: 5.3.2001.
+ShortString DateLineText(const CivilDate& today) {
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, "%d.%d.%d", today.Day, today.Month, today.Year);
+  return ShortString(std::string_view(text, static_cast<size_t>(n)));
 }
+
+// The line with every blank skipped equals `date`, byte for byte.
+bool MatchesDateLine(const ShortString& line, const ShortString& date) {
+  int at = 1;
+  for (char c : line.View()) {
+    if (c == ' ') continue;
+    if (at > date.Length() || c != date.At(at)) return false;
+    ++at;
+  }
+  return at == date.Length() + 1;
+}
+
+}  // namespace
+
+bool MatchesToday(const ShortString& line, const CivilDate& today) { return MatchesDateLine(line, DateLineText(today)); }
 
 VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today) {
   VerseFileResult result;
@@ -31,6 +45,7 @@ VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today
     result.Ok = false;
     return result;
   }
+  const ShortString date = DateLineText(today);  // made once, not for every line
   bool in_block = false;
   int n = 0;
   ShortString line;
@@ -41,7 +56,7 @@ VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today
         continue;  // ignored everywhere, also inside a block
       case VerseFileLine::Other:
         if (in_block) goto done;  // today's block has ended
-        in_block = MatchesToday(line, today);
+        in_block = MatchesDateLine(line, date);
         continue;
       case VerseFileLine::Verse:
         if (!in_block) continue;
