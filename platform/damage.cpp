@@ -27,10 +27,4 @@ void DamageList::Add(const TRect& rect) {
   rects_[count_++] = rect;
 }
 
-TRect DamageList::Bounds() const {
-  TRect bounds;
-  for (int i = 0; i < count_; ++i) bounds = bounds.Union(rects_[i]);
-  return bounds;
-}
-
 }  // namespace kvelo

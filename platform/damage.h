@@ -16,7 +16,6 @@ class DamageList {
   void Clear() { count_ = 0; }
   int Count() const { return count_; }
   const TRect& operator[](int i) const { return rects_[i]; }
-  TRect Bounds() const;
 
  private:
   std::array<TRect, Capacity> rects_{};

@@ -78,15 +78,9 @@ class TForm {
   // the form's own while no window shows it.
   TBitmap Surface;
   DamageList Damage;  // what changed on Surface since the host showed it
-  void* HostWindow = nullptr;  // the host's handle for this form
-
-  // Called by the host when it gives the form its client area.
-  void SetVisibleFlag(bool visible) { visible_ = visible; }
-  bool Closing() const { return closing_; }
 
  private:
   bool visible_ = false;
-  bool closing_ = false;
   bool modal_ = false;
 };
 

@@ -223,7 +223,6 @@ void Win32Host::ShowForm(TForm& form) {
     form.Application.Terminate();
     return;
   }
-  form.HostWindow = hwnd;
   if (w.preview) {
     InvalidateRect(hwnd, nullptr, FALSE);
   } else {
@@ -248,7 +247,6 @@ void Win32Host::DestroyForm(TForm& form) {
       w.destroying = true;
       DestroyWindow(w.hwnd);
     }
-    form.HostWindow = nullptr;
     windows_.erase(it);
     return;
   }

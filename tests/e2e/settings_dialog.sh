@@ -40,11 +40,7 @@ start_dialog() {
   "$dir/kvelo" 2>"$E2E_TMP/stderr" &
   program=$!
   E2E_PIDS+=($program)
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "^Nastaven" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.05
-  done
+  window=$(wait_for_window "^Nastaven" 50)
   [ -n "$window" ] || fail "no settings dialog"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   wx=$X wy=$Y
@@ -114,11 +110,7 @@ prepare neither
 start_dialog
 click_box
 click_ok
-message=
-for _ in $(seq 40); do
-  message=$(xdotool search --onlyvisible --name "^Kvelo$" 2>/dev/null | head -n 1) && [ -n "$message" ] && break
-  sleep 0.05
-done
+message=$(wait_for_window "^Kvelo$" 20)
 [ -n "$message" ] || fail "no message box"
 sleep 0.3
 screenshot "$E2E_TMP/message.png"

@@ -44,3 +44,14 @@ non_black_pixels() {
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The first visible window whose name matches REGEX, waited for up to
+# TENTHS tenths of a second; prints its id, or nothing.
+wait_for_window() {
+  local regex=$1 tenths=${2:-50} id
+  for _ in $(seq $((tenths * 2))); do
+    id=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+}
