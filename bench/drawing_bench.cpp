@@ -12,6 +12,7 @@
 #include "drawing/transitions.h"
 #include "drawing/verse_layout.h"
 #include "hosts/headless/headless_saver.h"
+#include "saver/timeline.h"
 
 // The counting operator new below pairs with free(); GCC cannot see that.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -53,10 +54,10 @@ void BM_FirstPassTick(benchmark::State& state) {
     const long before = allocations.load(std::memory_order_relaxed);
     s.f.Step = 40;
     if (!wiping) {
-      ShowVerse(s.f, verse);
+      HoldStep(s.f, ShowVerse(StageOf(s.f), s.f, s.f, verse));
       if (s.f.Step == 40 && !s.f.RefPending && s.f.LineNo == 0 && s.f.Busy == 0) wiping = true;
     } else {
-      HatchWipe(s.f, s.f.TextLeft, s.f.TextTop, s.f.TextRight, s.f.TextBottom);
+      HoldStep(s.f, HatchWipe(StageOf(s.f), s.f, s.f.TextLeft, s.f.TextTop, s.f.TextRight, s.f.TextBottom));
       if (s.f.Busy == 0) wiping = false;
     }
     s.host.Present(s.f);
@@ -69,11 +70,11 @@ BENCHMARK(BM_FirstPassTick);
 
 void BM_ZoomInFrame(benchmark::State& state) {
   Saver s;
-  SetPanelFont(s.f, "Times New Roman CE", 18, fsBold | fsItalic, clWhite);
-  DrawTextPanel(s.f, ShortString::FromUtf8("Blahoslavení, kdo hladovějí a žízní po "));
+  SetPanelFont(s.f.Panel, "Times New Roman CE", 18, fsBold | fsItalic, clWhite);
+  DrawTextPanel(s.f.Panel, ShortString::FromUtf8("Blahoslavení, kdo hladovějí a žízní po "));
   for (auto _ : state) {
-    ZoomIn(s.f, 400, 300);
-    if (s.f.Busy == 0) ZoomIn(s.f, 400, 300);
+    HoldStep(s.f, ZoomIn(StageOf(s.f), s.f, 400, 300));
+    if (s.f.Busy == 0) HoldStep(s.f, ZoomIn(StageOf(s.f), s.f, 400, 300));
   }
   state.counters["panel"] = s.f.Panel.Width();
 }
@@ -82,10 +83,10 @@ BENCHMARK(BM_ZoomInFrame);
 void BM_SlideFrame(benchmark::State& state) {
   Saver s;
   s.f.VersePicIndex = 9;  // the tallest verse picture
-  ClearPanel(s.f, 80, 156);
+  ClearPanel(s.f.Panel, 80, 156);
   for (auto _ : state) {
-    SlideInFromLeft(s.f, 800, 300);
-    if (s.f.Busy == 0) SlideInFromLeft(s.f, 800, 300);
+    HoldStep(s.f, SlideInFromLeft(StageOf(s.f), s.f, 800, 300));
+    if (s.f.Busy == 0) HoldStep(s.f, SlideInFromLeft(StageOf(s.f), s.f, 800, 300));
   }
 }
 BENCHMARK(BM_SlideFrame);

@@ -13,7 +13,7 @@
 #include "saver/start_up.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
-#include "verses/verse_of_the_day.h"
+#include "saver/verse_of_the_day.h"
 
 namespace kvelo {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/date_block.h"
+#include "calendar/weekday_names.h"
 #include "calendar/day_number.h"
 #include "calendar/liturgical_year.h"
 
@@ -73,7 +73,7 @@ void ListDays(const CivilDate& from, const CivilDate& to, const std::function<vo
   int weekday = DayOfWeek(from);
   int32_t n = DayNumber(Wrap16(from.Day), Wrap16(from.Month), Wrap16(from.Year));
   for (;; ++n) {
-    ComputeLiturgicalDay(n);
+    const LiturgicalDate day = ComputeLiturgicalDay(n);
     out = PutDigits(out, d.Year, 4);
     *out++ = '-';
     out = PutDigits(out, d.Month, 2);
@@ -82,9 +82,9 @@ void ListDays(const CivilDate& from, const CivilDate& to, const std::function<vo
     *out++ = '\t';
     out = Put(out, weekdays[weekday]);
     *out++ = '\t';
-    out = Put(out, texts.Of(FeastName));
+    out = Put(out, texts.Of(day.FeastName));
     *out++ = '\t';
-    out = Put(out, texts.Of(SeasonName));
+    out = Put(out, texts.Of(day.SeasonName));
     *out++ = '\n';
     if (static_cast<size_t>(out - begin) >= kChunk) {
       write(std::string_view(begin, static_cast<size_t>(out - begin)));

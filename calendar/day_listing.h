@@ -1,5 +1,5 @@
 // The church year as a table for scripts: one line per day, tab-separated,
-// "YYYY-MM-DD", the weekday, FeastName and SeasonName as the calendar leaves
+// "YYYY-MM-DD", the weekday, the feast and the season as the calendar gives
 // them (so Holy Saturday keeps its Lent), in UTF-8. The format is stable.
 #pragma once
 #include <functional>

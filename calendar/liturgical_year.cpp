@@ -1,17 +1,12 @@
 // The church year of one day: its season and its feast, found from three
 // anchors of the day's year (Easter, 24 December, the Sunday on or before
-// 13 January) by fixed offsets, all compared as day numbers. The results go
-// to SeasonName and FeastName, the two texts the verse chooser and the date
-// block read.
+// 13 January) by fixed offsets, all compared as day numbers.
 #include "calendar/liturgical_year.h"
 
 #include "calendar/day_number.h"
 #include "calendar/easter.h"
 
 namespace kvelo {
-
-ShortString SeasonName;
-ShortString FeastName;
 
 const ShortString kLent = ShortString::FromUtf8("doba postní");
 const ShortString kEasterSeason = ShortString::FromUtf8("doba velikonoční");
@@ -43,14 +38,17 @@ const EasterFeast kEasterFeasts[] = {
 
 }  // namespace
 
-void ComputeLiturgicalDate(Int day, Int month, Int year) { ComputeLiturgicalDay(DayNumber(day, month, year)); }
+LiturgicalDate ComputeLiturgicalDate(Int day, Int month, Int year) {
+  return ComputeLiturgicalDay(DayNumber(day, month, year));
+}
 
-void ComputeLiturgicalDay(int32_t n) {
-  SeasonName = ShortString();
-  FeastName = ShortString();
+LiturgicalDate ComputeLiturgicalDay(int32_t n) {
+  LiturgicalDate result;
+  ShortString& SeasonName = result.SeasonName;
+  ShortString& FeastName = result.FeastName;
   // Gauss's method needs the Gregorian calendar; before its first year (and
   // past the last year a date can have) the day has no church year.
-  if (n < DayNumber(1, 1, kFirstGregorianYear) || n > DayNumber(31, 12, kLastCalendarYear)) return;
+  if (n < DayNumber(1, 1, kFirstGregorianYear) || n > DayNumber(31, 12, kLastCalendarYear)) return result;
 
   Int day = 0, month = 0, year = 0;
   DayNumberToDate(n, day, month, year);
@@ -71,6 +69,7 @@ void ComputeLiturgicalDay(int32_t n) {
   if (n == X + 1) FeastName = kChristmasDay;
   for (const EasterFeast& feast : kEasterFeasts)
     if (n == E + feast.days_from_easter) FeastName = *feast.name;
+  return result;
 }
 
 }  // namespace kvelo

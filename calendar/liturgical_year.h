@@ -1,6 +1,5 @@
-// The season of the church year and the feast of a day, left as two Czech
-// texts for their readers (the verse chooser and the date block), who call
-// ComputeLiturgicalDate first and then read SeasonName and FeastName.
+// The season of the church year and the feast of a day, as two Czech texts
+// for their readers (the verse chooser, the date block, the day listing).
 #pragma once
 #include <cstdint>
 
@@ -9,10 +8,11 @@
 
 namespace kvelo {
 
-// Held for the whole run; emptied and refilled by every computation. The
-// date block also empties SeasonName on Holy Saturday.
-extern ShortString SeasonName;
-extern ShortString FeastName;
+// A day of the church year; either text is empty where the day has none.
+struct LiturgicalDate {
+  ShortString SeasonName;  // "doba postní", ... or empty in ordinary time
+  ShortString FeastName;   // "Vánoce", ... or empty on most days
+};
 
 // The season texts (Windows-1250).
 extern const ShortString kLent;            // "doba postní"
@@ -21,7 +21,7 @@ extern const ShortString kAdvent;          // "doba adventní"
 extern const ShortString kChristmasSeason; // "doba vánoční"
 extern const ShortString kHolySaturday;    // "Bílá  sobota", two spaces
 
-void ComputeLiturgicalDate(Int day, Int month, Int year);
-void ComputeLiturgicalDay(int32_t day_number);
+LiturgicalDate ComputeLiturgicalDate(Int day, Int month, Int year);
+LiturgicalDate ComputeLiturgicalDay(int32_t day_number);
 
 }  // namespace kvelo

@@ -1,11 +1,8 @@
 #include "drawing/text_panel.h"
 
-#include "saver/form1.h"
-
 namespace kvelo {
 
-void ClearPanel(TForm1& f, Int width, Int height) {
-  TBitmap& panel = f.Panel;
+void ClearPanel(TBitmap& panel, Int width, Int height) {
   panel.SetHeight(height);
   panel.SetWidth(width);
   TCanvas& canvas = panel.Canvas();
@@ -16,14 +13,14 @@ void ClearPanel(TForm1& f, Int width, Int height) {
   canvas.Rectangle(0, 0, panel.Width() + 1, panel.Height() + 1);
 }
 
-void DrawTextPanel(TForm1& f, const ShortString& text) {
-  const TSize extent = f.Panel.Canvas().TextExtent(text.View());
-  ClearPanel(f, Wrap16(extent.Width + 6), Wrap16(extent.Height + 6));
-  f.Panel.Canvas().TextOut(3, 3, text.View());
+void DrawTextPanel(TBitmap& panel, const ShortString& text) {
+  const TSize extent = panel.Canvas().TextExtent(text.View());
+  ClearPanel(panel, Wrap16(extent.Width + 6), Wrap16(extent.Height + 6));
+  panel.Canvas().TextOut(3, 3, text.View());
 }
 
-void SetPanelFont(TForm1& f, const char* face, int points, TFontStyles style, TColor color) {
-  TFont& font = f.Panel.Canvas().Font;
+void SetPanelFont(TBitmap& panel, const char* face, int points, TFontStyles style, TColor color) {
+  TFont& font = panel.Canvas().Font;
   if (font.Name != face) font.Name = face;  // no allocation when it is already set
   font.Size = points;
   font.Style = style;

@@ -4,18 +4,17 @@
 // the margin wipes their trail).
 #pragma once
 #include "platform/arithmetic.h"
+#include "platform/bitmap.h"
 #include "platform/font_engine.h"
 #include "platform/short_string.h"
 
 namespace kvelo {
 
-class TForm1;
-
 // Panel becomes width x height, every pixel black.
-void ClearPanel(TForm1& f, Int width, Int height);
+void ClearPanel(TBitmap& Panel, Int width, Int height);
 // Panel becomes the text in Panel's current font, at (3, 3), on black.
-void DrawTextPanel(TForm1& f, const ShortString& text);
+void DrawTextPanel(TBitmap& Panel, const ShortString& text);
 // Sets all four font attributes on Panel's canvas, as every caller must.
-void SetPanelFont(TForm1& f, const char* face, int points, TFontStyles style, TColor color);
+void SetPanelFont(TBitmap& Panel, const char* face, int points, TFontStyles style, TColor color);
 
 }  // namespace kvelo

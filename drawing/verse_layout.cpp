@@ -2,7 +2,6 @@
 
 #include "drawing/text_panel.h"
 #include "drawing/transitions.h"
-#include "saver/form1.h"
 
 namespace kvelo {
 namespace {
@@ -25,48 +24,51 @@ ShortString ReferenceText(const ShortString& verse) {
 
 }  // namespace
 
-void ShowVerse(TForm1& f, const ShortString& verse) {
-  if (!f.RefPending && f.LineNo == 0) f.TextRight = Wrap16(f.TextLeft + kLineWidthLimit);
-  if (!f.RefPending) {
-    f.TextBottom = LayoutVerseLine(f, f.TextLeft, f.TextTop, TextBeforeSlash(verse));
-    if (f.LineNo == 0 && f.Busy == 0) {
+bool ShowVerse(const Stage& s, TransitionState& t, VerseLayoutState& v, const ShortString& verse) {
+  if (!v.RefPending && v.LineNo == 0) v.TextRight = Wrap16(v.TextLeft + kLineWidthLimit);
+  if (!v.RefPending) {
+    const LineStep line = LayoutVerseLine(s, t, v, v.TextLeft, v.TextTop, TextBeforeSlash(verse));
+    v.TextBottom = line.Bottom;
+    if (v.LineNo == 0 && t.Busy == 0) {
       // The lines are complete; the reference starts on the next tick.
-      f.Step = Wrap16(f.Step - 1);
-      f.RefPending = true;
+      v.RefPending = true;
+      return true;
     }
-    return;
+    return line.Holds;
   }
-  SetPanelFont(f, "Arial CE", 10, fsBold | fsItalic, kReferenceColour);
-  DrawTextPanel(f, ReferenceText(verse));
-  ZoomIn(f, Wrap16(f.TextLeft + kLineWidthLimit - f.Panel.Width()), f.TextBottom);
-  if (f.Busy == 0) {
-    f.TextBottom = Wrap16(f.TextBottom + f.Panel.Height());
-    f.RefPending = false;
+  SetPanelFont(s.Panel, "Arial CE", 10, fsBold | fsItalic, kReferenceColour);
+  DrawTextPanel(s.Panel, ReferenceText(verse));
+  const bool holds = ZoomIn(s, t, Wrap16(v.TextLeft + kLineWidthLimit - s.Panel.Width()), v.TextBottom);
+  if (t.Busy == 0) {
+    v.TextBottom = Wrap16(v.TextBottom + s.Panel.Height());
+    v.RefPending = false;
   }
+  return holds;
 }
 
-Int LayoutVerseLine(TForm1& f, Int x, Int y, const ShortString& text) {
-  Int result = Wrap16(f.ClientHeight() + 1);
-  if (f.Busy == 0) {
-    if (f.LineNo == 0) f.RestText = text;
-    SetPanelFont(f, "Times New Roman CE", 18, fsBold | fsItalic, clWhite);
-    TCanvas& canvas = f.Panel.Canvas();
-    const ShortString& rest = f.RestText;
+LineStep LayoutVerseLine(const Stage& s, TransitionState& t, VerseLayoutState& v, Int x, Int y,
+                         const ShortString& text) {
+  LineStep result{Wrap16(s.ScreenHeight + 1), false};
+  if (t.Busy == 0) {
+    if (v.LineNo == 0) v.RestText = text;
+    SetPanelFont(s.Panel, "Times New Roman CE", 18, fsBold | fsItalic, clWhite);
+    TCanvas& canvas = s.Panel.Canvas();
+    const ShortString& rest = v.RestText;
     const int i = NextLineLength(rest, [&](int n) { return canvas.TextWidth(rest.View().substr(0, n)); });
-    f.LineText = rest.Left(i);
-    f.RestText = rest.After(i);
-    DrawTextPanel(f, f.LineText);
-    if (f.LineNo == 0) f.LineHeight = Wrap16(canvas.TextHeight(f.LineText.View()) + 7);
-    f.LineNo = Wrap16(f.LineNo + 1);
-    if (f.LineText.Empty()) {
-      result = Wrap16(y + (f.LineNo - 1) * f.LineHeight);
-      f.LineNo = 0;
+    v.LineText = rest.Left(i);
+    v.RestText = rest.After(i);
+    DrawTextPanel(s.Panel, v.LineText);
+    if (v.LineNo == 0) v.LineHeight = Wrap16(canvas.TextHeight(v.LineText.View()) + 7);
+    v.LineNo = Wrap16(v.LineNo + 1);
+    if (v.LineText.Empty()) {
+      result.Bottom = Wrap16(y + (v.LineNo - 1) * v.LineHeight);
+      v.LineNo = 0;
       return result;
     }
   }
-  if (!f.LineText.Empty()) {
-    ZoomIn(f, x, Wrap16(y + (f.LineNo - 1) * f.LineHeight));
-    if (f.Busy == 0) f.Step = Wrap16(f.Step - 1);  // the next tick lays out the next line
+  if (!v.LineText.Empty()) {
+    result.Holds = ZoomIn(s, t, x, Wrap16(y + (v.LineNo - 1) * v.LineHeight));
+    if (t.Busy == 0) result.Holds = true;  // the next tick lays out the next line
   }
   return result;
 }

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "saver/form1.h"
+#include "saver/saver_state.h"
 
 namespace kvelo {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 enum class LoadsPanel { No, Yes };
 
 template <size_t N>
-void NextPicture(TForm1& f, std::array<TImage, N>& stores, Int& index, TImage& holder, LoadsPanel loads) {
+void NextPicture(SaverState& f, std::array<TImage, N>& stores, Int& index, TImage& holder, LoadsPanel loads) {
   assert(index >= 1 && index <= static_cast<Int>(N) && "the first tick starts every index in its set");
   holder.AssignPicture(stores[static_cast<size_t>(index) - 1]);
   if (loads == LoadsPanel::Yes) LoadPanelFromImage(f, holder);
@@ -20,7 +20,7 @@ void NextPicture(TForm1& f, std::array<TImage, N>& stores, Int& index, TImage& h
 
 }  // namespace
 
-void LoadPanelFromImage(TForm1& f, const TImage& image) {
+void LoadPanelFromImage(SaverState& f, const TImage& image) {
   // A new bitmap has the default font, pen and brush. The pixels are copied
   // into the storage Panel already has, so the date block, which loads its
   // picture anew on every tick of its slide, does not allocate.
@@ -31,8 +31,8 @@ void LoadPanelFromImage(TForm1& f, const TImage& image) {
   canvas.Brush = TBrush();
 }
 
-void NextDatPicture(TForm1& f) { NextPicture(f, f.datobr_, f.DatIndex, f.datobr, LoadsPanel::No); }
-void NextVersePicture(TForm1& f) { NextPicture(f, f.kveloobr_, f.VersePicIndex, f.kveloobr, LoadsPanel::Yes); }
-void NextListPicture(TForm1& f) { NextPicture(f, f.lista_, f.ListIndex, f.lista, LoadsPanel::Yes); }
+void NextDatPicture(SaverState& f) { NextPicture(f, f.datobr_, f.DatIndex, f.datobr, LoadsPanel::No); }
+void NextVersePicture(SaverState& f) { NextPicture(f, f.kveloobr_, f.VersePicIndex, f.kveloobr, LoadsPanel::Yes); }
+void NextListPicture(SaverState& f) { NextPicture(f, f.lista_, f.ListIndex, f.lista, LoadsPanel::Yes); }
 
 }  // namespace kvelo

@@ -6,13 +6,13 @@
 
 namespace kvelo {
 
-class TForm1;
+struct SaverState;
 class TImage;
 
 // Panel becomes a copy of the image's picture, with a fresh canvas state.
-void LoadPanelFromImage(TForm1& f, const TImage& image);
-void NextDatPicture(TForm1& f);
-void NextVersePicture(TForm1& f);
-void NextListPicture(TForm1& f);
+void LoadPanelFromImage(SaverState& f, const TImage& image);
+void NextDatPicture(SaverState& f);
+void NextVersePicture(SaverState& f);
+void NextListPicture(SaverState& f);
 
 }  // namespace kvelo

@@ -1,7 +1,7 @@
 #include "saver/start_up.h"
 
 #include "saver/form1.h"
-#include "verses/settings_dialog.h"
+#include "saver/settings_dialog.h"
 
 namespace kvelo {
 

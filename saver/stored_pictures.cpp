@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/embedded_resources.h"
-#include "saver/form1.h"
+#include "saver/saver_state.h"
 
 namespace kvelo {
 namespace {
@@ -22,7 +22,7 @@ void LoadSet(std::array<TImage, N>& images, const char* prefix) {
 
 }  // namespace
 
-void LoadStoredPictures(TForm1& form) {
+void LoadStoredPictures(SaverState& form) {
   LoadSet(form.datobr_, "datobr");
   LoadSet(form.kveloobr_, "kveloobr");
   LoadSet(form.lista_, "lista");

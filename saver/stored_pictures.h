@@ -4,10 +4,10 @@
 
 namespace kvelo {
 
-class TForm1;
+struct SaverState;
 
 // Loads datobr1..10, kveloobr1..11 and lista1..6. A picture that is missing
 // or unreadable stays empty (and its slide draws nothing).
-void LoadStoredPictures(TForm1& form);
+void LoadStoredPictures(SaverState& form);
 
 }  // namespace kvelo

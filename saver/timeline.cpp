@@ -11,16 +11,22 @@
 // still has work, so the next tick's increment dispatches the same step.
 #include "saver/timeline.h"
 
-#include "calendar/date_block.h"
 #include "drawing/text_panel.h"
 #include "drawing/transitions.h"
 #include "drawing/verse_layout.h"
+#include "saver/date_block.h"
 #include "saver/form1.h"
 #include "saver/picture_sequences.h"
-#include "verses/settings_dialog.h"
-#include "verses/verse_of_the_day.h"
+#include "saver/settings_dialog.h"
+#include "saver/verse_of_the_day.h"
 
 namespace kvelo {
+
+Stage StageOf(TForm1& f) { return Stage{f.Canvas(), f.Panel, Wrap16(f.ClientHeight()), f.OffsetX, f.OffsetY}; }
+
+void HoldStep(SaverState& f, bool holds) {
+  if (holds) f.Step = Wrap16(f.Step - 1);
+}
 
 void WaitSeconds(TForm1& f, Int seconds) {
   const Int ticks = Wrap16(RoundHalfEven(static_cast<double>(Wrap16(seconds * 1000)) / f.Timer1.Interval));
@@ -84,18 +90,18 @@ void RunStep(TForm1& f) {
     case 10: ShowDateBlock(f, f.datobr, f.kveloobr, 0, f.TextTop); break;
     case 15: WaitSeconds(f, 5); break;
     case 20: NextListPicture(f); break;
-    case 21: SlideInFromTop(f, 0, 0); break;
-    case 30: HatchWipe(f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom); break;
-    case 40: ShowVerse(f, f.CurrentVerse); break;
+    case 21: HoldStep(f, SlideInFromTop(StageOf(f), f, 0, 0)); break;
+    case 30: HoldStep(f, HatchWipe(StageOf(f), f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom)); break;
+    case 40: HoldStep(f, ShowVerse(StageOf(f), f, f, f.CurrentVerse)); break;
     case 45: if (f.FirstCycle) NextListPicture(f); break;
-    case 46: if (f.FirstCycle) SlideInFromTop(f, 0, 0); break;
+    case 46: if (f.FirstCycle) HoldStep(f, SlideInFromTop(StageOf(f), f, 0, 0)); break;
     case 47: f.FirstCycle = false; break;
     case 50: NextVersePicture(f); break;
-    case 51: SlideInFromLeft(f, 0, f.TextTop); break;
+    case 51: HoldStep(f, SlideInFromLeft(StageOf(f), f, 0, f.TextTop)); break;
     case 60: WaitSeconds(f, 20); break;
-    case 70: ClearPanel(f, Wrap16(f.lista.Width()), Wrap16(f.lista.Height())); break;
-    case 71: SlideInFromTop(f, 0, 0); break;
-    case 80: HatchWipe(f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom); break;
+    case 70: ClearPanel(f.Panel, Wrap16(f.lista.Width()), Wrap16(f.lista.Height())); break;
+    case 71: HoldStep(f, SlideInFromTop(StageOf(f), f, 0, 0)); break;
+    case 80: HoldStep(f, HatchWipe(StageOf(f), f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom)); break;
     case 100: f.Step = 0; break;
     default: break;  // an idle tick
   }

@@ -2,11 +2,20 @@
 // runs the action the step names; a multi-tick action holds its step by
 // lowering Step again until it is done (the hold protocol, see timeline.cpp).
 #pragma once
+#include "drawing/stage.h"
 #include "platform/arithmetic.h"
 
 namespace kvelo {
 
 class TForm1;
+struct SaverState;
+
+// What the saver window gives the transitions to draw with, at the block's
+// offsets of this moment.
+Stage StageOf(TForm1& f);
+// The hold protocol: an action that still holds the step lowers Step, so
+// the next tick's increment dispatches the same step again.
+void HoldStep(SaverState& f, bool holds);
 
 // Holds the current step for `seconds`, counted in ticks.
 void WaitSeconds(TForm1& f, Int seconds);

@@ -2,11 +2,14 @@
 // beside the date picture, and its six sub-steps under the timeline's step.
 #include <gtest/gtest.h>
 
-#include "calendar/date_block.h"
+#include "saver/date_block.h"
+
 #include "calendar/liturgical_year.h"
+#include "calendar/weekday_names.h"
 #include "saver/picture_sequences.h"
+#include "saver/verse_of_the_day.h"
 #include "support/saver_rig.h"
-#include "verses/verse_of_the_day.h"
+#include "verses/verse_lists.h"
 
 namespace kvelo {
 namespace {
@@ -78,8 +81,8 @@ TEST_F(DateBlockTest, TextsAndColourThroughTheYear) {
     EXPECT_EQ(run.lines, (std::vector<std::string>{std::string("Dnes je ") + c.weekday,
                                                    ShortDateText(c.day).ToUtf8(), c.feast, c.season_shown}));
     EXPECT_EQ(run.colour, c.colour);
-    EXPECT_EQ(SeasonName.ToUtf8(), c.season_shown);
-    EXPECT_EQ(FeastName.ToUtf8(), c.feast);
+    EXPECT_EQ(rig.f.SeasonName.ToUtf8(), c.season_shown);
+    EXPECT_EQ(rig.f.FeastName.ToUtf8(), c.feast);
     EXPECT_EQ(WeekdayName(DayOfWeek(c.day)).ToUtf8(), c.weekday);
     EXPECT_EQ(rig.f.LineNo, 0);
     EXPECT_EQ(rig.f.Busy, 0);
@@ -125,12 +128,12 @@ TEST_F(DateBlockTest, HolySaturdayEmptiesTheSeasonUntilTheNextPick) {
   SaverRig rig(800, 600, {30, 3, 2024});
   rig.f.VerseIndex = 1;
   PickVerse(rig.f);
-  EXPECT_EQ(SeasonName, kLent);
-  EXPECT_EQ(ListForSeason(), VerseList::Lent);
-  EXPECT_EQ(DateBlockColour(), clWhite);
-  EXPECT_TRUE(SeasonName.Empty());
+  EXPECT_EQ(rig.f.SeasonName, kLent);
+  EXPECT_EQ(ListForSeason(rig.f.SeasonName), VerseList::Lent);
+  EXPECT_EQ(DateBlockColour(rig.f), clWhite);
+  EXPECT_TRUE(rig.f.SeasonName.Empty());
   PickVerse(rig.f);
-  EXPECT_EQ(SeasonName, kLent);
+  EXPECT_EQ(rig.f.SeasonName, kLent);
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ TEST(LiturgicalYear, WorkedYearsDayByDay) {
 
       Int day = 0, month = 0, year = 0;
       DayNumberToDate(n, day, month, year);
-      ComputeLiturgicalDate(day, month, year);
-      EXPECT_EQ(SeasonName.ToUtf8(), season) << day << "." << month << "." << year;
-      EXPECT_EQ(FeastName.ToUtf8(), feast) << day << "." << month << "." << year;
+      const LiturgicalDate d = ComputeLiturgicalDate(day, month, year);
+      EXPECT_EQ(d.SeasonName.ToUtf8(), season) << day << "." << month << "." << year;
+      EXPECT_EQ(d.FeastName.ToUtf8(), feast) << day << "." << month << "." << year;
     }
   }
 }
@@ -114,12 +114,12 @@ struct DayCase {
 };
 
 // Each row follows a day that sets both texts, so an empty expectation also
-// shows that the texts of the previous call are gone.
+// shows that nothing of the previous call is left over.
 void ExpectDay(const DayCase& c) {
   ComputeLiturgicalDate(30, 3, 2024);  // Holy Saturday: both texts set
-  ComputeLiturgicalDate(c.day, c.month, c.year);
-  EXPECT_EQ(SeasonName.ToUtf8(), c.season) << c.day << "." << c.month << "." << c.year;
-  EXPECT_EQ(FeastName.ToUtf8(), c.feast) << c.day << "." << c.month << "." << c.year;
+  const LiturgicalDate d = ComputeLiturgicalDate(c.day, c.month, c.year);
+  EXPECT_EQ(d.SeasonName.ToUtf8(), c.season) << c.day << "." << c.month << "." << c.year;
+  EXPECT_EQ(d.FeastName.ToUtf8(), c.feast) << c.day << "." << c.month << "." << c.year;
 }
 
 TEST(LiturgicalYear, AdventAndChristmasBoundariesFollowTheWeekday) {
@@ -180,9 +180,9 @@ TEST(LiturgicalYear, YearsOutsideTheCenturyTable) {
 TEST(LiturgicalYear, DayNumbersWithoutACalendarYearLeaveBothTextsEmpty) {
   for (int32_t n : {DayNumber(1, 1, 1) - 1000, DayNumber(31, 12, 1582), DayNumber(31, 12, 9999) + 1}) {
     ComputeLiturgicalDate(30, 3, 2024);
-    ComputeLiturgicalDay(n);
-    EXPECT_TRUE(SeasonName.Empty()) << n;
-    EXPECT_TRUE(FeastName.Empty()) << n;
+    const LiturgicalDate d = ComputeLiturgicalDay(n);
+    EXPECT_TRUE(d.SeasonName.Empty()) << n;
+    EXPECT_TRUE(d.FeastName.Empty()) << n;
   }
 }
 

@@ -55,13 +55,13 @@ TEST(PictureTest, EveryPictureHasItsSizeAndABlackMargin) {
 
 TEST(PictureTest, SetsWrapAroundToTheirFirstPicture) {
   struct Case {
-    void (*next)(TForm1&);
-    Int TForm1::*index;
+    void (*next)(SaverState&);
+    Int SaverState::*index;
     int count;
   } cases[] = {
-      {NextDatPicture, &TForm1::DatIndex, 10},
-      {NextVersePicture, &TForm1::VersePicIndex, 11},
-      {NextListPicture, &TForm1::ListIndex, 6},
+      {NextDatPicture, &SaverState::DatIndex, 10},
+      {NextVersePicture, &SaverState::VersePicIndex, 11},
+      {NextListPicture, &SaverState::ListIndex, 6},
   };
   for (const Case& c : cases) {
     SaverRig rig;

@@ -10,7 +10,7 @@
 #include "calendar/day_listing.h"
 #include "support/saver_rig.h"
 #include "verses/verse_file.h"
-#include "verses/verse_of_the_day.h"
+#include "saver/verse_of_the_day.h"
 #include "verses/verses_for_day.h"
 
 namespace kvelo {

@@ -12,13 +12,14 @@
 namespace kvelo {
 namespace {
 
+using testing::OnSaver;
 using testing::SaverRig;
 
 constexpr TColor kGrey = MakeColor(128, 128, 128);
 
 // A panel of one colour, so each frame's footprint can be found on screen.
 void FillPanel(TForm1& f, int width, int height, TColor colour) {
-  ClearPanel(f, Wrap16(width), Wrap16(height));
+  ClearPanel(f.Panel, Wrap16(width), Wrap16(height));
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) f.Panel.SetPixel(x, y, colour);
 }
@@ -40,7 +41,7 @@ TEST(ZoomInTest, HundredByFortyPanelFramesAndEnd) {
   const ZoomFrame* next = frames;
   do {
     rig.f.Step = 10;
-    ZoomIn(rig.f, 0, 0);
+    OnSaver(ZoomIn, rig.f, 0, 0);
     ++calls;
     if (rig.f.Busy == 0) break;
     EXPECT_EQ(rig.f.Step, 9) << "a frame holds the step";
@@ -84,10 +85,10 @@ TEST(ZoomInTest, CentresAndTiesRoundOnExactFractions) {
   for (const Case& c : cases) {
     SaverRig rig(400, 100);
     FillPanel(rig.f, c.width, c.height, clWhite);
-    for (int k = 1; k <= c.k; ++k) ZoomIn(rig.f, 0, 0);
+    for (int k = 1; k <= c.k; ++k) OnSaver(ZoomIn, rig.f, 0, 0);
     EXPECT_EQ(rig.f.ZoomRect.Left, c.left) << c.width;
     EXPECT_EQ(rig.f.ZoomRect.Right, c.right) << c.width;
-    while (rig.f.Busy != 0) ZoomIn(rig.f, 0, 0);
+    while (rig.f.Busy != 0) OnSaver(ZoomIn, rig.f, 0, 0);
     EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen()), static_cast<long>(c.width) * c.height);
     EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen(), {0, 0, c.width, c.height}), static_cast<long>(c.width) * c.height);
   }
@@ -98,7 +99,7 @@ TEST(ZoomInTest, AddsTheBlockOffsets) {
   rig.f.OffsetX = 30;
   rig.f.OffsetY = 20;
   FillPanel(rig.f, 50, 30, clWhite);
-  do ZoomIn(rig.f, 90, 50);
+  do OnSaver(ZoomIn, rig.f, 90, 50);
   while (rig.f.Busy != 0);
   EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen(), {120, 70, 170, 100}), 1500);
   EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen()), 1500);
@@ -106,10 +107,10 @@ TEST(ZoomInTest, AddsTheBlockOffsets) {
 
 TEST(ZoomInTest, ScaledFramesRepeatWholePixelsWithoutBlending) {
   SaverRig rig(200, 100);
-  ClearPanel(rig.f, 100, 40);
+  ClearPanel(rig.f.Panel, 100, 40);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 100; ++x) rig.f.Panel.SetPixel(x, y, (x + y) % 2 ? clWhite : kGrey);
-  for (int k = 1; k <= 10; ++k) ZoomIn(rig.f, 0, 0);
+  for (int k = 1; k <= 10; ++k) OnSaver(ZoomIn, rig.f, 0, 0);
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 200; ++x) {
       const TColor c = rig.host.Screen().Pixel(x, y);
@@ -139,7 +140,7 @@ TEST(HatchWipeTest, DrawsTheExampleLinesInFourteenCalls) {
   for (const Group& g : groups) {
     rig.f.Canvas().Brush.Color = clWhite;
     rig.f.Canvas().FillRect({0, 0, 40, 30});
-    HatchWipe(rig.f, 0, 0, 20, 12);
+    OnSaver(HatchWipe, rig.f, 0, 0, 20, 12);
     ++calls;
     ASSERT_EQ(rig.f.Busy, 999);
     std::set<std::pair<int, int>> expected;
@@ -150,7 +151,7 @@ TEST(HatchWipeTest, DrawsTheExampleLinesInFourteenCalls) {
         ASSERT_EQ(screen.Pixel(x, y) == clBlack, expected.count({x - kOx, y - kOy}) == 1)
             << "call " << calls << " at " << x - kOx << "," << y - kOy;
   }
-  HatchWipe(rig.f, 0, 0, 20, 12);
+  OnSaver(HatchWipe, rig.f, 0, 0, 20, 12);
   EXPECT_EQ(rig.f.Busy, 0);
   EXPECT_EQ(calls + 1, 14);
 }
@@ -159,7 +160,7 @@ TEST(HatchWipeTest, LeavesOnlyFiveGapsInTheTopRow) {
   SaverRig rig(40, 30);
   rig.f.Canvas().Brush.Color = clWhite;
   rig.f.Canvas().FillRect({0, 0, 40, 30});
-  do HatchWipe(rig.f, 0, 0, 20, 12);
+  do OnSaver(HatchWipe, rig.f, 0, 0, 20, 12);
   while (rig.f.Busy != 0);
   std::set<std::pair<int, int>> unpainted;
   for (int y = 0; y < 12; ++y)
@@ -183,7 +184,7 @@ TEST(HatchWipeTest, CallCountsOfEmptyAndLargeRectangles) {
     SaverRig rig(640, 480);
     int calls = 0;
     do {
-      HatchWipe(rig.f, c.left, c.top, c.right, c.bottom);
+      OnSaver(HatchWipe, rig.f, c.left, c.top, c.right, c.bottom);
       ++calls;
     } while (rig.f.Busy != 0 && calls < 100000);
     if (c.calls)
@@ -199,7 +200,7 @@ TEST(SlideTest, EightyFivePixelPanelFromTheLeftTo130) {
   std::vector<int> positions;
   int calls = 0;
   do {
-    SlideInFromLeft(rig.f, 130, 10);
+    OnSaver(SlideInFromLeft, rig.f, 130, 10);
     ++calls;
     if (rig.f.Busy) positions.push_back(rig.f.CurX);
   } while (rig.f.Busy != 0 && calls < 1000);
@@ -215,10 +216,10 @@ TEST(SlideTest, StartAtOrBeyondTheTargetEndsAtOnce) {
   SaverRig rig(400, 200);
   FillPanel(rig.f, 20, 20, clWhite);
   rig.f.Step = 20;
-  SlideInFromBottom(rig.f, 0, 250);  // below the screen already
+  OnSaver(SlideInFromBottom, rig.f, 0, 250);  // below the screen already
   EXPECT_EQ(rig.f.Busy, 0);
   EXPECT_EQ(rig.f.Step, 20);
-  SlideInFromTop(rig.f, 0, -20);     // the panel starts exactly there
+  OnSaver(SlideInFromTop, rig.f, 0, -20);     // the panel starts exactly there
   EXPECT_EQ(rig.f.Busy, 0);
   EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen()), 0);
 }
@@ -233,7 +234,7 @@ TEST(SlideTest, BlackMarginLeavesNoTrail) {
       for (int x = 2; x < 38; ++x) rig.f.Panel.SetPixel(x, y, clWhite);
     rig.f.OffsetX = 10;
     rig.f.OffsetY = 5;
-    do SlideInFromBottom(rig.f, 20, 50);
+    do OnSaver(SlideInFromBottom, rig.f, 20, 50);
     while (rig.f.Busy != 0);
     const long outside = testing::NonBlackPixels(rig.host.Screen()) -
                          testing::NonBlackPixels(rig.host.Screen(), {30, 55, 70, 95});
@@ -243,10 +244,10 @@ TEST(SlideTest, BlackMarginLeavesNoTrail) {
 
 TEST(TransitionTest, ZeroSizedPanelDrawsNothingButTakesItsCalls) {
   SaverRig rig(200, 100);
-  ClearPanel(rig.f, 0, 0);
+  ClearPanel(rig.f.Panel, 0, 0);
   int calls = 0;
   do {
-    ZoomIn(rig.f, 10, 10);
+    OnSaver(ZoomIn, rig.f, 10, 10);
     ++calls;
   } while (rig.f.Busy != 0);
   EXPECT_EQ(calls, 22);

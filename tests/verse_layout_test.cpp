@@ -26,7 +26,7 @@ VerseRun ShowWholeVerse(TForm1& f, const ShortString& verse) {
   for (;;) {
     f.Step = Wrap16(f.Step + 1);
     if (f.Step != 40) break;
-    ShowVerse(f, verse);
+    testing::OnSaver(ShowVerse, f, static_cast<VerseLayoutState&>(f), verse);
     ++run.ticks;
     if (f.LineNo != line_no && f.LineNo != 0) run.lines.push_back(std::string(f.LineText.View()));
     line_no = f.LineNo;

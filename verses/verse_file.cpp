@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "platform/text_file.h"
-#include "saver/form1.h"
 
 namespace kvelo {
 
@@ -73,14 +72,6 @@ done:
     result.Error = "read error";
   }
   return result;
-}
-
-bool ReadVerseFile(TForm1& f) {
-  const VerseFileResult r = ReadVerseFileFor(f.Application.Rt.ProgramDirectory + kVerseFileName, f.Application.Rt.Today());
-  // Verses read before a failure stay stored, as they were read one by one.
-  for (int i = 0; i < r.Count; ++i) f.DayVerses[static_cast<size_t>(i)] = r.Verses[i];
-  if (r.Count > 0) f.VerseCount = Wrap16(r.Count);
-  return r.Ok;
 }
 
 }  // namespace kvelo

@@ -10,17 +10,12 @@
 
 namespace kvelo {
 
-class TForm1;
-
 inline constexpr const char* kVerseFileName = "kveloscr.dat";
 inline constexpr const char* kVerseFileOffName = "kveloscr.dt0";
 constexpr int kMaxDayVerses = 7;
 
-// Replaces DayVerses[1..n] and VerseCount with today's verses from the file,
-// or leaves them when the file has none for today. False when the file
-// cannot be opened or read: the verse choice then ends quietly.
-bool ReadVerseFile(TForm1& f);
-// The same reading on any file and day, for the companion tool.
+// The verses of one day in the file, read line by line as the saver reads
+// them; a failure keeps the verses read before it.
 struct VerseFileResult {
   bool Ok = true;
   std::string Error;  // the system's reason when not Ok

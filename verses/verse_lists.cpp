@@ -1,5 +1,6 @@
 #include "verses/verse_lists.h"
 
+#include "calendar/liturgical_year.h"
 #include "platform/embedded_resources.h"
 #include "platform/memo.h"
 
@@ -18,6 +19,13 @@ std::string_view VerseListResource(VerseList list) {
 void LoadVerseList(TMemo& memo, VerseList list) {
   const auto bytes = EmbeddedResourceBytes(VerseListResource(list));
   memo.SetText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+VerseList ListForSeason(const ShortString& season) {
+  if (season == kEasterSeason) return VerseList::EasterSeason;
+  if (season == kChristmasSeason) return VerseList::ChristmasSeason;
+  if (season == kLent) return VerseList::Lent;
+  return VerseList::General;  // Advent and ordinary time
 }
 
 }  // namespace kvelo

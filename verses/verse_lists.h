@@ -3,11 +3,17 @@
 #pragma once
 #include <string_view>
 
+#include "platform/short_string.h"
+
 namespace kvelo {
 
 class TMemo;
 
 enum class VerseList { General, Lent, EasterSeason, ChristmasSeason };
+
+// The list a season of the church year selects; Advent and ordinary time
+// take the general list.
+VerseList ListForSeason(const ShortString& season);
 
 // The resource that holds a list, e.g. "memo1.txt".
 std::string_view VerseListResource(VerseList list);

@@ -6,14 +6,13 @@
 #include "calendar/liturgical_year.h"
 #include "platform/memo.h"
 #include "verses/verse_file.h"
-#include "verses/verse_of_the_day.h"
 
 namespace kvelo {
 
 VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_file) {
   VersesForDayResult result;
-  ComputeLiturgicalDate(Wrap16(day.Day), Wrap16(day.Month), Wrap16(day.Year));
-  result.List = ListForSeason();
+  result.Day = ComputeLiturgicalDate(Wrap16(day.Day), Wrap16(day.Month), Wrap16(day.Year));
+  result.List = ListForSeason(result.Day.SeasonName);
   TMemo list;
   LoadVerseList(list, result.List);
   if (list.LineCount() > 0) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/liturgical_year.h"
 #include "platform/calendar_date.h"
 #include "platform/short_string.h"
 #include "verses/verse_lists.h"
@@ -12,6 +13,7 @@
 namespace kvelo {
 
 struct VersesForDayResult {
+  LiturgicalDate Day;                   // the day's season and feast
   VerseList List = VerseList::General;  // the list the day's season selects
   int ListLine = 0;                     // of the list verse, from 0
   bool FromVerseFile = false;           // the verse file has verses for the day
@@ -20,8 +22,7 @@ struct VersesForDayResult {
   std::vector<ShortString> Verses;  // in the order of the passes
 };
 
-// `verse_file` empty: the lists only. Leaves SeasonName and FeastName set
-// for the day, as the verse of the day does.
+// `verse_file` empty: the lists only.
 VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_file);
 
 // "Memo1 (general)", "MemoPos (Lent)", ...

@@ -4,13 +4,15 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hosts/headless/headless_saver.h"
 #include "platform/font_engine.h"
 #include "saver/form1.h"
+#include "saver/settings_dialog.h"
 #include "saver/start_up.h"
-#include "verses/settings_dialog.h"
+#include "saver/timeline.h"
 
 namespace kvelo::testing {
 
@@ -42,6 +44,13 @@ struct SaverRig : HeadlessSaver {
                     std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/")
       : HeadlessSaver(width, height, today, seed, std::move(arguments), std::move(program_directory)) {}
 };
+
+// One tick of a transition or the verse as the timeline runs it: on the
+// saver window's stage, lowering Step while it holds the step.
+template <class Action, class... Arguments>
+void OnSaver(Action action, TForm1& f, Arguments&&... arguments) {
+  HoldStep(f, action(StageOf(f), f, std::forward<Arguments>(arguments)...));
+}
 
 // Number of pixels of the bitmap inside `area` that are not black.
 long NonBlackPixels(const TBitmap& bitmap, TRect area);

@@ -3,9 +3,10 @@
 // "days" is a stable tab-separated table for scripts.
 #include <cstdio>
 
-#include "calendar/date_block.h"
 #include "calendar/day_listing.h"
 #include "calendar/liturgical_year.h"
+#include "calendar/season_colour.h"
+#include "calendar/weekday_names.h"
 #include "platform/files.h"
 #include "tools/kvelo_tool/commands.h"
 #include "verses/verse_file.h"
@@ -33,12 +34,14 @@ int DayCommand(const Arguments& args) {
   const bool use_verse_file = FileExists(verse_file);
   const VersesForDayResult verses = VersesForDay(date, use_verse_file ? verse_file : std::string());
 
-  ComputeLiturgicalDate(Wrap16(date.Day), Wrap16(date.Month), Wrap16(date.Year));
-  const TColor colour = DateBlockColour();  // also empties the season on Holy Saturday, as the block does
+  // The feast and season lines as the date block shows them (Holy Saturday
+  // without its Lent).
+  const LiturgicalDate& day = verses.Day;
+  const TColor colour = SeasonColour(day);
   std::printf("weekday: %s\n", WeekdayName(DayOfWeek(date)).ToUtf8().c_str());
   std::printf("date: %s\n", ShortDateText(date).ToUtf8().c_str());
-  std::printf("feast: %s\n", FeastName.ToUtf8().c_str());
-  std::printf("season: %s\n", SeasonName.ToUtf8().c_str());
+  std::printf("feast: %s\n", day.FeastName.ToUtf8().c_str());
+  std::printf("season: %s\n", SeasonShown(day).ToUtf8().c_str());
   std::printf("colour: %s (%d, %d, %d)\n", ColourName(colour), RedOf(colour), GreenOf(colour), BlueOf(colour));
   if (!verses.Ok) {
     std::fflush(stdout);

@@ -5,20 +5,19 @@
 #pragma once
 #include "platform/arithmetic.h"
 #include "platform/graphics_types.h"
-#include "platform/short_string.h"
 
 namespace kvelo {
 
 class TForm1;
 class TImage;
+struct SaverState;
 
 // One tick of the block; LineNo carries it through its six sub-steps.
 void ShowDateBlock(TForm1& f, const TImage& datePicture, const TImage& erasePicture, Int eraseX, Int eraseY);
 
 // The colour of the block's lines by SeasonName and FeastName; on Holy
-// Saturday it also empties SeasonName, so the season line stays empty.
-TColor DateBlockColour();
-// "neděle" .. "sobota" by day of the week, 1 = Sunday.
-const ShortString& WeekdayName(int day_of_week);
+// Saturday it also empties SeasonName, so the season line stays empty until
+// the next verse choice finds the season again.
+TColor DateBlockColour(SaverState& f);
 
 }  // namespace kvelo

@@ -1,4 +1,4 @@
-#include "verses/settings_dialog.h"
+#include "saver/settings_dialog.h"
 
 #include "platform/application.h"
 #include "platform/files.h"
