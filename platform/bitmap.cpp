@@ -14,49 +14,79 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
   external_ = nullptr;
   width_ = other.width_;
   height_ = other.height_;
-  pitch_ = width_;
-  owned_.resize(static_cast<size_t>(width_) * height_);
-  for (int y = 0; y < height_; ++y) std::memcpy(Row(y), other.Row(y), sizeof(uint32_t) * width_);
+  scale_ = other.scale_;
+  device_width_ = width_ * scale_;
+  device_height_ = height_ * scale_;
+  pitch_ = device_width_;
+  owned_.resize(static_cast<size_t>(device_width_) * device_height_);
+  for (int y = 0; y < device_height_; ++y) std::memcpy(Row(y), other.Row(y), sizeof(uint32_t) * device_width_);
   palette_ = other.palette_;
   return *this;
 }
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetSize(int width, int height) {
+void TBitmap::SetSize(int logical_width, int logical_height) {
   assert(!external_ && "a window surface is sized by its host");
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  if (width == width_ && height == height_) return;
+  logical_width = std::max(logical_width, 0);
+  logical_height = std::max(logical_height, 0);
+  if (logical_width == width_ && logical_height == height_) return;
+  // The rest works on device pixels.
+  const int width = logical_width * scale_, height = logical_height * scale_;
+  const int old_width = device_width_, old_height = device_height_;
   const size_t needed = static_cast<size_t>(width) * height;
   if (owned_.size() < needed) owned_.resize(needed);
-  const int common_width = std::min(width, width_);
-  const int common_height = std::min(height, height_);
+  const int common_width = std::min(width, old_width);
+  const int common_height = std::min(height, old_height);
   uint32_t* p = owned_.data();
   // Move the rows of the common area to their new places without a second
   // buffer: forwards when rows get shorter, backwards when they get longer.
-  if (width < width_) {
+  if (width < old_width) {
     for (int y = 0; y < common_height; ++y)
-      std::memmove(p + static_cast<size_t>(y) * width, p + static_cast<size_t>(y) * width_,
+      std::memmove(p + static_cast<size_t>(y) * width, p + static_cast<size_t>(y) * old_width,
                    sizeof(uint32_t) * common_width);
-  } else if (width > width_) {
+  } else if (width > old_width) {
     for (int y = common_height - 1; y >= 0; --y) {
-      std::memmove(p + static_cast<size_t>(y) * width, p + static_cast<size_t>(y) * width_,
+      std::memmove(p + static_cast<size_t>(y) * width, p + static_cast<size_t>(y) * old_width,
                    sizeof(uint32_t) * common_width);
       std::fill(p + static_cast<size_t>(y) * width + common_width, p + static_cast<size_t>(y + 1) * width, clBlack);
     }
   }
   if (height > common_height)
     std::fill(p + static_cast<size_t>(common_height) * width, p + needed, clBlack);
-  width_ = width;
-  height_ = height;
+  width_ = logical_width;
+  height_ = logical_height;
+  device_width_ = width;
+  device_height_ = height;
   pitch_ = width;
 }
 
-void TBitmap::Attach(uint32_t* pixels, int width, int height, int pitch) {
+void TBitmap::SetScale(int scale) {
+  assert(!external_ && "a window surface is scaled by its host");
+  scale = std::max(scale, 1);
+  if (scale == scale_) return;
+  const int width = width_, height = height_;
+  width_ = height_ = device_width_ = device_height_ = 0;
+  scale_ = scale;
+  SetSize(width, height);
+}
+
+bool TBitmap::TakeAsScale(int scale) {
+  assert(!external_ && "a window surface is scaled by its host");
+  if (scale < 1 || device_width_ % scale != 0 || device_height_ % scale != 0) return false;
+  scale_ = scale;
+  width_ = device_width_ / scale;
+  height_ = device_height_ / scale;
+  return true;
+}
+
+void TBitmap::Attach(uint32_t* pixels, int device_width, int device_height, int pitch, int scale) {
   external_ = pixels;
-  width_ = width;
-  height_ = height;
+  scale_ = std::max(scale, 1);
+  device_width_ = std::max(device_width, 0);
+  device_height_ = std::max(device_height, 0);
+  width_ = device_width_ / scale_;
+  height_ = device_height_ / scale_;
   pitch_ = pitch;
   owned_.clear();
   owned_.shrink_to_fit();

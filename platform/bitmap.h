@@ -2,6 +2,12 @@
 // owns when the bitmap is a window surface. Pictures loaded from 256-colour
 // files keep their palette beside the converted pixels. Every bitmap has a
 // canvas with its own font, pen and brush.
+//
+// A bitmap has a scale s >= 1: its size is in logical pixels, each of them
+// s x s device pixels of storage, so that everything drawn on a HiDPI screen
+// keeps the geometry of a 1x one and only gets sharper. Width and Height are
+// logical; Row, Pixel and SetPixel address device pixels. At s = 1 the two
+// are the same.
 #pragma once
 #include <cassert>
 #include <memory>
@@ -24,23 +30,35 @@ class TBitmap {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Scale() const { return scale_; }
+  int DeviceWidth() const { return device_width_; }
+  int DeviceHeight() const { return device_height_; }
   // Resizing keeps the pixels of the common top-left area; new ones are black.
   // Storage is reused once it is large enough, so repeated resizing of a
   // panel does not allocate.
   void SetWidth(int width) { SetSize(width, height_); }
   void SetHeight(int height) { SetSize(width_, height); }
   void SetSize(int width, int height);
+  // A new scale: the same logical size, every pixel black.
+  void SetScale(int scale);
+  // The same device pixels taken at another scale, as a picture drawn at
+  // s times its size is: false, and nothing changed, unless s divides both
+  // device dimensions.
+  bool TakeAsScale(int scale);
 
-  // A bitmap over memory the host owns (a window surface), `pitch` pixels a row.
-  void Attach(uint32_t* pixels, int width, int height, int pitch);
+  // A bitmap over memory the host owns (a window surface), `pitch` pixels a
+  // row, of device_width x device_height pixels; its logical size is that
+  // divided by the scale, and the device pixels past the last whole logical
+  // pixel stay as the host left them.
+  void Attach(uint32_t* pixels, int device_width, int device_height, int pitch, int scale = 1);
   bool IsAttached() const { return external_ != nullptr; }
 
   uint32_t* Row(int y) {
-    assert(y >= 0 && y < height_);
+    assert(y >= 0 && y < device_height_);
     return Pixels() + static_cast<size_t>(y) * pitch_;
   }
   const uint32_t* Row(int y) const {
-    assert(y >= 0 && y < height_);
+    assert(y >= 0 && y < device_height_);
     return Pixels() + static_cast<size_t>(y) * pitch_;
   }
   TColor Pixel(int x, int y) const { return Row(y)[x]; }
@@ -53,18 +71,21 @@ class TBitmap {
 
   TCanvas& Canvas() { return *canvas_; }
 
-  // Window surfaces record what changed, for the host to show.
+  // Window surfaces record what changed, in device pixels, for the host to show.
   void TrackDamage(DamageList* damage) { damage_ = damage; }
-  void Damage(const TRect& rect) {
-    if (damage_) damage_->Add(rect.Intersect({0, 0, width_, height_}));
+  void DamageDevice(const TRect& rect) {
+    if (damage_) damage_->Add(rect.Intersect({0, 0, device_width_, device_height_}));
   }
 
  private:
   uint32_t* Pixels() { return external_ ? external_ : owned_.data(); }
   const uint32_t* Pixels() const { return external_ ? external_ : owned_.data(); }
 
-  int width_ = 0;
+  int width_ = 0;   // logical
   int height_ = 0;
+  int scale_ = 1;
+  int device_width_ = 0;
+  int device_height_ = 0;
   int pitch_ = 0;
   std::vector<uint32_t> owned_;
   uint32_t* external_ = nullptr;

@@ -47,7 +47,8 @@ bool TBitmap::LoadFromBmp(std::span<const unsigned char> bytes, std::string* err
   }
 
   external_ = nullptr;
-  width_ = height_ = 0;
+  width_ = height_ = device_width_ = device_height_ = 0;
+  scale_ = 1;
   SetSize(width, height);
   for (int y = 0; y < height; ++y) {
     const unsigned char* src = b + pixel_offset + row_bytes * (top_down ? y : height - 1 - y);

@@ -1,3 +1,6 @@
+// Every primitive takes logical coordinates and draws device pixels: at a
+// bitmap's scale s a logical pixel is an s x s block, so lines are s device
+// pixels thick and copies keep the source's own resolution where it has one.
 #include "platform/canvas.h"
 
 #include <cstdlib>
@@ -6,20 +9,23 @@
 #include "platform/bitmap.h"
 
 namespace kvelo {
+namespace {
 
-void TCanvas::HorizontalSpan(int x0, int x1, int y, TColor color) {
-  if (y < 0 || y >= target_.Height()) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, target_.Width());
-  if (x0 >= x1) return;
-  std::fill(target_.Row(y) + x0, target_.Row(y) + x1, color);
+TRect ToDevice(const TRect& r, int s) { return {r.Left * s, r.Top * s, r.Right * s, r.Bottom * s}; }
+
+}  // namespace
+
+void TCanvas::FillDevice(const TRect& device, TColor color) {
+  const TRect r = device.Intersect({0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
+  if (r.IsEmpty()) return;
+  for (int y = r.Top; y < r.Bottom; ++y) std::fill(target_.Row(y) + r.Left, target_.Row(y) + r.Right, color);
+  target_.DamageDevice(r);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
   const TRect r = rect.Intersect({0, 0, target_.Width(), target_.Height()});
   if (r.IsEmpty()) return;
-  for (int y = r.Top; y < r.Bottom; ++y) HorizontalSpan(r.Left, r.Right, y, Brush.Color);
-  target_.Damage(r);
+  FillDevice(ToDevice(r, target_.Scale()), Brush.Color);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -38,7 +44,8 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 void TCanvas::PlotPen(int x, int y) {
   const int w = std::max(Pen.Width, 1);
   const int x0 = x - (w - 1) / 2, y0 = y - (w - 1) / 2;
-  for (int yy = y0; yy < y0 + w; ++yy) HorizontalSpan(x0, x0 + w, yy, Pen.Color);
+  const TRect r = TRect{x0, y0, x0 + w, y0 + w}.Intersect({0, 0, target_.Width(), target_.Height()});
+  if (!r.IsEmpty()) FillDevice(ToDevice(r, target_.Scale()), Pen.Color);
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -64,37 +71,44 @@ void TCanvas::LineTo(int x, int y) {
   const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
   const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
   int err = dx + dy;
-  TRect bounds{std::min(x0, x) - w, std::min(y0, y) - w, std::max(x0, x) + w, std::max(y0, y) + w};
   while (x0 != x || y0 != y) {
     PlotPen(x0, y0);
     const int e2 = 2 * err;
     if (e2 >= dy) { err += dy; x0 += sx; }
     if (e2 <= dx) { err += dx; y0 += sy; }
   }
-  target_.Damage(bounds);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
-  const TRect r = TRect{x, y, x + source.Width(), y + source.Height()}.Intersect({0, 0, target_.Width(), target_.Height()});
+  const int s = target_.Scale();
+  if (source.Scale() != s) {
+    // A picture of another resolution is resampled in whole pixels.
+    StretchDraw({x, y, x + source.Width(), y + source.Height()}, source);
+    return;
+  }
+  const int dx = x * s, dy = y * s;
+  const TRect r = TRect{dx, dy, dx + source.DeviceWidth(), dy + source.DeviceHeight()}.Intersect(
+      {0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
   if (r.IsEmpty()) return;
   for (int ty = r.Top; ty < r.Bottom; ++ty)
-    std::memcpy(target_.Row(ty) + r.Left, source.Row(ty - y) + (r.Left - x), sizeof(uint32_t) * r.Width());
-  target_.Damage(r);
+    std::memcpy(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width());
+  target_.DamageDevice(r);
 }
 
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
-  const int dw = rect.Width(), dh = rect.Height();
-  if (dw <= 0 || dh <= 0 || source.Width() <= 0 || source.Height() <= 0) return;
-  const TRect r = rect.Intersect({0, 0, target_.Width(), target_.Height()});
+  const int s = target_.Scale();
+  const TRect device = ToDevice(rect, s);
+  const long dw = device.Width(), dh = device.Height();
+  const long sw = source.DeviceWidth(), sh = source.DeviceHeight();
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  const TRect r = device.Intersect({0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
   if (r.IsEmpty()) return;
   for (int ty = r.Top; ty < r.Bottom; ++ty) {
-    const int sy = static_cast<int>(static_cast<long>(ty - rect.Top) * source.Height() / dh);
-    const uint32_t* src = source.Row(sy);
+    const uint32_t* src = source.Row(static_cast<int>((ty - device.Top) * sh / dh));
     uint32_t* dst = target_.Row(ty);
-    for (int tx = r.Left; tx < r.Right; ++tx)
-      dst[tx] = src[static_cast<long>(tx - rect.Left) * source.Width() / dw];
+    for (int tx = r.Left; tx < r.Right; ++tx) dst[tx] = src[(tx - device.Left) * sw / dw];
   }
-  target_.Damage(r);
+  target_.DamageDevice(r);
 }
 
 TSize TCanvas::TextExtent(std::string_view text) const { return CurrentFontEngine().TextExtent(Font, text); }
@@ -103,7 +117,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   const TSize extent = TextExtent(text);
   FillRect({x, y, x + extent.Width, y + extent.Height});
   CurrentFontEngine().DrawGlyphs(Font, text, target_, x, y, Brush.Color);
-  target_.Damage({x, y, x + extent.Width, y + extent.Height});
+  target_.DamageDevice(ToDevice({x, y, x + extent.Width, y + extent.Height}, target_.Scale()));
   pen_position_ = {x + extent.Width, y};
 }
 

@@ -48,7 +48,7 @@ class TCanvas {
   int TextHeight(std::string_view text) const { return TextExtent(text).Height; }
 
  private:
-  void HorizontalSpan(int x0, int x1, int y, TColor color);  // x1 exclusive
+  void FillDevice(const TRect& device_rect, TColor color);  // clipped, recorded as damage
   void PlotPen(int x, int y);
 
   TBitmap& target_;

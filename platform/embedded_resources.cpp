@@ -4,7 +4,7 @@ namespace kvelo {
 
 std::span<const unsigned char> EmbeddedResourceBytes(std::string_view name) {
   for (const EmbeddedResource* r = kEmbeddedResources; r->Name; ++r)
-    if (name == r->Name) return {r->Data, static_cast<size_t>(r->Size)};
+    if (name == r->Name) return {r->Data, r->End};
   return {};
 }
 

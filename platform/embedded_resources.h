@@ -9,7 +9,7 @@ namespace kvelo {
 struct EmbeddedResource {
   const char* Name;
   const unsigned char* Data;
-  unsigned long Size;
+  const unsigned char* End;  // one past the last byte
 };
 
 extern const EmbeddedResource kEmbeddedResources[];  // ends with a null Name

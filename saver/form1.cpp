@@ -44,7 +44,19 @@ void TForm1::FormCreate() {
   Cursor = TCursor::crNone;
 }
 
-void TForm1::FormShow() { JiggleCursor(); }
+void TForm1::FormShow() {
+  AdoptScreenScale();
+  JiggleCursor();
+}
+
+void TForm1::AdoptScreenScale() {
+  // Panel and the pictures are drawn at the screen's scale, so that copying
+  // them onto it moves device pixels one for one.
+  const int scale = Surface.Scale();
+  if (Panel.Scale() == scale) return;
+  Panel.SetScale(scale);
+  LoadStoredPictures(*this, scale);
+}
 
 void TForm1::FormDestroy() { Panel = TBitmap(); }
 

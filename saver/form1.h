@@ -31,6 +31,9 @@ class TForm1 : public TForm, public SaverState {
   void FormMouseMove(TShiftState shift, int x, int y) override;
   void Timer1Timer();
 
+  // Panel and the stored pictures at the scale of the screen's surface.
+  void AdoptScreenScale();
+
   // Moves the cursor a pixel and back, so the system sees activity.
   void JiggleCursor();
   // False in the xscreensaver and preview modes, where the cursor is not ours.

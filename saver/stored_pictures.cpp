@@ -2,30 +2,73 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/embedded_resources.h"
+#include "platform/gzip.h"
 #include "saver/saver_state.h"
 
 namespace kvelo {
 namespace {
 
-template <size_t N>
-void LoadSet(std::array<TImage, N>& images, const char* prefix) {
-  for (size_t k = 1; k <= N; ++k) {
-    const std::string name = prefix + std::to_string(k) + ".bmp";
-    const auto bytes = EmbeddedResourceBytes(name);
-    std::string error;
-    if (bytes.empty() || !images[k - 1].Picture.LoadFromBmp(bytes, &error))
-      std::fprintf(stderr, "kvelo: picture %s: %s\n", name.c_str(), bytes.empty() ? "not built in" : error.c_str());
+// Far above any picture's 4x size (900 x 900 bytes and a palette).
+constexpr size_t kLargestPicture = 4u << 20;
+
+std::string ResourceName(const std::string& name, int drawn_scale) {
+  return drawn_scale == 1 ? name + ".bmp" : std::to_string(drawn_scale) + "x/" + name + ".bmp.gz";
+}
+
+// The picture as drawn at `drawn_scale`, or false when it is not built in.
+bool LoadDrawn(TBitmap& picture, const std::string& name, int drawn_scale, std::string& error) {
+  const auto bytes = EmbeddedResourceBytes(ResourceName(name, drawn_scale));
+  if (bytes.empty()) {
+    error = "not built in";
+    return false;
   }
+  if (drawn_scale == 1) return picture.LoadFromBmp(bytes, &error);
+  std::vector<unsigned char> bmp;
+  return Gunzip(bytes, kLargestPicture, bmp, &error) && picture.LoadFromBmp(bmp, &error) &&
+         (picture.TakeAsScale(drawn_scale) || (error = "not a whole multiple of its 1x size", false));
+}
+
+void LoadPicture(TBitmap& picture, const std::string& name, int scale) {
+  std::string error;
+  const int wanted = PictureScaleFor(scale);
+  for (int drawn = wanted; drawn >= 1; --drawn) {
+    if (scale % drawn != 0 && drawn != wanted) continue;  // a smaller one must repeat evenly
+    if (!LoadDrawn(picture, name, drawn, error)) {
+      if (drawn == 1) std::fprintf(stderr, "kvelo: picture %s: %s\n", name.c_str(), error.c_str());
+      continue;
+    }
+    if (drawn == scale) return;
+    // Repeated in whole pixels up to the screen's scale.
+    TBitmap at_scale;
+    at_scale.SetScale(scale);
+    at_scale.SetSize(picture.Width(), picture.Height());
+    at_scale.Canvas().Draw(0, 0, picture);
+    picture = at_scale;
+    return;
+  }
+}
+
+template <size_t N>
+void LoadSet(std::array<TImage, N>& images, const char* prefix, int scale) {
+  for (size_t k = 1; k <= N; ++k) LoadPicture(images[k - 1].Picture, prefix + std::to_string(k), scale);
 }
 
 }  // namespace
 
-void LoadStoredPictures(SaverState& form) {
-  LoadSet(form.datobr_, "datobr");
-  LoadSet(form.kveloobr_, "kveloobr");
-  LoadSet(form.lista_, "lista");
+int PictureScaleFor(int scale) {
+  if (scale <= 4) return scale < 1 ? 1 : scale;
+  for (int drawn : {4, 3, 2})
+    if (scale % drawn == 0) return drawn;
+  return 4;
+}
+
+void LoadStoredPictures(SaverState& form, int scale) {
+  LoadSet(form.datobr_, "datobr", scale);
+  LoadSet(form.kveloobr_, "kveloobr", scale);
+  LoadSet(form.lista_, "lista", scale);
 }
 
 }  // namespace kvelo

@@ -4,9 +4,9 @@
 
 namespace kvelo {
 
-HeadlessHost::HeadlessHost(int width, int height)
+HeadlessHost::HeadlessHost(int width, int height, int scale)
     : pixels_(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), clBlack) {
-  screen_.Attach(pixels_.data(), width, height, width);
+  screen_.Attach(pixels_.data(), width, height, width, scale);
 }
 
 void HeadlessHost::Tick(TApplication& application) {
@@ -21,7 +21,8 @@ void HeadlessHost::RunTicks(TApplication& application, long ticks) {
 
 void HeadlessHost::ShowForm(TForm& form) {
   if (form.WindowState == TWindowState::wsMaximized) {
-    form.Surface.Attach(pixels_.data(), screen_.Width(), screen_.Height(), screen_.Width());
+    form.Surface.Attach(pixels_.data(), screen_.DeviceWidth(), screen_.DeviceHeight(), screen_.DeviceWidth(),
+                        screen_.Scale());
     form.Surface.TrackDamage(&form.Damage);
   } else if (form.WindowState == TWindowState::wsNormal && !form.Surface.IsAttached()) {
     // A dialog gets a surface of its own, the size of its client area.

@@ -12,7 +12,8 @@ namespace kvelo {
 
 class HeadlessHost final : public WindowSystem {
  public:
-  HeadlessHost(int width, int height);
+  // A screen of width x height device pixels; the saver sees it at `scale`.
+  HeadlessHost(int width, int height, int scale = 1);
 
   // The screen: a maximized form draws straight into it.
   TBitmap& Screen() { return screen_; }
@@ -39,7 +40,7 @@ class HeadlessHost final : public WindowSystem {
   void Present(TForm& form) override;
   TPoint GetCursorPos() override { return cursor_; }
   void SetCursorPos(TPoint position) override;
-  TSize ScreenSize() override { return {screen_.Width(), screen_.Height()}; }
+  TSize ScreenSize() override { return {screen_.DeviceWidth(), screen_.DeviceHeight()}; }
   int ScreenPixelsPerInch() override { return PixelsPerInch; }
   int PixelsPerInch = 96;  // what the simulated screen reports
   int64_t Milliseconds() override { return now_; }

@@ -11,11 +11,12 @@
 namespace kvelo {
 
 struct HeadlessSaver {
+  // A screen of width x height device pixels at `scale`.
   HeadlessSaver(int width, int height, CivilDate today, uint32_t seed, std::vector<std::string> arguments,
-                std::string program_directory)
+                std::string program_directory, int scale = 1)
       : clock(today),
         run_time{std::move(arguments), std::move(program_directory), &clock, seed},
-        host(width, height),
+        host(width, height, scale),
         app(host, run_time),
         forms(CreateKveloForms(app, SaverHosting::Standalone)),
         f(*forms.Form1) {

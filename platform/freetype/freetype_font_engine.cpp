@@ -33,8 +33,8 @@ TColor Blend(TColor under, TColor over, unsigned coverage) {
 // pixel is blended over what it holds: the cell's background, or the ink of
 // a neighbour that an italic glyph leans into.
 void BlendGlyph(TBitmap& target, int64_t left, int64_t top, const Glyph& glyph, TColor color) {
-  const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(left + glyph.Width, target.Width());
-  const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(top + glyph.Rows, target.Height());
+  const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(left + glyph.Width, target.DeviceWidth());
+  const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(top + glyph.Rows, target.DeviceHeight());
   for (int64_t y = y0; y < y1; ++y) {
     const uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width;
     uint32_t* row = target.Row(static_cast<int>(y));
@@ -44,8 +44,8 @@ void BlendGlyph(TBitmap& target, int64_t left, int64_t top, const Glyph& glyph, 
 }
 
 void FillLine(TBitmap& target, int64_t left, int64_t right, int64_t top, int thickness, TColor color) {
-  const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(right, target.Width());
-  const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(top + thickness, target.Height());
+  const int64_t x0 = std::max<int64_t>(left, 0), x1 = std::min<int64_t>(right, target.DeviceWidth());
+  const int64_t y0 = std::max<int64_t>(top, 0), y1 = std::min<int64_t>(top + thickness, target.DeviceHeight());
   for (int64_t y = y0; y < y1; ++y)
     for (int64_t x = x0; x < x1; ++x) target.Row(static_cast<int>(y))[x] = color;
 }
@@ -69,7 +69,7 @@ class FreeTypeFontEngine final : public FontEngine {
   }
 
   TSize TextExtent(const TFont& font, std::string_view cp1250) override {
-    CachedFont& cached = FontFor(font);
+    CachedFont& cached = FontFor(font, 1);
     // Without any face a text still takes room, so layouts stay sane.
     if (!cached.Face) return {static_cast<int>(cp1250.size()) * cached.Pixels / 2, cached.Pixels};
     int width = 0;
@@ -78,23 +78,30 @@ class FreeTypeFontEngine final : public FontEngine {
   }
 
   // The canvas has filled the cell with `background` already, so blending
-  // over the pixels there is blending over it.
+  // over the pixels there is blending over it. On a bitmap of scale s the
+  // glyphs are rendered at s times the size, each at s times its pen
+  // position at 1x, so a line has the same breaks and extent at every scale.
   void DrawGlyphs(const TFont& font, std::string_view cp1250, TBitmap& target, int x, int y,
                   TColor /*background*/) override {
-    CachedFont& cached = FontFor(font);
-    if (!cached.Face || target.Width() <= 0 || target.Height() <= 0) return;
-    SizedFace& face = *cached.Face;
-    const int64_t baseline = static_cast<int64_t>(y) + face.Ascent();
-    int64_t pen = x;
+    const int s = target.Scale();
+    CachedFont& cached = FontFor(font, 1);
+    if (!cached.Face || target.DeviceWidth() <= 0 || target.DeviceHeight() <= 0) return;
+    SizedFace& metrics = *cached.Face;
+    CachedFont& drawn = s == 1 ? cached : FontFor(font, s);
+    if (!drawn.Face) return;
+    SizedFace& face = *drawn.Face;
+    const int64_t baseline = (static_cast<int64_t>(y) + metrics.Ascent()) * s;
+    int64_t pen = x;  // logical
     for (char c : cp1250) {
-      const Glyph& glyph = face.GlyphOf(static_cast<uint8_t>(c));
-      if (glyph.Width > 0) BlendGlyph(target, pen + glyph.Left, baseline - glyph.Top, glyph, font.Color);
-      pen += glyph.Advance;
+      const uint8_t code = static_cast<uint8_t>(c);
+      const Glyph& glyph = face.GlyphOf(code);
+      if (glyph.Width > 0) BlendGlyph(target, pen * s + glyph.Left, baseline - glyph.Top, glyph, font.Color);
+      pen += metrics.GlyphOf(code).Advance;
     }
     if (font.Style & fsUnderline)
-      FillLine(target, x, pen, baseline + face.UnderlineOffset(), face.LineThickness(), font.Color);
+      FillLine(target, int64_t{x} * s, pen * s, baseline + face.UnderlineOffset(), face.LineThickness(), font.Color);
     if (font.Style & fsStrikeOut)
-      FillLine(target, x, pen, baseline + face.StrikeOutOffset(), face.LineThickness(), font.Color);
+      FillLine(target, int64_t{x} * s, pen * s, baseline + face.StrikeOutOffset(), face.LineThickness(), font.Color);
   }
 
  private:
@@ -105,8 +112,9 @@ class FreeTypeFontEngine final : public FontEngine {
     std::unique_ptr<SizedFace> Face;
   };
 
-  CachedFont& FontFor(const TFont& font) {
-    const int pixels = std::max(1, PointsToPixels(font.Size));
+  // The face of the font at `scale` times its pixel size.
+  CachedFont& FontFor(const TFont& font, int scale) {
+    const int pixels = std::max(1, PointsToPixels(font.Size)) * scale;
     const TFontStyles style = font.Style & (fsBold | fsItalic);
     auto same = [&](const CachedFont& f) { return f.Pixels == pixels && f.Style == style && f.Name == font.Name; };
     if (last_ && same(*last_)) return *last_;

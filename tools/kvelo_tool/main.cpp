@@ -25,7 +25,7 @@ namespace {
 
 const char* kUsage =
     "usage: kvelo-tool COMMAND [ARGS]\n"
-    "  render --size WxH --date YYYY-MM-DD --seed N --seconds S --out FILE.png [--frames DIR --every N]\n"
+    "  render --size WxH --date YYYY-MM-DD --seed N --seconds S --out FILE.png [--scale N] [--frames DIR --every N]\n"
     "      run the saver headless and write the screen as a PNG\n"
     "  day [YYYY-MM-DD]\n"
     "      the date block of the day (today by default): weekday, date, feast, season and\n"

@@ -12,7 +12,7 @@
 namespace kvelo {
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string* error) {
-  if (bitmap.Width() <= 0 || bitmap.Height() <= 0) {
+  if (bitmap.DeviceWidth() <= 0 || bitmap.DeviceHeight() <= 0) {
     *error = "nothing to write: the picture is empty";
     return false;
   }
@@ -23,7 +23,7 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string* error
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<unsigned char> row(static_cast<size_t>(bitmap.Width()) * 3);
+  std::vector<unsigned char> row(static_cast<size_t>(bitmap.DeviceWidth()) * 3);
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
@@ -31,12 +31,12 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string* error
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, bitmap.Width(), bitmap.Height(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, bitmap.DeviceWidth(), bitmap.DeviceHeight(), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < bitmap.Height(); ++y) {
+  for (int y = 0; y < bitmap.DeviceHeight(); ++y) {
     const uint32_t* src = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
+    for (int x = 0; x < bitmap.DeviceWidth(); ++x) {
       row[3 * x] = static_cast<unsigned char>(RedOf(src[x]));
       row[3 * x + 1] = static_cast<unsigned char>(GreenOf(src[x]));
       row[3 * x + 2] = static_cast<unsigned char>(BlueOf(src[x]));

@@ -1,6 +1,7 @@
 // kvelo-tool render: the saver from its start on a W x H screen, with today
 // fixed and the random generator seeded, for S seconds of saver time
-// (simulated ticks, not waited for), written as a PNG.
+// (simulated ticks, not waited for), written as a PNG. With --scale N the
+// screen is drawn at N device pixels per logical pixel, as on a HiDPI display.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,7 @@ int RenderCommand(const Arguments& args) {
   int width = 0, height = 0;
   CivilDate date;
   bool have_size = false, have_date = false;
-  long seed = 0, seconds = 0, every = 1;
+  long seed = 0, seconds = 0, every = 1, scale = 1;
   std::string out, frames;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -59,6 +60,8 @@ int RenderCommand(const Arguments& args) {
       if (!ParseNumber(v, 0, 4294967295L, seed)) return UsageError("render: bad seed '" + v + "'");
     } else if (a == "--seconds") {
       if (!ParseNumber(v, 0, 86400L * 366, seconds)) return UsageError("render: bad number of seconds '" + v + "'");
+    } else if (a == "--scale") {
+      if (!ParseNumber(v, 1, 8, scale)) return UsageError("render: bad scale '" + v + "' (1 to 8)");
     } else if (a == "--out") {
       out = v;
     } else if (a == "--frames") {
@@ -77,7 +80,8 @@ int RenderCommand(const Arguments& args) {
     if (ec) return UsageError("render: cannot make " + frames + ": " + ec.message());
   }
 
-  HeadlessSaver saver(width, height, date, static_cast<uint32_t>(seed), {"/s"}, ExecutableDirectory());
+  HeadlessSaver saver(width, height, date, static_cast<uint32_t>(seed), {"/s"}, ExecutableDirectory(),
+                      static_cast<int>(scale));
   const long ticks = seconds * 1000 / saver.f.Timer1.Interval;
   std::string error;
   for (long tick = 1; tick <= ticks && !saver.app.Terminated(); ++tick) {
