@@ -69,6 +69,8 @@ class TForm {
   virtual void FormMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   virtual void FormMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   virtual void FormMouseMove(TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  // The client area got a new size (or scale); Surface is already the new one.
+  virtual void FormResize() {}
   // Drawing of the whole client area, for forms that draw themselves
   // (dialogs); the saver window has none, its surface keeps its pixels.
   virtual void FormPaint() {}

@@ -87,6 +87,21 @@ void TForm1::FormMouseMove(TShiftState, int x, int y) {
   FirstMouseMove = false;
 }
 
+void TForm1::FormResize() {
+  // A new size (a preview pane resized, a monitor added or changed): what was
+  // drawn is gone, and the block starts a new cycle laid out for the new
+  // screen on the next tick, as on the very first one.
+  AdoptScreenScale();
+  Canvas().Brush.Color = clBlack;
+  Canvas().FillRect({0, 0, ClientWidth(), ClientHeight()});
+  if (FirstTick) return;
+  Busy = 0;
+  LineNo = 0;
+  RefPending = false;
+  WipePhase = 0;
+  FirstTick = true;
+}
+
 void TForm1::JiggleCursor() {
   if (!JiggleEnabled) return;
   WindowSystem& host = Application.Host;

@@ -29,6 +29,7 @@ class TForm1 : public TForm, public SaverState {
   void FormKeyPress(char key) override;
   void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void FormMouseMove(TShiftState shift, int x, int y) override;
+  void FormResize() override;
   void Timer1Timer();
 
   // Panel and the stored pictures at the scale of the screen's surface.

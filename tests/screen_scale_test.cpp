@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 
 #include "hosts/headless/headless_saver.h"
+#include "platform/arithmetic.h"
+#include "platform/screen_layout.h"
 #include "saver/stored_pictures.h"
+#include "support/saver_rig.h"
 
 namespace kvelo {
 namespace {
@@ -128,6 +133,95 @@ TEST(ScreenScaleTest, StoredPicturesComeAtTheirOwnScaleOrRepeatEvenly) {
   for (const TImage& image : uhd.f.kveloobr_) {
     EXPECT_EQ(image.Picture.Scale(), 3);
     EXPECT_EQ(image.Picture.DeviceWidth(), 3 * image.Width());
+  }
+}
+
+// A resize in the middle of a cycle clears the screen and starts a new
+// cycle, centred on the new screen, on the next tick.
+TEST(ScreenScaleTest, ResizeStartsACycleLaidOutForTheNewSize) {
+  const struct {
+    int width, height, scale;
+  } sizes[] = {{1920, 1080, 1}, {800, 500, 1}, {3840, 2160, 2}};
+  for (const auto& size : sizes) {
+    HeadlessSaver saver(1280, 720, {25, 12, 2024}, 7, {"/s"}, "/nonexistent/", 1);
+    saver.Tick(900);  // in the 20 s wait of the first cycle, the verse on screen
+    ASSERT_GT(testing::NonBlackPixels(saver.host.Screen()), 1000);
+    saver.host.Resize(size.width, size.height, size.scale);
+    EXPECT_EQ(testing::NonBlackPixels(saver.host.Screen()), 0) << "cleared";
+    saver.Tick();
+    const int logical_width = size.width / size.scale, logical_height = size.height / size.scale;
+    EXPECT_EQ(saver.f.RangeX, logical_width - 450 - 90);
+    EXPECT_EQ(saver.f.RangeY, logical_height - 230 - 50);
+    EXPECT_EQ(saver.f.OffsetX, RoundHalfEven(saver.f.RangeX / 2.0)) << "centred again";
+    EXPECT_EQ(saver.f.Step, 39) << "the verse zooms in at once";
+    EXPECT_EQ(saver.f.Busy, 1);
+    EXPECT_EQ(saver.f.Panel.Scale(), size.scale);
+    saver.Tick(21);
+    EXPECT_GT(testing::NonBlackPixels(saver.host.Screen()), 1000) << "the first line is up";
+  }
+}
+
+TEST(ScreenLayoutTest, ScaleFromTheSystemTheHeightOrTheUser) {
+  const struct {
+    int width, height;
+    double factor;
+    std::optional<int> forced;
+    int scale, shrink, logical_width, logical_height;
+  } cases[] = {
+      {1920, 1080, 1.0, {}, 1, 1, 1920, 1080},   // today's screen
+      {3840, 2160, 1.0, {}, 2, 1, 1920, 1080},   // 4K without a setting: by its height
+      {3840, 2160, 2.0, {}, 2, 1, 1920, 1080},   // Xft.dpi 192
+      {2560, 1600, 1.49, {}, 1, 1, 2560, 1600},  // under 1.5 rounds down
+      {2560, 1600, 1.5, {}, 2, 1, 1280, 800},    // 1.5 rounds up
+      {2880, 1800, 2.5, {}, 3, 1, 960, 600},
+      {5760, 3240, 1.0, {}, 3, 1, 1920, 1080},
+      {3841, 2161, 1.0, {}, 2, 1, 1920, 1080},   // the odd device pixel is left over
+      {3840, 2160, 2.0, 1, 1, 1, 3840, 2160},    // KVELO_SCALE=1
+      {1920, 1080, 1.0, 3, 3, 1, 640, 360},      // KVELO_SCALE=3
+      {400, 300, 2.0, {}, 1, 2, 800, 600},       // a preview: shrunk, its own aspect
+      {320, 180, 1.0, 4, 1, 4, 1280, 720},       // a preview ignores the scale
+      {152, 112, 1.0, {}, 1, 6, 912, 672},       // Windows' preview in the dialog
+      {1000, 500, 1.0, {}, 1, 2, 2000, 1000},    // too low for the block
+  };
+  for (const auto& c : cases) {
+    const ScreenLayout l = LayoutForWindow(c.width, c.height, c.factor, c.forced);
+    EXPECT_EQ((std::array{l.Scale, l.Shrink, l.LogicalWidth, l.LogicalHeight}),
+              (std::array{c.scale, c.shrink, c.logical_width, c.logical_height}))
+        << c.width << "x" << c.height << " factor " << c.factor;
+  }
+}
+
+TEST(ScreenLayoutTest, SystemFactorsFromXftDpiAndGdkScale) {
+  const struct {
+    const char* resources;
+    double factor;
+  } cases[] = {
+      {"Xft.dpi:\t192\n", 2.0},
+      {"Xft.antialias:\t1\nXft.dpi:\t144\nXft.hinting:\t1\n", 1.5},
+      {"Xft.dpi: 96", 1.0},
+      {"Xft.dpi:\t96\nXft.dpi:\t288\n", 3.0},  // the last one holds
+      {"*customization:\t-color\n", 0},
+      {"Xft.dpi:\tlots\n", 0},
+      {"Xft.dpix:\t192\n", 0},
+      {"", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(XftDpiFactor(c.resources), c.factor) << c.resources;
+  EXPECT_EQ(GdkScaleFactor("2"), 2.0);
+  EXPECT_EQ(GdkScaleFactor(nullptr), 0);
+  EXPECT_EQ(GdkScaleFactor("1.5"), 0);
+  EXPECT_EQ(GdkScaleFactor("0"), 0);
+}
+
+TEST(ScreenLayoutTest, KveloScaleTakesOneToEightAndWarnsOtherwise) {
+  std::string warning;
+  EXPECT_EQ(ForcedScale(nullptr, &warning), std::nullopt);
+  EXPECT_EQ(ForcedScale("1", &warning), 1);
+  EXPECT_EQ(ForcedScale("8", &warning), 8);
+  EXPECT_TRUE(warning.empty());
+  for (const char* bad : {"0", "9", "", " 2", "2 ", "2.0", "-1", "12", "x"}) {
+    warning.clear();
+    EXPECT_EQ(ForcedScale(bad, &warning), std::nullopt) << bad;
+    EXPECT_NE(warning.find("KVELO_SCALE"), std::string::npos) << bad;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
+#include <algorithm>
+
 #include "platform/window_frame.h"
 
 namespace kvelo {
@@ -7,6 +9,15 @@ namespace kvelo {
 HeadlessHost::HeadlessHost(int width, int height, int scale)
     : pixels_(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), clBlack) {
   screen_.Attach(pixels_.data(), width, height, width, scale);
+}
+
+void HeadlessHost::Resize(int width, int height, int scale) {
+  pixels_.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), clBlack);
+  screen_.Attach(pixels_.data(), width, height, width, scale);
+  for (TForm* form : full_screen_) {
+    form->Surface.Attach(pixels_.data(), width, height, width, scale);
+    form->FormResize();
+  }
 }
 
 void HeadlessHost::Tick(TApplication& application) {
@@ -24,6 +35,7 @@ void HeadlessHost::ShowForm(TForm& form) {
     form.Surface.Attach(pixels_.data(), screen_.DeviceWidth(), screen_.DeviceHeight(), screen_.DeviceWidth(),
                         screen_.Scale());
     form.Surface.TrackDamage(&form.Damage);
+    if (std::find(full_screen_.begin(), full_screen_.end(), &form) == full_screen_.end()) full_screen_.push_back(&form);
   } else if (form.WindowState == TWindowState::wsNormal && !form.Surface.IsAttached()) {
     // A dialog gets a surface of its own, the size of its client area.
     const TSize client = ClientSizeFor(form);
@@ -34,7 +46,7 @@ void HeadlessHost::ShowForm(TForm& form) {
 
 void HeadlessHost::HideForm(TForm&) {}
 
-void HeadlessHost::DestroyForm(TForm&) {}
+void HeadlessHost::DestroyForm(TForm& form) { std::erase(full_screen_, &form); }
 
 void HeadlessHost::RunMessageLoop(TApplication& application) {
   RunTicks(application, MessageLoopTickLimit);

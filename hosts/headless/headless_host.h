@@ -19,6 +19,10 @@ class HeadlessHost final : public WindowSystem {
   TBitmap& Screen() { return screen_; }
   const TBitmap& Screen() const { return screen_; }
 
+  // The screen becomes width x height device pixels at `scale`, black, as
+  // when a window is resized or a monitor changes; full-screen forms are told.
+  void Resize(int width, int height, int scale = 1);
+
   // Advances the simulated clock by one timer interval and fires the timers
   // that are due: one saver tick.
   void Tick(TApplication& application);
@@ -51,6 +55,7 @@ class HeadlessHost final : public WindowSystem {
  private:
   std::vector<uint32_t> pixels_;
   TBitmap screen_;
+  std::vector<TForm*> full_screen_;  // the forms drawn straight into the screen
   TPoint cursor_{100, 100};
   int64_t now_ = 0;
 };
