@@ -44,14 +44,20 @@ want_hex="0000""0900"$(printf 'Kvelo 1.7' | iconv -f ASCII -t UTF-16LE | hex)
 
 version=$(wrestool -x --raw -t 16 "$scr" | tr -d '\000')
 version_hex=$(wrestool -x --raw -t 16 "$scr" | hex)
-for pair in "040504E2" "FileDescriptionSCRNSAVER: Kvelo 1.7" "InternalNameKVELO" "OriginalFilenamekvelo.scr"; do
+for pair in "040504E2" "FileDescriptionSCRNSAVER: Kvelo 1.7" "InternalNameKVELO" "OriginalFilenamekvelo.scr" \
+  "CompanyNameKvelo developers" "LegalCopyright"; do
   grep -aqF "$pair" <<<"$version" || fail "the version resource lacks \"$pair\""
 done
 [[ $version_hex == *"0504e204"* ]] || fail "the version resource's translation is not Czech, Windows-1250"
+# The copyright sign must arrive as U+00A9, not as the bytes of UTF-8.
+[[ $version_hex == *"$(printf '© 2026 Kvelo developers' | iconv -f UTF-8 -t UTF-16LE | hex)"* ]] ||
+  fail "the version resource's LegalCopyright is not \"© 2026 Kvelo developers\""
 
 wrestool -x -t 14 -n MAINICON -o "$E2E_TMP/mainicon.ico" "$scr" || fail "no icon MAINICON"
-icotool -l "$E2E_TMP/mainicon.ico" | grep -q -- "--width=32 --height=32 --bit-depth=4 --palette-size=16" ||
-  fail "MAINICON has no 32 x 32 image in 16 colours: $(icotool -l "$E2E_TMP/mainicon.ico")"
+for image in "32 --height=32 --bit-depth=4 --palette-size=16" "16 --height=16 --bit-depth=32" "24 --height=24 --bit-depth=32"; do
+  icotool -l "$E2E_TMP/mainicon.ico" | grep -q -- "--width=$image" ||
+    fail "MAINICON has no image --width=$image: $(icotool -l "$E2E_TMP/mainicon.ico")"
+done
 wrestool -x --raw -t 24 -n 1 "$scr" | grep -q "PerMonitorV2" || fail "the manifest does not declare per-monitor DPI awareness"
 
 # --- Wine -----------------------------------------------------------------
