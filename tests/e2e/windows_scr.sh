@@ -7,9 +7,9 @@
 # KVELO_E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(cd "$here/../.." && pwd)
 build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
+source "$here/lib/wine.sh"
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump wine wineserver \
   wrestool icotool xdotool xwininfo convert; do
@@ -17,10 +17,7 @@ for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-m
     fail "$tool is missing: install g++-mingw-w64-x86-64-posix, wine64, icoutils, xdotool, x11-utils, imagemagick (KVELO_TEST_SETUP=1 tools/setup.sh)"
 done
 
-win_build="$build_dir/../build-win"
-cmake -S "$repo" -B "$win_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" >"$E2E_TMP/cmake.log" 2>&1 ||
-  fail "configuring the cross build: $(tail -20 "$E2E_TMP/cmake.log")"
-cmake --build "$win_build" >"$E2E_TMP/build.log" 2>&1 || fail "the cross build: $(tail -40 "$E2E_TMP/build.log")"
+cross_build "$build_dir"
 scr="$win_build/kvelo.scr"
 host_exe="$win_build/preview_host.exe"
 shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
@@ -61,17 +58,7 @@ done
 wrestool -x --raw -t 24 -n 1 "$scr" | grep -q "PerMonitorV2" || fail "the manifest does not declare per-monitor DPI awareness"
 
 # --- Wine -----------------------------------------------------------------
-export WINEPREFIX="$build_dir/wineprefix" WINEDEBUG=-all
-trap 'wineserver -k 2>/dev/null || true; cleanup_e2e' EXIT
-# A server left from an earlier run belongs to another X display, whose
-# screen size it would keep.
-wineserver -k 2>/dev/null || true
-wineserver -w
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  # The first start of a prefix takes up to a minute; no Mono or Gecko.
-  WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
-  wineserver -w
-fi
+use_wine_prefix "$build_dir/wineprefix"
 start_xvfb 1024x768
 
 # window_of TITLE SECONDS: the X window wine made for a window of that title.
