@@ -45,6 +45,9 @@ BrandingText "Kvelo ${KVELO_VERSION}"
 !define MUI_FINISHPAGE_RUN_FUNCTION OpenScreenSaverSettings
 !insertmacro MUI_PAGE_FINISH
 
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Spořič obrazovky Kvelo ${KVELO_VERSION} bude odebrán ze systémové složky \
+  ($SYSDIR\kvelo.scr) a jeho odinstalační program z následující složky. Soubory veršů \
+  (kveloscr.dat) zůstanou. Odinstalaci spustíte kliknutím na tlačítko Odinstalovat."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
