@@ -23,3 +23,32 @@ add_executable(kvelo_preview_host ${CMAKE_SOURCE_DIR}/tests/wine/preview_host.cp
 set_target_properties(kvelo_preview_host PROPERTIES OUTPUT_NAME preview_host
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(kvelo_preview_host PRIVATE -static -static-libgcc -static-libstdc++)
+
+# The Control Panel's screen-saver page for the installer test, which wine
+# lacks (see tests/e2e/windows_installer.sh).
+add_library(kvelo_desk_cpl MODULE ${CMAKE_SOURCE_DIR}/tests/wine/desk_cpl.cpp)
+set_target_properties(kvelo_desk_cpl PROPERTIES OUTPUT_NAME desk PREFIX "" SUFFIX .cpl
+                      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(kvelo_desk_cpl PRIVATE -static -static-libgcc -static-libstdc++)
+
+# The installer, kvelo-1.7-setup.exe beside kvelo.scr, made by NSIS (Debian
+# package nsis) from tools/installer/kvelo.nsi:
+#   cmake --build build-win --target installer
+# Not part of the default build, so that kvelo.scr builds without NSIS.
+find_program(KVELO_MAKENSIS makensis)
+set(KVELO_SETUP_EXE ${CMAKE_BINARY_DIR}/kvelo-${PROJECT_VERSION}-setup.exe)
+set(KVELO_INSTALLER_SCRIPT ${CMAKE_SOURCE_DIR}/tools/installer/kvelo.nsi)
+if(KVELO_MAKENSIS)
+  add_custom_command(OUTPUT ${KVELO_SETUP_EXE}
+    COMMAND ${KVELO_MAKENSIS} -V2 -WX -NOCD -INPUTCHARSET UTF8
+            -DKVELO_VERSION=${PROJECT_VERSION} -DKVELO_SCR=$<TARGET_FILE:kvelo_scr>
+            -DKVELO_ICON=${CMAKE_SOURCE_DIR}/resources/kvelo.ico -DKVELO_OUTFILE=${KVELO_SETUP_EXE}
+            ${KVELO_INSTALLER_SCRIPT}
+    DEPENDS kvelo_scr ${KVELO_INSTALLER_SCRIPT} ${CMAKE_SOURCE_DIR}/resources/kvelo.ico
+    COMMENT "Making kvelo-${PROJECT_VERSION}-setup.exe" VERBATIM)
+  add_custom_target(installer DEPENDS ${KVELO_SETUP_EXE})
+else()
+  add_custom_target(installer
+    COMMAND ${CMAKE_COMMAND} -E echo "makensis is missing: install the Debian package nsis, then configure again"
+    COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
+endif()

@@ -7,9 +7,9 @@
 # KVELO_E2E_SHOTS=DIR keeps the screenshots there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(cd "$here/../.." && pwd)
 build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
+source "$here/lib/wine.sh"
 
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump wine wineserver \
   wrestool icotool xdotool xwininfo convert; do
@@ -17,10 +17,7 @@ for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-m
     fail "$tool is missing: install g++-mingw-w64-x86-64-posix, wine64, icoutils, xdotool, x11-utils, imagemagick (KVELO_TEST_SETUP=1 tools/setup.sh)"
 done
 
-win_build="$build_dir/../build-win"
-cmake -S "$repo" -B "$win_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" >"$E2E_TMP/cmake.log" 2>&1 ||
-  fail "configuring the cross build: $(tail -20 "$E2E_TMP/cmake.log")"
-cmake --build "$win_build" >"$E2E_TMP/build.log" 2>&1 || fail "the cross build: $(tail -40 "$E2E_TMP/build.log")"
+cross_build "$build_dir"
 scr="$win_build/kvelo.scr"
 host_exe="$win_build/preview_host.exe"
 shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
@@ -44,28 +41,24 @@ want_hex="0000""0900"$(printf 'Kvelo 1.7' | iconv -f ASCII -t UTF-16LE | hex)
 
 version=$(wrestool -x --raw -t 16 "$scr" | tr -d '\000')
 version_hex=$(wrestool -x --raw -t 16 "$scr" | hex)
-for pair in "040504E2" "FileDescriptionSCRNSAVER: Kvelo 1.7" "InternalNameKVELO" "OriginalFilenamekvelo.scr"; do
+for pair in "040504E2" "FileDescriptionSCRNSAVER: Kvelo 1.7" "InternalNameKVELO" "OriginalFilenamekvelo.scr" \
+  "CompanyNameKvelo developers" "LegalCopyright"; do
   grep -aqF "$pair" <<<"$version" || fail "the version resource lacks \"$pair\""
 done
 [[ $version_hex == *"0504e204"* ]] || fail "the version resource's translation is not Czech, Windows-1250"
+# The copyright sign must arrive as U+00A9, not as the bytes of UTF-8.
+[[ $version_hex == *"$(printf '© 2026 Kvelo developers' | iconv -f UTF-8 -t UTF-16LE | hex)"* ]] ||
+  fail "the version resource's LegalCopyright is not \"© 2026 Kvelo developers\""
 
 wrestool -x -t 14 -n MAINICON -o "$E2E_TMP/mainicon.ico" "$scr" || fail "no icon MAINICON"
-icotool -l "$E2E_TMP/mainicon.ico" | grep -q -- "--width=32 --height=32 --bit-depth=4 --palette-size=16" ||
-  fail "MAINICON has no 32 x 32 image in 16 colours: $(icotool -l "$E2E_TMP/mainicon.ico")"
+for image in "32 --height=32 --bit-depth=4 --palette-size=16" "16 --height=16 --bit-depth=32" "24 --height=24 --bit-depth=32"; do
+  icotool -l "$E2E_TMP/mainicon.ico" | grep -q -- "--width=$image" ||
+    fail "MAINICON has no image --width=$image: $(icotool -l "$E2E_TMP/mainicon.ico")"
+done
 wrestool -x --raw -t 24 -n 1 "$scr" | grep -q "PerMonitorV2" || fail "the manifest does not declare per-monitor DPI awareness"
 
 # --- Wine -----------------------------------------------------------------
-export WINEPREFIX="$build_dir/wineprefix" WINEDEBUG=-all
-trap 'wineserver -k 2>/dev/null || true; cleanup_e2e' EXIT
-# A server left from an earlier run belongs to another X display, whose
-# screen size it would keep.
-wineserver -k 2>/dev/null || true
-wineserver -w
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  # The first start of a prefix takes up to a minute; no Mono or Gecko.
-  WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
-  wineserver -w
-fi
+use_wine_prefix "$build_dir/wineprefix"
 start_xvfb 1024x768
 
 # window_of TITLE SECONDS: the X window wine made for a window of that title.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws Kvelo's application icon, resources/kvelo.ico: a gold cross on a
 blue ground in a gold frame. 32 x 32 and 16 x 16 in 16 colours (what the
-screen-saver list of old showed), and 32, 48 and 256 pixels in true colour.
+screen-saver list of old showed), and 16, 24, 32, 48 and 256 pixels in true
+colour with alpha (16 and 24 for title bars, lists and the taskbar).
 Deterministic: the same file every run.  Usage: make_icon.py [OUT.ico]"""
 import os, struct, sys, zlib
 
@@ -118,7 +119,8 @@ def png_32bit(size):
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "resources", "kvelo.ico")
-    images = [(32, dib_4bit(32)), (16, dib_4bit(16)), (32, dib_32bit(32)), (48, dib_32bit(48)), (256, png_32bit(256))]
+    images = [(32, dib_4bit(32)), (16, dib_4bit(16)), (16, dib_32bit(16)), (24, dib_32bit(24)), (32, dib_32bit(32)),
+              (48, dib_32bit(48)), (256, png_32bit(256))]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     body = b""

@@ -1,0 +1,33 @@
+# Sourced by the Windows end-to-end tests after xvfb.sh: the cross build in
+# build-win beside the test's build directory, and a wine prefix kept in the
+# build directory between runs (its first start takes up to a minute).
+#   cross_build BUILD_DIR [TARGET...]  -> $win_build, built
+#   use_wine_prefix DIR                -> exports WINEPREFIX; the server ends with the test
+
+cross_build() {
+  local repo
+  repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+  win_build="$1/../build-win"
+  shift
+  cmake -S "$repo" -B "$win_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" >"$E2E_TMP/cmake.log" 2>&1 ||
+    fail "configuring the cross build: $(tail -20 "$E2E_TMP/cmake.log")"
+  cmake --build "$win_build" >"$E2E_TMP/build.log" 2>&1 || fail "the cross build: $(tail -40 "$E2E_TMP/build.log")"
+  for target in "$@"; do
+    cmake --build "$win_build" --target "$target" >"$E2E_TMP/build.log" 2>&1 ||
+      fail "building $target: $(tail -40 "$E2E_TMP/build.log")"
+  done
+}
+
+use_wine_prefix() {
+  export WINEPREFIX=$1 WINEDEBUG=-all
+  trap 'wineserver -k 2>/dev/null || true; cleanup_e2e' EXIT
+  # A server left from an earlier run belongs to another X display, whose
+  # screen size it would keep.
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    # No Mono or Gecko.
+    WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
+    wineserver -w
+  fi
+}

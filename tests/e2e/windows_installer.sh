@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# kvelo-1.7-setup.exe, the Windows installer, under wine: silent installs
+# and uninstalls (/S) from three starting points of the user's screen saver,
+# one install over another, then one install through its pages to the
+# screen-saver settings it opens at the end. Its own wine prefix, as it
+# writes into the system folder and the registry.
+#   bash windows_installer.sh PATH_TO_kvelo BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build_dir=$(cd "$2" && pwd)
+source "$here/lib/xvfb.sh"
+source "$here/lib/wine.sh"
+
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump makensis wine wineserver winepath wrestool \
+  xdotool; do
+  command -v "$tool" >/dev/null ||
+    fail "$tool is missing: install g++-mingw-w64-x86-64-posix, nsis, wine64, icoutils, xdotool (KVELO_TEST_SETUP=1 tools/setup.sh)"
+done
+
+cross_build "$build_dir" installer
+setup="$win_build/kvelo-1.7-setup.exe"
+[ -f "$setup" ] || fail "the installer target made no kvelo-1.7-setup.exe"
+
+# --- The file as Windows reads it -----------------------------------------
+# A 32-bit installer would have its writes to System32 and HKLM\Software
+# redirected to SysWOW64 and WOW6432Node, where nothing looks for a 64-bit saver.
+x86_64-w64-mingw32-objdump -f "$setup" | grep -q "file format pei-x86-64" || fail "the installer is not a 64-bit program"
+version=$(wrestool -x --raw -t 16 "$setup" | tr -d '\000')
+for pair in "CompanyNameKvelo developers" "ProductVersion1.7" "ProductNameKvelo" "LegalCopyright"; do
+  grep -aqF "$pair" <<<"$version" || fail "the installer's version resource lacks \"$pair\""
+done
+
+# --- Wine -----------------------------------------------------------------
+use_wine_prefix "$build_dir/wineprefix-installer"
+start_xvfb 1024x768
+system32="$WINEPREFIX/drive_c/windows/system32"
+program_dir="$WINEPREFIX/drive_c/Program Files/Kvelo"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvelo'
+desktop_key='HKCU\Control Panel\Desktop'
+kvelo_path='C:\windows\system32\kvelo.scr'
+
+# reg_value KEY NAME: "TYPE VALUE" as reg.exe shows it, from the 64-bit view; nothing when absent.
+reg_value() {
+  { wine reg query "$1" /v "$2" /reg:64 2>/dev/null || true; } | tr -d '\r' | sed -n "s/^    $2    \(REG_[A-Z_]*\)    \(.*\)\$/\1 \2/p"
+}
+reg_key_exists() { wine reg query "$1" /reg:64 >/dev/null 2>&1; }
+# run_wine PROGRAM ARGS...: runs it and waits for every process it started
+# (the uninstaller goes on in a copy of itself in %TEMP%).
+run_wine() {
+  wine "$@"
+  local code=$?
+  wineserver -w
+  return $code
+}
+
+# Whatever a failed earlier run left behind goes first.
+rm -f "$system32/kvelo.scr" "$system32/other.scr"
+rm -rf "$program_dir"
+for key in "$uninstall_key" 'HKCU\Software\Kvelo'; do wine reg delete "$key" /f /reg:64 >/dev/null 2>&1 || true; done
+# Wine has no desk.cpl; this one records the page the installer opens.
+cp "$win_build/desk.cpl" "$system32/desk.cpl"
+desk_log="$E2E_TMP/desk.log"
+export KVELO_DESK_CPL_LOG
+KVELO_DESK_CPL_LOG=$(winepath -w "$desk_log")
+
+# The verse files of an administrator (beside the saver) and of the user.
+appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' | tr -d '\r')")
+mkdir -p "$appdata/Kvelo"
+printf '25.12.2024\r\n/Správce. /Jan 1:14\r\n' >"$system32/kveloscr.dat"
+printf '25.12.2024\r\n/Uživatel. /Lukáš 2:11\r\n' >"$appdata/Kvelo/kveloscr.dat"
+cp "$system32/kveloscr.dat" "$E2E_TMP/admin.dat"
+cp "$appdata/Kvelo/kveloscr.dat" "$E2E_TMP/user.dat"
+
+# The entry in the installed programs, as Windows' list reads it.
+entry=(
+  "DisplayName|REG_SZ Kvelo 1.7"
+  "DisplayVersion|REG_SZ 1.7"
+  "Publisher|REG_SZ Kvelo developers"
+  "DisplayIcon|REG_SZ $kvelo_path,0"
+  'UninstallString|REG_SZ "C:\Program Files\Kvelo\uninstall.exe"'
+  'QuietUninstallString|REG_SZ "C:\Program Files\Kvelo\uninstall.exe" /S'
+  "NoModify|REG_DWORD 0x1"
+  "NoRepair|REG_DWORD 0x1"
+)
+check_installed() {
+  cmp -s "$win_build/kvelo.scr" "$system32/kvelo.scr" || fail "$1: kvelo.scr is not in C:\\windows\\system32"
+  [ -f "$program_dir/uninstall.exe" ] || fail "$1: no uninstaller in C:\\Program Files\\Kvelo"
+  local row name want got
+  for row in "${entry[@]}"; do
+    name=${row%%|*} want=${row#*|}
+    got=$(reg_value "$uninstall_key" "$name")
+    [ "$got" = "$want" ] || fail "$1: $uninstall_key $name is \"$got\", not \"$want\""
+  done
+  wine uninstaller --list | tr -d '\r' | grep -qx 'Kvelo|||Kvelo 1.7' ||
+    fail "$1: the installed programs do not list Kvelo 1.7: $(wine uninstaller --list)"
+  got=$(reg_value "$desktop_key" SCRNSAVE.EXE)
+  [ "$got" = "REG_SZ $kvelo_path" ] || fail "$1: SCRNSAVE.EXE is \"$got\", not Kvelo"
+  [ ! -e "$desk_log" ] || fail "$1: a silent install opened the screen-saver settings"
+}
+
+# Rows: the screen saver before, whether its file exists, installs before
+# the uninstall, the screen saver after it.
+cases=(
+  "||1|"
+  'C:\windows\system32\other.scr|yes|2|REG_SZ C:\windows\system32\other.scr'
+  'C:\windows\system32\gone.scr|no|1|'
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r before exists installs after <<<"$row"
+  label="from the screen saver \"$before\""
+  rm -f "$system32/other.scr"
+  [ "$exists" = yes ] && : >"$system32/other.scr"
+  if [ -n "$before" ]; then
+    wine reg add "$desktop_key" /v SCRNSAVE.EXE /t REG_SZ /d "$before" /f >/dev/null
+  else
+    wine reg delete "$desktop_key" /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
+  fi
+
+  for _ in $(seq "$installs"); do
+    run_wine "$setup" /S || fail "$label: the silent install exited with $?"
+    check_installed "$label"
+  done
+
+  # The uninstall as the registered command runs it.
+  quiet=$(reg_value "$uninstall_key" QuietUninstallString)
+  quiet=${quiet#REG_SZ \"}
+  run_wine "${quiet%%\"*}" /S || fail "$label: the silent uninstall exited with $?"
+  [ ! -e "$system32/kvelo.scr" ] || fail "$label: the uninstall left kvelo.scr"
+  [ ! -e "$program_dir" ] || fail "$label: the uninstall left C:\\Program Files\\Kvelo: $(ls -A "$program_dir")"
+  ! reg_key_exists "$uninstall_key" || fail "$label: the uninstall left $uninstall_key"
+  ! wine uninstaller --list | grep -q Kvelo || fail "$label: the installed programs still list Kvelo"
+  ! reg_key_exists 'HKCU\Software\Kvelo' || fail "$label: the uninstall left HKCU\\Software\\Kvelo"
+  got=$(reg_value "$desktop_key" SCRNSAVE.EXE)
+  [ "$got" = "$after" ] || fail "$label: after the uninstall SCRNSAVE.EXE is \"$got\", not \"$after\""
+  cmp -s "$E2E_TMP/admin.dat" "$system32/kveloscr.dat" || fail "$label: the uninstall touched the verse file beside the saver"
+  cmp -s "$E2E_TMP/user.dat" "$appdata/Kvelo/kveloscr.dat" || fail "$label: the uninstall touched the user's verse file"
+done
+
+# --- Through the pages: Install, then Finish with its box ticked ----------
+wine "$setup" &
+installer=$!
+E2E_PIDS+=("$installer")
+# window_of TITLE: the X window of the installer's page with that text in its
+# title, waited for up to 30 s.
+window_of() {
+  local id
+  for _ in $(seq 300); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+id=$(window_of "Instalace Kvelo 1.7") || fail "the installer showed no window"
+# Without a window manager nobody gives a new window the keyboard.
+sleep 1
+xdotool windowfocus "$id"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 300); do [ -e "$system32/kvelo.scr" ] && [ -e "$program_dir/uninstall.exe" ] && break; sleep 0.1; done
+sleep 2
+xdotool windowfocus "$id"
+sleep 0.3
+xdotool key Return
+wait "$installer" || fail "the install through its pages exited with $?"
+wineserver -w
+[ "$(cat "$desk_log" 2>/dev/null)" = "$kvelo_path" ] ||
+  fail "Finish did not open the screen-saver settings with Kvelo chosen: \"$(cat "$desk_log" 2>/dev/null)\""
+rm -f "$desk_log"
+check_installed "through the pages"
+run_wine 'C:\Program Files\Kvelo\uninstall.exe' /S || fail "the silent uninstall exited with $?"
+[ ! -e "$system32/kvelo.scr" ] || fail "the last uninstall left kvelo.scr"
+
+rm -f "$system32/kveloscr.dat" "$system32/desk.cpl"
+rm -rf "$appdata/Kvelo"
+echo "windows_installer: all checks passed"
