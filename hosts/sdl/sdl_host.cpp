@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "hosts/sdl/x11_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/shrink.h"
 #include "platform/window_frame.h"
 
 namespace kvelo {
@@ -52,6 +57,11 @@ TMouseButton ButtonOf(Uint8 button) {
 SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window) {
   const char* driver = SDL_GetCurrentVideoDriver();
   warps_allowed_ = !(driver && std::strcmp(driver, "wayland") == 0);
+  if (driver && std::strcmp(driver, "x11") == 0) x_query_ = XOpenDisplay(nullptr);
+  system_factor_ = x_query_ ? X11ScaleFactor(x_query_) : GdkScaleFactor(std::getenv("GDK_SCALE"));
+  std::string warning;
+  forced_scale_ = ForcedScale(std::getenv("KVELO_SCALE"), &warning);
+  if (!warning.empty()) std::fputs(warning.c_str(), stderr);
 }
 
 SdlHost::~SdlHost() {
@@ -59,6 +69,20 @@ SdlHost::~SdlHost() {
     if (w.shadow) SDL_FreeSurface(w.shadow);
     if (w.window && !w.foreign) SDL_DestroyWindow(w.window);
   }
+  if (x_query_) XCloseDisplay(x_query_);
+}
+
+std::vector<SDL_Rect> SdlHost::Displays() {
+  // The X server's monitors where it reports them: one screen split into
+  // several (tiled displays, xrandr --setmonitor) is several displays.
+  std::vector<SDL_Rect> displays = X11Monitors(x_query_);
+  if (!displays.empty()) return displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back(bounds);
+  }
+  if (displays.empty()) displays.push_back({0, 0, 640, 480});
+  return displays;
 }
 
 SdlHost::Window* SdlHost::Find(Uint32 window_id) {
@@ -81,26 +105,35 @@ void SdlHost::AttachSurface(Window& w) {
     SDL_UpdateWindowSurface(w.window);
     return;
   }
+  // The saver's full-screen window gets its logical screen at the display's
+  // scale, or shrunk into a small window; a dialog is drawn at 1:1.
+  const bool saver = w.form->WindowState == TWindowState::wsMaximized;
+  w.layout = saver ? LayoutForWindow(surface->w, surface->h, system_factor_, forced_scale_)
+                   : ScreenLayout{1, 1, surface->w, surface->h};
   // 0x00RRGGBB pixels are what every bitmap holds; X11 and Wayland surfaces
   // are in that layout at 24 and 32 bits of depth, so the framebuffer is the
-  // window surface itself. Any other depth gets a framebuffer of its own,
-  // converted where it changed when it is shown.
+  // window surface itself. Any other depth, and a logical screen larger than
+  // its window, get a framebuffer of their own, shown where it changed.
   if (w.shadow) SDL_FreeSurface(w.shadow);
   w.shadow = nullptr;
   SDL_Surface* framebuffer = surface;
-  if (surface->format->BytesPerPixel != 4 || surface->format->Rmask != 0xFF0000 ||
-      surface->format->Gmask != 0xFF00 || surface->format->Bmask != 0xFF) {
-    w.shadow = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888);
+  const bool same_layout = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
+                           surface->format->Gmask == 0xFF00 && surface->format->Bmask == 0xFF;
+  if (!same_layout || w.layout.Shrink > 1) {
+    const int width = w.layout.Shrink > 1 ? w.layout.LogicalWidth : surface->w;
+    const int height = w.layout.Shrink > 1 ? w.layout.LogicalHeight : surface->h;
+    w.shadow = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!w.shadow) {
       w.form->Surface = TBitmap();
       return;
     }
     framebuffer = w.shadow;
   }
-  SDL_FillRect(framebuffer, nullptr, w.form->Color);
-  if (w.shadow) SDL_BlitSurface(w.shadow, nullptr, surface, nullptr);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, (w.form->Color >> 16) & 255, (w.form->Color >> 8) & 255,
+                                            w.form->Color & 255));
+  if (w.shadow) SDL_FillRect(w.shadow, nullptr, w.form->Color);
   w.form->Surface.Attach(static_cast<uint32_t*>(framebuffer->pixels), framebuffer->w, framebuffer->h,
-                         framebuffer->pitch / 4);
+                         framebuffer->pitch / 4, w.layout.Scale);
   w.form->Surface.TrackDamage(&w.form->Damage);
   w.form->Damage.Clear();
   if (w.form->HasPaintHandler()) w.form->FormPaint();
@@ -120,10 +153,9 @@ void SdlHost::SelectForeignEvents(SDL_Window* window) {
 }
 
 void SdlHost::CoverOtherDisplays(TForm& form) {
-  const int displays = SDL_GetNumVideoDisplays();
-  for (int i = 1; i < displays; ++i) {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+  const std::vector<SDL_Rect> displays = Displays();
+  for (size_t i = 1; i < displays.size(); ++i) {
+    const SDL_Rect& bounds = displays[i];
     Window cover;
     cover.window = SDL_CreateWindow("", bounds.x, bounds.y, bounds.w, bounds.h,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
@@ -149,8 +181,7 @@ void SdlHost::ShowForm(TForm& form) {
     w.foreign = true;
     if (w.window) SelectForeignEvents(w.window);
   } else if (form.WindowState == TWindowState::wsMaximized) {
-    SDL_Rect bounds{0, 0, 640, 480};
-    SDL_GetDisplayBounds(0, &bounds);
+    const SDL_Rect bounds = Displays().front();
     // Without a window manager a full-screen window stays 1 x 1 unless it is
     // made at the display's bounds.
     Uint32 flags = SDL_WINDOW_SKIP_TASKBAR;
@@ -249,6 +280,7 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
         w->form->Close();
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         AttachSurface(*w);
+        if (w->form) w->form->FormResize();
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         // The framebuffer keeps every pixel, so exposed parts come from it.
         SDL_UpdateWindowSurface(w->window);
@@ -310,17 +342,29 @@ void SdlHost::Present(TForm& form) {
     form.Damage.Clear();
     return;
   }
+  SDL_Surface* window_surface = SDL_GetWindowSurface(w->window);
   SDL_Rect rects[DamageList::Capacity];
-  const int n = form.Damage.Count();
-  for (int i = 0; i < n; ++i) {
+  int n = 0;
+  for (int i = 0; i < form.Damage.Count(); ++i) {
     const TRect& r = form.Damage[i];
-    rects[i] = {r.Left, r.Top, r.Width(), r.Height()};
-    if (w->shadow) {
-      SDL_Rect target = rects[i];
-      SDL_BlitSurface(w->shadow, &rects[i], SDL_GetWindowSurface(w->window), &target);
+    SDL_Rect shown{r.Left, r.Top, r.Width(), r.Height()};
+    if (w->shadow && w->layout.Shrink > 1 && window_surface) {
+      // The window shows the mean of each k x k block of the logical screen.
+      if (window_surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(window_surface)) {
+        const TRect written = ShrinkInto(form.Surface, w->layout.Shrink, r, static_cast<uint32_t*>(window_surface->pixels),
+                                         window_surface->w, window_surface->h, window_surface->pitch / 4);
+        shown = {written.Left, written.Top, written.Width(), written.Height()};
+      } else {
+        shown = {0, 0, window_surface->w, window_surface->h};
+        SDL_BlitScaled(w->shadow, nullptr, window_surface, &shown);
+      }
+    } else if (w->shadow && window_surface) {
+      SDL_Rect target = shown;
+      SDL_BlitSurface(w->shadow, &shown, window_surface, &target);
     }
+    if (shown.w > 0 && shown.h > 0) rects[n++] = shown;
   }
-  SDL_UpdateWindowSurfaceRects(w->window, rects, n);
+  if (n > 0) SDL_UpdateWindowSurfaceRects(w->window, rects, n);
   form.Damage.Clear();
 }
 

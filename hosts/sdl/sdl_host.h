@@ -9,8 +9,10 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <optional>
 #include <vector>
 
+#include "platform/screen_layout.h"
 #include "platform/window_system.h"
 
 namespace kvelo {
@@ -38,12 +40,16 @@ class SdlHost final : public WindowSystem {
     TForm* form = nullptr;  // null for the black covers of further displays
     SDL_Window* window = nullptr;
     bool foreign = false;
+    ScreenLayout layout;            // the saver's logical screen on this window
     SDL_Surface* shadow = nullptr;  // the framebuffer, when the window's depth is not 24/32 bits
+                                    // or the logical screen is larger than the window
   };
 
   Window* Find(Uint32 window_id);
   Window* Find(TForm& form);
   void AttachSurface(Window& w);
+  // The area of the display the saver window covers, and the others'.
+  std::vector<SDL_Rect> Displays();
   void CoverOtherDisplays(TForm& form);
   void SelectForeignEvents(SDL_Window* window);
   // Waits for and dispatches one batch of events, then fires due timers.
@@ -55,6 +61,9 @@ class SdlHost final : public WindowSystem {
   bool warps_allowed_ = true;
   bool motion_pending_ = false;
   ::Display* x_display_ = nullptr;  // for cursor warps that need not wait
+  ::Display* x_query_ = nullptr;    // our own connection for monitors and resources
+  double system_factor_ = 0;        // the desktop's scale factor, 0 if it names none
+  std::optional<int> forced_scale_; // KVELO_SCALE
   bool flush_pending_ = false;
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
