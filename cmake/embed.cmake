@@ -37,7 +37,7 @@ __asm__(\"${section}\\n\"
         \".globl ${ident}_end\\n\"
         \"${ident}_end:\\n\"
         \".byte 0\\n\"
-        \".previous\\n\");
+        \".text\\n\");
 ")
   configure_file(${cpp}.in ${cpp} COPYONLY)
   set_source_files_properties(${cpp} PROPERTIES OBJECT_DEPENDS ${raw})
