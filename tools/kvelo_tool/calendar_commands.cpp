@@ -8,6 +8,7 @@
 #include "calendar/liturgical_year.h"
 #include "platform/files.h"
 #include "tools/kvelo_tool/commands.h"
+#include "tools/kvelo_tool/day_json.h"
 #include "verses/verse_file.h"
 #include "verses/verses_for_day.h"
 
@@ -23,8 +24,10 @@ const char* ColourName(TColor colour) {
 
 }  // namespace
 
-int DayCommand(const Arguments& args) {
-  if (args.size() > 1) return UsageError("day: usage: kvelo-tool day [YYYY-MM-DD]");
+int DayCommand(const Arguments& given) {
+  Arguments args = given;
+  const bool json = std::erase(args, std::string("--json")) > 0;
+  if (args.size() > 1) return UsageError("day: usage: kvelo-tool day [YYYY-MM-DD] [--json]");
   CivilDate date = SystemClock().Today();
   int exit_code = 0;
   if (args.size() == 1 && !ParseDateArgument("day", args[0], date, exit_code)) return exit_code;
@@ -35,6 +38,7 @@ int DayCommand(const Arguments& args) {
 
   ComputeLiturgicalDate(Wrap16(date.Day), Wrap16(date.Month), Wrap16(date.Year));
   const TColor colour = DateBlockColour();  // also empties the season on Holy Saturday, as the block does
+  if (json) return PrintDayJson({date, WeekdayName(DayOfWeek(date)), FeastName, SeasonName, colour}, verses, verse_file);
   std::printf("weekday: %s\n", WeekdayName(DayOfWeek(date)).ToUtf8().c_str());
   std::printf("date: %s\n", ShortDateText(date).ToUtf8().c_str());
   std::printf("feast: %s\n", FeastName.ToUtf8().c_str());
