@@ -106,10 +106,15 @@ std::string JoinedFrom(const std::vector<std::string_view>& lines, size_t first,
   return joined;
 }
 
-bool IsProgramsKey(std::string_view key, ResourceFile kind) {
-  if (kind == ResourceFile::UserInitFile) return EqualsIgnoringCase(key, "programs");
+// How closely a key names xscreensaver's programs resource: 0 not at all.
+// In the app-defaults file the more specific binding wins, as in the X
+// resource manager; in ~/.xscreensaver the key is compared without case.
+int ProgramsKeyRank(std::string_view key, ResourceFile kind) {
+  if (kind == ResourceFile::UserInitFile) return EqualsIgnoringCase(key, "programs") ? 1 : 0;
   key = Trimmed(key);
-  return key == "*programs" || key == "XScreenSaver.programs" || key == "XScreenSaver*programs";
+  if (key == "XScreenSaver.programs") return 3;
+  if (key == "XScreenSaver*programs") return 2;
+  return key == "*programs" ? 1 : 0;
 }
 
 std::vector<Entry> EntriesOf(std::string_view text, ResourceFile kind) {
@@ -135,10 +140,17 @@ std::vector<Entry> EntriesOf(std::string_view text, ResourceFile kind) {
   return entries;
 }
 
-std::optional<Entry> LastProgramsEntry(std::string_view text, ResourceFile kind) {
+// The entry that gives the programs list: the last of the best-ranked ones.
+std::optional<Entry> ProgramsEntry(std::string_view text, ResourceFile kind) {
   std::optional<Entry> found;
-  for (Entry& e : EntriesOf(text, kind))
-    if (IsProgramsKey(e.Key, kind)) found = std::move(e);
+  int found_rank = 0;
+  for (Entry& e : EntriesOf(text, kind)) {
+    const int rank = ProgramsKeyRank(e.Key, kind);
+    if (rank > 0 && rank >= found_rank) {
+      found = std::move(e);
+      found_rank = rank;
+    }
+  }
   return found;
 }
 
@@ -196,7 +208,7 @@ std::string ValueOfLines(const std::vector<std::string_view>& lines, size_t firs
 }  // namespace
 
 std::optional<std::vector<std::string>> ProgramsOf(std::string_view text, ResourceFile kind) {
-  const std::optional<Entry> entry = LastProgramsEntry(text, kind);
+  const std::optional<Entry> entry = ProgramsEntry(text, kind);
   if (!entry) return std::nullopt;
   return HackLines(entry->Value);
 }
@@ -246,7 +258,7 @@ KveloListing FindKvelo(const std::vector<std::string>& programs) {
 }
 
 std::string AddToPrograms(std::string_view init_file) {
-  const std::optional<Entry> entry = LastProgramsEntry(init_file, ResourceFile::UserInitFile);
+  const std::optional<Entry> entry = ProgramsEntry(init_file, ResourceFile::UserInitFile);
   assert(entry && "AddToPrograms needs a file with a programs entry");
   const std::vector<std::string_view> lines = PhysicalLines(init_file);
   const std::string_view last = lines[entry->LastLine];
