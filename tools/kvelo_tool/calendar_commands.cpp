@@ -38,7 +38,8 @@ int DayCommand(const Arguments& given) {
 
   ComputeLiturgicalDate(Wrap16(date.Day), Wrap16(date.Month), Wrap16(date.Year));
   const TColor colour = DateBlockColour();  // also empties the season on Holy Saturday, as the block does
-  if (json) return PrintDayJson({date, WeekdayName(DayOfWeek(date)), FeastName, SeasonName, colour}, verses, verse_file);
+  if (json)
+    return PrintDayJson({date, WeekdayName(DayOfWeek(date)), FeastName, SeasonName, colour}, verses, verse_file);
   std::printf("weekday: %s\n", WeekdayName(DayOfWeek(date)).ToUtf8().c_str());
   std::printf("date: %s\n", ShortDateText(date).ToUtf8().c_str());
   std::printf("feast: %s\n", FeastName.ToUtf8().c_str());

@@ -24,8 +24,9 @@ std::string_view WithoutTrailingBlanks(std::string_view s) {
 nlohmann::ordered_json VerseObject(const ShortString& verse) {
   const std::string utf8 = verse.ToUtf8();
   const size_t slash = utf8.find('/');
-  const std::string_view text = std::string_view(utf8).substr(0, slash);
-  const std::string_view reference = slash == std::string::npos ? std::string_view() : std::string_view(utf8).substr(slash + 1);
+  const std::string_view whole = utf8;
+  const std::string_view text = whole.substr(0, slash);
+  const std::string_view reference = slash == std::string::npos ? std::string_view() : whole.substr(slash + 1);
   return {{"text", WithoutTrailingBlanks(text)}, {"reference", reference}};
 }
 
@@ -33,7 +34,8 @@ nlohmann::ordered_json VerseObject(const ShortString& verse) {
 
 int PrintDayJson(const DateBlockLines& block, const VersesForDayResult& verses, const std::string& verse_file) {
   if (!verses.Ok) {
-    std::fprintf(stderr, "kvelo-tool: day: cannot read the verse file %s: %s\n", verse_file.c_str(), verses.Error.c_str());
+    std::fprintf(stderr, "kvelo-tool: day: cannot read the verse file %s: %s\n", verse_file.c_str(),
+                 verses.Error.c_str());
     return 1;
   }
   nlohmann::ordered_json passes = nlohmann::ordered_json::array();

@@ -173,7 +173,7 @@ int XscreensaverAddCommand(const Arguments& args) {
   std::string text;
   mode_t mode = NewFileMode();
   const ReadOutcome read = ReadWholeFile(path, text, mode, error);
-  if (read == ReadOutcome::Failed) return Failure("cannot read " + path + ": " + error);
+  if (read == ReadOutcome::Failed) return Failure("cannot read " + path + ": " + error + "; nothing changed");
   if (read == ReadOutcome::Read && text.find("\r\n") != std::string::npos)
     return Failure(path + " has CR LF line ends, which break xscreensaver's continued lines; nothing changed");
 
@@ -217,7 +217,8 @@ int XscreensaverAddCommand(const Arguments& args) {
     return Failure("cannot add Kvelo to " + path + " without disturbing its other entries; nothing changed");
 
   std::string backup;
-  if (read == ReadOutcome::Read && !KeepBackup(path, text, mode, backup, error)) return Failure(error + "; nothing changed");
+  if (read == ReadOutcome::Read && !KeepBackup(path, text, mode, backup, error))
+    return Failure(error + "; nothing changed");
   if (!ReplaceFile(path, new_text, mode, error)) {
     if (!backup.empty()) ::unlink(backup.c_str());  // a copy of a file that stays as it was
     return Failure(error + "; nothing changed");

@@ -61,9 +61,13 @@ bool ContinuesOnNextLine(std::string_view joined_so_far, ResourceFile kind) {
 std::string Unescaped(std::string_view raw, ResourceFile kind) {
   std::string out;
   for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != '\\' || i + 1 >= raw.size()) {
-      if (raw[i] != '\\' || kind == ResourceFile::AppDefaults) out += raw[i];
+    if (raw[i] != '\\') {
+      out += raw[i];
       continue;
+    }
+    if (i + 1 == raw.size()) {  // a lone backslash at the very end: xscreensaver drops it
+      if (kind == ResourceFile::AppDefaults) out += '\\';
+      break;
     }
     const char next = raw[++i];
     if (next == 'n') {
@@ -97,7 +101,8 @@ struct Entry {
 std::string JoinedFrom(const std::vector<std::string_view>& lines, size_t first, ResourceFile kind, size_t& last) {
   std::string joined(lines[first]);
   last = first;
-  const bool comment = kind == ResourceFile::AppDefaults && (Trimmed(joined).starts_with('!') || joined.starts_with('#'));
+  const bool comment =
+      kind == ResourceFile::AppDefaults && (Trimmed(joined).starts_with('!') || joined.starts_with('#'));
   while (!comment && ContinuesOnNextLine(joined, kind)) {
     joined.pop_back();
     if (last + 1 >= lines.size()) break;
