@@ -170,6 +170,7 @@ give "$dotfile"
 chmod 644 "$dotfile"
 start_xvfb 800x600
 "${user_cmd[@]}" xscreensaver -no-splash -verbose >"$E2E_TMP/daemon.log" 2>&1 &
+E2E_PIDS+=($!)
 for _ in $(seq 100); do as_user xscreensaver-command -version >/dev/null 2>&1 && break; sleep 0.1; done
 grep -E "unparsable|unknown option" "$E2E_TMP/daemon.log" && fail "xscreensaver could not read the file"
 as_user xscreensaver-command -select $((system_count + 1)) >/dev/null
