@@ -194,16 +194,19 @@ for _ in $(seq 100); do kill -0 "$hack" 2>/dev/null || break; sleep 0.1; done
 "${user_cmd[@]}" xscreensaver-settings >"$E2E_TMP/settings.log" 2>&1 &
 settings=$!
 E2E_PIDS+=($settings)
-for _ in $(seq 100); do xdotool search --name '^xscreensaver-settings$' >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 2
-xdotool mousemove 180 200 click 1 sleep 0.5 type --delay 50 kvelo
+# The window may take a while on a busy machine: each try closes the search
+# box, clicks into the list and types the name again.
 preview=
-for _ in $(seq 100); do
-  for p in $(pgrep -u "$uid" -P "$settings" -x kvelo || true); do
-    tr '\0' ' ' <"/proc/$p/cmdline" | grep -q -- "--window-id" && preview=$p
+for _ in $(seq 15); do
+  sleep 1
+  xdotool key Escape mousemove 180 200 click 1 sleep 0.3 type --delay 50 kvelo
+  for _ in $(seq 20); do
+    for p in $(pgrep -u "$uid" -P "$settings" -x kvelo || true); do
+      tr '\0' ' ' <"/proc/$p/cmdline" | grep -q -- "--window-id" && preview=$p
+    done
+    [ -n "$preview" ] && break 2
+    sleep 0.1
   done
-  [ -n "$preview" ] && break
-  sleep 0.1
 done
 [ -n "$preview" ] || { screenshot "$E2E_TMP/settings.png"; fail "xscreensaver-settings did not offer Kvelo"; }
 echo "ok: xscreensaver-settings lists Kvelo and previews it ($(tr '\0' ' ' <"/proc/$preview/cmdline"))"
