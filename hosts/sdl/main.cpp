@@ -1,8 +1,9 @@
 // kvelo: the saver on a Linux desktop. Its command line is the saver's own:
 // "/s" (and its five other forms) runs the saver, anything else opens the
-// settings dialog. Started by xscreensaver (XSCREENSAVER_WINDOW in the
-// environment, or -root, --root, -window-id ID) it draws into that window
-// and leaves input and ending to xscreensaver.
+// settings dialog ("--help" and "--version" answer on stdout). Started by
+// xscreensaver (XSCREENSAVER_WINDOW in the environment, or -root, --root,
+// -window-id ID) it draws into that window and leaves input and ending to
+// xscreensaver.
 #include <SDL.h>
 #include <X11/Xlib.h>
 
@@ -10,9 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "hosts/sdl/help_and_version.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
@@ -66,6 +69,8 @@ unsigned long RootWindowId() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1)
+    if (const std::optional<int> code = kvelo::AnswerHelpOrVersion(argv[1])) return *code;
   // The date block shows the date in the user's own short format.
   std::setlocale(LC_TIME, "");
   const Hosting hosting = FindHosting(argc, argv);

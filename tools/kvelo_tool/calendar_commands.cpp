@@ -9,6 +9,7 @@
 #include "calendar/weekday_names.h"
 #include "platform/files.h"
 #include "tools/kvelo_tool/commands.h"
+#include "tools/kvelo_tool/day_json.h"
 #include "verses/verse_file.h"
 #include "verses/verses_for_day.h"
 
@@ -24,8 +25,10 @@ const char* ColourName(TColor colour) {
 
 }  // namespace
 
-int DayCommand(const Arguments& args) {
-  if (args.size() > 1) return UsageError("day: usage: kvelo-tool day [YYYY-MM-DD]");
+int DayCommand(const Arguments& given) {
+  Arguments args = given;
+  const bool json = std::erase(args, std::string("--json")) > 0;
+  if (args.size() > 1) return UsageError("day: usage: kvelo-tool day [YYYY-MM-DD] [--json]");
   CivilDate date = SystemClock().Today();
   int exit_code = 0;
   if (args.size() == 1 && !ParseDateArgument("day", args[0], date, exit_code)) return exit_code;
@@ -38,6 +41,9 @@ int DayCommand(const Arguments& args) {
   // without its Lent).
   const LiturgicalDate& day = verses.Day;
   const TColor colour = SeasonColour(day);
+  if (json)
+    return PrintDayJson({date, WeekdayName(DayOfWeek(date)), day.FeastName, SeasonShown(day), colour}, verses,
+                        verse_file);
   std::printf("weekday: %s\n", WeekdayName(DayOfWeek(date)).ToUtf8().c_str());
   std::printf("date: %s\n", ShortDateText(date).ToUtf8().c_str());
   std::printf("feast: %s\n", day.FeastName.ToUtf8().c_str());

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/kvelo_tool/commands.h"
+#include "tools/kvelo_tool/xscreensaver_add.h"
 
 namespace kvelo {
 
@@ -27,9 +28,10 @@ const char* kUsage =
     "usage: kvelo-tool COMMAND [ARGS]\n"
     "  render --size WxH --date YYYY-MM-DD --seed N --seconds S --out FILE.png [--scale N] [--frames DIR --every N]\n"
     "      run the saver headless and write the screen as a PNG\n"
-    "  day [YYYY-MM-DD]\n"
+    "  day [YYYY-MM-DD] [--json]\n"
     "      the date block of the day (today by default): weekday, date, feast, season and\n"
-    "      colour, then the verse of the day and the list or file it comes from\n"
+    "      colour, then the verse of the day and the list or file it comes from;\n"
+    "      --json: the same as one JSON object on one line\n"
     "  days FROM TO\n"
     "      one line per day, tab-separated: YYYY-MM-DD, weekday, feast, season (UTF-8)\n"
     "  verses [YYYY-MM-DD] [--verse-file FILE]\n"
@@ -40,6 +42,10 @@ const char* kUsage =
     "      every line it ignores or reads differently than it looks, and the dates found\n"
     "  pictures --out FILE.png [--scale N]\n"
     "      a contact sheet of the 27 stored pictures with their names and sizes\n"
+    "  xscreensaver-add [--app-defaults FILE]\n"
+    "      add Kvelo to the programs list in ~/.xscreensaver (a new file starts from\n"
+    "      xscreensaver's default list); the old file is kept as a backup\n"
+    "  --version, --help\n"
     "exit codes: 0 done (check: no problems found), 1 problems found or a file that\n"
     "cannot be read, 2 bad usage (a date that is not a real date included)\n";
 
@@ -59,6 +65,11 @@ int main(int argc, char** argv) {
   if (command == "verses") return kvelo::VersesCommand(args);
   if (command == "verse-file") return kvelo::VerseFileCommand(args);
   if (command == "pictures") return kvelo::PicturesCommand(args);
+  if (command == "xscreensaver-add") return kvelo::XscreensaverAddCommand(args);
+  if (command == "--version") {
+    std::fputs("kvelo-tool " KVELO_VERSION "\n", stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
     return 0;
