@@ -2,36 +2,13 @@
 // nebula split by dark lanes, a red ring nebula, and towering dust pillars.
 #include <cmath>
 
+#include "exposure.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
 
 namespace artgen {
 namespace {
-
-// Light blended over the canvas with the photographic response, and a
-// multiplicative absorption for dust in front of the background.
-void expose_over(Canvas& c, int ss, const std::function<void(double, double, Rgb&, double&)>& f,
-                 double gain = 1.0) {
-  c.filter([&](int x, int y, Rgb under) {
-    Rgb sum;
-    double ab = 0;
-    for (int j = 0; j < ss; ++j)
-      for (int i = 0; i < ss; ++i) {
-        Rgb l;
-        double a = 0;
-        f(x + (i + 0.5) / ss, y + (j + 0.5) / ss, l, a);
-        sum += l;
-        ab += a;
-      }
-    sum = sum * (1.0 / (ss * ss));
-    ab /= ss * ss;
-    under = under * (1 - ab);
-    Rgb lit = expose(sum, gain);
-    return Rgb{1 - (1 - under.r) * (1 - lit.r), 1 - (1 - under.g) * (1 - lit.g),
-               1 - (1 - under.b) * (1 - lit.b)};
-  });
-}
 
 // Big soft glow around a bright star, wider than the star's own halo.
 void star_glow(Canvas& c, double x, double y, double size, Rgb tint) {

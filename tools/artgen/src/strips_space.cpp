@@ -29,7 +29,7 @@ void draw_strip_galaxies(Canvas& c) {
     } else {
       Rgb tint = nebula_colours[(i / 2) % 4];
       unsigned seed = unsigned(200 + i);
-      c.filter([&](int x, int y, Rgb under) {
+      c.filter([&](double x, double y, Rgb under) {
         double dx = (x + 0.5 - cx) / 28, dy = (y + 0.5 - cy) / 14;
         double r2 = dx * dx + dy * dy;
         if (r2 > 4) return under;
