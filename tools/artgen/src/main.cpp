@@ -21,11 +21,11 @@ using namespace artgen;
 namespace {
 
 constexpr int kMaxScale = 4;
-// Bounds for the reduced larger scale against 1x (0..255 per channel). A
-// painter that ignored the scale would be off by tens over whole areas;
-// sharper stars, edges and finer gas stay well inside these.
+// Bounds for the reduced larger scale against 1x (0..255 per channel).
+// Sharper stars, edges and finer gas stay under 1.5 and 10; stars moved
+// by one picture pixel at 2x already give blocks of 28 and more.
 constexpr double kMeanBound = 3.0;
-constexpr double kBlockBound = 24.0;
+constexpr double kBlockBound = 16.0;
 
 struct Options {
   std::string outdir;

@@ -107,8 +107,8 @@ void fish(cairo_t* cr, double cx, double cy, double len, double ht, Rgb body, Rg
   cairo_set_line_width(cr, 1.1);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  // A sheen along the back, then the gill line, a fin and the eye: few
-  // clear strokes, nothing so small that it reads as writing.
+  // A sheen along the back, then the gill line and the eye: few clear
+  // strokes, nothing so small that it reads as writing.
   cairo_save(cr);
   cairo_move_to(cr, hx - len * 0.22, cy - ht * 0.3);
   cairo_curve_to(cr, hx - len * 0.45, cy - ht * 0.42, tx + len * 0.12, cy - ht * 0.3, tx + len * 0.04,
@@ -118,16 +118,6 @@ void fish(cairo_t* cr, double cx, double cy, double len, double ht, Rgb body, Rg
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
   cairo_restore(cr);
-  cairo_move_to(cr, hx - len * 0.3, cy + ht * 0.08);
-  cairo_curve_to(cr, hx - len * 0.38, cy + ht * 0.12, hx - len * 0.46, cy + ht * 0.3,
-                 hx - len * 0.46, cy + ht * 0.34);
-  cairo_curve_to(cr, hx - len * 0.4, cy + ht * 0.3, hx - len * 0.34, cy + ht * 0.26,
-                 hx - len * 0.3, cy + ht * 0.08);
-  set_rgb(cr, body * 0.8);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, {0.95, 0.78, 0.35});
-  cairo_set_line_width(cr, 0.7);
-  cairo_stroke(cr);
   set_rgb(cr, {0.95, 0.78, 0.35});
   cairo_move_to(cr, hx - len * 0.2, cy - ht * 0.32);
   cairo_curve_to(cr, hx - len * 0.24, cy - ht * 0.1, hx - len * 0.24, cy + ht * 0.1, hx - len * 0.2, cy + ht * 0.32);
