@@ -55,8 +55,8 @@ void draw_ringed_planet(Canvas& c) {
   const double ax = 0, ay = -ct, az = st;  // pole axis, y down
   const double flat = 0.91;
 
-  // No star in front of the globe or the rings, nor close round them: the
-  // rings' gaps are too narrow for a star seen through them to read as one.
+  // No star where the globe or the rings are, nor close round them: one
+  // seen through a narrow ring gap reads as a star drawn over the ring.
   star_field(c, rng, 260, 0.9, [&](double x, double y) {
     double dx = (x - cx) / R, dy = (y - cy) / R;
     double u = dx * cr + dy * sr, v = -dx * sr + dy * cr;
