@@ -112,7 +112,7 @@ void draw_annunciation(Canvas& c) {
   cairo_move_to(cr, 25, 80);
   cairo_line_to(cr, 36, 84);
   cairo_stroke(cr);
-  hand(cr, 37.5, 84, 3.2, -1.2);
+  draw_hand(cr, 37.5, 84, 3.2, -1.2, Gesture::Speaking, Thumb::Left);
   halo(cr, 23, 66, 6.5, false);
   set_rgb(cr, {0.85, 0.6, 0.25});
   cairo_arc(cr, 23, 67, 4.2, 0, 2 * M_PI);
@@ -164,8 +164,8 @@ void draw_annunciation(Canvas& c) {
   cairo_line_to(cr, 56.2, 58.3);
   cairo_stroke(cr);
   // Hands crossed on the breast.
-  hand(cr, 56, 74, 3.4, 0.8);
-  hand(cr, 59, 74, 3.4, -0.8);
+  draw_hand(cr, 56, 74, 3.4, 0.8, Gesture::Flat, Thumb::Left);
+  draw_hand(cr, 59, 74, 3.4, -0.8, Gesture::Flat, Thumb::Right);
   cairo_restore(cr);
 }
 
