@@ -180,9 +180,9 @@ void lily(cairo_t* cr, Point base, Point top, double size) {
   ellipse(cr, 0, -size * 0.45, size * 0.25, size * 0.6);
   cairo_fill(cr);
   cairo_restore(cr);
-  flower(along(0.88), up - 0.9, size * 1.1);
-  flower(along(0.76), up + 0.9, size * 1.1);
-  flower(along(0.62), up - 0.8, size);
+  flower(along(0.9), up - 0.9, size * 1.1);
+  flower(along(0.8), up + 0.9, size * 1.1);
+  flower(along(0.7), up - 0.8, size);
 }
 
 }  // namespace artgen

@@ -82,13 +82,13 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   // The head, bowed towards his right (the picture's left) in death.
   Head head{.cx = cx - (bowed ? 0.045 : 0) * h,
             .cy = top + (bowed ? 0.085 : 0.075) * h,
-            .size = 0.115 * h,
+            .size = 0.13 * h,
             .turn = bowed ? -0.45 : 0,
             .tilt = bowed ? -0.42 : 0,
-            .hair_colour = paint::kHair,
+            .hair_colour = {0.34, 0.20, 0.10},
             .beard = true,
             .eyes = bowed ? Eyes::Closed : Eyes::Open};
-  halo(cr, cx - (bowed ? 0.03 : 0) * h, top + 0.065 * h, 0.11 * h, true);
+  halo(cr, cx - (bowed ? 0.035 : 0) * h, top + 0.07 * h, 0.12 * h, true);
   head_back(cr, head);
   // Arms: from the shoulders up to the nailed hands on the beam, the dead
   // body hanging so the arms rise a little towards the hands.

@@ -100,7 +100,7 @@ void features(cairo_t* cr, const Head& h, const Frame& f) {
     cairo_stroke(cr);
     if (h.eyes == Eyes::Closed) {
       set_rgb(cr, kLine);
-      cairo_set_line_width(cr, f.width(0.04, 0.5));
+      cairo_set_line_width(cr, f.width(0.05, 0.6));
       cairo_move_to(cr, ex - ew, ey - 0.005);
       cairo_curve_to(cr, ex - ew * 0.4, ey + 0.035, ex + ew * 0.4, ey + 0.035, ex + ew, ey - 0.005);
       cairo_stroke(cr);

@@ -58,7 +58,7 @@ void draw_annunciation(Canvas& c) {
   set_rgb(cr, {1.0, 0.97, 0.85}, 0.55);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, 38, 40);
+  cairo_translate(cr, 43, 45.5);
   cairo_rotate(cr, 0.8);
   set_rgb(cr, {0.99, 0.99, 0.97});
   ellipse(cr, 0, 0, 4, 1.8);
@@ -93,24 +93,37 @@ void draw_annunciation(Canvas& c) {
   cairo_stroke(cr);
   fold(cr, {21, 78, 19, 86, 20, 92, 19, 97}, tunic, 0.6);
   fold(cr, {26, 78, 27, 84, 28, 90, 28, 96}, tunic, 0.6);
-  // The mantle gathered over the thigh and falling to the floor.
-  cairo_move_to(cr, 14, 91);
-  cairo_curve_to(cr, 22, 93, 31, 97, 37, 103);
-  cairo_curve_to(cr, 40, 107, 41, 111, 41, 114);
-  cairo_line_to(cr, 10, 114);
-  cairo_curve_to(cr, 11, 104, 12, 96, 14, 91);
+  // Kneeling: the back foot shows under the tunic's hem; the mantle lies
+  // over the raised front knee and falls from it to the floor.
+  set_rgb(cr, {0.45, 0.26, 0.14});
+  ellipse(cr, 9.5, 112.6, 2.6, 1.2);
+  cairo_fill(cr);
+  fold(cr, {12, 104, 14, 108, 15, 111, 16, 114}, tunic, 0.6);
+  cairo_move_to(cr, 13, 91);
+  cairo_curve_to(cr, 21, 92, 30, 94, 36.5, 98);
+  cairo_curve_to(cr, 40, 100, 40, 104, 39.5, 108);
+  cairo_curve_to(cr, 39.5, 110, 40, 112, 40.5, 114);
+  cairo_line_to(cr, 27, 114);
+  cairo_curve_to(cr, 24, 108, 19, 103, 12.5, 100);
+  cairo_curve_to(cr, 12, 97, 12, 94, 13, 91);
   cairo_close_path(cr);
-  fill_cloth(cr, mantle, 38, 10);
+  fill_cloth(cr, mantle, 36, 12);
   set_rgb(cr, paint::kOutline);
   cairo_stroke(cr);
-  fold(cr, {16, 95, 24, 98, 32, 104, 37, 112}, mantle, 0.6);
-  fold(cr, {20, 93, 28, 96, 34, 100, 38, 106}, mantle, 0.6);
-  fold(cr, {13, 101, 18, 104, 22, 109, 24, 114}, mantle, 0.6);
-  hem(cr, {10, 113.5, 20, 114, 32, 114, 41, 113.5}, {0.95, 0.76, 0.34}, 0.8);
+  // The knee catches the light; folds run from it along the thigh and
+  // hang straight down from it.
+  set_rgb(cr, mix(mantle, {1, 1, 0.85}, 0.45));
+  ellipse(cr, 36.5, 100, 2.2, 1.8);
+  cairo_fill(cr);
+  fold(cr, {16, 94, 23, 95, 29, 96.5, 34, 99}, mantle, 0.6, 0, -0.6);
+  fold(cr, {35, 102, 33, 106, 32, 110, 32, 114}, mantle, 0.6);
+  fold(cr, {37, 103, 36.5, 107, 36.5, 110, 37, 114}, mantle, 0.6);
+  fold(cr, {16, 98, 21, 101, 25, 106, 28, 113}, mantle, 0.6);
+  hem(cr, {12.5, 100, 19, 103, 24, 108, 27, 114}, {0.95, 0.76, 0.34}, 0.8);
   sleeve(cr, {21, 76}, {15, 88}, {17, 93}, 5, tunic);
   sleeve(cr, {27, 75}, {31, 85}, {37, 81}, 5, tunic);
   head_front(cr, angel);
-  lily(cr, {17, 100}, {33, 45}, 4.8);
+  lily(cr, {17.5, 100}, {35.5, 47}, 4.6);
   draw_hand(cr, 17.5, 93, 5.5, -M_PI / 2 - 0.3, Gesture::Holding, Thumb::Left, paint::kSkin);
   draw_hand(cr, 37.5, 80.5, 6, -M_PI / 2 - 0.5, Gesture::Speaking, Thumb::Left, paint::kSkin);
   // Mary, standing on the right, her head bowed to the message, the blue

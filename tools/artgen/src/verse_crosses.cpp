@@ -7,7 +7,6 @@
 #include "mourner.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
-#include "rng.hpp"
 
 namespace artgen {
 namespace {
@@ -211,12 +210,26 @@ void draw_crucifixion(Canvas& c) {
   cairo_set_source(cr, hill);
   cairo_fill(cr);
   cairo_pattern_destroy(hill);
-  Rng rng(808);
-  for (int i = 0; i < 9; ++i) {
-    double x = rng.range(fx0 + 4, fx1 - 4), y = rng.range(104, 121);
-    set_rgb(cr, {0.36, 0.27, 0.18}, 0.8);
-    ellipse(cr, x, y, rng.range(1.0, 2.2), rng.range(0.6, 1.0));
+  // The crest lit by the glow behind, and a few rocks lit from above.
+  cairo_move_to(cr, fx0, 113);
+  cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
+  cairo_curve_to(cr, 54, 98, 62, 107, fx1, 111);
+  set_rgb(cr, {0.62, 0.42, 0.24}, 0.6);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  for (auto [x, y, r] : {std::tuple{31.0, 103.0, 2.2}, {50.0, 104.0, 1.8}, {44.0, 110.0, 2.6}, {30.0, 116.0, 2.0},
+                         {56.0, 117.0, 2.4}}) {
+    cairo_move_to(cr, x - r, y + 0.6 * r);
+    cairo_curve_to(cr, x - r, y - 0.4 * r, x - 0.3 * r, y - 0.8 * r, x + 0.2 * r, y - 0.7 * r);
+    cairo_curve_to(cr, x + 0.8 * r, y - 0.6 * r, x + r, y, x + r, y + 0.6 * r);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.22, 0.15, 0.09});
     cairo_fill(cr);
+    cairo_move_to(cr, x - 0.8 * r, y - 0.1 * r);
+    cairo_curve_to(cr, x - 0.5 * r, y - 0.6 * r, x, y - 0.7 * r, x + 0.5 * r, y - 0.5 * r);
+    set_rgb(cr, {0.50, 0.36, 0.22});
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
   }
   // The cross, its title board reading INRI.
   set_rgb(cr, {0.30, 0.17, 0.08});

@@ -21,7 +21,7 @@ void draw_icon_chalice(Canvas& c) {
   icon_robes(cr, cx, hy + 0.78 * head.size, 25, H - 7, {0.60, 0.14, 0.10}, paint::kUltramarine);
   head_front(cr, head);
   // Arms come forward in their sleeves to hold the cup.
-  sleeve(cr, {cx - 20, 52}, {cx - 21, 76}, {cx - 8, 78}, 10, {0.60, 0.14, 0.10});
+  sleeve(cr, {cx - 20, 52}, {cx - 21, 76}, {cx - 8, 78}, 10, mix({0.60, 0.14, 0.10}, {1, 0.9, 0.8}, 0.14));
   sleeve(cr, {cx + 20, 54}, {cx + 22, 86}, {cx + 9, 89}, 10, paint::kUltramarine);
   // Host above the cup, marked with a cross.
   double hy2 = hy + 26;
@@ -91,7 +91,7 @@ void draw_pantocrator(Canvas& c) {
   // The fingers close over the book's lower edge.
   draw_hand(cr, cx + 9, 92, 10, M_PI / 2 + 0.5, Gesture::Holding, Thumb::Right);
   // The right hand raised in blessing before the breast.
-  sleeve(cr, {cx - 17, 50}, {cx - 19, 76}, {cx - 12, 63}, 10, chiton);
+  sleeve(cr, {cx - 17, 50}, {cx - 19, 76}, {cx - 12, 63}, 10, mix(chiton, {1, 0.9, 0.8}, 0.14));
   draw_hand(cr, cx - 12, 63.5, 11, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
   cairo_restore(cr);
 }
