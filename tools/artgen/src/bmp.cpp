@@ -21,7 +21,7 @@ void put32(std::vector<uint8_t>& b, uint32_t v) {
 
 }  // namespace
 
-void write_bmp8(const std::string& path, const Indexed& image) {
+std::vector<uint8_t> encode_bmp8(const Indexed& image) {
   const uint32_t stride = (uint32_t(image.width) + 3u) & ~3u;
   const uint32_t pixel_bytes = stride * uint32_t(image.height);
   const uint32_t offset = 14 + 40 + 256 * 4;
@@ -54,8 +54,12 @@ void write_bmp8(const std::string& path, const Indexed& image) {
     b.insert(b.end(), src, src + image.width);
     b.insert(b.end(), stride - uint32_t(image.width), 0);
   }
+  return b;
+}
+
+void write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream f(path, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+  f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   if (!f) throw std::runtime_error("cannot write " + path);
 }
 

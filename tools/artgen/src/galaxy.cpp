@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "exposure.hpp"
 #include "noise.hpp"
 
 namespace artgen {
@@ -71,25 +72,9 @@ void galaxy_sample(const Galaxy& g, double x, double y, Rgb& light, double& abso
 void draw_galaxy(Canvas& c, const Galaxy& g, double gain) {
   int x0 = std::max(0, int(g.cx - g.radius * 1.7)), x1 = std::min(c.width(), int(g.cx + g.radius * 1.7));
   int y0 = std::max(0, int(g.cy - g.radius * 1.7)), y1 = std::min(c.height(), int(g.cy + g.radius * 1.7));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      Rgb sum;
-      double ab = 0;
-      for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-          Rgb l;
-          double a;
-          galaxy_sample(g, x + (i + 0.5) / 3, y + (j + 0.5) / 3, l, a);
-          sum += l;
-          ab += a;
-        }
-      sum = sum * (1.0 / 9);
-      ab /= 9;
-      Rgb under = c.get(x, y) * (1 - ab);
-      Rgb lit = expose(sum, gain);
-      c.set(x, y, {1 - (1 - under.r) * (1 - lit.r), 1 - (1 - under.g) * (1 - lit.g),
-                   1 - (1 - under.b) * (1 - lit.b)});
-    }
+  expose_over(c, 3, [&](double x, double y, Rgb& light, double& absorb) {
+    galaxy_sample(g, x, y, light, absorb);
+  }, gain, x0, y0, x1, y1);
 }
 
 }  // namespace artgen

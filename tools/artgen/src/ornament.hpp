@@ -39,7 +39,10 @@ void stroke_lead(cairo_t* cr, double width);
 // Returns nothing; the ground occupies [x0+inset, x1-inset].
 void icon_board(Canvas& c, double x0, double y0, double x1, double y1, double border,
                 Rgb ground_tint = {1, 1, 1}, bool gold_ground = true, Rgb ground = {});
-// Rows of small wavy strokes, read as handwriting though nothing is legible.
+// One line of small wavy strokes from x0 to x1, read as handwriting though
+// nothing is legible; and rows of them, the last row of the block short.
+void script_line(cairo_t* cr, Rng& rng, double x0, double x1, double y, Rgb ink,
+                 double weight = 0.7);
 void script_lines(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1,
                   double pitch, Rgb ink, double weight = 0.7);
 

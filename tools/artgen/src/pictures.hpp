@@ -19,7 +19,7 @@ const std::vector<Picture>& catalogue();
 void draw_ringed_planet(Canvas&);
 void draw_blue_cluster(Canvas&);
 void draw_face_on_galaxy(Canvas&);
-void draw_nebula(Canvas&);
+void draw_planetary_nebula(Canvas&);
 void draw_moon(Canvas&);
 void draw_tilted_galaxy(Canvas&);
 void draw_red_nebula(Canvas&);

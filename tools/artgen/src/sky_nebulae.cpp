@@ -1,37 +1,14 @@
 // Gas clouds: the blue reflection haze of a young cluster, a red emission
-// nebula split by dark lanes, a red ring nebula, and towering dust pillars.
+// nebula ringed round its cluster, and towering dust pillars.
 #include <cmath>
 
+#include "exposure.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
 
 namespace artgen {
 namespace {
-
-// Light blended over the canvas with the photographic response, and a
-// multiplicative absorption for dust in front of the background.
-void expose_over(Canvas& c, int ss, const std::function<void(double, double, Rgb&, double&)>& f,
-                 double gain = 1.0) {
-  c.filter([&](int x, int y, Rgb under) {
-    Rgb sum;
-    double ab = 0;
-    for (int j = 0; j < ss; ++j)
-      for (int i = 0; i < ss; ++i) {
-        Rgb l;
-        double a = 0;
-        f(x + (i + 0.5) / ss, y + (j + 0.5) / ss, l, a);
-        sum += l;
-        ab += a;
-      }
-    sum = sum * (1.0 / (ss * ss));
-    ab /= ss * ss;
-    under = under * (1 - ab);
-    Rgb lit = expose(sum, gain);
-    return Rgb{1 - (1 - under.r) * (1 - lit.r), 1 - (1 - under.g) * (1 - lit.g),
-               1 - (1 - under.b) * (1 - lit.b)};
-  });
-}
 
 // Big soft glow around a bright star, wider than the star's own halo.
 void star_glow(Canvas& c, double x, double y, double size, Rgb tint) {
@@ -71,65 +48,29 @@ void draw_blue_cluster(Canvas& c) {
   c.feather(4);
 }
 
-void draw_nebula(Canvas& c) {
-  Rng rng(404);
-  const double cx = 80, cy = 112;
-  star_field(c, rng, 520, 0.7);
-  expose_over(c, 2, [&](double x, double y, Rgb& l, double& ab) {
-    double dx = x - cx, dy = y - cy;
-    double wx = dx + 14 * fbm2(x * 0.03, y * 0.03, 3, 41);
-    double wy = dy + 14 * fbm2(x * 0.03 + 9, y * 0.03, 3, 42);
-    double r = std::sqrt(wx * wx + wy * wy);
-    double fil = fbm2(x * 0.045, y * 0.045, 5, 43);
-    double red = std::exp(-std::pow(r / 52, 2.2)) * (0.75 + 0.7 * fil);
-    // Blue reflection cloud above the red one.
-    double bd = std::hypot((x - 88) / 1.15, y - 42);
-    double blue = std::exp(-std::pow(bd / 38, 2)) * (0.7 + 0.8 * fbm2(x * 0.05, y * 0.05, 4, 44));
-    // Hot ionised core, yellow-white.
-    double core = std::exp(-std::pow(std::hypot(dx + 4, dy + 6) / 16, 2));
-    l = Rgb{0.95, 0.18, 0.28} * (1.5 * red) + Rgb{0.25, 0.45, 1.0} * (1.2 * blue) +
-        Rgb{1.0, 0.75, 0.45} * (1.0 * core);
-    // Three dark lanes radiate from the centre and split the cloud.
-    double ang = std::atan2(wy, wx);
-    double lane = 0;
-    for (double a0 : {-1.75, 0.45, 2.55}) {
-      double da = std::remainder(ang - a0, 6.283185307);
-      double across = r * std::sin(std::fabs(da));
-      double width = 3.5 + 0.09 * r + 1.5 * fbm2(r * 0.06, a0, 2, 45);
-      if (std::fabs(da) < 1.5)
-        lane = std::max(lane, std::exp(-across * across / (width * width)) * smoothstep(3, 10, r));
-    }
-    double dust = 0.25 * smoothstep(0.1, 0.5, fbm2(x * 0.03 + 3, y * 0.03, 4, 46));
-    double a = std::clamp(0.9 * lane * (1 - smoothstep(55, 75, r)) + dust, 0.0, 0.92);
-    l = l * (1 - a);
-    ab = a;
-  }, 1.1);
-  // The young stars that light the gas.
-  star(c, cx - 4, cy - 6, 1.2, {1, 0.95, 0.9});
-  star(c, 88, 40, 1.0, {0.8, 0.88, 1.0});
-  for (int i = 0; i < 8; ++i)
-    star(c, rng.range(15, 148), rng.range(15, 179), rng.range(0.5, 0.9), star_tint(rng));
-  c.feather(4);
-}
-
 void draw_red_nebula(Canvas& c) {
   Rng rng(707);
   const double cx = 86, cy = 97;
+  // A rich field, as along the Milky Way: many faint stars, a few bright.
   star_field(c, rng, 1100, 0.75);
+  star_field(c, rng, 1400, 0.3);
   expose_over(c, 2, [&](double x, double y, Rgb& l, double& ab) {
     double dx = x - cx, dy = y - cy;
     double wx = dx + 12 * fbm2(x * 0.025, y * 0.025, 3, 71);
     double wy = dy + 12 * fbm2(x * 0.025, y * 0.025 + 5, 3, 72);
     double r = std::sqrt(wx * wx + wy * wy);
     // A thick ring, hollow where the central stars have blown the gas away.
-    double ring = smoothstep(10, 30, r) * std::exp(-std::pow(std::max(0.0, r - 34) / 30, 2));
-    double tex = 0.55 + 0.75 * fbm2(x * 0.05, y * 0.05, 5, 73) +
-                 0.35 * ridged2(x * 0.03, y * 0.03, 4, 74);
-    double glow = ring * std::max(0.0, tex);
-    l = Rgb{1.0, 0.10, 0.16} * (1.7 * glow) + Rgb{1.0, 0.5, 0.55} * (0.35 * glow * glow);
+    double ring = smoothstep(10, 30, r) * std::exp(-std::pow(std::max(0.0, r - 34) / 24, 2));
+    double tex = 0.4 + 0.95 * fbm2(x * 0.05, y * 0.05, 5, 73) +
+                 0.5 * ridged2(x * 0.03, y * 0.03, 4, 74);
+    // The cloud ends inside the picture: an ellipse of the picture's
+    // shape, measured without the warp so no lobe reaches an edge.
+    double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin));
+    double glow = ring * std::max(0.0, tex) * (1 - smoothstep(0.62, 0.9, e));
+    l = Rgb{1.0, 0.08, 0.13} * (1.6 * glow) + Rgb{1.0, 0.45, 0.5} * (0.25 * glow * glow);
     // Dark globules and lanes eat into the ring.
-    double g = smoothstep(0.35, 0.65, fbm2(x * 0.06 + 7, y * 0.06, 4, 75));
-    double a = 0.8 * g * smoothstep(18, 30, r) * (1 - smoothstep(60, 80, r));
+    double g = smoothstep(0.3, 0.6, fbm2(x * 0.06 + 7, y * 0.06, 4, 75));
+    double a = 0.9 * g * smoothstep(18, 30, r) * (1 - smoothstep(60, 80, r));
     l = l * (1 - a);
     ab = 0.6 * a;
   }, 1.0);

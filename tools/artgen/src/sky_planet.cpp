@@ -55,9 +55,14 @@ void draw_ringed_planet(Canvas& c) {
   const double ax = 0, ay = -ct, az = st;  // pole axis, y down
   const double flat = 0.91;
 
+  // No star where the globe or the rings are, nor close round them: one
+  // seen through a narrow ring gap reads as a star drawn over the ring.
   star_field(c, rng, 260, 0.9, [&](double x, double y) {
-    double dx = x - cx, dy = y - cy;
-    return (dx * dx + dy * dy * 4 < 75 * 75) ? 0.15 : 1.0;
+    double dx = (x - cx) / R, dy = (y - cy) / R;
+    double u = dx * cr + dy * sr, v = -dx * sr + dy * cr;
+    double rho = std::sqrt(u * u + (v / st) * (v / st));
+    bool behind = rho < 2.27 + 0.25 || u * u + (v / flat) * (v / flat) < 1.2;
+    return behind ? 0.0 : 1.0;
   });
 
   c.paint(4, [&](double x, double y) -> Rgba {

@@ -23,23 +23,23 @@ void star(Canvas& c, double x, double y, double flux, Rgb tint) {
   int r = int(std::ceil(halo ? std::max(4.0 * sigma * 2.2, spikes ? spike_len + 1 : 0.0)
                              : 3.0 * sigma));
   int cx = int(std::floor(x)), cy = int(std::floor(y));
-  for (int py = cy - r; py <= cy + r; ++py)
-    for (int px = cx - r; px <= cx + r; ++px) {
-      double dx = px + 0.5 - x, dy = py + 0.5 - y;
-      double d2 = dx * dx + dy * dy;
-      double v = 1.6 * flux * std::exp(-d2 / (2 * sigma * sigma));
-      if (halo) v += 0.10 * flux * std::exp(-d2 / (2 * 4.0 * sigma * sigma));
-      if (spikes) {
-        double ax = std::fabs(dx), ay = std::fabs(dy);
-        double along = std::max(ax, ay), across = std::min(ax, ay);
-        v += 0.5 * (flux - 0.6) * std::exp(-along / (0.35 * spike_len)) *
-             std::exp(-across * across / 0.18);
-      }
-      if (v < 0.004) continue;
-      // Saturated centres turn white, as overexposed stars do.
-      Rgb col = mix(tint, {1, 1, 1}, smoothstep(0.8, 2.0, v)) * v;
-      c.add(px, py, col);
+  // The point spread is a function of picture coordinates, so at larger
+  // scales the star is the same small disc drawn with more pixels.
+  c.glow([&](double px, double py) -> Rgb {
+    double dx = px - x, dy = py - y;
+    double d2 = dx * dx + dy * dy;
+    double v = 1.6 * flux * std::exp(-d2 / (2 * sigma * sigma));
+    if (halo) v += 0.10 * flux * std::exp(-d2 / (2 * 4.0 * sigma * sigma));
+    if (spikes) {
+      double ax = std::fabs(dx), ay = std::fabs(dy);
+      double along = std::max(ax, ay), across = std::min(ax, ay);
+      v += 0.5 * (flux - 0.6) * std::exp(-along / (0.35 * spike_len)) *
+           std::exp(-across * across / 0.18);
     }
+    if (v < 0.004) return {};
+    // Saturated centres turn white, as overexposed stars do.
+    return mix(tint, {1, 1, 1}, smoothstep(0.8, 2.0, v)) * v;
+  }, cx - r, cy - r, cx + r + 1, cy + r + 1);
 }
 
 void star_field(Canvas& c, Rng& rng, int count, double max_flux,

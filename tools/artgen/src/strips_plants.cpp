@@ -2,6 +2,7 @@
 // row of grape bunches hanging from a branch, and fallen autumn leaves.
 #include <cmath>
 
+#include "leaves.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
 
@@ -145,23 +146,24 @@ void draw_strip_grapes(Canvas& c) {
 void draw_strip_leaves(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  Rng rng(55);
   const Rgb colours[][2] = {{{1.0, 0.35, 0.15}, {0.60, 0.05, 0.05}},
-                            {{1.0, 0.75, 0.20}, {0.80, 0.35, 0.05}},
-                            {{1.0, 0.90, 0.40}, {0.75, 0.55, 0.10}},
-                            {{0.85, 0.45, 0.20}, {0.40, 0.18, 0.06}},
-                            {{0.95, 0.25, 0.20}, {0.45, 0.05, 0.10}}};
-  const int n = 21;
+                            {{1.0, 0.78, 0.22}, {0.80, 0.38, 0.05}},
+                            {{0.85, 0.50, 0.22}, {0.45, 0.20, 0.06}},
+                            {{0.95, 0.25, 0.18}, {0.48, 0.05, 0.08}},
+                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}}};
+  // Maple and oak leaves in turn at an even pitch, each tipped a little
+  // the other way from its neighbours, as if fallen on a path; each is
+  // shifted so that the middle of leaf and stalk sits on its place.
+  const int n = 18;
   const double step = (W - 2 * kMargin) / n;
   for (int i = 0; i < n; ++i) {
-    double x = kMargin + step * (i + 0.5) + rng.range(-2, 2);
-    double y = H / 2 + rng.range(-1.5, 1.5);
-    int k = (i * 3 + rng.below(2)) % 5;
-    double angle = ((i & 1) ? 0.5 : -0.5) + rng.range(-0.3, 0.3);
-    if (i % 3 == 2)
-      leaf(cr, x - 10 * std::cos(angle), y - 10 * std::sin(angle) + 2, 20, 6, angle - 0.2, colours[k][0], colours[k][1]);
+    const double x = kMargin + step * (i + 0.5);
+    const Rgb light = colours[i % 5][0], dark = colours[i % 5][1];
+    const double tilt = (i % 4 < 2) ? 1 : -1;
+    if (i % 2 == 0)
+      maple_leaf(cr, x - 1.5 * tilt, H / 2 + 4, 17, 0.25 * tilt, light, dark);
     else
-      maple(cr, x, y - 1, 14, angle, colours[k][0], colours[k][1]);
+      oak_leaf(cr, x - 5 * tilt, H / 2 + 10, 25, 0.55 * tilt, light, dark);
   }
 }
 

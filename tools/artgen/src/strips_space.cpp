@@ -2,6 +2,7 @@
 // coloured nebulae, on a band of faint stars.
 #include <cmath>
 
+#include "exposure.hpp"
 #include "galaxy.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
@@ -29,15 +30,17 @@ void draw_strip_galaxies(Canvas& c) {
     } else {
       Rgb tint = nebula_colours[(i / 2) % 4];
       unsigned seed = unsigned(200 + i);
-      c.filter([&](int x, int y, Rgb under) {
-        double dx = (x + 0.5 - cx) / 28, dy = (y + 0.5 - cy) / 14;
+      // An oval cloud that fades out within its own place in the row, so
+      // none touches the strip's edges.
+      const double half = step / 2 - 3;
+      expose_over(c, 1, [&](double x, double y, Rgb& l, double&) {
+        double dx = (x - cx) / 23, dy = (y - cy) / 10.5;
         double r2 = dx * dx + dy * dy;
-        if (r2 > 4) return under;
+        double room = 1 - smoothstep(half * 0.6, half, std::fabs(x - cx));
+        if (r2 > 4 || room <= 0) return;
         double f = fbm2(x * 0.08, y * 0.08, 5, seed);
-        double v = std::exp(-r2 * 1.6) * std::max(0.0, 0.6 + 1.2 * f);
-        Rgb l = tint * (1.2 * v) + Rgb{1, 0.9, 0.8} * (0.3 * v * v);
-        Rgb e = expose(l, 1.0);
-        return Rgb{1 - (1 - under.r) * (1 - e.r), 1 - (1 - under.g) * (1 - e.g), 1 - (1 - under.b) * (1 - e.b)};
+        double v = room * std::exp(-r2 * 1.6) * std::max(0.0, 0.6 + 1.2 * f);
+        l = tint * (1.4 * v) + Rgb{1, 0.9, 0.8} * (0.3 * v * v);
       });
       star(c, cx + rng.range(-4, 4), cy + rng.range(-3, 3), 0.9, {0.85, 0.9, 1.0});
     }

@@ -107,17 +107,17 @@ void fish(cairo_t* cr, double cx, double cy, double len, double ht, Rgb body, Rg
   cairo_set_line_width(cr, 1.1);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  // Scales as small arcs, gill line and eye.
-  set_rgb(cr, mix(body, {1, 1, 1}, 0.45), 0.8);
-  cairo_set_line_width(cr, 0.6);
-  for (int i = 0; i < 4; ++i)
-    for (int j = -1; j <= 1; ++j) {
-      double sx = cx - len * 0.12 + i * len * 0.09, sy = cy + j * ht * 0.22;
-      if (std::fabs(j) * 0.22 > 0.3 - 0.05 * i) continue;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, sx, sy, ht * 0.13, M_PI * 0.6, M_PI * 1.4);
-    }
+  // A sheen along the back, then the gill line and the eye: few clear
+  // strokes, nothing so small that it reads as writing.
+  cairo_save(cr);
+  cairo_move_to(cr, hx - len * 0.22, cy - ht * 0.3);
+  cairo_curve_to(cr, hx - len * 0.45, cy - ht * 0.42, tx + len * 0.12, cy - ht * 0.3, tx + len * 0.04,
+                 cy - ht * 0.12);
+  set_rgb(cr, mix(body, {1, 1, 1}, 0.5), 0.55);
+  cairo_set_line_width(cr, ht * 0.1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+  cairo_restore(cr);
   set_rgb(cr, {0.95, 0.78, 0.35});
   cairo_move_to(cr, hx - len * 0.2, cy - ht * 0.32);
   cairo_curve_to(cr, hx - len * 0.24, cy - ht * 0.1, hx - len * 0.24, cy + ht * 0.1, hx - len * 0.2, cy + ht * 0.32);

@@ -2,7 +2,7 @@
 // coloured wings and a lily, Mary in blue, the dove in a ray between them.
 #include <cmath>
 
-#include "figure.hpp"
+#include "angel.hpp"
 #include "pictures.hpp"
 
 namespace artgen {
@@ -58,7 +58,7 @@ void draw_annunciation(Canvas& c) {
   set_rgb(cr, {1.0, 0.97, 0.85}, 0.55);
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, 38, 40);
+  cairo_translate(cr, 43, 45.5);
   cairo_rotate(cr, 0.8);
   set_rgb(cr, {0.99, 0.99, 0.97});
   ellipse(cr, 0, 0, 4, 1.8);
@@ -71,101 +71,101 @@ void draw_annunciation(Canvas& c) {
   cairo_line_to(cr, 2, 1);
   cairo_fill(cr);
   cairo_restore(cr);
-  // The angel, kneeling on the left: wings first, then robe, then head.
-  auto wing = [&](double tipx, double tipy, Rgb a, Rgb b) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(20, 90, tipx, tipy);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-    cairo_move_to(cr, 22, 80);
-    cairo_curve_to(cr, 12, 70, tipx - 4, tipy + 10, tipx, tipy);
-    cairo_curve_to(cr, tipx + 6, tipy + 14, 24, 68, 28, 80);
-    cairo_close_path(cr);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_rgb(cr, paint::kOutline);
-    cairo_set_line_width(cr, 0.6);
-    cairo_stroke(cr);
-  };
-  wing(6, 46, {0.85, 0.25, 0.2}, {0.2, 0.5, 0.3});
-  wing(14, 40, {0.95, 0.75, 0.35}, {0.8, 0.2, 0.25});
-  cairo_move_to(cr, 18, 74);
-  cairo_curve_to(cr, 14, 86, 10, 100, 9, 114);
-  cairo_line_to(cr, 38, 114);
-  cairo_curve_to(cr, 38, 106, 34, 100, 30, 98);
-  cairo_curve_to(cr, 32, 90, 30, 80, 28, 74);
+  // The angel, kneeling on the left: wings, robes, the arm stretched out
+  // to Mary in greeting, the lily in the other hand.
+  const Rgb tunic{0.96, 0.80, 0.78}, mantle{0.24, 0.48, 0.28};
+  halo(cr, 24, 63.5, 7, false);
+  wing(cr, {28, 75}, {16, 26}, 12, -1, {{0.85, 0.55, 0.25}, {0.70, 0.18, 0.16}, {0.18, 0.38, 0.45}});
+  wing(cr, {23, 77}, {6, 32}, 15, -1, {{0.98, 0.82, 0.42}, {0.82, 0.22, 0.18}, {0.20, 0.48, 0.30}});
+  Head angel{.cx = 24.5, .cy = 65.5, .size = 9.5, .turn = 0.45, .tilt = 0.08, .hair = HairStyle::Angel,
+             .hair_colour = {0.62, 0.40, 0.14}, .gaze = 0.7};
+  head_back(cr, angel);
+  cairo_move_to(cr, 19, 73);
+  cairo_curve_to(cr, 14, 84, 11, 100, 9, 114);
+  cairo_line_to(cr, 40, 114);
+  cairo_curve_to(cr, 39, 106, 35, 101, 31, 99);
+  cairo_curve_to(cr, 33, 90, 31, 80, 29, 73);
+  cairo_curve_to(cr, 26, 71.5, 22, 71.5, 19, 73);
   cairo_close_path(cr);
-  set_rgb(cr, {0.96, 0.78, 0.78});
-  cairo_fill_preserve(cr);
+  fill_cloth(cr, tunic, 30, 10);
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  set_rgb(cr, {0.75, 0.45, 0.5});
-  cairo_move_to(cr, 20, 82);
-  cairo_curve_to(cr, 18, 95, 16, 104, 15, 113);
-  cairo_move_to(cr, 26, 84);
-  cairo_curve_to(cr, 27, 96, 30, 104, 32, 112);
-  cairo_stroke(cr);
-  // Arm stretched towards Mary.
-  set_rgb(cr, {0.96, 0.78, 0.78});
-  cairo_set_line_width(cr, 3.2);
-  cairo_move_to(cr, 25, 80);
-  cairo_line_to(cr, 36, 84);
-  cairo_stroke(cr);
-  hand(cr, 37.5, 84, 3.2, -1.2);
-  halo(cr, 23, 66, 6.5, false);
-  set_rgb(cr, {0.85, 0.6, 0.25});
-  cairo_arc(cr, 23, 67, 4.2, 0, 2 * M_PI);
+  fold(cr, {21, 78, 19, 86, 20, 92, 19, 97}, tunic, 0.6);
+  fold(cr, {26, 78, 27, 84, 28, 90, 28, 96}, tunic, 0.6);
+  // Kneeling: the back foot shows under the tunic's hem; the mantle lies
+  // over the raised front knee and falls from it to the floor.
+  set_rgb(cr, {0.45, 0.26, 0.14});
+  ellipse(cr, 9.5, 112.6, 2.6, 1.2);
   cairo_fill(cr);
-  set_rgb(cr, paint::kSkin);
-  ellipse(cr, 24.2, 68, 3, 3.6);
-  cairo_fill(cr);
-  // The lily in the angel's other hand.
-  set_rgb(cr, paint::kGreen);
-  cairo_set_line_width(cr, 0.8);
-  cairo_move_to(cr, 19, 100);
-  cairo_curve_to(cr, 16, 80, 12, 70, 11, 58);
+  fold(cr, {12, 104, 14, 108, 15, 111, 16, 114}, tunic, 0.6);
+  cairo_move_to(cr, 13, 91);
+  cairo_curve_to(cr, 21, 92, 30, 94, 36.5, 98);
+  cairo_curve_to(cr, 40, 100, 40, 104, 39.5, 108);
+  cairo_curve_to(cr, 39.5, 110, 40, 112, 40.5, 114);
+  cairo_line_to(cr, 27, 114);
+  cairo_curve_to(cr, 24, 108, 19, 103, 12.5, 100);
+  cairo_curve_to(cr, 12, 97, 12, 94, 13, 91);
+  cairo_close_path(cr);
+  fill_cloth(cr, mantle, 36, 12);
+  set_rgb(cr, paint::kOutline);
   cairo_stroke(cr);
-  set_rgb(cr, {0.99, 0.99, 0.97});
-  for (auto [lx, ly] : {std::pair{11.0, 58.0}, {12.5, 65.0}, {14.5, 72.0}}) {
-    ellipse(cr, lx, ly, 1.8, 1.4);
-    cairo_fill(cr);
-  }
-  // Mary, seated on the right, in a blue mantle over a red dress.
-  halo(cr, 58, 56, 7.5, false);
-  set_rgb(cr, paint::kCinnabar);
+  // The knee catches the light; folds run from it along the thigh and
+  // hang straight down from it.
+  set_rgb(cr, mix(mantle, {1, 1, 0.85}, 0.45));
+  ellipse(cr, 36.5, 100, 2.2, 1.8);
+  cairo_fill(cr);
+  fold(cr, {16, 94, 23, 95, 29, 96.5, 34, 99}, mantle, 0.6, 0, -0.6);
+  fold(cr, {35, 102, 33, 106, 32, 110, 32, 114}, mantle, 0.6);
+  fold(cr, {37, 103, 36.5, 107, 36.5, 110, 37, 114}, mantle, 0.6);
+  fold(cr, {16, 98, 21, 101, 25, 106, 28, 113}, mantle, 0.6);
+  hem(cr, {12.5, 100, 19, 103, 24, 108, 27, 114}, {0.95, 0.76, 0.34}, 0.8);
+  sleeve(cr, {21, 76}, {15, 88}, {17, 93}, 5, tunic);
+  sleeve(cr, {27, 75}, {31, 85}, {37, 81}, 5, tunic);
+  head_front(cr, angel);
+  lily(cr, {17.5, 100}, {35.5, 47}, 4.6);
+  draw_hand(cr, 17.5, 93, 5.5, -M_PI / 2 - 0.3, Gesture::Holding, Thumb::Left, paint::kSkin);
+  draw_hand(cr, 37.5, 80.5, 6, -M_PI / 2 - 0.5, Gesture::Speaking, Thumb::Left, paint::kSkin);
+  // Mary, standing on the right, her head bowed to the message, the blue
+  // mantle over her head and a red dress, her hands crossed on her breast.
+  halo(cr, 58, 55.5, 7.5, false);
+  Head mary{.cx = 57.5, .cy = 58.5, .size = 9.5, .turn = -0.45, .tilt = -0.22, .hair = HairStyle::Veiled,
+            .veil = paint::kUltramarine, .eyes = Eyes::Lowered, .gaze = -0.5};
+  head_back(cr, mary);
   cairo_move_to(cr, 52, 70);
   cairo_line_to(cr, 64, 70);
-  cairo_line_to(cr, 70, 114);
+  cairo_curve_to(cr, 66, 85, 68, 100, 70, 114);
   cairo_line_to(cr, 46, 114);
+  cairo_curve_to(cr, 48, 100, 50, 85, 52, 70);
   cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_move_to(cr, 53, 52);
-  cairo_curve_to(cr, 60, 47, 66, 52, 66, 60);
-  cairo_curve_to(cr, 70, 75, 73, 100, 73, 114);
-  cairo_line_to(cr, 58, 114);
-  cairo_curve_to(cr, 60, 100, 57, 86, 52, 80);
-  cairo_curve_to(cr, 48, 90, 46, 104, 44, 114);
+  fill_cloth(cr, paint::kCinnabar, 50, 68);
+  cairo_new_path(cr);
+  fold(cr, {55, 88, 54, 96, 53, 104, 52, 113}, paint::kCinnabar, 0.6);
+  fold(cr, {59, 90, 60, 98, 61, 106, 62, 113}, paint::kCinnabar, 0.6);
+  cairo_move_to(cr, 52, 60);
+  cairo_curve_to(cr, 58, 63, 66, 62, 66, 66);
+  cairo_curve_to(cr, 70, 78, 73, 100, 73, 114);
+  cairo_line_to(cr, 60, 114);
+  cairo_curve_to(cr, 61, 100, 59, 88, 56, 82);
+  cairo_curve_to(cr, 50, 90, 47, 104, 45, 114);
   cairo_line_to(cr, 42, 114);
-  cairo_curve_to(cr, 43, 96, 47, 74, 50, 64);
-  cairo_curve_to(cr, 49, 58, 50, 54, 53, 52);
+  cairo_curve_to(cr, 43, 96, 47, 76, 49, 66);
+  cairo_curve_to(cr, 49, 62, 50, 60, 52, 60);
   cairo_close_path(cr);
-  set_rgb(cr, paint::kUltramarine);
-  cairo_fill_preserve(cr);
+  fill_cloth(cr, paint::kUltramarine, 46, 73);
   set_rgb(cr, paint::kDeepBlue);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  set_rgb(cr, paint::kSkin);
-  ellipse(cr, 57, 58.5, 3.1, 4);
-  cairo_fill(cr);
-  set_rgb(cr, {0.25, 0.12, 0.06});
-  cairo_set_line_width(cr, 0.5);
-  cairo_move_to(cr, 55, 58);
-  cairo_line_to(cr, 56.2, 58.3);
-  cairo_stroke(cr);
-  // Hands crossed on the breast.
-  hand(cr, 56, 74, 3.4, 0.8);
-  hand(cr, 59, 74, 3.4, -0.8);
+  fold(cr, {66, 70, 68, 82, 69, 96, 70, 112}, paint::kUltramarine, 0.6);
+  fold(cr, {63, 80, 64, 92, 65, 102, 65, 112}, paint::kUltramarine, 0.6);
+  fold(cr, {49, 80, 48, 90, 46, 100, 45, 112}, paint::kUltramarine, 0.6);
+  hem(cr, {56, 82, 59, 88, 61, 100, 60, 114}, {0.95, 0.76, 0.34}, 0.7);
+  hem(cr, {56, 82, 50, 90, 47, 104, 45, 114}, {0.95, 0.76, 0.34}, 0.7);
+  sleeve(cr, {51, 68}, {50.5, 80}, {54, 78.5}, 4.5, paint::kUltramarine);
+  sleeve(cr, {65, 68}, {65.5, 81}, {61.5, 78.5}, 4.5, paint::kUltramarine);
+  head_front(cr, mary);
+  draw_hand(cr, 54, 78.5, 5.5, M_PI + 0.75, Gesture::Flat, Thumb::Left);
+  draw_hand(cr, 61.5, 78.5, 5.5, M_PI - 0.75, Gesture::Flat, Thumb::Right);
   cairo_restore(cr);
 }
 

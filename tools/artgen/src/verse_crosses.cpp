@@ -1,8 +1,10 @@
 // Three pictures of the cross: the painted cross of San Damiano's shape,
 // a crucifixion at dusk with the two mourners, and an icon on red.
 #include <cmath>
+#include <tuple>
 
-#include "figure.hpp"
+#include "crucified.hpp"
+#include "mourner.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 
@@ -36,21 +38,71 @@ void cross_outline_path(cairo_t* cr, double W, double H) {
   cairo_close_path(cr);
 }
 
-void small_saint(cairo_t* cr, double x, double y, double h, Rgb robe, Rgb mantle) {
-  halo(cr, x, y + 0.12 * h, 0.13 * h, false);
-  set_rgb(cr, mantle);
-  cairo_move_to(cr, x - 0.12 * h, y + 0.25 * h);
-  cairo_curve_to(cr, x - 0.25 * h, y + 0.5 * h, x - 0.22 * h, y + 0.8 * h, x - 0.2 * h, y + h);
-  cairo_line_to(cr, x + 0.2 * h, y + h);
-  cairo_curve_to(cr, x + 0.22 * h, y + 0.8 * h, x + 0.25 * h, y + 0.5 * h, x + 0.12 * h, y + 0.25 * h);
+// The title over the cross: a white board with the letters INRI drawn
+// as pen strokes, centred on (cx, cy).
+void title_board(cairo_t* cr, double cx, double cy) {
+  set_rgb(cr, {0.93, 0.90, 0.82});
+  cairo_rectangle(cr, cx - 7, cy - 3, 14, 6);
+  cairo_fill(cr);
+  set_rgb(cr, {0.45, 0.3, 0.2});
+  cairo_set_line_width(cr, 0.5);
+  cairo_rectangle(cr, cx - 7, cy - 3, 14, 6);
+  cairo_stroke(cr);
+  set_rgb(cr, {0.55, 0.06, 0.05});
+  cairo_set_line_width(cr, 0.85);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  const double t = cy - 1.6, b = cy + 1.6;
+  cairo_move_to(cr, cx - 5, t);  // I
+  cairo_line_to(cr, cx - 5, b);
+  cairo_move_to(cr, cx - 3, b);  // N
+  cairo_line_to(cr, cx - 3, t);
+  cairo_line_to(cr, cx - 1, b);
+  cairo_line_to(cr, cx - 1, t);
+  cairo_move_to(cr, cx + 1, b);  // R
+  cairo_line_to(cr, cx + 1, t);
+  cairo_curve_to(cr, cx + 3.3, t, cx + 3.3, cy, cx + 1, cy);
+  cairo_line_to(cr, cx + 3, b);
+  cairo_move_to(cr, cx + 5, t);  // I
+  cairo_line_to(cr, cx + 5, b);
+  cairo_stroke(cr);
+}
+
+// Adam's skull in the dark cave under Golgotha: the cranium, the sockets
+// of the eyes, the nose and the row of teeth, w its width.
+void adam_skull(cairo_t* cr, double cx, double cy, double w) {
+  set_rgb(cr, {0.04, 0.02, 0.02});
+  ellipse(cr, cx, cy, w * 0.8, w * 0.6);
+  cairo_fill(cr);
+  const double u = w / 10;
+  cairo_move_to(cr, cx - 5 * u, cy - 0.5 * u);
+  cairo_curve_to(cr, cx - 5.2 * u, cy - 5.5 * u, cx + 5.2 * u, cy - 5.5 * u, cx + 5 * u, cy - 0.5 * u);
+  cairo_curve_to(cr, cx + 4.8 * u, cy + 1.5 * u, cx + 3.5 * u, cy + 2 * u, cx + 3 * u, cy + 2.5 * u);
+  cairo_line_to(cr, cx + 2.8 * u, cy + 4.2 * u);
+  cairo_line_to(cr, cx - 2.8 * u, cy + 4.2 * u);
+  cairo_line_to(cr, cx - 3 * u, cy + 2.5 * u);
+  cairo_curve_to(cr, cx - 3.5 * u, cy + 2 * u, cx - 4.8 * u, cy + 1.5 * u, cx - 5 * u, cy - 0.5 * u);
+  cairo_close_path(cr);
+  cairo_pattern_t* bone = cairo_pattern_create_radial(cx - 1.5 * u, cy - 2.5 * u, 0.5 * u, cx, cy, 5.5 * u);
+  cairo_pattern_add_color_stop_rgb(bone, 0, 0.98, 0.95, 0.86);
+  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.86, 0.80, 0.66);
+  cairo_pattern_add_color_stop_rgb(bone, 1, 0.62, 0.55, 0.42);
+  cairo_set_source(cr, bone);
+  cairo_fill(cr);
+  cairo_pattern_destroy(bone);
+  set_rgb(cr, {0.12, 0.07, 0.05});
+  for (int s : {-1, 1}) {
+    ellipse(cr, cx + s * 2.1 * u, cy + 0.0 * u, 1.5 * u, 1.3 * u);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, cx, cy + 1.2 * u);
+  cairo_line_to(cr, cx - 0.8 * u, cy + 2.6 * u);
+  cairo_line_to(cr, cx + 0.8 * u, cy + 2.6 * u);
   cairo_close_path(cr);
   cairo_fill(cr);
-  set_rgb(cr, robe);
-  cairo_rectangle(cr, x - 0.06 * h, y + 0.3 * h, 0.12 * h, 0.7 * h);
-  cairo_fill(cr);
-  set_rgb(cr, paint::kSkin);
-  ellipse(cr, x, y + 0.13 * h, 0.075 * h, 0.095 * h);
-  cairo_fill(cr);
+  cairo_set_line_width(cr, 0.5 * u + 0.2);
+  cairo_move_to(cr, cx - 2.6 * u, cy + 3.5 * u);
+  cairo_line_to(cr, cx + 2.6 * u, cy + 3.5 * u);
+  cairo_stroke(cr);
 }
 
 }  // namespace
@@ -80,32 +132,28 @@ void draw_painted_cross(Canvas& c) {
   // Dark fields: the cross itself black, the side panels deep red.
   set_rgb(cr, {0.05, 0.04, 0.04});
   cairo_rectangle(cr, 35.5, 14, W - 71, 92);
-  cairo_rectangle(cr, 9, 28.5, W - 18, 12);
+  cairo_rectangle(cr, 9, 28.5, W - 18, 15.5);
   cairo_fill(cr);
   set_rgb(cr, {0.55, 0.10, 0.08});
   cairo_rectangle(cr, 21, 47.5, 14.5, 42);
   cairo_rectangle(cr, W - 35.5, 47.5, 14.5, 42);
   cairo_fill(cr);
-  // Rounded top: Christ ascending, a small gold medallion.
+  // Rounded top: a gold medallion of Christ ascending.
   set_rgb(cr, {0.55, 0.10, 0.08});
-  cairo_arc(cr, W / 2, 16, 7, 0, 2 * M_PI);
+  cairo_arc(cr, W / 2, 14, 6.5, 0, 2 * M_PI);
   cairo_fill(cr);
   set_rgb(cr, {0.95, 0.78, 0.38});
-  cairo_arc(cr, W / 2, 16, 3.5, 0, 2 * M_PI);
+  cairo_arc(cr, W / 2, 14, 4, 0, 2 * M_PI);
   cairo_fill(cr);
-  // Mourners in the side panels.
-  small_saint(cr, 28, 55, 30, paint::kCrimson, {0.95, 0.93, 0.86});
-  small_saint(cr, W - 28, 55, 30, paint::kWhite, paint::kCinnabar);
-  // Angels at the arm ends.
-  for (double x : {13.0, W - 13.0}) {
-    set_rgb(cr, {0.95, 0.78, 0.38});
-    cairo_arc(cr, x, 32, 2.2, 0, 2 * M_PI);
-    cairo_fill(cr);
-    set_rgb(cr, {0.9, 0.5, 0.5});
-    ellipse(cr, x, 37, 2.5, 3);
-    cairo_fill(cr);
-  }
-  crucified(cr, W / 2, 25, 80, 60, false);
+  // Mary and John in the side panels, turned towards him, their heads on
+  // their hands in grief.
+  draw_mourner(cr, {.x = 28.5, .top = 49, .h = 39.5, .turn = 0.5, .hair = HairStyle::Veiled,
+                    .mantle = {0.93, 0.90, 0.82}, .robe = paint::kCrimson,
+                    .gesture = Grief::HandToCheek});
+  draw_mourner(cr, {.x = W - 28.5, .top = 49, .h = 39.5, .turn = -0.5, .hair = HairStyle::ShortCurled,
+                    .mantle = paint::kCinnabar, .robe = paint::kWhite, .gesture = Grief::HandToCheek});
+  // Christ alive on the cross, his eyes open, as the painted crosses show him.
+  crucified(cr, W / 2, 21.5, 82, 58, false);
   // Small scene of the foot panel.
   set_rgb(cr, {0.55, 0.10, 0.08});
   cairo_rectangle(cr, 31, 110, W - 62, 8);
@@ -136,51 +184,72 @@ void draw_crucifixion(Canvas& c) {
     col = col * (0.8 + 0.5 * cloud) + Rgb{0.9, 0.7, 0.35} * (0.6 * glow);
     return {col, 1};
   });
-  // Golgotha.
-  set_rgb(cr, {0.14, 0.09, 0.05});
-  cairo_move_to(cr, fx0, 108);
-  cairo_curve_to(cr, 20, 100, 30, 96, W / 2, 96);
-  cairo_curve_to(cr, 50, 96, 62, 102, fx1, 106);
+  cairo_save(cr);
+  cairo_rectangle(cr, fx0, fy0, fx1 - fx0, fy1 - fy0);
+  cairo_clip(cr);
+  // Far hills in the dusk, then Golgotha: a rounded hill with the cross on
+  // its crown, rocks in its slopes, the ground running out to the frame.
+  set_rgb(cr, {0.24, 0.17, 0.20});
+  cairo_move_to(cr, fx0, 100);
+  cairo_curve_to(cr, 16, 96, 24, 99, 30, 101);
+  cairo_curve_to(cr, 50, 97, 62, 95, fx1, 99);
   cairo_line_to(cr, fx1, fy1);
   cairo_line_to(cr, fx0, fy1);
   cairo_close_path(cr);
   cairo_fill(cr);
-  // Distant city walls on the horizon.
-  set_rgb(cr, {0.22, 0.14, 0.12});
-  for (int i = 0; i < 7; ++i) cairo_rectangle(cr, fx0 + i * 4.2, 100 - (i % 3) * 2.0, 3.6, 8);
+  cairo_move_to(cr, fx0, 113);
+  cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
+  cairo_curve_to(cr, 54, 98, 62, 107, fx1, 111);
+  cairo_line_to(cr, fx1, fy1);
+  cairo_line_to(cr, fx0, fy1);
+  cairo_close_path(cr);
+  cairo_pattern_t* hill = cairo_pattern_create_linear(0, 96, 0, fy1);
+  cairo_pattern_add_color_stop_rgb(hill, 0, 0.30, 0.21, 0.13);
+  cairo_pattern_add_color_stop_rgb(hill, 0.35, 0.18, 0.12, 0.07);
+  cairo_pattern_add_color_stop_rgb(hill, 1, 0.10, 0.07, 0.04);
+  cairo_set_source(cr, hill);
   cairo_fill(cr);
-  // The cross.
+  cairo_pattern_destroy(hill);
+  // The crest lit by the glow behind, and a few rocks lit from above.
+  cairo_move_to(cr, fx0, 113);
+  cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
+  cairo_curve_to(cr, 54, 98, 62, 107, fx1, 111);
+  set_rgb(cr, {0.62, 0.42, 0.24}, 0.6);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  for (auto [x, y, r] : {std::tuple{31.0, 103.0, 2.2}, {50.0, 104.0, 1.8}, {44.0, 110.0, 2.6}, {30.0, 116.0, 2.0},
+                         {56.0, 117.0, 2.4}}) {
+    cairo_move_to(cr, x - r, y + 0.6 * r);
+    cairo_curve_to(cr, x - r, y - 0.4 * r, x - 0.3 * r, y - 0.8 * r, x + 0.2 * r, y - 0.7 * r);
+    cairo_curve_to(cr, x + 0.8 * r, y - 0.6 * r, x + r, y, x + r, y + 0.6 * r);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.22, 0.15, 0.09});
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 0.8 * r, y - 0.1 * r);
+    cairo_curve_to(cr, x - 0.5 * r, y - 0.6 * r, x, y - 0.7 * r, x + 0.5 * r, y - 0.5 * r);
+    set_rgb(cr, {0.50, 0.36, 0.22});
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+  }
+  // The cross, its title board reading INRI.
   set_rgb(cr, {0.30, 0.17, 0.08});
-  cairo_rectangle(cr, W / 2 - 2.5, 18, 5, 82);
-  cairo_rectangle(cr, W / 2 - 22, 34, 44, 4.5);
+  cairo_rectangle(cr, W / 2 - 2.5, 13, 5, 86);
+  cairo_rectangle(cr, W / 2 - 22, 33, 44, 4.5);
   cairo_fill(cr);
-  set_rgb(cr, {0.93, 0.90, 0.82});
-  cairo_rectangle(cr, W / 2 - 4, 22, 8, 5);
+  set_rgb(cr, {0.45, 0.28, 0.14});
+  cairo_rectangle(cr, W / 2 - 2.5, 13, 1.2, 86);
+  cairo_rectangle(cr, W / 2 - 22, 33, 44, 1.1);
   cairo_fill(cr);
-  crucified(cr, W / 2, 26, 60, 42);
+  title_board(cr, W / 2 + 0.5, 21.5);
+  crucified(cr, W / 2, 27, 58, 42);
+  cairo_restore(cr);
   // Mary in blue and John in red at the foot of the cross.
-  auto mourner = [&](double x, double y, Rgb mantle, Rgb robe, double lean) {
-    halo(cr, x + lean, y, 4.2, false);
-    set_rgb(cr, robe);
-    cairo_move_to(cr, x - 4, y + 4);
-    cairo_curve_to(cr, x - 7, y + 14, x - 7, y + 24, x - 7, y + 28);
-    cairo_line_to(cr, x + 7, y + 28);
-    cairo_curve_to(cr, x + 7, y + 22, x + 6, y + 12, x + 4, y + 4);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    set_rgb(cr, mantle);
-    cairo_move_to(cr, x + lean - 3.5, y - 2.5);
-    cairo_curve_to(cr, x - 8, y + 8, x - 8, y + 20, x - 7.5, y + 28);
-    cairo_line_to(cr, x + 1, y + 28);
-    cairo_curve_to(cr, x + 3, y + 16, x + 5, y + 8, x + lean + 3.5, y - 1);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    set_rgb(cr, paint::kSkin);
-    ellipse(cr, x + lean, y + 0.5, 2.2, 2.8);
-    cairo_fill(cr);
-  };
-  mourner(19, 86, paint::kUltramarine, paint::kCrimson, 1.5);
-  mourner(W - 19, 86, paint::kCinnabar, paint::kGreen, -1.5);
+  draw_mourner(cr, {.x = 18, .top = 77, .h = 42, .turn = 0.5, .hair = HairStyle::Veiled,
+                    .mantle = paint::kUltramarine, .robe = paint::kCrimson,
+                    .gesture = Grief::HandsRaised});
+  draw_mourner(cr, {.x = W - 18, .top = 78, .h = 41, .turn = -0.5, .hair = HairStyle::ShortCurled,
+                    .mantle = paint::kCinnabar, .robe = paint::kGreen,
+                    .gesture = Grief::HandToCheek});
 }
 
 void draw_red_crucifixion(Canvas& c) {
@@ -205,33 +274,51 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.74, 0.13, 0.08});
   cairo_arc(cr, W - 12, 14, 3.4, 0, 2 * M_PI);
   cairo_fill(cr);
-  // Golgotha and the cave with Adam's skull.
-  set_rgb(cr, {0.22, 0.14, 0.10});
-  cairo_move_to(cr, 20, H - 7);
-  cairo_curve_to(cr, 26, H - 20, 33, H - 22, W / 2, H - 22);
-  cairo_curve_to(cr, W - 33, H - 22, W - 26, H - 20, W - 20, H - 7);
+  // Golgotha, its rock in ledges, and the cave with Adam's skull below
+  // the foot of the cross.
+  const double hill_top = H - 23;
+  cairo_move_to(cr, 18, H - 7);
+  cairo_curve_to(cr, 25, H - 19, 32, hill_top, W / 2, hill_top);
+  cairo_curve_to(cr, W - 32, hill_top, W - 25, H - 19, W - 18, H - 7);
   cairo_close_path(cr);
+  cairo_pattern_t* rock = cairo_pattern_create_linear(0, hill_top, 0, H - 7);
+  cairo_pattern_add_color_stop_rgb(rock, 0, 0.42, 0.30, 0.20);
+  cairo_pattern_add_color_stop_rgb(rock, 1, 0.22, 0.14, 0.10);
+  cairo_set_source(cr, rock);
   cairo_fill(cr);
-  set_rgb(cr, {0.03, 0.02, 0.02});
-  ellipse(cr, W / 2, H - 11, 5, 4);
-  cairo_fill(cr);
-  set_rgb(cr, {0.9, 0.88, 0.8});
-  ellipse(cr, W / 2, H - 11, 2, 1.7);
-  cairo_fill(cr);
-  // A dark cross with a light edge, and the slanting footrest.
+  cairo_pattern_destroy(rock);
+  set_rgb(cr, {0.62, 0.48, 0.32}, 0.8);
+  cairo_set_line_width(cr, 0.6);
+  for (auto [x, y, w] : {std::tuple{27.0, H - 13.0, 7.0}, {W - 33.0, H - 14.0, 6.0}, {31.0, H - 19.0, 5.0},
+                         {W - 36.0, H - 19.5, 5.0}}) {
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + w * 0.3, y - 1.2, x + w * 0.7, y - 1.2, x + w, y);
+  }
+  cairo_stroke(cr);
+  adam_skull(cr, W / 2, H - 12.5, 9);
+  // A dark cross with a light edge: the title board above, the slanting
+  // footrest under the feet.
   set_rgb(cr, {0.10, 0.06, 0.05});
-  cairo_rectangle(cr, W / 2 - 3, 14, 6, H - 36);
+  cairo_rectangle(cr, W / 2 - 3, 13, 6, hill_top - 13 + 1);
   cairo_rectangle(cr, 10, 32, W - 20, 5.5);
-  cairo_rectangle(cr, W / 2 - 7, 20, 14, 4);
   cairo_fill(cr);
   set_rgb(cr, {0.95, 0.78, 0.38});
   cairo_set_line_width(cr, 0.6);
-  cairo_rectangle(cr, W / 2 - 3, 14, 6, H - 36);
+  cairo_rectangle(cr, W / 2 - 3, 13, 6, hill_top - 13 + 1);
   cairo_rectangle(cr, 10, 32, W - 20, 5.5);
   cairo_stroke(cr);
-  cairo_move_to(cr, W / 2 - 6, H - 38);
-  cairo_line_to(cr, W / 2 + 6, H - 42);
-  cairo_set_line_width(cr, 2.0);
+  set_rgb(cr, {0.10, 0.06, 0.05});
+  cairo_rectangle(cr, W / 2 - 3, 32.3, 6, 4.9);
+  cairo_fill(cr);
+  title_board(cr, W / 2, 20.5);
+  const double foot_y = 25 + 66 * 0.995;
+  cairo_move_to(cr, W / 2 - 7, foot_y + 2.2);
+  cairo_line_to(cr, W / 2 + 7, foot_y - 1.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_width(cr, 2.6);
+  set_rgb(cr, {0.95, 0.78, 0.38});
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 1.6);
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 44);

@@ -11,15 +11,20 @@ void draw_icon_chalice(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
-  const double cx = W / 2, hy = 31, s = 19;
+  const double cx = W / 2, hy = 29.3;
+  Head head{.cx = cx, .cy = hy, .size = 16, .beard = true};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
-  halo(cr, cx, hy - 1, s * 0.92, true);
-  icon_robes(cr, cx, hy + 0.72 * s, 25, H - 7, {0.60, 0.14, 0.10}, paint::kUltramarine);
-  icon_head(cr, cx, hy, s, true);
+  halo(cr, cx, hy - 2, 15.5, true);
+  head_back(cr, head);
+  icon_robes(cr, cx, hy + 0.78 * head.size, 25, H - 7, {0.60, 0.14, 0.10}, paint::kUltramarine);
+  head_front(cr, head);
+  // Arms come forward in their sleeves to hold the cup.
+  sleeve(cr, {cx - 20, 52}, {cx - 21, 76}, {cx - 8, 78}, 10, mix({0.60, 0.14, 0.10}, {1, 0.9, 0.8}, 0.14));
+  sleeve(cr, {cx + 20, 54}, {cx + 22, 86}, {cx + 9, 89}, 10, paint::kUltramarine);
   // Host above the cup, marked with a cross.
-  double hy2 = hy + 25;
+  double hy2 = hy + 26;
   set_rgb(cr, {0.98, 0.96, 0.86});
   cairo_arc(cr, cx, hy2, 5.0, 0, 2 * M_PI);
   cairo_fill_preserve(cr);
@@ -31,10 +36,10 @@ void draw_icon_chalice(Canvas& c) {
   cairo_move_to(cr, cx - 3, hy2);
   cairo_line_to(cr, cx + 3, hy2);
   cairo_stroke(cr);
-  chalice(cr, cx, hy + 33, 20, 30);
-  // Hands hold the cup from both sides.
-  hand(cr, cx - 10.5, hy + 41, 7, 0.5);
-  hand(cr, cx + 9.5, hy + 53, 7, -0.4);
+  chalice(cr, cx, hy + 34, 20, 30);
+  // One hand closes round the stem, the other bears the foot.
+  draw_hand(cr, cx - 8.5, 78, 11, -M_PI / 2 - 0.1, Gesture::Holding, Thumb::Left);
+  draw_hand(cr, cx + 9.5, 89.5, 11, M_PI / 2 + 0.15, Gesture::Flat, Thumb::Right);
   cairo_restore(cr);
 }
 
@@ -42,16 +47,20 @@ void draw_pantocrator(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
-  const double cx = W / 2, hy = 30, s = 18;
+  const double cx = W / 2, hy = 28.3;
+  const Rgb chiton{0.55, 0.13, 0.12};
+  Head head{.cx = cx, .cy = hy, .size = 15, .hair_colour = {0.22, 0.12, 0.06}, .beard = true};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
-  halo(cr, cx, hy - 1, s * 0.9, true);
-  icon_robes(cr, cx, hy + 0.72 * s, 22, H - 7, {0.55, 0.13, 0.12}, paint::kUltramarine);
-  icon_head(cr, cx, hy, s, true, {0.22, 0.12, 0.06});
-  // The Gospel book, jewelled cover, held on the left arm.
+  halo(cr, cx, hy - 2, 14, true);
+  head_back(cr, head);
+  icon_robes(cr, cx, hy + 0.78 * head.size, 22, H - 7, chiton, paint::kUltramarine);
+  head_front(cr, head);
+  // The left arm bears the Gospel book.
+  sleeve(cr, {cx + 18, 50}, {cx + 21, 86}, {cx + 9, 92}, 10, paint::kUltramarine);
   cairo_save(cr);
-  cairo_translate(cr, cx + 9, hy + 47);
+  cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
   set_rgb(cr, {0.93, 0.88, 0.74});  // page edges
   cairo_rectangle(cr, -9, -13, 19, 27);
@@ -79,27 +88,11 @@ void draw_pantocrator(Canvas& c) {
   cairo_arc(cr, -1, -3, 1.8, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
-  hand(cr, cx + 3, hy + 57, 6, 0.3);
-  // The right hand raised in blessing: palm with two fingers upright.
-  double bx = cx - 13, by = hy + 35;
-  set_rgb(cr, paint::kSkin);
-  ellipse(cr, bx, by + 2, 2.8, 3.4);
-  cairo_fill(cr);
-  cairo_rectangle(cr, bx - 2, by - 4.5, 1.6, 5);
-  cairo_rectangle(cr, bx - 0.2, by - 5.0, 1.6, 5);
-  cairo_fill(cr);
-  set_rgb(cr, paint::kSkinShade);
-  cairo_set_line_width(cr, 0.5);
-  ellipse(cr, bx, by + 2, 2.8, 3.4);
-  cairo_stroke(cr);
-  // Sleeve.
-  set_rgb(cr, {0.55, 0.13, 0.12});
-  cairo_move_to(cr, bx - 3, by + 5);
-  cairo_line_to(cr, bx + 3, by + 5);
-  cairo_line_to(cr, bx + 6, by + 16);
-  cairo_line_to(cr, bx - 2, by + 16);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  // The fingers close over the book's lower edge.
+  draw_hand(cr, cx + 9, 92, 10, M_PI / 2 + 0.5, Gesture::Holding, Thumb::Right);
+  // The right hand raised in blessing before the breast.
+  sleeve(cr, {cx - 17, 50}, {cx - 19, 76}, {cx - 12, 63}, 10, mix(chiton, {1, 0.9, 0.8}, 0.14));
+  draw_hand(cr, cx - 12, 63.5, 11, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
   cairo_restore(cr);
 }
 

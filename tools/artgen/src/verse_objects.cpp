@@ -1,6 +1,7 @@
 // Still lifes of holy things: bread before an open book, a chalice on the
 // sill of a barred window with a cross on the hill beyond, an open scroll.
 #include <cmath>
+#include <tuple>
 
 #include "figure.hpp"
 #include "noise.hpp"
@@ -160,13 +161,39 @@ void draw_grille_chalice(Canvas& c) {
   cairo_save(cr);
   opening();
   cairo_clip(cr);
-  c.paint(2, [&](double x, double y) -> Rgba {
-    double t = (y - wtop) / (wbot - wtop);
-    Rgb col = t < 0.55 ? mix(Rgb{0.10, 0.16, 0.42}, Rgb{0.55, 0.38, 0.55}, t / 0.55)
-                       : mix(Rgb{0.85, 0.45, 0.30}, Rgb{1.0, 0.80, 0.45}, (t - 0.55) / 0.45);
-    double glow = std::exp(-std::pow(std::hypot(x - W / 2, y - 62) / 20, 2));
-    return {col + Rgb{1.0, 0.85, 0.5} * (0.5 * glow), 1};
-  }, int(wx0), int(wtop), int(wx1) + 1, int(wbot) + 1);
+  // The evening sky: cairo fills respect the clip of the opening, so no
+  // sky shows outside the arch. Deep blue overhead through dusky rose to
+  // a pale gold glow at the horizon, a few lit streaks of cloud.
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, wtop, 0, 86);
+  const double stops[][4] = {{0.0, 0.10, 0.15, 0.38}, {0.25, 0.22, 0.24, 0.48}, {0.45, 0.45, 0.36, 0.52},
+                             {0.62, 0.70, 0.48, 0.50}, {0.78, 0.90, 0.64, 0.50}, {0.9, 0.97, 0.80, 0.58},
+                             {1.0, 0.99, 0.88, 0.66}};
+  for (auto& st : stops) cairo_pattern_add_color_stop_rgb(sky, st[0], st[1], st[2], st[3]);
+  cairo_rectangle(cr, wx0 - 1, wtop - 1, wx1 - wx0 + 2, wbot - wtop + 2);
+  cairo_set_source(cr, sky);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sky);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(W / 2, 74, 0, W / 2, 74, 26);
+  cairo_pattern_add_color_stop_rgba(sun, 0, 1.0, 0.95, 0.80, 0.75);
+  cairo_pattern_add_color_stop_rgba(sun, 0.4, 1.0, 0.86, 0.62, 0.3);
+  cairo_pattern_add_color_stop_rgba(sun, 1, 1.0, 0.80, 0.55, 0);
+  cairo_rectangle(cr, wx0 - 1, wtop - 1, wx1 - wx0 + 2, wbot - wtop + 2);
+  cairo_set_source(cr, sun);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sun);
+  for (auto [x, y, rx, a] : {std::tuple{30.0, 40.0, 12.0, 0.35}, {54.0, 50.0, 14.0, 0.3}, {36.0, 62.0, 16.0, 0.25}}) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.16);
+    cairo_pattern_t* cloud = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
+    cairo_pattern_add_color_stop_rgba(cloud, 0, 0.98, 0.78, 0.66, a);
+    cairo_pattern_add_color_stop_rgba(cloud, 1, 0.98, 0.78, 0.66, 0);
+    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
+    cairo_set_source(cr, cloud);
+    cairo_fill(cr);
+    cairo_pattern_destroy(cloud);
+    cairo_restore(cr);
+  }
   // The hill and the cross on it, dark against the glow.
   set_rgb(cr, {0.10, 0.07, 0.08});
   cairo_move_to(cr, wx0, 86);

@@ -1,0 +1,219 @@
+// Christ on the cross, modelled as the panel painters did it: the light
+// falls from the left, the body is rounded by shade along its right edge,
+// the chest, ribs and belly are drawn in soft strokes. The dead Christ's
+// body sways to the right as the head falls to the left.
+#include "crucified.hpp"
+
+#include <cmath>
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kBodyLight{0.96, 0.88, 0.74};
+constexpr Rgb kBody{0.88, 0.74, 0.56};
+constexpr Rgb kBodyShade{0.60, 0.44, 0.30};
+constexpr Rgb kBlood{0.62, 0.05, 0.04};
+
+// Fills the current path with flesh lit from x_lit, shaded at x_dark.
+void fill_flesh(cairo_t* cr, double x_lit, double y_lit, double x_dark, double y_dark) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x_lit, y_lit, x_dark, y_dark);
+  cairo_pattern_add_color_stop_rgb(p, 0, kBodyLight.r, kBodyLight.g, kBodyLight.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, kBody.r, kBody.g, kBody.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, kBodyShade.r, kBodyShade.g, kBodyShade.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, kBodyShade * 0.75);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+}
+
+// A limb as a tapering outline through three joints, widths at each.
+void limb(cairo_t* cr, Point a, Point b, Point c, double wa, double wb, double wc) {
+  auto across = [](Point p, Point q) {
+    double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
+    return Point{-dy / len, dx / len};
+  };
+  Point n0 = across(a, b), n2 = across(b, c);
+  Point n1{(n0.x + n2.x) / 2, (n0.y + n2.y) / 2};
+  double l1 = std::hypot(n1.x, n1.y);
+  n1 = {n1.x / l1, n1.y / l1};
+  wa /= 2, wb /= 2, wc /= 2;
+  cairo_move_to(cr, a.x + n0.x * wa, a.y + n0.y * wa);
+  cairo_curve_to(cr, (a.x + b.x) / 2 + n0.x * (wa + wb) / 2, (a.y + b.y) / 2 + n0.y * (wa + wb) / 2,
+                 b.x + n1.x * wb, b.y + n1.y * wb, b.x + n1.x * wb, b.y + n1.y * wb);
+  cairo_curve_to(cr, b.x + n1.x * wb, b.y + n1.y * wb, (b.x + c.x) / 2 + n2.x * (wb + wc) / 2,
+                 (b.y + c.y) / 2 + n2.y * (wb + wc) / 2, c.x + n2.x * wc, c.y + n2.y * wc);
+  cairo_arc(cr, c.x, c.y, wc, std::atan2(n2.y, n2.x), std::atan2(n2.y, n2.x) + M_PI);
+  cairo_curve_to(cr, (b.x + c.x) / 2 - n2.x * (wb + wc) / 2, (b.y + c.y) / 2 - n2.y * (wb + wc) / 2,
+                 b.x - n1.x * wb, b.y - n1.y * wb, b.x - n1.x * wb, b.y - n1.y * wb);
+  cairo_curve_to(cr, b.x - n1.x * wb, b.y - n1.y * wb, (a.x + b.x) / 2 - n0.x * (wa + wb) / 2,
+                 (a.y + b.y) / 2 - n0.y * (wa + wb) / 2, a.x - n0.x * wa, a.y - n0.y * wa);
+  cairo_close_path(cr);
+}
+
+void soft_line(cairo_t* cr, const Curve& c, double width, double alpha) {
+  set_rgb(cr, kBodyShade * 0.85, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, c.x0, c.y0);
+  cairo_curve_to(cr, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+  cairo_stroke(cr);
+}
+
+void nail(cairo_t* cr, double x, double y, double r, double bleed) {
+  set_rgb(cr, kBlood);
+  cairo_move_to(cr, x - r * 0.5, y);
+  cairo_line_to(cr, x + r * 0.5, y);
+  cairo_line_to(cr, x, y + bleed);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  set_rgb(cr, {0.12, 0.08, 0.06});
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
+}  // namespace
+
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed) {
+  auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
+  const double sway = bowed ? 0.03 : 0;  // hips move right as the head falls left
+  const double lw = std::max(0.5, 0.006 * h);
+  // The head, bowed towards his right (the picture's left) in death.
+  Head head{.cx = cx - (bowed ? 0.045 : 0) * h,
+            .cy = top + (bowed ? 0.085 : 0.075) * h,
+            .size = 0.13 * h,
+            .turn = bowed ? -0.45 : 0,
+            .tilt = bowed ? -0.42 : 0,
+            .hair_colour = {0.34, 0.20, 0.10},
+            .beard = true,
+            .eyes = bowed ? Eyes::Closed : Eyes::Open};
+  halo(cr, cx - (bowed ? 0.035 : 0) * h, top + 0.07 * h, 0.12 * h, true);
+  head_back(cr, head);
+  // Arms: from the shoulders up to the nailed hands on the beam, the dead
+  // body hanging so the arms rise a little towards the hands.
+  const double sh_y = bowed ? 0.19 : 0.175, hand_y = bowed ? 0.14 : 0.165;
+  const double reach = span / 2 / h;
+  for (int s : {-1, 1}) {
+    Point shoulder = P(s * 0.085, sh_y + 0.005);
+    Point elbow = P(s * (0.085 + (reach - 0.085) * 0.5), (sh_y + hand_y) / 2 + 0.012);
+    Point wrist = P(s * (reach - 0.055), hand_y);
+    limb(cr, shoulder, elbow, wrist, 0.065 * h, 0.048 * h, 0.032 * h);
+    fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
+    // The shadow along the underside of the forearm and the biceps' edge.
+    soft_line(cr, {shoulder.x + s * 0.02 * h, shoulder.y + 0.018 * h, elbow.x, elbow.y + 0.02 * h,
+                   elbow.x + s * 0.04 * h, elbow.y + 0.012 * h, wrist.x, wrist.y + 0.01 * h},
+              lw, 0.45);
+    draw_hand(cr, wrist.x, wrist.y, 0.09 * h, -s * (M_PI / 2) - s * 0.1, Gesture::Open,
+              s < 0 ? Thumb::Left : Thumb::Right, kBody, kBodyShade);
+    nail(cr, wrist.x + s * 0.03 * h, wrist.y, std::max(0.5, 0.011 * h), 0.03 * h);
+  }
+  // Legs: knees bent a little to the left, feet side by side on the rest.
+  const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.92;
+  for (int s : {-1, 1}) {
+    Point hip = P(sway + s * 0.035, hip_y);
+    Point knee = P(sway * 0.2 + s * 0.026 - (bowed ? 0.02 : 0), knee_y);
+    Point ankle = P(s * 0.018, ankle_y);
+    limb(cr, hip, knee, ankle, 0.075 * h, 0.05 * h, 0.03 * h);
+    fill_flesh(cr, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
+    // The kneecap catches the light; a shade runs down the shin.
+    set_rgb(cr, kBodyLight, 0.8);
+    ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.014 * h, 0.018 * h);
+    cairo_fill(cr);
+    soft_line(cr, {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h,
+                   ankle.x + 0.014 * h, ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
+              lw, 0.4);
+    // The foot, pointing down, toes apart from the heel.
+    Point toe = P(s * 0.028, ankle_y + 0.065);
+    cairo_move_to(cr, ankle.x - 0.016 * h, ankle.y);
+    cairo_curve_to(cr, ankle.x - 0.02 * h, ankle.y + 0.03 * h, toe.x - 0.022 * h, toe.y - 0.015 * h,
+                   toe.x - 0.012 * h, toe.y);
+    cairo_curve_to(cr, toe.x - 0.005 * h, toe.y + 0.006 * h, toe.x + 0.012 * h, toe.y + 0.004 * h,
+                   toe.x + 0.015 * h, toe.y - 0.006 * h);
+    cairo_curve_to(cr, toe.x + 0.02 * h, toe.y - 0.03 * h, ankle.x + 0.018 * h, ankle.y + 0.02 * h,
+                   ankle.x + 0.016 * h, ankle.y);
+    cairo_close_path(cr);
+    fill_flesh(cr, ankle.x - 0.02 * h, 0, ankle.x + 0.03 * h, 0);
+    nail(cr, ankle.x + 0.002 * h, ankle.y + 0.03 * h, std::max(0.45, 0.009 * h), 0.025 * h);
+  }
+  // Torso: broad chest narrowing to the waist, the hips carried right.
+  Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);
+  cairo_move_to(cr, ls.x, ls.y);
+  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h + sway * 0.5 * h,
+                 top + 0.38 * h, cx - 0.07 * h + sway * h, top + hip_y * h);
+  cairo_line_to(cr, cx + 0.07 * h + sway * h, top + hip_y * h);
+  cairo_curve_to(cr, cx + 0.075 * h + sway * 0.8 * h, top + 0.38 * h, cx + 0.11 * h,
+                 top + (sh_y + 0.1) * h, rs.x, rs.y);
+  cairo_curve_to(cr, cx + 0.05 * h, top + (sh_y - 0.012) * h, cx - 0.05 * h,
+                 top + (sh_y - 0.012) * h, ls.x, ls.y);
+  cairo_close_path(cr);
+  fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h + sway * h, 0);
+  // Chest and belly: the line under the breast, three ribs on each side,
+  // the curve of the belly and the navel.
+  const double chest = top + (sh_y + 0.075) * h;
+  for (int s : {-1, 1}) {
+    soft_line(cr, {cx + s * 0.08 * h, chest - 0.01 * h, cx + s * 0.06 * h, chest + 0.012 * h,
+                   cx + s * 0.02 * h, chest + 0.012 * h, cx, chest - 0.004 * h},
+              lw * 1.2, 0.75);
+    for (int i = 0; i < 3; ++i) {
+      double y = chest + (0.03 + 0.028 * i) * h;
+      soft_line(cr, {cx + s * 0.075 * h + sway * 0.3 * h, y - 0.012 * h, cx + s * 0.06 * h, y,
+                     cx + s * 0.04 * h, y + 0.004 * h, cx + s * 0.028 * h + sway * 0.3 * h, y},
+                lw * 0.8, 0.45);
+    }
+  }
+  soft_line(cr, {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx + sway * 0.6 * h, top + 0.38 * h,
+                 cx + sway * 0.8 * h, top + 0.43 * h},
+            lw * 0.8, 0.4);
+  soft_line(cr, {cx - 0.055 * h + sway * 0.7 * h, top + 0.4 * h, cx - 0.03 * h + sway * h, top + 0.47 * h,
+                 cx + 0.03 * h + sway * h, top + 0.47 * h, cx + 0.055 * h + sway * h, top + 0.41 * h},
+            lw, 0.5);
+  set_rgb(cr, kBodyShade * 0.8, 0.8);
+  cairo_arc(cr, cx + sway * 0.85 * h, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
+  cairo_fill(cr);
+  // The wound in the side.
+  if (bowed) {
+    set_rgb(cr, kBlood);
+    cairo_move_to(cr, cx + 0.06 * h, chest + 0.05 * h);
+    cairo_line_to(cr, cx + 0.075 * h, chest + 0.04 * h);
+    cairo_line_to(cr, cx + 0.07 * h, chest + 0.09 * h);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  // Loincloth wound round the hips, knotted at the side, an end falling.
+  const double lx = cx + sway * h, ly0 = top + 0.46 * h, ly1 = top + (bowed ? 0.6 : 0.64) * h;
+  Rgb cloth{0.97, 0.96, 0.92};
+  cairo_move_to(cr, lx - 0.085 * h, ly0);
+  cairo_curve_to(cr, lx - 0.03 * h, ly0 + 0.02 * h, lx + 0.03 * h, ly0 + 0.02 * h, lx + 0.085 * h, ly0);
+  cairo_line_to(cr, lx + 0.095 * h, ly1 - 0.02 * h);
+  cairo_curve_to(cr, lx + 0.04 * h, ly1 + 0.01 * h, lx - 0.02 * h, ly1 + 0.02 * h, lx - 0.09 * h, ly1);
+  cairo_close_path(cr);
+  fill_cloth(cr, cloth, lx - 0.09 * h, lx + 0.1 * h);
+  set_rgb(cr, {0.55, 0.56, 0.6});
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  // The knot and the hanging end, then folds drawn diagonally across.
+  const double kx = lx + 0.085 * h, ky = ly0 + 0.03 * h;
+  cairo_move_to(cr, kx - 0.01 * h, ky);
+  cairo_curve_to(cr, kx + 0.03 * h, ky + 0.04 * h, kx + 0.02 * h, ky + 0.1 * h, kx + 0.035 * h,
+                 ky + 0.14 * h);
+  cairo_line_to(cr, kx + 0.005 * h, ky + 0.13 * h);
+  cairo_curve_to(cr, kx, ky + 0.08 * h, kx - 0.015 * h, ky + 0.05 * h, kx - 0.02 * h, ky + 0.02 * h);
+  cairo_close_path(cr);
+  fill_cloth(cr, cloth, kx - 0.02 * h, kx + 0.04 * h);
+  set_rgb(cr, {0.55, 0.56, 0.6});
+  cairo_stroke(cr);
+  // Swags of cloth hang from the knot across the hips.
+  set_rgb(cr, {0.58, 0.60, 0.66}, 0.7);
+  cairo_set_line_width(cr, lw);
+  for (int i = 0; i < 2; ++i) {
+    double y = ly0 + (0.035 + 0.05 * i) * h;
+    cairo_move_to(cr, lx - 0.075 * h, y - 0.01 * h);
+    cairo_curve_to(cr, lx - 0.03 * h, y + 0.03 * h, lx + 0.03 * h, y + 0.02 * h, lx + 0.075 * h,
+                   y - 0.025 * h);
+  }
+  cairo_stroke(cr);
+  head_front(cr, head);
+}
+
+}  // namespace artgen

@@ -1,0 +1,14 @@
+// Christ on the cross: arms outstretched along the beam, the body modelled
+// in light and shade, loincloth, feet on the footrest.
+#pragma once
+#include <cairo.h>
+
+#include "figure.hpp"
+
+namespace artgen {
+
+// h is the height from the top of the head to the feet, span the reach
+// from hand to hand; bowed: the dead Christ, head fallen to his right.
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed = true);
+
+}  // namespace artgen

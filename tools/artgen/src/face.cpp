@@ -1,0 +1,378 @@
+// Heads are drawn in a frame of their own: origin at the face's centre,
+// one unit the face's height, turned by the tilt. Strokes keep a minimum
+// width in picture units so small faces still show their features.
+#include "face.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kLine{0.22, 0.10, 0.05};  // brows, lids, the nose's shadow side
+constexpr Rgb kLips{0.66, 0.22, 0.16};
+
+class Frame {
+ public:
+  Frame(cairo_t* cr, const Head& h) : cr_(cr), size_(h.size) {
+    cairo_save(cr);
+    cairo_translate(cr, h.cx, h.cy);
+    cairo_rotate(cr, h.tilt);
+    cairo_scale(cr, h.size, h.size);
+  }
+  ~Frame() { cairo_restore(cr_); }
+  // A stroke width: share of the face's height, never thinner than min_px.
+  double width(double share, double min_px) const { return std::max(share * size_, min_px) / size_; }
+
+ private:
+  cairo_t* cr_;
+  double size_;
+};
+
+// Where the features sit: the middle line moves towards the turn.
+double mid(const Head& h) { return 0.09 * h.turn; }
+
+void face_path(cairo_t* cr, const Head& h) {
+  double m = mid(h), chin = 0.8 * m;
+  cairo_move_to(cr, 0, -0.53);
+  cairo_curve_to(cr, -0.30, -0.52, -0.37, -0.26, -0.35, -0.04);
+  cairo_curve_to(cr, -0.34, 0.18, -0.24, 0.37, chin - 0.10, 0.47);
+  cairo_curve_to(cr, chin - 0.05, 0.51, chin + 0.05, 0.51, chin + 0.10, 0.47);
+  cairo_curve_to(cr, 0.24, 0.37, 0.34, 0.18, 0.35, -0.04);
+  cairo_curve_to(cr, 0.37, -0.26, 0.30, -0.52, 0, -0.53);
+  cairo_close_path(cr);
+}
+
+void fill_face(cairo_t* cr, const Head& h, const Frame& f) {
+  double m = mid(h);
+  Rgb light = mix(h.skin, {1.0, 0.93, 0.78}, 0.45);
+  cairo_pattern_t* p = cairo_pattern_create_radial(m - 0.07, -0.12, 0.04, m * 0.5, 0.02, 0.56);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  // A small face keeps its light to the edge; shade would grey it all.
+  Rgb edge = h.size < 9 ? mix(h.skin, h.shade, 0.4) : h.shade;
+  cairo_pattern_add_color_stop_rgb(p, h.size < 9 ? 0.7 : 0.5, h.skin.r, h.skin.g, h.skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, edge.r, edge.g, edge.b);
+  face_path(cr, h);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, h.shade * 0.75);
+  cairo_set_line_width(cr, f.width(0.03, 0.35));
+  cairo_stroke(cr);
+  // The side turned away lies in shadow.
+  if (std::fabs(h.turn) > 0.05) {
+    double s = h.turn > 0 ? 1 : -1;
+    cairo_pattern_t* g = cairo_pattern_create_linear(s * 0.05, 0, s * 0.36, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, h.shade.r, h.shade.g, h.shade.b, 0);
+    double depth = (h.size < 9 ? 0.3 : 0.6) * std::fabs(h.turn);
+    cairo_pattern_add_color_stop_rgba(g, 1, h.shade.r, h.shade.g, h.shade.b, depth);
+    face_path(cr, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  // Warm cheeks.
+  set_rgb(cr, {0.85, 0.42, 0.32}, 0.22);
+  ellipse(cr, m - 0.19, 0.14, 0.09, 0.06);
+  ellipse(cr, m + 0.19, 0.14, 0.09, 0.06);
+  cairo_fill(cr);
+}
+
+void features(cairo_t* cr, const Head& h, const Frame& f) {
+  double m = mid(h), t = h.turn;
+  bool small = h.size < 13;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int side : {-1, 1}) {
+    // The eye on the far side of a turned head is foreshortened.
+    double far = (t * side > 0) ? 1 - 0.35 * std::fabs(t) : 1;
+    double ex = m + side * 0.155 * far, ew = 0.095 * far, ey = -0.05;
+    // Brow: an arch from the root of the nose outwards.
+    set_rgb(cr, kLine);
+    cairo_set_line_width(cr, f.width(0.05, 0.5));
+    cairo_move_to(cr, m + side * 0.035, -0.135);
+    cairo_curve_to(cr, m + side * 0.07, -0.19, ex + side * 0.06 * far, -0.2, ex + side * 0.12 * far, -0.12);
+    cairo_stroke(cr);
+    // A shadow under the eye, as the painters laid it.
+    set_rgb(cr, h.shade, h.size < 9 ? 0.0 : 0.45);
+    cairo_set_line_width(cr, f.width(0.04, 0.4));
+    cairo_move_to(cr, ex - ew, ey + 0.045);
+    cairo_curve_to(cr, ex - ew * 0.3, ey + 0.085, ex + ew * 0.3, ey + 0.085, ex + ew, ey + 0.04);
+    cairo_stroke(cr);
+    if (h.eyes == Eyes::Closed) {
+      set_rgb(cr, kLine);
+      cairo_set_line_width(cr, f.width(0.05, 0.6));
+      cairo_move_to(cr, ex - ew, ey - 0.005);
+      cairo_curve_to(cr, ex - ew * 0.4, ey + 0.035, ex + ew * 0.4, ey + 0.035, ex + ew, ey - 0.005);
+      cairo_stroke(cr);
+      continue;
+    }
+    double lid = h.eyes == Eyes::Lowered ? 0.015 : -0.035;  // top of the opening
+    double px = ex + h.gaze * 0.03, py = ey + (h.eyes == Eyes::Lowered ? 0.018 : 0.0);
+    if (!small) {
+      // The white, the dark iris, then the lid over them.
+      set_rgb(cr, {0.97, 0.93, 0.85});
+      cairo_move_to(cr, ex - ew, ey);
+      cairo_curve_to(cr, ex - ew * 0.5, ey + lid, ex + ew * 0.5, ey + lid, ex + ew, ey);
+      cairo_curve_to(cr, ex + ew * 0.5, ey + 0.04, ex - ew * 0.5, ey + 0.04, ex - ew, ey);
+      cairo_fill(cr);
+      set_rgb(cr, {0.16, 0.08, 0.04});
+      cairo_save(cr);
+      cairo_move_to(cr, ex - ew, ey);
+      cairo_curve_to(cr, ex - ew * 0.5, ey + lid, ex + ew * 0.5, ey + lid, ex + ew, ey);
+      cairo_curve_to(cr, ex + ew * 0.5, ey + 0.04, ex - ew * 0.5, ey + 0.04, ex - ew, ey);
+      cairo_clip(cr);
+      cairo_arc(cr, px, py, 0.06 * std::max(far, 0.8), 0, 2 * M_PI);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    } else {
+      // Too small for a white: a dark almond reads as the eye.
+      set_rgb(cr, {0.14, 0.07, 0.03});
+      ellipse(cr, px, ey + (h.eyes == Eyes::Lowered ? 0.012 : 0), ew * 0.8, h.eyes == Eyes::Lowered ? 0.026 : 0.04);
+      cairo_fill(cr);
+    }
+    set_rgb(cr, kLine);
+    cairo_set_line_width(cr, f.width(0.025, 0.3));
+    cairo_move_to(cr, ex - ew * 1.05, ey - 0.005);
+    cairo_curve_to(cr, ex - ew * 0.5, ey + lid - 0.02, ex + ew * 0.5, ey + lid - 0.02, ex + ew * 1.05, ey - 0.01);
+    cairo_stroke(cr);
+  }
+  // The long nose: a shadow down the side away from the light, the ridge
+  // lit, and the nostrils.
+  double ns = t >= 0 ? 1 : -1;
+  set_rgb(cr, h.shade * 0.8);
+  cairo_set_line_width(cr, f.width(0.045, 0.45));
+  cairo_move_to(cr, m + ns * 0.035, -0.12);
+  cairo_curve_to(cr, m + ns * 0.04, -0.02, m + ns * 0.055 + 0.03 * t, 0.08, m + ns * 0.06 + 0.03 * t, 0.14);
+  cairo_curve_to(cr, m + ns * 0.03, 0.175, m - ns * 0.03, 0.175, m - ns * 0.06, 0.15);
+  cairo_stroke(cr);
+  if (!small) {
+    set_rgb(cr, {1.0, 0.92, 0.76}, 0.7);
+    cairo_set_line_width(cr, f.width(0.035, 0.35));
+    cairo_move_to(cr, m - ns * 0.01, -0.09);
+    cairo_line_to(cr, m - ns * 0.005 + 0.03 * t, 0.11);
+    cairo_stroke(cr);
+  }
+  // The small closed mouth: the parting line and the full lower lip.
+  double my = 0.285;
+  set_rgb(cr, kLips);
+  ellipse(cr, m + 0.02 * t, my + 0.025, 0.06, 0.028);
+  cairo_fill(cr);
+  set_rgb(cr, kLine * 1.2);
+  cairo_set_line_width(cr, f.width(0.035, 0.4));
+  cairo_move_to(cr, m - 0.075 + 0.02 * t, my + 0.005);
+  cairo_curve_to(cr, m - 0.03, my - 0.01, m + 0.03, my - 0.01, m + 0.075 + 0.02 * t, my + 0.005);
+  cairo_stroke(cr);
+}
+
+void long_hair_back(cairo_t* cr, const Head& h) {
+  // Falls behind both shoulders, one lock longer over the left.
+  cairo_move_to(cr, 0, -0.68);
+  cairo_curve_to(cr, -0.42, -0.68, -0.5, -0.3, -0.47, 0.1);
+  cairo_curve_to(cr, -0.46, 0.45, -0.56, 0.8, -0.62, 1.05);
+  cairo_curve_to(cr, -0.4, 1.02, -0.3, 0.9, -0.2, 0.8);
+  cairo_line_to(cr, 0.2, 0.8);
+  cairo_curve_to(cr, 0.3, 0.9, 0.45, 1.0, 0.58, 0.95);
+  cairo_curve_to(cr, 0.52, 0.7, 0.47, 0.45, 0.47, 0.1);
+  cairo_curve_to(cr, 0.5, -0.3, 0.42, -0.68, 0, -0.68);
+  cairo_close_path(cr);
+  set_rgb(cr, h.hair_colour);
+  cairo_fill(cr);
+}
+
+void curled_hair_back(cairo_t* cr, const Head& h) {
+  // A round cap of curls down to the jaw.
+  cairo_move_to(cr, 0, -0.7);
+  cairo_curve_to(cr, -0.45, -0.7, -0.55, -0.35, -0.5, 0.05);
+  cairo_curve_to(cr, -0.5, 0.3, -0.42, 0.45, -0.3, 0.5);
+  cairo_line_to(cr, 0.3, 0.5);
+  cairo_curve_to(cr, 0.42, 0.45, 0.5, 0.3, 0.5, 0.05);
+  cairo_curve_to(cr, 0.55, -0.35, 0.45, -0.7, 0, -0.7);
+  cairo_close_path(cr);
+  set_rgb(cr, h.hair_colour);
+  cairo_fill(cr);
+}
+
+void neck(cairo_t* cr, const Head& h) {
+  double m = mid(h);
+  cairo_move_to(cr, m - 0.17, 0.25);
+  cairo_curve_to(cr, m - 0.16, 0.55, m - 0.2, 0.75, m - 0.24, 0.95);
+  cairo_line_to(cr, m + 0.24, 0.95);
+  cairo_curve_to(cr, m + 0.2, 0.75, m + 0.16, 0.55, m + 0.17, 0.25);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(m - 0.2, 0, m + 0.2, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, h.skin.r, h.skin.g, h.skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, h.shade.r, h.shade.g, h.shade.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  // The shadow the chin throws.
+  set_rgb(cr, h.shade * 0.8, 0.7);
+  ellipse(cr, m + 0.5 * m, 0.52, 0.16, 0.06);
+  cairo_fill(cr);
+}
+
+void long_hair_front(cairo_t* cr, const Head& h, const Frame& f) {
+  double part = mid(h) * 0.6;
+  set_rgb(cr, h.hair_colour);
+  // Parted in the middle, swept over the temples down to the cheeks.
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, part, -0.5);
+    cairo_curve_to(cr, part + s * 0.18, -0.47, s * 0.3, -0.36, s * 0.34, -0.12);
+    cairo_curve_to(cr, s * 0.33, 0.05, s * 0.32, 0.15, s * 0.31, 0.3);
+    cairo_line_to(cr, s * 0.42, 0.25);
+    cairo_curve_to(cr, s * 0.44, -0.2, s * 0.36, -0.58, part, -0.6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  // Strands: lighter lines following the fall of the hair.
+  set_rgb(cr, mix(h.hair_colour, {0.75, 0.55, 0.3}, 0.35));
+  cairo_set_line_width(cr, f.width(0.03, 0.3));
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, part + s * 0.04, -0.56);
+    cairo_curve_to(cr, s * 0.3, -0.5, s * 0.4, -0.2, s * 0.38, 0.2);
+  }
+  cairo_stroke(cr);
+}
+
+void curled_hair_front(cairo_t* cr, const Head& h, const Frame& f) {
+  set_rgb(cr, h.hair_colour);
+  // A fringe of curls along the hairline and over the ears.
+  cairo_move_to(cr, -0.37, 0.1);
+  cairo_curve_to(cr, -0.42, -0.3, -0.3, -0.58, 0, -0.6);
+  cairo_curve_to(cr, 0.3, -0.58, 0.42, -0.3, 0.37, 0.1);
+  cairo_curve_to(cr, 0.32, -0.05, 0.33, -0.2, 0.27, -0.32);
+  cairo_curve_to(cr, 0.2, -0.4, 0.1, -0.4, 0.0, -0.42);
+  cairo_curve_to(cr, -0.1, -0.4, -0.2, -0.4, -0.27, -0.32);
+  cairo_curve_to(cr, -0.33, -0.2, -0.32, -0.05, -0.37, 0.1);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  set_rgb(cr, mix(h.hair_colour, {1.0, 0.85, 0.5}, 0.45));
+  cairo_set_line_width(cr, f.width(0.035, 0.35));
+  for (double a : {-0.3, -0.12, 0.06, 0.24}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, a, -0.5, 0.07, M_PI * 0.9, M_PI * 1.9);
+  }
+  cairo_stroke(cr);
+  if (h.hair != HairStyle::Angel) return;
+  // The ribbon of an angel's hair.
+  set_rgb(cr, paint::kCinnabar);
+  cairo_set_line_width(cr, f.width(0.06, 0.5));
+  cairo_move_to(cr, -0.4, -0.25);
+  cairo_curve_to(cr, -0.2, -0.5, 0.2, -0.5, 0.4, -0.25);
+  cairo_stroke(cr);
+}
+
+void beard(cairo_t* cr, const Head& h, const Frame& f) {
+  double m = mid(h);
+  Rgb c = mix(h.hair_colour, {0.45, 0.3, 0.18}, 0.25);
+  cairo_move_to(cr, -0.345, 0.06);
+  cairo_curve_to(cr, -0.33, 0.4, -0.22, 0.62, m - 0.07, 0.74);
+  cairo_line_to(cr, m, 0.7);
+  cairo_line_to(cr, m + 0.07, 0.74);
+  cairo_curve_to(cr, 0.22, 0.62, 0.33, 0.4, 0.345, 0.06);
+  cairo_curve_to(cr, 0.3, 0.25, 0.22, 0.25, m + 0.12, 0.22);
+  cairo_curve_to(cr, m + 0.07, 0.2, m + 0.03, 0.2, m, 0.215);
+  cairo_curve_to(cr, m - 0.03, 0.2, m - 0.07, 0.2, m - 0.12, 0.22);
+  cairo_curve_to(cr, -0.22, 0.25, -0.3, 0.25, -0.345, 0.06);
+  cairo_close_path(cr);
+  set_rgb(cr, c);
+  cairo_fill(cr);
+  // Lips show through the beard.
+  set_rgb(cr, kLips * 1.15);
+  ellipse(cr, m + 0.02 * h.turn, 0.315, 0.06, 0.032);
+  cairo_fill(cr);
+  set_rgb(cr, kLine);
+  cairo_set_line_width(cr, f.width(0.035, 0.4));
+  cairo_move_to(cr, m - 0.07, 0.29);
+  cairo_curve_to(cr, m - 0.03, 0.28, m + 0.03, 0.28, m + 0.07, 0.29);
+  cairo_stroke(cr);
+  if (h.size >= 12) {
+    set_rgb(cr, c * 0.6);
+    cairo_set_line_width(cr, f.width(0.025, 0.3));
+    for (double x : {-0.17, 0.0, 0.17}) {
+      cairo_move_to(cr, m + x * 1.1, 0.36);
+      cairo_curve_to(cr, m + x, 0.5, m + x * 0.6, 0.6, m + x * 0.35, 0.7);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+void veil_back(cairo_t* cr, const Head& h) {
+  // The mantle drawn over the head falls to the shoulders.
+  cairo_move_to(cr, 0, -0.78);
+  cairo_curve_to(cr, -0.5, -0.78, -0.6, -0.35, -0.58, 0.1);
+  cairo_curve_to(cr, -0.6, 0.5, -0.75, 0.85, -0.85, 1.1);
+  cairo_line_to(cr, 0.85, 1.1);
+  cairo_curve_to(cr, 0.75, 0.85, 0.6, 0.5, 0.58, 0.1);
+  cairo_curve_to(cr, 0.6, -0.35, 0.5, -0.78, 0, -0.78);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(-0.7, 0, 0.7, 0);
+  Rgb lit = mix(h.veil, {1, 1, 1}, 0.18), dark = h.veil * 0.6;
+  cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, h.veil.r, h.veil.g, h.veil.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void veil_front(cairo_t* cr, const Head& h, const Frame& f) {
+  // The cap under the veil, then the veil's gold hem framing the face.
+  set_rgb(cr, h.veil * 0.55);
+  cairo_move_to(cr, -0.4, 0.3);
+  cairo_curve_to(cr, -0.44, -0.3, -0.3, -0.62, 0, -0.62);
+  cairo_curve_to(cr, 0.3, -0.62, 0.44, -0.3, 0.4, 0.3);
+  cairo_line_to(cr, 0.33, 0.3);
+  cairo_curve_to(cr, 0.37, -0.2, 0.28, -0.47, 0, -0.48);
+  cairo_curve_to(cr, -0.28, -0.47, -0.37, -0.2, -0.33, 0.3);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  set_rgb(cr, {0.95, 0.76, 0.34});
+  cairo_set_line_width(cr, f.width(0.055, 0.5));
+  cairo_move_to(cr, -0.5, 0.7);
+  cairo_curve_to(cr, -0.46, 0.3, -0.5, -0.6, 0, -0.64);
+  cairo_curve_to(cr, 0.5, -0.6, 0.46, 0.3, 0.5, 0.7);
+  cairo_stroke(cr);
+  // A fold of the veil over the brow.
+  set_rgb(cr, h.veil * 0.5);
+  cairo_set_line_width(cr, f.width(0.04, 0.4));
+  cairo_move_to(cr, -0.5, 0.95);
+  cairo_curve_to(cr, -0.56, 0.5, -0.56, 0.1, -0.5, -0.2);
+  cairo_move_to(cr, 0.5, 0.95);
+  cairo_curve_to(cr, 0.56, 0.5, 0.56, 0.1, 0.5, -0.2);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void head_back(cairo_t* cr, const Head& h) {
+  Frame f(cr, h);
+  switch (h.hair) {
+    case HairStyle::LongParted: long_hair_back(cr, h); break;
+    case HairStyle::ShortCurled:
+    case HairStyle::Angel: curled_hair_back(cr, h); break;
+    case HairStyle::Veiled: break;
+  }
+  neck(cr, h);
+}
+
+void head_front(cairo_t* cr, const Head& h) {
+  Frame f(cr, h);
+  if (h.hair == HairStyle::Veiled) veil_back(cr, h);
+  fill_face(cr, h, f);
+  features(cr, h, f);
+  if (h.beard) beard(cr, h, f);
+  switch (h.hair) {
+    case HairStyle::LongParted: long_hair_front(cr, h, f); break;
+    case HairStyle::ShortCurled:
+    case HairStyle::Angel: curled_hair_front(cr, h, f); break;
+    case HairStyle::Veiled: veil_front(cr, h, f); break;
+  }
+}
+
+void draw_head(cairo_t* cr, const Head& h) {
+  head_back(cr, h);
+  head_front(cr, h);
+}
+
+}  // namespace artgen

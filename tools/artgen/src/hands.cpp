@@ -1,0 +1,120 @@
+// Each finger is a stroke of two joints, outlined and then filled, so the
+// fingers part from one another by their outlines. The hand is drawn in a
+// frame of its own: wrist at the origin, one unit its length, fingers
+// towards +y, thumb towards +x (mirrored for the other side).
+#include "hands.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artgen {
+namespace {
+
+struct Finger {
+  double x, y;    // base on the knuckle line
+  double lean;    // radians from straight on, towards the thumb when positive
+  double length;  // share of the hand's length
+  double curl;    // bend at the middle joint, radians
+};
+
+struct Pose {
+  Finger fingers[4];  // index, middle, ring, little
+  Finger thumb;
+};
+
+Pose pose_for(Gesture g) {
+  switch (g) {
+    case Gesture::Open:
+      return {{{0.15, 0.46, 0.17, 0.42, 0.15}, {0.05, 0.48, 0.05, 0.48, 0.15},
+               {-0.05, 0.47, -0.07, 0.45, 0.15}, {-0.15, 0.44, -0.2, 0.36, 0.15}},
+              {0.19, 0.16, 0.95, 0.36, 0.25}};
+    case Gesture::Blessing:
+      return {{{0.14, 0.46, 0.06, 0.44, 0.0}, {0.05, 0.48, -0.01, 0.48, 0.0},
+               {-0.05, 0.47, -0.1, 0.26, 2.4}, {-0.14, 0.44, -0.2, 0.28, 1.6}},
+              {0.19, 0.18, -0.45, 0.4, -0.5}};
+    case Gesture::Holding:
+      return {{{0.15, 0.45, 0.05, 0.27, 0.3}, {0.05, 0.47, 0.0, 0.29, 0.3},
+               {-0.05, 0.46, -0.04, 0.28, 0.3}, {-0.14, 0.43, -0.08, 0.24, 0.3}},
+              {0.19, 0.16, 0.5, 0.36, -0.6}};
+    case Gesture::Speaking:
+      return {{{0.14, 0.46, 0.08, 0.45, 0.05}, {0.05, 0.48, 0.0, 0.48, 0.05},
+               {-0.05, 0.47, -0.08, 0.3, 1.5}, {-0.14, 0.44, -0.15, 0.26, 1.5}},
+              {0.19, 0.16, 0.9, 0.34, 0.2}};
+    case Gesture::Flat:
+      break;
+  }
+  return {{{0.14, 0.46, 0.03, 0.42, 0.05}, {0.045, 0.48, 0.0, 0.47, 0.05},
+           {-0.045, 0.47, -0.02, 0.45, 0.05}, {-0.14, 0.44, -0.04, 0.36, 0.05}},
+          {0.19, 0.16, 0.35, 0.34, 0.05}};
+}
+
+void finger_path(cairo_t* cr, const Finger& f) {
+  double half = f.length / 2;
+  double dx = std::sin(f.lean), dy = std::cos(f.lean);
+  double jx = f.x + dx * half, jy = f.y + dy * half;
+  double a2 = f.lean + f.curl;
+  cairo_move_to(cr, f.x, f.y);
+  cairo_line_to(cr, jx, jy);
+  cairo_line_to(cr, jx + std::sin(a2) * half, jy + std::cos(a2) * half);
+}
+
+void palm_path(cairo_t* cr) {
+  cairo_move_to(cr, -0.16, 0.0);
+  cairo_curve_to(cr, -0.2, 0.15, -0.23, 0.32, -0.2, 0.48);
+  cairo_curve_to(cr, -0.1, 0.53, 0.1, 0.53, 0.2, 0.48);
+  cairo_curve_to(cr, 0.24, 0.32, 0.22, 0.12, 0.17, 0.0);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
+void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Gesture gesture,
+               Thumb thumb, Rgb skin, Rgb shade) {
+  const Pose pose = pose_for(gesture);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, thumb == Thumb::Right ? -length : length, length);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const double outline = std::max(0.035 * length, 0.3) / length;
+  const double finger_w = 0.12;
+  Rgb edge = shade * 0.75;
+  auto stroke_finger = [&](const Finger& f, double w) {
+    finger_path(cr, f);
+    set_rgb(cr, edge);
+    cairo_set_line_width(cr, w + 2 * outline);
+    cairo_stroke(cr);
+    finger_path(cr, f);
+    set_rgb(cr, skin);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+  };
+  // Fingers behind the palm's outline, so the palm's edge shows at the
+  // knuckles; the little finger first, the thumb last and on top.
+  for (int i = 3; i >= 0; --i) stroke_finger(pose.fingers[i], finger_w);
+  palm_path(cr);
+  set_rgb(cr, edge);
+  cairo_set_line_width(cr, 2 * outline);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0.2, 0, -0.2, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, skin.r, skin.g, skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, mix(skin, shade, 0.35).r, mix(skin, shade, 0.35).g,
+                                   mix(skin, shade, 0.35).b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  // Fingers that lie over the palm are drawn again in front of it.
+  for (int i = 3; i >= 0; --i) {
+    const Finger& f = pose.fingers[i];
+    if (std::fabs(f.curl) > 1.0 || gesture == Gesture::Holding) {
+      Finger front = f;
+      front.x *= 0.95;
+      stroke_finger(front, finger_w);
+    }
+  }
+  stroke_finger(pose.thumb, finger_w * 1.15);
+  cairo_restore(cr);
+}
+
+}  // namespace artgen

@@ -1,0 +1,26 @@
+// Standing saints at the cross: Mary veiled in her mantle, John young and
+// beardless, each with a gesture of grief, robes falling in folds to feet
+// that stand on the ground.
+#pragma once
+#include <cairo.h>
+
+#include "figure.hpp"
+
+namespace artgen {
+
+enum class Grief {
+  HandToCheek,  // the head rests on one hand, the other holds the mantle
+  HandsRaised,  // both hands stretched out towards the cross
+};
+
+struct Mourner {
+  double x, top, h;  // centre line, top of the head, height to the soles
+  double turn;       // -1 .. 1: faces left (-) or right (+)
+  HairStyle hair;    // Veiled for the women, ShortCurled for John
+  Rgb mantle, robe;
+  Grief gesture;
+};
+
+void draw_mourner(cairo_t* cr, const Mourner& m);
+
+}  // namespace artgen
