@@ -82,8 +82,11 @@ TForm2::~TForm2() = default;
 std::string TForm2::InProgramDirectory(const char* name) const { return Application.Rt.ProgramDirectory + name; }
 
 void TForm2::FormCreate() {
-  Width = 350;
-  Height = 250;
+  // The window's size as designed at 96 pixels per inch, grown with the
+  // screen like its controls, so that at 200 % all of it is twice as large.
+  const int ppi = Application.Host.ScreenPixelsPerInch();
+  Width = MulDiv(350, ppi, 96);
+  Height = MulDiv(250, ppi, 96);
   Memonastav.Align = TAlign::alClient;
   Realign();
   if (FileExists(InProgramDirectory(kVerseFileName))) {

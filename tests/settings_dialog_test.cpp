@@ -266,10 +266,12 @@ TEST(SettingsDialogTest, LayoutIsScaledFromItsDesignAt120PixelsPerInch) {
     TRect button, box;  // inside Panel1
     int panel_height;
     int font_height;
+    int width, height;  // the window's outer size
   } cases[] = {
-      {120, {210, 40, 291, 71}, {20, 10, 311, 31}, 80, 16},
-      {96, {168, 32, 233, 57}, {16, 8, 249, 25}, 64, 13},
-      {144, {252, 48, 349, 85}, {24, 12, 373, 37}, 96, 19},
+      {120, {210, 40, 291, 71}, {20, 10, 311, 31}, 80, 16, 438, 313},
+      {96, {168, 32, 233, 57}, {16, 8, 249, 25}, 64, 13, 350, 250},
+      {144, {252, 48, 349, 85}, {24, 12, 373, 37}, 96, 19, 525, 375},
+      {192, {336, 64, 466, 114}, {32, 16, 498, 50}, 128, 26, 700, 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ppi);
@@ -284,10 +286,11 @@ TEST(SettingsDialogTest, LayoutIsScaledFromItsDesignAt120PixelsPerInch) {
     EXPECT_EQ(f.Button1.BoundsRect(), c.button);
     EXPECT_EQ(f.CheckBox1.BoundsRect(), c.box);
     EXPECT_EQ(f.FontHeight(), c.font_height);
-    // FormCreate's outer size at any resolution, the panel along the bottom
-    // and the about text over the rest.
-    EXPECT_EQ(f.Width, 350);
-    EXPECT_EQ(f.Height, 250);
+    // The window grows with the screen like its controls (350 x 250 at 96
+    // pixels per inch), the panel along the bottom and the about text over
+    // the rest.
+    EXPECT_EQ(f.Width, c.width);
+    EXPECT_EQ(f.Height, c.height);
     const TSize client = f.ClientSize();
     EXPECT_EQ(f.Panel1.BoundsRect(), (TRect{0, client.Height - c.panel_height, client.Width, client.Height}));
     EXPECT_EQ(f.Memonastav.BoundsRect(), (TRect{0, 0, client.Width, client.Height - c.panel_height}));

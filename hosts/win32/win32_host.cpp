@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/shrink.h"
 #include "platform/win32/wide_text.h"
 
 namespace kvelo {
@@ -73,6 +77,9 @@ bool RunningUnderWine() {
 }  // namespace
 
 Win32Host::Win32Host(HINSTANCE instance, HWND preview_parent) : instance_(instance), preview_parent_(preview_parent) {
+  std::string warning;
+  forced_scale_ = ForcedScale(std::getenv("KVELO_SCALE"), &warning);
+  if (!warning.empty()) std::fputs(warning.c_str(), stderr);
   LARGE_INTEGER frequency;
   if (QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0) counter_frequency_ = frequency.QuadPart;
   WNDCLASSEXW wc{};
@@ -168,19 +175,38 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
   TForm& form = *w.form;
   const TColor color = form.Color & 0xFFFFFF;
   std::fill_n(w.bits, static_cast<size_t>(width) * height, color);
-  if (w.preview) {
-    // The preview renders the whole screen and shows it shrunk, so that the
-    // little monitor shows what the screen would.
-    form.Surface.SetSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-    for (int y = 0; y < form.Surface.Height(); ++y)
-      std::fill_n(form.Surface.Row(y), form.Surface.Width(), color);
+  // The saver gets its logical screen at its monitor's scale; the preview,
+  // too small for the block, a logical screen k times its size and its own
+  // aspect, shown shrunk. A dialog is drawn at 1:1.
+  w.layout = w.saver || w.preview ? LayoutForWindow(width, height, ScaleFactorOf(w.hwnd), forced_scale_)
+                                  : ScreenLayout{1, 1, width, height};
+  if (w.layout.Shrink > 1) {
+    form.Surface = TBitmap();
+    form.Surface.SetSize(w.layout.LogicalWidth, w.layout.LogicalHeight);
+    for (int y = 0; y < form.Surface.DeviceHeight(); ++y)
+      std::fill_n(form.Surface.Row(y), form.Surface.DeviceWidth(), color);
   } else {
-    form.Surface.Attach(w.bits, width, height, width);
+    form.Surface.Attach(w.bits, width, height, width, w.layout.Scale);
   }
   form.Surface.TrackDamage(&form.Damage);
   if (form.HasPaintHandler()) form.FormPaint();
   form.Damage.Clear();
   return true;
+}
+
+double Win32Host::ScaleFactorOf(HWND hwnd) const {
+  // GetDpiForWindow is Windows 10's; older systems and wine without it give
+  // the screen's one DPI.
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpi_for_window =
+      reinterpret_cast<DpiForWindow>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"));
+  UINT dpi = hwnd && dpi_for_window ? dpi_for_window(hwnd) : 0;
+  if (dpi == 0) {
+    HDC screen = GetDC(nullptr);
+    dpi = screen ? static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY)) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+  }
+  return dpi > 0 ? dpi / 96.0 : 1.0;
 }
 
 void Win32Host::ReleaseSurface(Window& w) {
@@ -354,36 +380,15 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
 
 void Win32Host::Blit(Window& w, HDC dc, const TRect& rect) {
   const TBitmap& surface = w.form->Surface;
-  const TRect r = rect.Intersect({0, 0, surface.Width(), surface.Height()});
-  if (r.IsEmpty()) return;
-  if (!w.preview) {
-    BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), w.memory, r.Left, r.Top, SRCCOPY);
+  if (w.layout.Shrink <= 1) {
+    const TRect r = rect.Intersect({0, 0, surface.DeviceWidth(), surface.DeviceHeight()});
+    if (!r.IsEmpty()) BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), w.memory, r.Left, r.Top, SRCCOPY);
     return;
   }
-  // Each preview pixel is the mean of the screen pixels it covers; only the
+  // Each preview pixel is the mean of the logical pixels it covers; only the
   // preview pixels that the changed rectangle touches are made again.
-  const int64_t sw = surface.Width(), sh = surface.Height(), tw = w.bits_width, th = w.bits_height;
-  const int left = static_cast<int>(r.Left * tw / sw), top = static_cast<int>(r.Top * th / sh);
-  const int right = static_cast<int>((r.Right * tw + sw - 1) / sw), bottom = static_cast<int>((r.Bottom * th + sh - 1) / sh);
-  for (int ty = top; ty < bottom; ++ty) {
-    const int y0 = static_cast<int>(ty * sh / th), y1 = std::max(static_cast<int>((ty + 1) * sh / th), y0 + 1);
-    for (int tx = left; tx < right; ++tx) {
-      const int x0 = static_cast<int>(tx * sw / tw), x1 = std::max(static_cast<int>((tx + 1) * sw / tw), x0 + 1);
-      uint64_t red = 0, green = 0, blue = 0;
-      for (int y = y0; y < y1; ++y) {
-        const uint32_t* row = surface.Row(y);
-        for (int x = x0; x < x1; ++x) {
-          red += RedOf(row[x]);
-          green += GreenOf(row[x]);
-          blue += BlueOf(row[x]);
-        }
-      }
-      const uint64_t n = static_cast<uint64_t>(y1 - y0) * (x1 - x0);
-      w.bits[static_cast<size_t>(ty) * tw + tx] =
-          MakeColor(static_cast<int>(red / n), static_cast<int>(green / n), static_cast<int>(blue / n));
-    }
-  }
-  BitBlt(dc, left, top, right - left, bottom - top, w.memory, left, top, SRCCOPY);
+  const TRect r = ShrinkInto(surface, w.layout.Shrink, rect, w.bits, w.bits_width, w.bits_height, w.bits_width);
+  if (!r.IsEmpty()) BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), w.memory, r.Left, r.Top, SRCCOPY);
 }
 
 void Win32Host::Present(TForm& form) {

@@ -11,10 +11,12 @@
 // Our headers before <windows.h>: its VK_ and TextOut macros would otherwise
 // rename the names they declare.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/screen_layout.h"
 #include "platform/window_system.h"
 
 #include <windows.h>
@@ -53,6 +55,7 @@ class Win32Host final : public WindowSystem {
     bool saver = false;        // the full-screen saver window
     bool preview = false;      // a child of the preview window, shown scaled
     bool destroying = false;   // we destroy it ourselves
+    ScreenLayout layout;       // the saver's logical screen on this window
     // Where its pixels go: its own window, except for the preview under
     // wine, which shows nothing a process draws into a child of another
     // process's window; there the preview window itself is drawn on.
@@ -65,6 +68,8 @@ class Win32Host final : public WindowSystem {
   Window* Find(TForm& form);
   HWND CreateFor(Window& w);
   bool AttachSurface(Window& w, int width, int height);
+  // The scale factor of the monitor a window is on (its DPI / 96).
+  double ScaleFactorOf(HWND hwnd) const;
   void ReleaseSurface(Window& w);
   void Blit(Window& w, HDC dc, const TRect& rect);
   // Waits for and dispatches one batch of messages, then fires due timers.
@@ -78,6 +83,7 @@ class Win32Host final : public WindowSystem {
   TForm* modal_ = nullptr;
   bool activated_ = false;  // the saver has been the active application
   int64_t counter_frequency_ = 1;
+  std::optional<int> forced_scale_;  // KVELO_SCALE
   std::vector<std::unique_ptr<Window>> windows_;  // stable addresses for the window procedure
 };
 

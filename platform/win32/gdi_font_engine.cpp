@@ -63,7 +63,7 @@ class GdiFontEngine final : public FontEngine {
   }
 
   TSize TextExtent(const TFont& font, std::string_view cp1250) override {
-    CachedFont& cached = Select(font);
+    CachedFont& cached = Select(font, 1);
     const std::wstring text = WideFromCp1250(cp1250);
     SIZE size{0, 0};
     if (!text.empty()) GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
@@ -72,30 +72,50 @@ class GdiFontEngine final : public FontEngine {
 
   // The glyphs are drawn white on black with a margin on both sides, for
   // italic overhangs; each pixel they cover is blended over what the target
-  // holds there, which inside the cell is `background`.
+  // holds there, which inside the cell is `background`. On a bitmap of scale
+  // s they are drawn from the font at s times its size, each glyph at s times
+  // its 1x position, so the line keeps its 1x breaks and extent.
   void DrawGlyphs(const TFont& font, std::string_view cp1250, TBitmap& target, int x, int y,
                   TColor /*background*/) override {
-    CachedFont& cached = Select(font);
+    const int s = target.Scale();
     const std::wstring text = WideFromCp1250(cp1250);
-    if (text.empty() || target.Width() <= 0 || target.Height() <= 0) return;
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
-    const int margin = cached.Height / 2 + 2;
-    const int width = static_cast<int>(size.cx) + 2 * margin, height = cached.Height;
+    if (text.empty() || target.DeviceWidth() <= 0 || target.DeviceHeight() <= 0) return;
+    const int n = static_cast<int>(text.size());
+    CachedFont& metrics = Select(font, 1);
+    const int cell_height = metrics.Height * s;
+    std::vector<INT> advances;
+    int line_width = 0;
+    if (s > 1) {
+      std::vector<INT> ends(text.size());
+      SIZE size{0, 0};
+      GetTextExtentExPointW(dc_, text.c_str(), n, 0, nullptr, ends.data(), &size);
+      advances.resize(text.size());
+      for (int i = 0; i < n; ++i) advances[i] = (ends[i] - (i > 0 ? ends[i - 1] : 0)) * s;
+      line_width = static_cast<int>(size.cx) * s;
+      Select(font, s);
+    } else {
+      SIZE size{0, 0};
+      GetTextExtentPoint32W(dc_, text.c_str(), n, &size);
+      line_width = static_cast<int>(size.cx);
+    }
+    const int margin = cell_height / 2 + 2;
+    const int width = line_width + 2 * margin, height = cell_height;
+    const int left = x * s - margin, top = y * s;
     // Only the part that lands on the target is worth drawing.
-    const int x0 = std::max(x - margin, 0), x1 = std::min(x - margin + width, target.Width());
-    const int y0 = std::max(y, 0), y1 = std::min(y + height, target.Height());
+    const int x0 = std::max(left, 0), x1 = std::min(left + width, target.DeviceWidth());
+    const int y0 = std::max(top, 0), y1 = std::min(top + height, target.DeviceHeight());
     if (x0 >= x1 || y0 >= y1 || !EnsureScratch(width, height)) return;
 
     const RECT all{0, 0, width, height};
-    ExtTextOutW(dc_, margin, 0, ETO_OPAQUE, &all, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+    ExtTextOutW(dc_, margin, 0, ETO_OPAQUE, &all, text.c_str(), static_cast<UINT>(n),
+                advances.empty() ? nullptr : advances.data());
     GdiFlush();
     const TColor color = font.Color & 0xFFFFFF;
     for (int ty = y0; ty < y1; ++ty) {
-      const uint32_t* source = scratch_bits_ + static_cast<size_t>(ty - y) * scratch_width_;
+      const uint32_t* source = scratch_bits_ + static_cast<size_t>(ty - top) * scratch_width_;
       uint32_t* row = target.Row(ty);
       for (int tx = x0; tx < x1; ++tx) {
-        const uint32_t p = source[tx - (x - margin)];
+        const uint32_t p = source[tx - left];
         // Grey antialiasing gives equal channels; take the strongest should
         // the system smooth with colour fringes after all.
         const unsigned coverage = std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u});
@@ -108,13 +128,14 @@ class GdiFontEngine final : public FontEngine {
   struct CachedFont {
     std::string Name;
     int Size = 0;
+    int Scale = 1;  // made at this many times its pixel size
     TFontStyles Style = 0;
     HFONT Handle = nullptr;
     int Height = 0;  // tmHeight: ascent plus descent
   };
 
-  CachedFont& Select(const TFont& font) {
-    CachedFont& cached = FontFor(font);
+  CachedFont& Select(const TFont& font, int scale) {
+    CachedFont& cached = FontFor(font, scale);
     if (current_ != cached.Handle) {
       SelectObject(dc_, cached.Handle);
       current_ = cached.Handle;
@@ -122,8 +143,10 @@ class GdiFontEngine final : public FontEngine {
     return cached;
   }
 
-  CachedFont& FontFor(const TFont& font) {
-    auto same = [&](const CachedFont& f) { return f.Size == font.Size && f.Style == font.Style && f.Name == font.Name; };
+  CachedFont& FontFor(const TFont& font, int scale) {
+    auto same = [&](const CachedFont& f) {
+      return f.Size == font.Size && f.Scale == scale && f.Style == font.Style && f.Name == font.Name;
+    };
     if (last_ && same(*last_)) return *last_;
     for (auto& cached : fonts_)
       if (same(*cached)) return *(last_ = cached.get());
@@ -131,11 +154,12 @@ class GdiFontEngine final : public FontEngine {
     auto cached = std::make_unique<CachedFont>();
     cached->Name = font.Name;
     cached->Size = font.Size;
+    cached->Scale = scale;
     cached->Style = font.Style;
     const FaceRequest request = RequestFor(font.Name);
     LOGFONTW lf{};
     // Negative: the character height, as a point size means it.
-    lf.lfHeight = -std::max(1, PointsToPixels(font.Size));
+    lf.lfHeight = -std::max(1, PointsToPixels(font.Size)) * scale;
     lf.lfWeight = (font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (font.Style & fsItalic) ? TRUE : FALSE;
     lf.lfUnderline = (font.Style & fsUnderline) ? TRUE : FALSE;

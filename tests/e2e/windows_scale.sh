@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# kvelo.scr on today's screens, under wine: on a 3840x2160 screen at
+# 192 dpi it draws at scale 2 by itself (at 1 with KVELO_SCALE=1), and the
+# settings dialog grows as a whole with the dpi (96, 144, 192), each with a
+# screenshot.
+#   bash windows_scale.sh PATH_TO_kvelo BUILD_DIR
+# KVELO_E2E_SHOTS=DIR keeps the screenshots there.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build_dir=$(cd "$2" && pwd)
+source "$here/lib/xvfb.sh"
+source "$here/lib/wine.sh"
+
+cross_build "$build_dir"
+scr="$win_build/kvelo.scr"
+shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
+mkdir -p "$shots"
+use_wine_prefix "$build_dir/wineprefix-scale"
+
+# set_dpi N: the dpi wine reports to the programs it starts from now on.
+set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+  wineserver -w
+}
+window_of() {
+  local id
+  for _ in $(seq $(($2 * 10))); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+bbox() { convert "$1" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+'; }
+
+# saver_shot NAME [ENV...]: kvelo.scr /s for 4 s, then a screenshot.
+saver_shot() {
+  local name=$1
+  shift
+  env "$@" wine "$scr" /s &
+  local saver=$!
+  E2E_PIDS+=("$saver")
+  window_of "Kvelo - " 30 >/dev/null || fail "$name: no saver window"
+  sleep 4
+  screenshot "$shots/windows_scale-$name.png"
+  kill "$saver" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  wait "$saver" 2>/dev/null || true
+}
+
+start_xvfb 3840x2160
+set_dpi 192
+saver_shot uhd-192dpi KVELO_SEED=5
+set_dpi 192
+saver_shot uhd-1x KVELO_SEED=5 KVELO_SCALE=1
+read -r w2 h2 _ _ <<<"$(bbox "$shots/windows_scale-uhd-192dpi.png")"
+read -r w1 h1 _ _ <<<"$(bbox "$shots/windows_scale-uhd-1x.png")"
+echo "4K at 192 dpi: verse ${w2}x${h2}; with KVELO_SCALE=1: ${w1}x${h1}"
+ratio=$((100 * w2 / w1))
+[ $ratio -ge 185 ] && [ $ratio -le 215 ] || fail "kvelo.scr did not draw at scale 2 by itself (width ratio $ratio %)"
+echo "ok: scale 2 at 192 dpi, 1 with KVELO_SCALE=1"
+
+# The dialog at 96, 144 and 192 dpi: twice as large at 192 as at 96, its
+# OK button inside it.
+start_xvfb 1600x1200
+for dpi in 96 144 192; do
+  set_dpi $dpi
+  wine "$scr" /c:0 &
+  settings=$!
+  E2E_PIDS+=("$settings")
+  id=$(window_of "Nastaven" 30) || fail "no settings dialog at $dpi dpi"
+  sleep 1.5
+  screenshot "$shots/windows_scale-dialog-$dpi.png"
+  geometry=$(xwininfo -id "$id" | awk '/-geometry/ {print $2}')
+  eval "$(xwininfo -id "$id" | awk '/Width:/ {print "width=" $2} /Height:/ {print "height=" $2}')"
+  echo "dialog at $dpi dpi: ${width}x${height}"
+  eval "size_$dpi=$width"
+  kill "$settings" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  wait "$settings" 2>/dev/null || true
+done
+ratio=$((100 * size_192 / size_96))
+[ $ratio -ge 190 ] && [ $ratio -le 210 ] || fail "the dialog at 192 dpi is not twice its 96-dpi width ($size_96, $size_192)"
+[ "$size_144" -gt "$size_96" ] && [ "$size_144" -lt "$size_192" ] || fail "the dialog at 144 dpi is not between ($size_144)"
+echo "windows_scale: all checks passed"
