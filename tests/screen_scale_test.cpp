@@ -161,6 +161,32 @@ TEST(ScreenScaleTest, ResizeStartsACycleLaidOutForTheNewSize) {
   }
 }
 
+// Slides move 2 logical pixels a frame and the pictures' margins are s
+// times theirs: at scale 3, as at 1, a cycle leaves only its verse picture.
+TEST(ScreenScaleTest, CyclesLeaveNoTrailAtScaleThree) {
+  HeadlessSaver saver(2304, 1800, {16, 7, 2024}, 11, {"/s"}, "/nonexistent/", 3);
+  const TBitmap& screen = saver.host.Screen();
+  int cycles = 0, previous_step = 0;
+  for (int tick = 0; tick < 6000 && cycles < 2; ++tick) {
+    saver.Tick();
+    if (previous_step == 99 && saver.f.Step == 0) {
+      ++cycles;
+      const TRect picture{3 * saver.f.OffsetX, 3 * (saver.f.TextTop + saver.f.OffsetY),
+                          3 * (saver.f.OffsetX + saver.f.kveloobr.Width()),
+                          3 * (saver.f.TextTop + saver.f.OffsetY + saver.f.kveloobr.Height())};
+      long outside = 0, inside = 0;
+      for (int y = 0; y < screen.DeviceHeight(); ++y)
+        for (int x = 0; x < screen.DeviceWidth(); ++x)
+          if (screen.Pixel(x, y) != clBlack)
+            ++(x >= picture.Left && x < picture.Right && y >= picture.Top && y < picture.Bottom ? inside : outside);
+      EXPECT_EQ(outside, 0) << "after cycle " << cycles;
+      EXPECT_GT(inside, 0);
+    }
+    previous_step = saver.f.Step;
+  }
+  EXPECT_EQ(cycles, 2);
+}
+
 TEST(ScreenLayoutTest, ScaleFromTheSystemTheHeightOrTheUser) {
   const struct {
     int width, height;
