@@ -3,6 +3,7 @@
 // to seven verse lines "/text /reference" that replace the list verse on
 // that day. The file is only ever read.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/calendar_date.h"
@@ -11,10 +12,14 @@
 namespace kvelo {
 
 class TForm1;
+class TextFile;
 
 inline constexpr const char* kVerseFileName = "kveloscr.dat";
 inline constexpr const char* kVerseFileOffName = "kveloscr.dt0";
 constexpr int kMaxDayVerses = 7;
+// A larger verse file is not read at all: no one writes 64 MB of verses by
+// hand, and a bigger one would stall the saver's tick.
+constexpr uint64_t kMaxVerseFileBytes = 64 * 1024 * 1024;
 
 // Replaces DayVerses[1..n] and VerseCount with today's verses from the file,
 // or leaves them when the file has none for today. False when the file
@@ -28,6 +33,8 @@ struct VerseFileResult {
   ShortString Verses[kMaxDayVerses];
 };
 VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today);
+// The same reading from a file already opened (see OpenRegularFile).
+VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today);
 
 // True when the line, with every blank removed, is today's date as
 // day.month.year without leading zeros.

@@ -20,8 +20,9 @@ struct VersesForDayResult {
   std::vector<ShortString> Verses;  // in the order of the passes
 };
 
-// `verse_file` empty: the lists only. Leaves SeasonName and FeastName set
-// for the day, as the verse of the day does.
+// `verse_file` empty: the lists only. A verse file that is not a regular
+// file, or is larger than kMaxVerseFileBytes, is not Ok. Leaves SeasonName
+// and FeastName set for the day, as the verse of the day does.
 VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_file);
 
 // "Memo1 (general)", "MemoPos (Lent)", ...
