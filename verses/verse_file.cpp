@@ -44,6 +44,11 @@ VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today
     result.Ok = false;
     return result;
   }
+  return ReadVerseFileFrom(file, today);
+}
+
+VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today) {
+  VerseFileResult result;
   const ShortString date = DateLineText(today);  // made once, not for every line
   bool in_block = false;
   int n = 0;

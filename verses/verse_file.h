@@ -3,6 +3,7 @@
 // to seven verse lines "/text /reference" that replace the list verse on
 // that day. The file is only ever read.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/calendar_date.h"
@@ -10,9 +11,14 @@
 
 namespace kvelo {
 
+class TextFile;
+
 inline constexpr const char* kVerseFileName = "kveloscr.dat";
 inline constexpr const char* kVerseFileOffName = "kveloscr.dt0";
 constexpr int kMaxDayVerses = 7;
+// A larger verse file is not read at all: no one writes 64 MB of verses by
+// hand, and a bigger one would stall the saver's tick.
+constexpr uint64_t kMaxVerseFileBytes = 64 * 1024 * 1024;
 
 // The verses of one day in the file, read line by line as the saver reads
 // them; a failure keeps the verses read before it.
@@ -23,6 +29,8 @@ struct VerseFileResult {
   ShortString Verses[kMaxDayVerses];
 };
 VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today);
+// The same reading from a file already opened (see OpenRegularFile).
+VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today);
 
 // True when the line, with every blank removed, is today's date as
 // day.month.year without leading zeros.

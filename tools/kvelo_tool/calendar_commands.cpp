@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "tools/kvelo_tool/commands.h"
 #include "verses/verse_file.h"
+#include "verses/verse_file_check.h"
 #include "verses/verses_for_day.h"
 
 namespace kvelo {
@@ -49,7 +50,7 @@ int DayCommand(const Arguments& args) {
                  verses.Error.c_str());
     return 1;
   }
-  for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", verse.ToUtf8().c_str());
+  for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", EscapeVerseFileText(verse.View()).c_str());
   if (verses.FromVerseFile)
     std::printf("verse source: verse file %s\n", verse_file.c_str());
   else
@@ -64,14 +65,10 @@ int DaysCommand(const Arguments& args) {
   if (!ParseDateArgument("days", args[0], from, exit_code) || !ParseDateArgument("days", args[1], to, exit_code))
     return exit_code;
   if (DateSerial(to) < DateSerial(from)) return UsageError("days: FROM " + args[0] + " is after TO " + args[1]);
-  bool written = true;
-  ListDays(from, to, [&](std::string_view chunk) {
-    written = written && std::fwrite(chunk.data(), 1, chunk.size(), stdout) == chunk.size();
+  // Writing stops at the first failure, which main reports.
+  ListDays(from, to, [](std::string_view chunk) {
+    if (!std::ferror(stdout)) std::fwrite(chunk.data(), 1, chunk.size(), stdout);
   });
-  if (std::fflush(stdout) != 0 || !written) {
-    std::fprintf(stderr, "kvelo-tool: days: cannot write the output\n");
-    return 1;
-  }
   return 0;
 }
 
