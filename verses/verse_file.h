@@ -3,6 +3,7 @@
 // to seven verse lines "/text /reference" that replace the list verse on
 // that day. The file is only ever read.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -29,8 +30,9 @@ struct VerseFileResult {
   ShortString Verses[kMaxDayVerses];
 };
 VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today);
-// The same reading from a file already opened (see OpenRegularFile).
-VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today);
+// The same reading from a file already opened (see OpenRegularFile). When
+// `stop` becomes true the reading ends early and is not Ok.
+VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today, const std::atomic<bool>* stop = nullptr);
 
 // True when the line, with every blank removed, is today's date as
 // day.month.year without leading zeros.
