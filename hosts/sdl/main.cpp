@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "hosts/sdl/end_signals.h"
+#include "hosts/sdl/foreign_window_end.h"
 #include "hosts/sdl/sdl_host.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
+#include "platform/user_config_directory.h"
 #include "saver/start_up.h"
 
 namespace {
@@ -66,6 +69,7 @@ unsigned long RootWindowId() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kvelo::InstallEndSignals();
   // The date block shows the date in the user's own short format.
   std::setlocale(LC_TIME, "");
   const Hosting hosting = FindHosting(argc, argv);
@@ -74,6 +78,9 @@ int main(int argc, char** argv) {
   kvelo::SystemClock clock;
   run_time.TodayClock = &clock;
   run_time.ProgramDirectory = kvelo::ExecutableDirectory();
+  run_time.UserConfigDirectory = kvelo::UserConfigDirectory();
+  // A big verse file or a slow disk must not hold up the screen and input.
+  run_time.VerseFileReading = kvelo::FileReading::OnWorker;
   if (hosting.embedded) {
     run_time.Arguments = {"/s"};
   } else {
@@ -86,8 +93,14 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Under xscreensaver, SDL's own screensaver inhibition would unblank it.
-  if (hosting.embedded) SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SIGTERM and SIGINT are ours (InstallEndSignals).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Under xscreensaver, SDL's own screensaver inhibition would unblank it;
+  // and the window it gives may go away at any time.
+  if (hosting.embedded) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    kvelo::InstallForeignWindowErrorHandler();
+  }
   // Without a window system SDL would fall back to drawing off screen, and
   // a saver nobody sees is no saver: say so and stop.
   const bool have_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
@@ -117,5 +130,7 @@ int main(int argc, char** argv) {
                            hosting.embedded ? kvelo::SaverHosting::Embedded : kvelo::SaverHosting::Standalone);
   }
   SDL_Quit();
+  // Ended by a signal: die of it, as the daemon that sent it expects.
+  kvelo::DieOfEndSignal();
   return code;
 }
