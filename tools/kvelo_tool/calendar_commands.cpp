@@ -31,7 +31,8 @@ int DayCommand(const Arguments& args) {
   int exit_code = 0;
   if (args.size() == 1 && !ParseDateArgument("day", args[0], date, exit_code)) return exit_code;
 
-  const std::string verse_file = ExecutableDirectory() + kVerseFileName;
+  const VerseFileLocation location = SaversVerseFile();
+  const std::string verse_file = location.ReadPath();
   const bool use_verse_file = FileExists(verse_file);
   const VersesForDayResult verses = VersesForDay(date, use_verse_file ? verse_file : std::string());
 
@@ -50,6 +51,7 @@ int DayCommand(const Arguments& args) {
                  verses.Error.c_str());
     return 1;
   }
+  if (use_verse_file) std::printf("verse file: %s\n", DescribeVerseFile(location).c_str());
   for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", EscapeVerseFileText(verse.View()).c_str());
   if (verses.FromVerseFile)
     std::printf("verse source: verse file %s\n", verse_file.c_str());

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/user_config_directory.h"
 #include "tools/kvelo_tool/commands.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
@@ -35,6 +36,8 @@ void PrintSummary(const VerseFileCheck& check) {
 
 }  // namespace
 
+VerseFileLocation SaversVerseFile() { return FindVerseFile(UserConfigDirectory(), ExecutableDirectory()); }
+
 int VersesCommand(const Arguments& args) {
   CivilDate date = SystemClock().Today();
   std::string verse_file;
@@ -52,9 +55,15 @@ int VersesCommand(const Arguments& args) {
       return UsageError("verses: usage: kvelo-tool verses [YYYY-MM-DD] [--verse-file FILE]");
     }
   }
-  // As in the saver: the file beside the program is read when it exists.
-  if (!have_file && FileExists(ExecutableDirectory() + kVerseFileName))
-    verse_file = ExecutableDirectory() + kVerseFileName;
+  // As in the saver: the user's file, or else the one beside the program,
+  // when it is switched on. Which one is said on stderr, away from the verses.
+  if (!have_file) {
+    const VerseFileLocation location = SaversVerseFile();
+    if (FileExists(location.ReadPath())) {
+      verse_file = location.ReadPath();
+      std::fprintf(stderr, "kvelo-tool: verses: from %s\n", DescribeVerseFile(location).c_str());
+    }
+  }
   const VersesForDayResult verses = VersesForDay(date, verse_file);
   if (!verses.Ok) {
     std::fprintf(stderr, "kvelo-tool: verses: cannot read %s: %s\n", verse_file.c_str(), verses.Error.c_str());
@@ -68,7 +77,9 @@ int VersesCommand(const Arguments& args) {
 int VerseFileCommand(const Arguments& args) {
   if (args.empty() || args[0] != "check" || args.size() > 2)
     return UsageError("verse-file: usage: kvelo-tool verse-file check [FILE]");
-  const std::string path = args.size() == 2 ? args[1] : ExecutableDirectory() + kVerseFileName;
+  const VerseFileLocation location = SaversVerseFile();
+  const std::string path = args.size() == 2 ? args[1] : location.ReadPath();
+  if (args.size() == 1) std::printf("checking %s\n", DescribeVerseFile(location).c_str());
   const VerseFileCheck check = CheckVerseFile(path);
   if (!check.Readable) {
     std::fprintf(stderr, "kvelo-tool: verse-file check: cannot read %s: %s\n", path.c_str(), check.Error.c_str());
