@@ -1,7 +1,8 @@
-// The verse choice with a big verse file: PickVerse runs inside a timer tick
-// once a pass and reads the file up to the end of today's block, so a block
-// at the end of a 1 MB file is its worst case (it must stay well under the
-// 50 ms tick). The 50 MB case and the checker show how both scale.
+// The verse choice with a big verse file. A pass that finds the file as it
+// was costs one stat inside the tick (PickVerse); a reading, made once per
+// change and in the running saver on a worker thread, goes up to the end of
+// today's block, so a block at the end of the file is its worst case. The
+// 1 MB and 50 MB cases and the checker show how they scale.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -64,9 +65,20 @@ void BM_PickVerseWithVerseFile(benchmark::State& state) {
     benchmark::DoNotOptimize(saver.f.CurrentVerse);
   }
   if (saver.f.VerseCount != 2) state.SkipWithError("today's block was not found");
+  state.counters["readings"] = static_cast<double>(saver.f.VerseFile.Readings());
+}
+BENCHMARK(BM_PickVerseWithVerseFile)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadVerseFile(benchmark::State& state) {
+  const VerseFileDirectory dir(static_cast<size_t>(state.range(0)) << 20);
+  for (auto _ : state) {
+    const VerseFileResult r = ReadVerseFileFor(dir.Path() + kVerseFileName, kToday);
+    if (r.Count != 2) state.SkipWithError("today's block was not found");
+    benchmark::DoNotOptimize(r.Verses[0]);
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
 }
-BENCHMARK(BM_PickVerseWithVerseFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadVerseFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_PickVerseFromTheLists(benchmark::State& state) {
   Saver saver("/nonexistent/");
