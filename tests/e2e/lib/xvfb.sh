@@ -1,10 +1,11 @@
 # Sourced by the end-to-end tests: a private Xvfb, runtime directory and
-# home for one test, all removed when the test ends.
+# home (with the user's folder of Kvelo, $XDG_CONFIG_HOME/kvelo) for one
+# test, all removed when the test ends.
 #   start_xvfb WIDTHxHEIGHT [DEPTH]  -> exports DISPLAY
 #   screenshot FILE.png       -> the root window as a PNG
 set -u
 E2E_TMP=$(mktemp -d /tmp/kvelo-e2e.XXXXXX)
-export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP/home"
+export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 E2E_PIDS=()
