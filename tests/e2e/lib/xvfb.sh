@@ -12,6 +12,14 @@ E2E_PIDS=()
 
 cleanup_e2e() {
   for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  # What SIGTERM does not end in two seconds (a saver that hangs) is killed.
+  for _ in $(seq 40); do
+    local left=0
+    for p in "${E2E_PIDS[@]}"; do kill -0 "$p" 2>/dev/null && left=1; done
+    [ "$left" = 0 ] && break
+    sleep 0.05
+  done
+  for p in "${E2E_PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   keep_screens
   rm -rf "$E2E_TMP"
