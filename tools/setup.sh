@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
   libpng-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
-  packages+=(xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix wine wine64 icoutils binutils-mingw-w64-x86-64)
+  packages+=(xvfb xdotool imagemagick x11-utils strace clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix wine wine64 icoutils binutils-mingw-w64-x86-64)
 fi
 missing=()
 for p in "${packages[@]}"; do
