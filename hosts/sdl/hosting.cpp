@@ -20,9 +20,10 @@ int HexDigit(char c) {
 
 // The value as a message shows it: on one line, and not all of a huge one.
 std::string Shown(std::string_view text) {
-  constexpr size_t kMax = 40;
+  constexpr size_t kMax = 40;  // bytes of the message, escapes counted
   std::string out;
-  for (size_t i = 0; i < text.size() && i < kMax; ++i) {
+  size_t i = 0;
+  for (; i < text.size() && out.size() < kMax; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x20 || c == 0x7F) {
       char escaped[8];
@@ -32,7 +33,7 @@ std::string Shown(std::string_view text) {
       out += static_cast<char>(c);
     }
   }
-  if (text.size() > kMax) out += "...";
+  if (i < text.size()) out += "...";
   return out;
 }
 
