@@ -380,10 +380,9 @@ VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimit
   VerseFileCheck result;
   OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
   RawFacts raw;
-  if (opened.File && !ScanRawBytes(opened.File.get(), raw)) opened.Reason = "read error";
-  if (!opened.File || !opened.Reason.empty()) {
+  if (!opened.File || !ScanRawBytes(opened.File.get(), raw)) {
     result.Readable = false;
-    result.Error = opened.Reason;
+    result.Error = opened.File ? "read error" : opened.Reason;
     return result;
   }
   TextFile file;

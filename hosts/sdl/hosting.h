@@ -11,7 +11,7 @@ namespace kvelo {
 struct Hosting {
   bool Embedded = false;    // a hack of xscreensaver: no input ends it, no guard
   bool Root = false;        // -root: the root window, found once the display is open
-  unsigned long Window = 0; // the window to draw into, never 0 unless Root
+  unsigned long Window = 0; // the window to draw into; 0 unless a hack, or with Root
   std::string WindowSource; // "-window-id" or "XSCREENSAVER_WINDOW", for messages
   std::vector<std::string> SaverArguments;  // what the saver's own command line test sees
   std::string Error;        // a bad window id, as one line for stderr; the program then ends with 2
