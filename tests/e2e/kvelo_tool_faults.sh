@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kvelo-tool against hostile files and outputs: a FIFO, /dev/zero and
 # /dev/urandom as the verse file (given, or beside the program) are refused
-# within a second; a NUL or LF in a verse keeps every verse on its own line;
+# within a second; the checker shows the first findings and blocks and counts
+# the rest; a NUL or LF in a verse keeps every verse on its own line;
 # output that cannot be written, and option values that are not plain numbers
 # in range, end with one line on stderr and a non-zero exit.
 #   bash kvelo_tool_faults.sh PATH_TO_kvelo BUILD_DIR
@@ -51,6 +52,20 @@ for kind in fifo zero; do
   TOOL="$TMP/program/kvelo-tool" run 0 day 2001-12-25
   grep -q "^verse source: list" "$TMP/out" || fail "day with a $kind beside the program: $(cat "$TMP/out")"
 done
+
+# --- The checker's output is capped, the rest counted ---------------------
+for i in $(seq 150); do printf 'Nadpis %d\r\n' "$i"; done >"$TMP/headings.dat"
+for y in $(seq 2001 2004); do for d in $(seq 1 28); do for m in $(seq 1 12); do
+  printf '%d.%d.%d\r\n/Ukazkovy text. /A\r\n' "$d" "$m" "$y"
+done; done; done >"$TMP/years.dat"
+run 1 verse-file check "$TMP/headings.dat"
+[ "$(grep -c "^$TMP/headings.dat:[0-9]*: " "$TMP/out")" = 100 ] || fail "not 100 findings shown: $(head -3 "$TMP/out")"
+grep -qxF "$TMP/headings.dat: ... and 50 more findings (150 in all)" "$TMP/out" || fail "no count of the rest: $(tail -3 "$TMP/out")"
+run 0 verse-file check "$TMP/years.dat"
+grep -q "^summary: 2688 lines, 1344 blocks with 1344 verses; first date 1.1.2001, last date 28.12.2004" "$TMP/out" ||
+  fail "summary of 1344 blocks: $(head -1 "$TMP/out")"
+[ "$(grep -c '^  [0-9.]* (line [0-9]*): 1 verse$' "$TMP/out")" = 1000 ] || fail "not 1000 blocks listed"
+grep -qxF "  ... and 344 more blocks" "$TMP/out" || fail "no count of the other blocks: $(tail -2 "$TMP/out")"
 
 # --- A NUL and a LF inside verses: one verse a line, none lost -------------
 printf '5.3.2001\r\n/Te\0xt s\nLF /A 1\\2\r\n/Druhy text. /B\r\n' >"$TMP/controls.dat"
