@@ -2,7 +2,7 @@
 # Fuzzes every target for a given time, at most JOBS targets at once, and
 # prints for each its executions, coverage (edges and features reached),
 # corpus and findings (inputs kept for a crash, leak, timeout or out-of-memory).
-#   bench/fuzz.sh [SECONDS_PER_TARGET [JOBS]]   (defaults: 60 and 2)
+#   bench/fuzz.sh [SECONDS_PER_TARGET [JOBS [TARGET...]]]   (defaults: 60, 2, all)
 # Built with clang into KVELO_FUZZ_BUILD (default build-fuzz beside build/);
 # each target keeps its corpus there, so a later run goes on from what earlier
 # ones reached. Exits 1 when any target found anything.
@@ -12,16 +12,18 @@ seconds=${1:-60}
 jobs=${2:-2}
 build=${KVELO_FUZZ_BUILD:-$repo/build-fuzz}
 mkdir -p "$build" && build=$(cd "$build" && pwd)
-targets=(verse_file_fuzz verse_file_check_fuzz tool_arguments_fuzz sdl_hosting_fuzz)
+all_targets=(verse_file_fuzz verse_file_check_fuzz tool_arguments_fuzz sdl_hosting_fuzz)
+targets=("${@:3}")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed" >&2; exit 1; }
 CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -G Ninja -DKVELO_FUZZ=ON -DKVELO_TESTS=OFF >/dev/null
-cmake --build "$build" --target "${targets[@]}" >/dev/null
+cmake --build "$build" --target "${all_targets[@]}" >/dev/null
 
 # Seeds: small inputs of every kind the target knows, and words for the mutator.
 seed() { printf "$3" >"$build/fuzz-runs/$1/seeds/$2"; }
 word() { printf '%s\n' "$2" >>"$build/fuzz-runs/$1/dict"; }
-for target in "${targets[@]}"; do
+for target in "${all_targets[@]}"; do
   rm -rf "$build/fuzz-runs/$target/seeds" "$build/fuzz-runs/$target/artifacts" "$build/fuzz-runs/$target/dict"
   mkdir -p "$build/fuzz-runs/$target/"{seeds,corpus,artifacts}
   touch "$build/fuzz-runs/$target/dict"

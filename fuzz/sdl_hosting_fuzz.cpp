@@ -25,7 +25,7 @@ void Require(bool condition, const char* what) {
 bool IsWindowId(const std::string& text, unsigned long& id) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const std::string digits = hex ? text.substr(2) : text;
-  if (digits.empty() || digits.size() > 64) return false;
+  if (digits.empty()) return false;
   const char* allowed = hex ? "0123456789abcdefABCDEF" : "0123456789";
   if (digits.find_first_not_of(allowed) != std::string::npos) return false;
   const size_t first = digits.find_first_not_of('0');
