@@ -21,7 +21,7 @@ struct FileIdentity {
   uint64_t Device = 0;      // the volume's serial number on Windows
   uint64_t Inode = 0;       // the file index on Windows
   uint64_t Size = 0;        // in bytes
-  int64_t ModifiedNs = 0;   // last modification, nanoseconds since the system's epoch
+  int64_t ModifiedNs = 0;   // last modification, nanoseconds since 1970
   bool operator==(const FileIdentity&) const = default;
 };
 

@@ -71,9 +71,10 @@ bool ScanRawBytes(std::FILE* file, RawFacts& facts) {
 // 15 MB, an ordinary one a few kilobytes.
 class FirstBlockLines {
  public:
-  FirstBlockLines() : years_(9999) {}
   int& operator[](const CivilDate& d) {  // 0 when no block has had the date
-    auto& page = years_[static_cast<size_t>(d.Year - 1)];
+    const auto year = static_cast<size_t>(d.Year);  // 1 .. 9999
+    if (years_.size() < year) years_.resize(year);
+    auto& page = years_[year - 1];
     if (!page) page = std::make_unique<Page>();
     return (*page)[static_cast<size_t>((d.Month - 1) * 31 + d.Day - 1)];
   }
@@ -379,10 +380,9 @@ VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimit
   VerseFileCheck result;
   OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
   RawFacts raw;
-  if (opened.File && !ScanRawBytes(opened.File.get(), raw)) opened.Reason = "read error";
-  if (!opened.File || !opened.Reason.empty()) {
+  if (!opened.File || !ScanRawBytes(opened.File.get(), raw)) {
     result.Readable = false;
-    result.Error = opened.Reason;
+    result.Error = opened.File ? "read error" : opened.Reason;
     return result;
   }
   TextFile file;

@@ -1,5 +1,5 @@
 // Opening a regular file on Windows without ever waiting: a directory does
-// not open without backup semantics, and what did open is asked what it is
+// not open without backup semantics, and what does open is asked what it is
 // (a disk file, not a pipe or a console or other character device) before
 // its size and identity are taken and it becomes a run-time FILE.
 #include <fcntl.h>
@@ -34,10 +34,16 @@ uint64_t Join(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32
 OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
   // Shared for writing and deleting too: the saver's reading must not stop
   // the settings dialog from renaming the file.
-  HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return Refused(FileRefusal::CannotOpen, LastErrorText());
+  const std::wstring wide = WideFromUtf8(path);
+  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const std::string reason = LastErrorText();
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+      return Refused(FileRefusal::NotRegular, "a directory, not a regular file");
+    return Refused(FileRefusal::CannotOpen, reason);
+  }
   OpenedFile opened;
   BY_HANDLE_FILE_INFORMATION info{};
   const DWORD type = GetFileType(handle);
@@ -64,10 +70,12 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
     _close(fd);
     return Refused(FileRefusal::CannotOpen, "no FILE left");
   }
-  // FILETIME counts 100-nanosecond steps.
+  // FILETIME counts 100-nanosecond steps from 1601, which in nanoseconds
+  // would not fit 64 bits: they are counted from 1970 as on POSIX.
+  constexpr int64_t k1601To1970 = 116444736000000000;
+  const auto written = static_cast<int64_t>(Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
   opened.Identity = {info.dwVolumeSerialNumber, Join(info.nFileIndexHigh, info.nFileIndexLow),
-                     Join(info.nFileSizeHigh, info.nFileSizeLow),
-                     static_cast<int64_t>(Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)) * 100};
+                     Join(info.nFileSizeHigh, info.nFileSizeLow), (written - k1601To1970) * 100};
   return opened;
 }
 

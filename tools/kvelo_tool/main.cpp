@@ -75,11 +75,8 @@ bool StandInForClosedStreams() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     if (fd == 1) stdout_closed = true;
-    const int stand_in = ::open(fd == 1 ? "/dev/full" : "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-    if (stand_in >= 0 && stand_in != fd) {  // lower ones were taken first, so this is fd
-      ::dup2(stand_in, fd);
-      ::close(stand_in);
-    }
+    // open() takes the lowest free descriptor: fd, as those below are open by now.
+    ::open(fd == 1 ? "/dev/full" : "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
   }
   return stdout_closed;
 }
@@ -94,13 +91,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string command = argv[1];
+  errno = 0;
   const int code = RunCommand(command, kvelo::Arguments(argv + 2, argv + argc));
   // What a command prints is its result: output that could not be written
-  // is a failure even where the command itself went well.
+  // is a failure even where the command itself went well. The reason is the
+  // last write's: this flush, or the write where a long output stopped.
   const bool flushed = std::fflush(stdout) == 0;
-  const int error = errno;  // the reason, when this flush was the write that failed
+  const int error = errno;
   if (!flushed || std::ferror(stdout)) {
-    const std::string why = stdout_closed ? ": standard output is closed" : !flushed ? std::string(": ") + std::strerror(error) : "";
+    const std::string why = stdout_closed ? ": standard output is closed"
+                            : error       ? std::string(": ") + std::strerror(error)
+                                          : "";
     std::fprintf(stderr, "kvelo-tool: %s: cannot write the output%s\n", command.c_str(), why.c_str());
     return code == 0 ? 1 : code;
   }
