@@ -31,7 +31,8 @@ class TForm1 : public TForm, public SaverState {
   void FormMouseMove(TShiftState shift, int x, int y) override;
   void Timer1Timer();
 
-  // Moves the cursor a pixel and back, so the system sees activity.
+  // Moves the cursor a pixel and back, so the system sees activity; on a
+  // host that keeps the display awake by a request of its own, asks it to.
   void JiggleCursor();
   // False in the xscreensaver and preview modes, where the cursor is not ours.
   bool JiggleEnabled = true;

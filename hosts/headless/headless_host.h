@@ -24,6 +24,16 @@ class HeadlessHost final : public WindowSystem {
   // Runs `ticks` ticks, or fewer if the application ends.
   void RunTicks(TApplication& application, long ticks);
 
+  // One turn of the message loop as the desktop hosts run it: the clock
+  // jumps to the next timer firing (with SkipQuietTicks, to the first that
+  // is not quiet) or to the next queued input, whichever comes first; the
+  // input then due is handled and the firings then due run.
+  void Wake(TApplication& application);
+  bool SkipQuietTicks = false;
+  // Input that arrives at `at` on the simulated clock: `event` calls the
+  // form's handler.
+  void QueueInput(int64_t at, std::function<void()> event);
+
   // Called when a form is shown modally; it may set the form's ModalResult
   // or act on it. Without one the modal form closes at once.
   std::function<void(TForm&)> OnModal;
@@ -45,9 +55,14 @@ class HeadlessHost final : public WindowSystem {
   int64_t Milliseconds() override { return now_; }
 
   int ShownModalCount = 0;
-  long MessageLoopTickLimit = 100000;  // RunMessageLoop gives up after this many ticks
+  long MessageLoopTickLimit = 100000;  // RunMessageLoop gives up after this many turns
 
  private:
+  struct QueuedInput {
+    int64_t At;
+    std::function<void()> Event;
+  };
+  std::vector<QueuedInput> input_;  // by time of arrival
   std::vector<uint32_t> pixels_;
   TBitmap screen_;
   TPoint cursor_{100, 100};

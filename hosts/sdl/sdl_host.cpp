@@ -261,9 +261,15 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
 }
 
 void SdlHost::Pump(TApplication& application, TForm* modal) {
+  // Sleeps until the first timer firing that is not quiet (the quiet ones
+  // before it then run together) or an event; a held mouse move waits only
+  // for the next firing. The longest sleep is bounded so that a signal
+  // handler's flag is seen within it.
   const int64_t due = application.NextTimerDue();
-  int wait = 100;
-  if (due >= 0) wait = static_cast<int>(std::clamp<int64_t>(due - Milliseconds(), 0, 100));
+  const int64_t wake = motion_pending_ ? due : application.NextTimerWake();
+  constexpr int64_t kLongestSleep = 1000;
+  int wait = static_cast<int>(kLongestSleep);
+  if (wake >= 0) wait = static_cast<int>(std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep));
   SDL_Event e;
   bool have = SDL_WaitEventTimeout(&e, wait) != 0;
   while (have && !application.Terminated()) {
@@ -292,6 +298,7 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
     }
   }
   if (!application.Terminated()) application.FireDueTimers(Milliseconds());
+  // A turn in which nothing was drawn sends nothing to the window system.
   PresentAll();
   if (flush_pending_) {
     XFlush(x_display_);
@@ -339,15 +346,21 @@ TPoint SdlHost::GetCursorPos() {
 }
 
 void SdlHost::SetCursorPos(TPoint p) {
-  if (!warps_allowed_) return;
-  if (x_display_) {
-    // SDL's warp waits for the X server after each move; the jiggle makes
-    // three a tick, so they go out together with the tick's other requests.
-    XWarpPointer(x_display_, None, DefaultRootWindow(x_display_), 0, 0, 0, 0, p.X, p.Y);
-    flush_pending_ = true;
-  } else {
-    SDL_WarpMouseGlobal(p.X, p.Y);
-  }
+  if (warps_allowed_) SDL_WarpMouseGlobal(p.X, p.Y);
+}
+
+void SdlHost::KeepDisplayAwake() {
+  // While the saver's window is up SDL already suspends the X screen saver
+  // and inhibits the desktop's idle handling; this restarts the server's
+  // own idle timers (blanking, power saving) as well, at little cost, in
+  // case nothing else does. Wayland needs nothing more.
+  if (!x_display_) return;
+  constexpr int64_t kRequestEvery = 5000;
+  const int64_t now = Milliseconds();
+  if (last_awake_request_ >= 0 && now - last_awake_request_ < kRequestEvery) return;
+  XResetScreenSaver(x_display_);
+  last_awake_request_ = now;
+  flush_pending_ = true;
 }
 
 TSize SdlHost::ScreenSize() {

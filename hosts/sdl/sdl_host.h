@@ -1,10 +1,10 @@
 // The desktop host on SDL2 (X11, Wayland): real windows for the forms, the
-// message loop with the 30 ms timer, input, and the window surface updated
-// only where the framebuffer changed.
+// message loop with the 30 ms timer (asleep through quiet ticks), input, and
+// the window surface updated only where the framebuffer changed.
 //   Supports: standalone full-screen saver on every display, the settings
 //   dialog, drawing into a foreign window (xscreensaver).
 //   Lacks: cursor warps on native Wayland (not allowed there).
-//   Depends on: SDL2, Xlib (for the foreign window's event mask).
+//   Depends on: SDL2, Xlib (the foreign window's event mask, the X screen saver reset).
 #pragma once
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -29,6 +29,8 @@ class SdlHost final : public WindowSystem {
   void Present(TForm& form) override;
   TPoint GetCursorPos() override;
   void SetCursorPos(TPoint position) override;
+  DisplayAwakeMethod KeepsDisplayAwakeBy() override { return DisplayAwakeMethod::HostRequest; }
+  void KeepDisplayAwake() override;
   TSize ScreenSize() override;
   int ScreenPixelsPerInch() override;
   int64_t Milliseconds() override { return static_cast<int64_t>(SDL_GetTicks64()); }
@@ -54,8 +56,9 @@ class SdlHost final : public WindowSystem {
   unsigned long foreign_window_;
   bool warps_allowed_ = true;
   bool motion_pending_ = false;
-  ::Display* x_display_ = nullptr;  // for cursor warps that need not wait
-  bool flush_pending_ = false;
+  ::Display* x_display_ = nullptr;  // SDL's connection, on X11: for keeping the display awake
+  int64_t last_awake_request_ = -1;
+  bool flush_pending_ = false;      // a request of ours waits in Xlib's buffer
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };
