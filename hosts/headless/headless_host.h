@@ -40,6 +40,9 @@ class HeadlessHost final : public WindowSystem {
   // Every SetCursorPos the saver made, in order, while recording.
   bool RecordCursorMoves = false;
   std::vector<TPoint> CursorMoves;
+  // The way this host keeps the display awake, and how often it was asked.
+  DisplayAwakeMethod AwakeMethod = DisplayAwakeMethod::CursorJiggle;
+  int AwakeRequests = 0;
 
   void ShowForm(TForm& form) override;
   void HideForm(TForm& form) override;
@@ -49,6 +52,8 @@ class HeadlessHost final : public WindowSystem {
   void Present(TForm& form) override;
   TPoint GetCursorPos() override { return cursor_; }
   void SetCursorPos(TPoint position) override;
+  DisplayAwakeMethod KeepsDisplayAwakeBy() override { return AwakeMethod; }
+  void KeepDisplayAwake() override { ++AwakeRequests; }
   TSize ScreenSize() override { return {screen_.Width(), screen_.Height()}; }
   int ScreenPixelsPerInch() override { return PixelsPerInch; }
   int PixelsPerInch = 96;  // what the simulated screen reports
