@@ -74,6 +74,7 @@ SdlHost::Window* SdlHost::Find(TForm& form) {
 }
 
 void SdlHost::AttachSurface(Window& w) {
+  w.presenter.reset();  // it describes the surface SDL is about to replace
   SDL_Surface* surface = SDL_GetWindowSurface(w.window);
   if (!surface) return;
   if (!w.form) {
@@ -106,6 +107,7 @@ void SdlHost::AttachSurface(Window& w) {
   if (w.form->HasPaintHandler()) w.form->FormPaint();
   SDL_UpdateWindowSurface(w.window);
   w.form->Damage.Clear();
+  w.presenter = w.shadow ? nullptr : X11Presenter::For(w.window, surface);
 }
 
 void SdlHost::SelectForeignEvents(SDL_Window* window) {
@@ -128,7 +130,7 @@ void SdlHost::CoverOtherDisplays(TForm& form) {
     cover.window = SDL_CreateWindow("", bounds.x, bounds.y, bounds.w, bounds.h,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     if (!cover.window) continue;
-    windows_.push_back(cover);
+    windows_.push_back(std::move(cover));
     AttachSurface(windows_.back());
   }
   (void)form;
@@ -183,7 +185,7 @@ void SdlHost::ShowForm(TForm& form) {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(w.window, &info) && info.subsystem == SDL_SYSWM_X11) x_display_ = info.info.x11.display;
   }
-  windows_.push_back(w);
+  windows_.push_back(std::move(w));
   AttachSurface(windows_.back());
 }
 
@@ -300,9 +302,9 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   if (!application.Terminated()) application.FireDueTimers(Milliseconds());
   // A turn in which nothing was drawn sends nothing to the window system.
   PresentAll();
-  if (flush_pending_) {
-    XFlush(x_display_);
-    flush_pending_ = false;
+  if (flush_display_) {
+    XFlush(flush_display_);
+    flush_display_ = nullptr;
   }
 }
 
@@ -327,7 +329,13 @@ void SdlHost::Present(TForm& form) {
       SDL_BlitSurface(w->shadow, &rects[i], SDL_GetWindowSurface(w->window), &target);
     }
   }
-  SDL_UpdateWindowSurfaceRects(w->window, rects, n);
+  if (w->presenter) {
+    // Sent with the turn's other requests in one flush.
+    w->presenter->Put(rects, n);
+    flush_display_ = w->presenter->Connection();
+  } else {
+    SDL_UpdateWindowSurfaceRects(w->window, rects, n);
+  }
   form.Damage.Clear();
 }
 
@@ -360,7 +368,7 @@ void SdlHost::KeepDisplayAwake() {
   if (last_awake_request_ >= 0 && now - last_awake_request_ < kRequestEvery) return;
   XResetScreenSaver(x_display_);
   last_awake_request_ = now;
-  flush_pending_ = true;
+  flush_display_ = x_display_;
 }
 
 TSize SdlHost::ScreenSize() {

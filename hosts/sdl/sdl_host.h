@@ -9,8 +9,10 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <vector>
 
+#include "hosts/sdl/x11_presenter.h"
 #include "platform/window_system.h"
 
 namespace kvelo {
@@ -41,6 +43,7 @@ class SdlHost final : public WindowSystem {
     SDL_Window* window = nullptr;
     bool foreign = false;
     SDL_Surface* shadow = nullptr;  // the framebuffer, when the window's depth is not 24/32 bits
+    std::unique_ptr<X11Presenter> presenter;  // shows changes without waiting, where it can
   };
 
   Window* Find(Uint32 window_id);
@@ -58,7 +61,7 @@ class SdlHost final : public WindowSystem {
   bool motion_pending_ = false;
   ::Display* x_display_ = nullptr;  // SDL's connection, on X11: for keeping the display awake
   int64_t last_awake_request_ = -1;
-  bool flush_pending_ = false;      // a request of ours waits in Xlib's buffer
+  ::Display* flush_display_ = nullptr;  // where requests of ours wait in Xlib's buffer
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };
