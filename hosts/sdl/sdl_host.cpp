@@ -3,6 +3,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -180,7 +182,7 @@ void SdlHost::ShowForm(TForm& form) {
     form.Application.Terminate();
     return;
   }
-  if (!x_display_ && !w.foreign) {
+  if (!x_display_) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(w.window, &info) && info.subsystem == SDL_SYSWM_X11) x_display_ = info.info.x11.display;
@@ -262,6 +264,27 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
   }
 }
 
+bool SdlHost::WaitForEvent(SDL_Event& e, int wait, TForm* modal) {
+  // A dialog keeps SDL's own wait: typed text may come from an input method
+  // over a connection of its own.
+  if (!x_display_ || modal) return SDL_WaitEventTimeout(&e, wait) != 0;
+  // On X11 the saver waits on the X connection itself and lets SDL read
+  // only when there is something to read: an SDL pump reads the connection
+  // over and over, which on every tick of an animation costs more than the
+  // tick. SDL's own periodic work in its pumps still runs every few seconds.
+  constexpr int64_t kSdlPumpEvery = 5000;
+  XFlush(x_display_);  // what this turn asked for (a frame) goes out before the sleep
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && XEventsQueued(x_display_, QueuedAlready) == 0) {
+    pollfd connection{ConnectionNumber(x_display_), POLLIN, 0};
+    // A signal ends the wait as an error, and SDL's pump turns it into an event.
+    const int ready = poll(&connection, 1, wait);
+    if (ready == 0 && Milliseconds() - last_sdl_pump_ < kSdlPumpEvery) return false;
+  }
+  SDL_PumpEvents();
+  last_sdl_pump_ = Milliseconds();
+  return SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void SdlHost::Pump(TApplication& application, TForm* modal) {
   // Sleeps until the first timer firing that is not quiet (the quiet ones
   // before it then run together) or an event; a held mouse move waits only
@@ -273,7 +296,7 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   int wait = static_cast<int>(kLongestSleep);
   if (wake >= 0) wait = static_cast<int>(std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep));
   SDL_Event e;
-  bool have = SDL_WaitEventTimeout(&e, wait) != 0;
+  bool have = WaitForEvent(e, wait, modal);
   while (have && !application.Terminated()) {
     if (e.type == SDL_MOUSEMOTION) {
       pending_motion_ = e.motion;
@@ -281,7 +304,7 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
     } else {
       Dispatch(e, application, modal);
     }
-    have = SDL_PollEvent(&e) != 0;
+    have = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
   }
   // Moves are handed on once a tick, merged into one event with the latest
   // position, as the saver's movement test expects: X11 delivers a slow
@@ -302,10 +325,6 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   if (!application.Terminated()) application.FireDueTimers(Milliseconds());
   // A turn in which nothing was drawn sends nothing to the window system.
   PresentAll();
-  if (flush_display_) {
-    XFlush(flush_display_);
-    flush_display_ = nullptr;
-  }
 }
 
 void SdlHost::PresentAll() {
@@ -330,9 +349,7 @@ void SdlHost::Present(TForm& form) {
     }
   }
   if (w->presenter) {
-    // Sent with the turn's other requests in one flush.
-    w->presenter->Put(rects, n);
-    flush_display_ = w->presenter->Connection();
+    w->presenter->Put(rects, n);  // sent with the turn's other requests, before the loop sleeps
   } else {
     SDL_UpdateWindowSurfaceRects(w->window, rects, n);
   }
@@ -368,7 +385,6 @@ void SdlHost::KeepDisplayAwake() {
   if (last_awake_request_ >= 0 && now - last_awake_request_ < kRequestEvery) return;
   XResetScreenSaver(x_display_);
   last_awake_request_ = now;
-  flush_display_ = x_display_;
 }
 
 TSize SdlHost::ScreenSize() {

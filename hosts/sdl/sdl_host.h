@@ -53,15 +53,17 @@ class SdlHost final : public WindowSystem {
   void SelectForeignEvents(SDL_Window* window);
   // Waits for and dispatches one batch of events, then fires due timers.
   void Pump(TApplication& application, TForm* modal);
+  // Waits up to `wait` ms for an event; false when none came.
+  bool WaitForEvent(SDL_Event& e, int wait, TForm* modal);
   void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
   void PresentAll();
 
   unsigned long foreign_window_;
   bool warps_allowed_ = true;
   bool motion_pending_ = false;
-  ::Display* x_display_ = nullptr;  // SDL's connection, on X11: for keeping the display awake
+  ::Display* x_display_ = nullptr;  // SDL's connection, on X11
   int64_t last_awake_request_ = -1;
-  ::Display* flush_display_ = nullptr;  // where requests of ours wait in Xlib's buffer
+  int64_t last_sdl_pump_ = 0;
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };

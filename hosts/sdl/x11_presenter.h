@@ -24,7 +24,6 @@ class X11Presenter {
 
   // Queues the rectangles in Xlib's buffer; the caller flushes it.
   void Put(const SDL_Rect* rects, int count);
-  ::Display* Connection() const { return display_; }
 
  private:
   X11Presenter(::Display* display, ::Window window, GC gc, XImage* image)
