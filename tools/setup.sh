@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
+packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev
   libpng-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
   packages+=(xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix wine wine64 icoutils binutils-mingw-w64-x86-64)

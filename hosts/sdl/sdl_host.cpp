@@ -75,8 +75,26 @@ SdlHost::Window* SdlHost::Find(TForm& form) {
   return nullptr;
 }
 
+bool SdlHost::AttachSharedFramebuffer(Window& w) {
+  // The saver window only: the rest draw in their handlers, at any time.
+  if (!w.form || w.form->WindowState != TWindowState::wsMaximized) return false;
+  w.shared = X11Framebuffer::For(w.window);
+  if (!w.shared) return false;
+  TForm& form = *w.form;
+  for (int y = 0; y < w.shared->Height(); ++y)
+    std::fill_n(w.shared->Pixels() + static_cast<size_t>(y) * w.shared->PixelsPerRow(), w.shared->Width(), form.Color);
+  form.Surface.Attach(w.shared->Pixels(), w.shared->Width(), w.shared->Height(), w.shared->PixelsPerRow());
+  form.Surface.TrackDamage(&form.Damage);
+  form.Damage.Clear();
+  if (form.HasPaintHandler()) form.FormPaint();
+  w.shared->Put();
+  form.Damage.Clear();
+  return true;
+}
+
 void SdlHost::AttachSurface(Window& w) {
-  w.presenter.reset();  // it describes the surface SDL is about to replace
+  w.shared.reset();
+  if (AttachSharedFramebuffer(w)) return;
   SDL_Surface* surface = SDL_GetWindowSurface(w.window);
   if (!surface) return;
   if (!w.form) {
@@ -109,7 +127,6 @@ void SdlHost::AttachSurface(Window& w) {
   if (w.form->HasPaintHandler()) w.form->FormPaint();
   SDL_UpdateWindowSurface(w.window);
   w.form->Damage.Clear();
-  w.presenter = w.shadow ? nullptr : X11Presenter::For(w.window, surface);
 }
 
 void SdlHost::SelectForeignEvents(SDL_Window* window) {
@@ -255,7 +272,11 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
         AttachSurface(*w);
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         // The framebuffer keeps every pixel, so exposed parts come from it.
-        SDL_UpdateWindowSurface(w->window);
+        if (w->shared) {
+          w->shared->Put();
+        } else {
+          SDL_UpdateWindowSurface(w->window);
+        }
       }
       break;
     }
@@ -275,10 +296,19 @@ bool SdlHost::WaitForEvent(SDL_Event& e, int wait, TForm* modal) {
   constexpr int64_t kSdlPumpEvery = 5000;
   XFlush(x_display_);  // what this turn asked for (a frame) goes out before the sleep
   if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && XEventsQueued(x_display_, QueuedAlready) == 0) {
+    // Within an animation the next tick is a tick away: the loop sleeps on
+    // the clock alone and reads what came meanwhile (input, the server's
+    // answer to the last frame) then, so that an answer does not wake it.
+    // A longer sleep waits on the connection too: input ends it at once.
+    constexpr int kOneTick = 40;
     pollfd connection{ConnectionNumber(x_display_), POLLIN, 0};
-    // A signal ends the wait as an error, and SDL's pump turns it into an event.
-    const int ready = poll(&connection, 1, wait);
-    if (ready == 0 && Milliseconds() - last_sdl_pump_ < kSdlPumpEvery) return false;
+    // A signal ends either wait as an error, and SDL's pump turns it into an event.
+    const int woken = poll(&connection, wait <= kOneTick ? 0 : 1, wait);
+    if (woken >= 0) {
+      ReadFramebufferAnswers();
+      if (XEventsQueued(x_display_, QueuedAfterReading) == 0 && Milliseconds() - last_sdl_pump_ < kSdlPumpEvery)
+        return false;
+    }
   }
   SDL_PumpEvents();
   last_sdl_pump_ = Milliseconds();
@@ -297,6 +327,7 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   if (wake >= 0) wait = static_cast<int>(std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep));
   SDL_Event e;
   bool have = WaitForEvent(e, wait, modal);
+  ReadFramebufferAnswers();  // before anything may draw
   while (have && !application.Terminated()) {
     if (e.type == SDL_MOUSEMOTION) {
       pending_motion_ = e.motion;
@@ -327,6 +358,11 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   PresentAll();
 }
 
+void SdlHost::ReadFramebufferAnswers() {
+  for (Window& w : windows_)
+    if (w.shared) w.shared->WaitUntilRead();
+}
+
 void SdlHost::PresentAll() {
   for (Window& w : windows_)
     if (w.form && w.form->Damage.Count() > 0) Present(*w.form);
@@ -348,8 +384,8 @@ void SdlHost::Present(TForm& form) {
       SDL_BlitSurface(w->shadow, &rects[i], SDL_GetWindowSurface(w->window), &target);
     }
   }
-  if (w->presenter) {
-    w->presenter->Put(rects, n);  // sent with the turn's other requests, before the loop sleeps
+  if (w->shared) {
+    w->shared->Put(rects, n);  // sent with the turn's other requests, before the loop sleeps
   } else {
     SDL_UpdateWindowSurfaceRects(w->window, rects, n);
   }

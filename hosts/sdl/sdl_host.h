@@ -4,7 +4,8 @@
 //   Supports: standalone full-screen saver on every display, the settings
 //   dialog, drawing into a foreign window (xscreensaver).
 //   Lacks: cursor warps on native Wayland (not allowed there).
-//   Depends on: SDL2, Xlib (the foreign window's event mask, the X screen saver reset).
+//   Depends on: SDL2, Xlib (the foreign window's event mask, the X screen saver reset, the
+//   saver window's shared framebuffer with MIT-SHM).
 #pragma once
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -12,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "hosts/sdl/x11_presenter.h"
+#include "hosts/sdl/x11_framebuffer.h"
 #include "platform/window_system.h"
 
 namespace kvelo {
@@ -43,12 +44,13 @@ class SdlHost final : public WindowSystem {
     SDL_Window* window = nullptr;
     bool foreign = false;
     SDL_Surface* shadow = nullptr;  // the framebuffer, when the window's depth is not 24/32 bits
-    std::unique_ptr<X11Presenter> presenter;  // shows changes without waiting, where it can
+    std::unique_ptr<X11Framebuffer> shared;  // the saver's framebuffer, shared with the X server where it can be
   };
 
   Window* Find(Uint32 window_id);
   Window* Find(TForm& form);
   void AttachSurface(Window& w);
+  bool AttachSharedFramebuffer(Window& w);
   void CoverOtherDisplays(TForm& form);
   void SelectForeignEvents(SDL_Window* window);
   // Waits for and dispatches one batch of events, then fires due timers.
@@ -57,6 +59,8 @@ class SdlHost final : public WindowSystem {
   bool WaitForEvent(SDL_Event& e, int wait, TForm* modal);
   void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
   void PresentAll();
+  // Lets the shared framebuffers change again: the server has read them.
+  void ReadFramebufferAnswers();
 
   unsigned long foreign_window_;
   bool warps_allowed_ = true;
