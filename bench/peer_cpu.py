@@ -4,7 +4,7 @@
   bench/peer_cpu.py [--sizes 1920x1080,3840x2160] [--seconds 60] [--warmup 3] [--reps 3] -- CMD1 ... [--- CMD2 ...]
 
 Every command gets its own Xvfb (so the X server's cost can be attributed) and a scratch HOME
-whose .xscreensaver keeps xscreensaver hacks' text and images local (by default they fetch
+(also its runtime directory) whose .xscreensaver keeps xscreensaver hacks' text and images local (by default they fetch
 text from the network). All commands of one repetition run at the same time, so they share the
 machine's noise; the sizes run one after another. Prints one table: per size and command, the
 median over the repetitions of the CPU seconds per minute of the program (with its children)
@@ -68,7 +68,9 @@ def measure(cmds, size, a):
     time.sleep(1)
     procs = []
     for argv, x, home, disp in runs:
-        env = dict(os.environ, DISPLAY=disp, HOME=home)
+        # A runtime directory of its own too: two savers of one kind must not
+        # find each other's single-instance lock.
+        env = dict(os.environ, DISPLAY=disp, HOME=home, XDG_RUNTIME_DIR=home)
         procs.append((argv, x, subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
     time.sleep(a.warmup)
     before = [(cpu(p.pid), cpu(x.pid), wakeups(p.pid)) for _, x, p in procs]
@@ -113,7 +115,9 @@ def main():
         cmds.append(cur)
     if not cmds:
         ap.error("give at least one command after --")
-    names = [" ".join([os.path.basename(c[0])] + c[1:]) for c in cmds]
+    # A program by its name, or by its path where two have the same name.
+    bases = [os.path.basename(c[0]) for c in cmds]
+    names = [" ".join([b if bases.count(b) == 1 else os.path.relpath(c[0])] + c[1:]) for b, c in zip(bases, cmds)]
     width = max(len(n) for n in names)
     print(f"{a.seconds:g} s measured after {a.warmup:g} s, {a.reps} runs side by side, median; "
           f"CPU in s per minute, wake-ups per minute, peak RSS in MB")

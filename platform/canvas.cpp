@@ -82,6 +82,14 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   target_.Damage(r);
 }
 
+bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {
+  const TRect r = TRect{x, y, x + source.Width(), y + source.Height()}.Intersect({0, 0, target_.Width(), target_.Height()});
+  for (int ty = r.Top; ty < r.Bottom; ++ty)
+    if (std::memcmp(target_.Row(ty) + r.Left, source.Row(ty - y) + (r.Left - x), sizeof(uint32_t) * r.Width()) != 0)
+      return false;
+  return true;
+}
+
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
   const int dw = rect.Width(), dh = rect.Height();
   if (dw <= 0 || dh <= 0 || source.Width() <= 0 || source.Height() <= 0) return;

@@ -131,8 +131,11 @@ void RunStep(TForm1& f) {
   }
 }
 
-Int QuietTicksAhead(const TForm1& f) {
+Int QuietTicksAhead(TForm1& f) {
   if (f.FirstTick) return 0;
+  // Step 71's black panel first slides down over black screen, above the
+  // strip it erases: frames that change nothing.
+  if (f.Step == 70) return UnchangedFramesOfSlideInFromTop(StageOf(f), f, 0, 0, kLongestForecast);
   // The coming ticks as Timer1Timer and RunStep would run them, up to the
   // first that draws; of the steps that draw nothing, only the waits, step
   // 47 and step 100 change what follows them.
@@ -167,8 +170,9 @@ void TForm1::Timer1Timer() {
   JiggleCursor();
   if (FirstTick) InitialiseTimeline(*this);
   RunStep(*this);
-  // The message loop may sleep through the ticks that draw nothing.
-  Timer1.QuietFor(QuietTicksAhead(*this));
+  // The message loop may sleep through the ticks that change nothing on
+  // the screen; a new forecast where the last one ends.
+  if (Timer1.QuietFirings == 0) Timer1.QuietFor(QuietTicksAhead(*this));
 }
 
 }  // namespace kvelo

@@ -25,8 +25,9 @@ void UsePrevOffsets(TForm1& f);
 void UseNextOffsets(TForm1& f);
 
 // How many of the coming ticks change nothing on the screen: they only
-// count, compute or wait, so the loop may sleep through them.
-Int QuietTicksAhead(const TForm1& f);
+// count, compute or wait, or draw what the screen already shows, so the
+// loop may sleep through them.
+Int QuietTicksAhead(TForm1& f);
 
 // Exposed for tests: the first tick's set-up and one step of the table.
 void InitialiseTimeline(TForm1& f);
