@@ -8,7 +8,9 @@ enum class Edge { Left, Top, Bottom };
 // The three slides are one algorithm: the panel moves 2 pixels a frame from
 // outside its edge to the target and is drawn without erasing the last
 // frame; its black margin covers the 2-pixel band the last frame leaves.
-bool Slide(const Stage& s, TransitionState& t, Edge edge, Int x, Int y) {
+// The next frame's position, from the start outside the edge when the slide
+// begins (Busy 0); false when the panel is already at the target.
+bool NextSlidePosition(const Stage& s, TransitionState& t, Edge edge, Int x, Int y) {
   const Int tx = Wrap16(x + s.OffsetX);
   const Int ty = Wrap16(y + s.OffsetY);
   if (t.Busy == 0) {
@@ -21,11 +23,7 @@ bool Slide(const Stage& s, TransitionState& t, Edge edge, Int x, Int y) {
   Int& moving = edge == Edge::Left ? t.CurX : t.CurY;
   const Int target = edge == Edge::Left ? tx : ty;
   const bool still_moving = edge == Edge::Bottom ? moving > target : moving < target;
-  if (!still_moving) {
-    t.Busy = 0;
-    return false;
-  }
-  t.Busy = 999;
+  if (!still_moving) return false;
   if (edge == Edge::Bottom) {
     moving = Wrap16(moving - 2);
     if (moving < target) moving = target;
@@ -33,6 +31,15 @@ bool Slide(const Stage& s, TransitionState& t, Edge edge, Int x, Int y) {
     moving = Wrap16(moving + 2);
     if (moving > target) moving = target;
   }
+  return true;
+}
+
+bool Slide(const Stage& s, TransitionState& t, Edge edge, Int x, Int y) {
+  if (!NextSlidePosition(s, t, edge, x, y)) {
+    t.Busy = 0;
+    return false;
+  }
+  t.Busy = 999;
   s.Screen.Draw(t.CurX, t.CurY, s.Panel);
   return true;
 }
@@ -52,6 +59,15 @@ void VerticalLine(TCanvas& canvas, int column, int top, int bottom) {
 bool SlideInFromLeft(const Stage& s, TransitionState& t, Int x, Int y) { return Slide(s, t, Edge::Left, x, y); }
 bool SlideInFromTop(const Stage& s, TransitionState& t, Int x, Int y) { return Slide(s, t, Edge::Top, x, y); }
 bool SlideInFromBottom(const Stage& s, TransitionState& t, Int x, Int y) { return Slide(s, t, Edge::Bottom, x, y); }
+
+Int UnchangedFramesOfSlideInFromTop(const Stage& s, TransitionState t, Int x, Int y, Int limit) {
+  Int frames = 0;
+  while (frames < limit && NextSlidePosition(s, t, Edge::Top, x, y) && s.Screen.DrawChangesNothing(t.CurX, t.CurY, s.Panel)) {
+    t.Busy = 999;
+    ++frames;
+  }
+  return frames;
+}
 
 bool ZoomIn(const Stage& s, TransitionState& t, Int x, Int y) {
   const Int tx = Wrap16(x + s.OffsetX);

@@ -28,6 +28,9 @@ struct TransitionState {
 bool SlideInFromLeft(const Stage& stage, TransitionState& t, Int x, Int y);
 bool SlideInFromTop(const Stage& stage, TransitionState& t, Int x, Int y);
 bool SlideInFromBottom(const Stage& stage, TransitionState& t, Int x, Int y);
+// How many of the coming frames of SlideInFromTop, from the progress in `t`,
+// would leave the screen as it is (a black panel over black), up to `limit`.
+Int UnchangedFramesOfSlideInFromTop(const Stage& stage, TransitionState t, Int x, Int y, Int limit);
 // Panel grows from the centre of its place at (x, y), 21 frames.
 bool ZoomIn(const Stage& stage, TransitionState& t, Int x, Int y);
 // Erases the rectangle with black hatch lines in five interleaved passes.

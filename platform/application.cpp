@@ -26,12 +26,20 @@ void TApplication::FireDueTimers(int64_t now) {
   int count = 0;
   for (TTimer* t : timers_)
     if (t->Enabled && t->NextDue <= now && count < 8) due[count++] = t;
+  const auto alive = [this](TTimer* t) {
+    return !terminated_ && std::find(timers_.begin(), timers_.end(), t) != timers_.end() && t->Enabled;
+  };
   for (int i = 0; i < count; ++i) {
-    if (terminated_) return;
     TTimer* t = due[i];
-    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end() || !t->Enabled) continue;
-    t->NextDue = now + std::max(t->Interval, 1);
-    if (t->OnTimer) t->OnTimer();
+    while (alive(t) && t->NextDue <= now) {
+      // A quiet firing keeps its place in the timer's cadence, so the ones
+      // slept through run now one after another; any other firing starts the
+      // cadence again from now.
+      const bool quiet = t->QuietFirings > 0;
+      if (quiet) --t->QuietFirings;
+      t->NextDue = (quiet ? t->NextDue : now) + std::max(t->Interval, 1);
+      if (t->OnTimer) t->OnTimer();
+    }
   }
 }
 
@@ -39,6 +47,13 @@ int64_t TApplication::NextTimerDue() const {
   int64_t next = -1;
   for (const TTimer* t : timers_)
     if (t->Enabled && (next < 0 || t->NextDue < next)) next = t->NextDue;
+  return next;
+}
+
+int64_t TApplication::NextTimerWake() const {
+  int64_t next = -1;
+  for (const TTimer* t : timers_)
+    if (t->Enabled && (next < 0 || t->WakeDue() < next)) next = t->WakeDue();
   return next;
 }
 

@@ -42,10 +42,15 @@ class TApplication {
   // Timers, fired by the host's message loop.
   void AddTimer(TTimer& timer);
   void RemoveTimer(TTimer& timer);
-  // Fires every enabled timer that is due at `now`, each at most once.
+  // Fires every enabled timer that is due at `now`: the quiet firings whose
+  // time has come, in order, and then the firing that is due, at most once.
   void FireDueTimers(int64_t now);
-  // When the next enabled timer is due (-1 when none is enabled).
+  // When the next firing of an enabled timer is due (-1 when none is enabled).
   int64_t NextTimerDue() const;
+  // When the loop must wake at the latest: the first firing that is not
+  // quiet (-1 when no timer is enabled). A loop that wakes only then, or for
+  // input, makes the same calls as one that wakes for every firing.
+  int64_t NextTimerWake() const;
 
   // Destroys the forms, newest first, each after its destruction handler.
   void DestroyForms();

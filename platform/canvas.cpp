@@ -95,6 +95,14 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   target_.DamageDevice(r);
 }
 
+bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {
+  const TRect r = TRect{x, y, x + source.Width(), y + source.Height()}.Intersect({0, 0, target_.Width(), target_.Height()});
+  for (int ty = r.Top; ty < r.Bottom; ++ty)
+    if (std::memcmp(target_.Row(ty) + r.Left, source.Row(ty - y) + (r.Left - x), sizeof(uint32_t) * r.Width()) != 0)
+      return false;
+  return true;
+}
+
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
   const int s = target_.Scale();
   const TRect device = ToDevice(rect, s);

@@ -38,6 +38,8 @@ class TCanvas {
   void LineTo(int x, int y);
   // Unscaled copy with the source's top-left at (x, y).
   void Draw(int x, int y, const TBitmap& source);
+  // Whether that copy would leave every pixel as it is.
+  bool DrawChangesNothing(int x, int y, const TBitmap& source) const;
   // Scaled copy into `rect`, repeating or dropping whole rows and columns.
   void StretchDraw(const TRect& rect, const TBitmap& source);
   // Opaque text: the cell TextExtent(text) at (x, y) is filled with the brush

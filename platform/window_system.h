@@ -12,6 +12,13 @@ namespace kvelo {
 class TApplication;
 class TForm;
 
+// How the saver keeps the system's own blanking and power saving from
+// starting over it.
+enum class DisplayAwakeMethod {
+  CursorJiggle,  // the cursor moved a pixel and back on every tick: cheap where the cursor is local
+  HostRequest,   // KeepDisplayAwake on every tick, and the host asks its system in its own way
+};
+
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
@@ -31,6 +38,10 @@ class WindowSystem {
 
   virtual TPoint GetCursorPos() = 0;
   virtual void SetCursorPos(TPoint position) = 0;
+  virtual DisplayAwakeMethod KeepsDisplayAwakeBy() { return DisplayAwakeMethod::CursorJiggle; }
+  // Tells the system that the display is in use; called on every tick by a
+  // saver on a HostRequest host, which sends a request only every few seconds.
+  virtual void KeepDisplayAwake() {}
   virtual TSize ScreenSize() = 0;
   virtual int ScreenPixelsPerInch() { return 96; }
   // Milliseconds on a monotonic clock (simulated in the headless host).

@@ -106,6 +106,13 @@ void TForm1::FormResize() {
 void TForm1::JiggleCursor() {
   if (!JiggleEnabled) return;
   WindowSystem& host = Application.Host;
+  // Where the cursor lives in another process (an X server), reading and
+  // moving it costs round trips on every tick and brings motion events
+  // back; such a host keeps the display awake in its own way.
+  if (host.KeepsDisplayAwakeBy() == DisplayAwakeMethod::HostRequest) {
+    host.KeepDisplayAwake();
+    return;
+  }
   const TPoint p = host.GetCursorPos();
   host.SetCursorPos({p.X + 1, p.Y + 1});
   host.SetCursorPos({p.X - 1, p.Y - 1});

@@ -37,7 +37,8 @@ class TForm1 : public TForm, public SaverState {
   // Panel and the stored pictures at the scale of the screen's surface.
   void AdoptScreenScale();
 
-  // Moves the cursor a pixel and back, so the system sees activity.
+  // Moves the cursor a pixel and back, so the system sees activity; on a
+  // host that keeps the display awake by a request of its own, asks it to.
   void JiggleCursor();
   // False in the xscreensaver and preview modes, where the cursor is not ours.
   bool JiggleEnabled = true;

@@ -30,15 +30,39 @@ void HoldStep(SaverState& f, bool holds) {
   if (holds) f.Step = Wrap16(f.Step - 1);
 }
 
-void WaitSeconds(TForm1& f, Int seconds) {
-  const Int ticks = Wrap16(RoundHalfEven(static_cast<double>(Wrap16(seconds * 1000)) / f.Timer1.Interval));
-  if (f.Busy > ticks) {
-    f.Busy = 0;
+namespace {
+
+// The ticks of a wait: the product in 16-bit arithmetic, then rounded.
+Int WaitTicks(Int seconds, int interval) {
+  return Wrap16(RoundHalfEven(static_cast<double>(Wrap16(seconds * 1000)) / interval));
+}
+
+void HoldWait(Int& step, Int& busy, Int ticks) {
+  if (busy > ticks) {
+    busy = 0;
   } else {
-    f.Busy = Wrap16(f.Busy + 1);
-    f.Step = Wrap16(f.Step - 1);
+    busy = Wrap16(busy + 1);
+    step = Wrap16(step - 1);
   }
 }
+
+// The steps whose action draws on the screen. Every other step only
+// computes (the shuffle, the verse, the next picture), fills Panel off the
+// screen, waits, or is idle.
+bool StepDraws(Int step, bool first_cycle) {
+  switch (step) {
+    case 10: case 21: case 30: case 40: case 51: case 71: case 80: return true;
+    case 46: return first_cycle;
+    default: return false;
+  }
+}
+
+// Longer quiet stretches are announced in parts.
+constexpr Int kLongestForecast = 2000;
+
+}  // namespace
+
+void WaitSeconds(TForm1& f, Int seconds) { HoldWait(f.Step, f.Busy, WaitTicks(seconds, f.Timer1.Interval)); }
 
 void ShuffleOffsets(TForm1& f) {
   f.PrevOffsetX = f.OffsetX;
@@ -109,6 +133,32 @@ void RunStep(TForm1& f) {
   }
 }
 
+Int QuietTicksAhead(TForm1& f) {
+  if (f.FirstTick) return 0;
+  // Step 71's black panel first slides down over black screen, above the
+  // strip it erases: frames that change nothing.
+  if (f.Step == 70) return UnchangedFramesOfSlideInFromTop(StageOf(f), f, 0, 0, kLongestForecast);
+  // The coming ticks as Timer1Timer and RunStep would run them, up to the
+  // first that draws; of the steps that draw nothing, only the waits, step
+  // 47 and step 100 change what follows them.
+  Int step = f.Step, busy = f.Busy;
+  bool first_cycle = f.FirstCycle;
+  Int quiet = 0;
+  while (quiet < kLongestForecast) {
+    step = Wrap16(step + 1);
+    if (StepDraws(step, first_cycle)) break;
+    switch (step) {
+      case 15: HoldWait(step, busy, WaitTicks(5, f.Timer1.Interval)); break;
+      case 47: first_cycle = false; break;
+      case 60: HoldWait(step, busy, WaitTicks(20, f.Timer1.Interval)); break;
+      case 100: step = 0; break;
+      default: break;
+    }
+    ++quiet;
+  }
+  return quiet;
+}
+
 void TForm1::Timer1Timer() {
   // Settings mode: the minimized saver window gives way to the dialog.
   if (WindowState == TWindowState::wsMinimized) {
@@ -123,6 +173,9 @@ void TForm1::Timer1Timer() {
   CollectVerseFile(*this);
   if (FirstTick) InitialiseTimeline(*this);
   RunStep(*this);
+  // The message loop may sleep through the ticks that change nothing on
+  // the screen; a new forecast where the last one ends.
+  if (Timer1.QuietFirings == 0) Timer1.QuietFor(QuietTicksAhead(*this));
 }
 
 }  // namespace kvelo

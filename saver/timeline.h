@@ -24,6 +24,11 @@ void ShuffleOffsets(TForm1& f);
 void UsePrevOffsets(TForm1& f);
 void UseNextOffsets(TForm1& f);
 
+// How many of the coming ticks change nothing on the screen: they only
+// count, compute or wait, or draw what the screen already shows, so the
+// loop may sleep through them.
+Int QuietTicksAhead(TForm1& f);
+
 // Exposed for tests: the first tick's set-up and one step of the table.
 void InitialiseTimeline(TForm1& f);
 void RunStep(TForm1& f);

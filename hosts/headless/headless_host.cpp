@@ -30,6 +30,24 @@ void HeadlessHost::RunTicks(TApplication& application, long ticks) {
   for (long i = 0; i < ticks && !application.Terminated(); ++i) Tick(application);
 }
 
+void HeadlessHost::Wake(TApplication& application) {
+  int64_t wake = SkipQuietTicks ? application.NextTimerWake() : application.NextTimerDue();
+  if (!input_.empty() && (wake < 0 || input_.front().At < wake)) wake = input_.front().At;
+  now_ = wake > now_ ? wake : now_ + 1;
+  while (!input_.empty() && input_.front().At <= now_ && !application.Terminated()) {
+    const std::function<void()> event = std::move(input_.front().Event);
+    input_.erase(input_.begin());
+    event();
+  }
+  if (!application.Terminated()) application.FireDueTimers(now_);
+}
+
+void HeadlessHost::QueueInput(int64_t at, std::function<void()> event) {
+  auto it = input_.begin();
+  while (it != input_.end() && it->At <= at) ++it;
+  input_.insert(it, {at, std::move(event)});
+}
+
 void HeadlessHost::ShowForm(TForm& form) {
   if (form.WindowState == TWindowState::wsMaximized) {
     form.Surface.Attach(pixels_.data(), screen_.DeviceWidth(), screen_.DeviceHeight(), screen_.DeviceWidth(),
@@ -49,7 +67,7 @@ void HeadlessHost::HideForm(TForm&) {}
 void HeadlessHost::DestroyForm(TForm& form) { std::erase(full_screen_, &form); }
 
 void HeadlessHost::RunMessageLoop(TApplication& application) {
-  RunTicks(application, MessageLoopTickLimit);
+  for (long i = 0; i < MessageLoopTickLimit && !application.Terminated(); ++i) Wake(application);
 }
 
 void HeadlessHost::RunModalLoop(TApplication&, TForm& form) {

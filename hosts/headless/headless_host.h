@@ -29,12 +29,25 @@ class HeadlessHost final : public WindowSystem {
   // Runs `ticks` ticks, or fewer if the application ends.
   void RunTicks(TApplication& application, long ticks);
 
+  // One turn of the message loop as the desktop hosts run it: the clock
+  // jumps to the next timer firing (with SkipQuietTicks, to the first that
+  // is not quiet) or to the next queued input, whichever comes first; the
+  // input then due is handled and the firings then due run.
+  void Wake(TApplication& application);
+  bool SkipQuietTicks = false;
+  // Input that arrives at `at` on the simulated clock: `event` calls the
+  // form's handler.
+  void QueueInput(int64_t at, std::function<void()> event);
+
   // Called when a form is shown modally; it may set the form's ModalResult
   // or act on it. Without one the modal form closes at once.
   std::function<void(TForm&)> OnModal;
   // Every SetCursorPos the saver made, in order, while recording.
   bool RecordCursorMoves = false;
   std::vector<TPoint> CursorMoves;
+  // The way this host keeps the display awake, and how often it was asked.
+  DisplayAwakeMethod AwakeMethod = DisplayAwakeMethod::CursorJiggle;
+  int AwakeRequests = 0;
 
   void ShowForm(TForm& form) override;
   void HideForm(TForm& form) override;
@@ -44,15 +57,22 @@ class HeadlessHost final : public WindowSystem {
   void Present(TForm& form) override;
   TPoint GetCursorPos() override { return cursor_; }
   void SetCursorPos(TPoint position) override;
+  DisplayAwakeMethod KeepsDisplayAwakeBy() override { return AwakeMethod; }
+  void KeepDisplayAwake() override { ++AwakeRequests; }
   TSize ScreenSize() override { return {screen_.DeviceWidth(), screen_.DeviceHeight()}; }
   int ScreenPixelsPerInch() override { return PixelsPerInch; }
   int PixelsPerInch = 96;  // what the simulated screen reports
   int64_t Milliseconds() override { return now_; }
 
   int ShownModalCount = 0;
-  long MessageLoopTickLimit = 100000;  // RunMessageLoop gives up after this many ticks
+  long MessageLoopTickLimit = 100000;  // RunMessageLoop gives up after this many turns
 
  private:
+  struct QueuedInput {
+    int64_t At;
+    std::function<void()> Event;
+  };
+  std::vector<QueuedInput> input_;  // by time of arrival
   std::vector<uint32_t> pixels_;
   TBitmap screen_;
   std::vector<TForm*> full_screen_;  // the forms drawn straight into the screen

@@ -3,6 +3,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +100,33 @@ SdlHost::Window* SdlHost::Find(TForm& form) {
   return nullptr;
 }
 
+bool SdlHost::AttachSharedFramebuffer(Window& w) {
+  // The saver window only: the rest draw in their handlers, at any time.
+  if (!w.form || w.form->WindowState != TWindowState::wsMaximized) return false;
+  w.shared = X11Framebuffer::For(w.window);
+  if (!w.shared) return false;
+  TForm& form = *w.form;
+  for (int y = 0; y < w.shared->Height(); ++y)
+    std::fill_n(w.shared->Pixels() + static_cast<size_t>(y) * w.shared->PixelsPerRow(), w.shared->Width(), form.Color);
+  form.Surface.Attach(w.shared->Pixels(), w.shared->Width(), w.shared->Height(), w.shared->PixelsPerRow(),
+                      w.layout.Scale);
+  form.Surface.TrackDamage(&form.Damage);
+  form.Damage.Clear();
+  if (form.HasPaintHandler()) form.FormPaint();
+  w.shared->Put();
+  form.Damage.Clear();
+  return true;
+}
+
 void SdlHost::AttachSurface(Window& w) {
+  w.shared.reset();
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(w.window, &width, &height);
+  // The saver's full-screen window gets its logical screen at the display's
+  // scale, or shrunk into a small window; a dialog is drawn at 1:1.
+  const bool saver = w.form && w.form->WindowState == TWindowState::wsMaximized;
+  w.layout = saver ? LayoutForWindow(width, height, system_factor_, forced_scale_) : ScreenLayout{1, 1, width, height};
+  if (w.layout.Shrink == 1 && AttachSharedFramebuffer(w)) return;
   SDL_Surface* surface = SDL_GetWindowSurface(w.window);
   if (!surface) return;
   if (!w.form) {
@@ -106,11 +134,6 @@ void SdlHost::AttachSurface(Window& w) {
     SDL_UpdateWindowSurface(w.window);
     return;
   }
-  // The saver's full-screen window gets its logical screen at the display's
-  // scale, or shrunk into a small window; a dialog is drawn at 1:1.
-  const bool saver = w.form->WindowState == TWindowState::wsMaximized;
-  w.layout = saver ? LayoutForWindow(surface->w, surface->h, system_factor_, forced_scale_)
-                   : ScreenLayout{1, 1, surface->w, surface->h};
   // 0x00RRGGBB pixels are what every bitmap holds; X11 and Wayland surfaces
   // are in that layout at 24 and 32 bits of depth, so the framebuffer is the
   // window surface itself. Any other depth, and a logical screen larger than
@@ -164,7 +187,7 @@ void SdlHost::CoverOtherDisplays(TForm& form) {
     cover.window = SDL_CreateWindow("", bounds.x, bounds.y, bounds.w, bounds.h,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
     if (!cover.window) continue;
-    windows_.push_back(cover);
+    windows_.push_back(std::move(cover));
     AttachSurface(windows_.back());
   }
   (void)form;
@@ -213,12 +236,12 @@ void SdlHost::ShowForm(TForm& form) {
     form.Application.Terminate();
     return;
   }
-  if (!x_display_ && !w.foreign) {
+  if (!x_display_) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(w.window, &info) && info.subsystem == SDL_SYSWM_X11) x_display_ = info.info.x11.display;
   }
-  windows_.push_back(w);
+  windows_.push_back(std::move(w));
   AttachSurface(windows_.back());
 }
 
@@ -290,7 +313,11 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
         if (w->form) w->form->FormResize();
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         // The framebuffer keeps every pixel, so exposed parts come from it.
-        SDL_UpdateWindowSurface(w->window);
+        if (w->shared) {
+          w->shared->Put();
+        } else {
+          SDL_UpdateWindowSurface(w->window);
+        }
       }
       break;
     }
@@ -299,17 +326,54 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
   }
 }
 
+bool SdlHost::WaitForEvent(SDL_Event& e, int wait, TForm* modal) {
+  // A dialog keeps SDL's own wait: typed text may come from an input method
+  // over a connection of its own.
+  if (!x_display_ || modal) return SDL_WaitEventTimeout(&e, wait) != 0;
+  // On X11 the saver waits on the X connection itself and lets SDL read
+  // only when there is something to read: an SDL pump reads the connection
+  // over and over, which on every tick of an animation costs more than the
+  // tick. SDL's own periodic work in its pumps still runs every few seconds.
+  constexpr int64_t kSdlPumpEvery = 5000;
+  XFlush(x_display_);  // what this turn asked for (a frame) goes out before the sleep
+  if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && XEventsQueued(x_display_, QueuedAlready) == 0) {
+    // Within an animation the next tick is a tick away: the loop sleeps on
+    // the clock alone and reads what came meanwhile (input, the server's
+    // answer to the last frame) then, so that an answer does not wake it.
+    // A longer sleep waits on the connection too: input ends it at once.
+    constexpr int kOneTick = 40;
+    pollfd connection{ConnectionNumber(x_display_), POLLIN, 0};
+    // A signal ends either wait as an error, and SDL's pump turns it into an event.
+    const int woken = poll(&connection, wait <= kOneTick ? 0 : 1, wait);
+    if (woken >= 0) {
+      ReadFramebufferAnswers();
+      if (XEventsQueued(x_display_, QueuedAfterReading) == 0 && Milliseconds() - last_sdl_pump_ < kSdlPumpEvery)
+        return false;
+    }
+  }
+  SDL_PumpEvents();
+  last_sdl_pump_ = Milliseconds();
+  return SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void SdlHost::Pump(TApplication& application, TForm* modal) {
   // A signal to end, or a foreign window that went away, ends the program.
   if (EndSignalReceived() != 0 || ForeignWindowGone()) {
     application.Terminate();
     return;
   }
+  // Sleeps until the first timer firing that is not quiet (the quiet ones
+  // before it then run together) or an event; a held mouse move waits only
+  // for the next firing. The longest sleep is bounded so that a signal
+  // handler's flag is seen within it.
   const int64_t due = application.NextTimerDue();
-  int wait = 100;
-  if (due >= 0) wait = static_cast<int>(std::clamp<int64_t>(due - Milliseconds(), 0, 100));
+  const int64_t wake = motion_pending_ ? due : application.NextTimerWake();
+  constexpr int64_t kLongestSleep = 1000;
+  int wait = static_cast<int>(kLongestSleep);
+  if (wake >= 0) wait = static_cast<int>(std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep));
   SDL_Event e;
-  bool have = SDL_WaitEventTimeout(&e, wait) != 0;
+  bool have = WaitForEvent(e, wait, modal);
+  ReadFramebufferAnswers();  // before anything may draw
   while (have && !application.Terminated()) {
     if (e.type == SDL_MOUSEMOTION) {
       pending_motion_ = e.motion;
@@ -317,7 +381,7 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
     } else {
       Dispatch(e, application, modal);
     }
-    have = SDL_PollEvent(&e) != 0;
+    have = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
   }
   // Moves are handed on once a tick, merged into one event with the latest
   // position, as the saver's movement test expects: X11 delivers a slow
@@ -336,11 +400,13 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
     }
   }
   if (!application.Terminated()) application.FireDueTimers(Milliseconds());
+  // A turn in which nothing was drawn sends nothing to the window system.
   PresentAll();
-  if (flush_pending_) {
-    XFlush(x_display_);
-    flush_pending_ = false;
-  }
+}
+
+void SdlHost::ReadFramebufferAnswers() {
+  for (Window& w : windows_)
+    if (w.shared) w.shared->WaitUntilRead();
 }
 
 void SdlHost::PresentAll() {
@@ -376,7 +442,11 @@ void SdlHost::Present(TForm& form) {
     }
     if (shown.w > 0 && shown.h > 0) rects[n++] = shown;
   }
-  if (n > 0) SDL_UpdateWindowSurfaceRects(w->window, rects, n);
+  if (w->shared) {
+    w->shared->Put(rects, n);  // sent with the turn's other requests, before the loop sleeps
+  } else if (n > 0) {
+    SDL_UpdateWindowSurfaceRects(w->window, rects, n);
+  }
   form.Damage.Clear();
 }
 
@@ -395,15 +465,20 @@ TPoint SdlHost::GetCursorPos() {
 }
 
 void SdlHost::SetCursorPos(TPoint p) {
-  if (!warps_allowed_) return;
-  if (x_display_) {
-    // SDL's warp waits for the X server after each move; the jiggle makes
-    // three a tick, so they go out together with the tick's other requests.
-    XWarpPointer(x_display_, None, DefaultRootWindow(x_display_), 0, 0, 0, 0, p.X, p.Y);
-    flush_pending_ = true;
-  } else {
-    SDL_WarpMouseGlobal(p.X, p.Y);
-  }
+  if (warps_allowed_) SDL_WarpMouseGlobal(p.X, p.Y);
+}
+
+void SdlHost::KeepDisplayAwake() {
+  // While the saver's window is up SDL already suspends the X screen saver
+  // and inhibits the desktop's idle handling; this restarts the server's
+  // own idle timers (blanking, power saving) as well, at little cost, in
+  // case nothing else does. Wayland needs nothing more.
+  if (!x_display_) return;
+  constexpr int64_t kRequestEvery = 5000;
+  const int64_t now = Milliseconds();
+  if (last_awake_request_ >= 0 && now - last_awake_request_ < kRequestEvery) return;
+  XResetScreenSaver(x_display_);
+  last_awake_request_ = now;
 }
 
 TSize SdlHost::ScreenSize() {

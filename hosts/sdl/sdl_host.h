@@ -1,17 +1,20 @@
 // The desktop host on SDL2 (X11, Wayland): real windows for the forms, the
-// message loop with the 30 ms timer, input, and the window surface updated
-// only where the framebuffer changed.
+// message loop with the 30 ms timer (asleep through quiet ticks), input, and
+// the window surface updated only where the framebuffer changed.
 //   Supports: standalone full-screen saver on every display, the settings
 //   dialog, drawing into a foreign window (xscreensaver).
 //   Lacks: cursor warps on native Wayland (not allowed there).
-//   Depends on: SDL2, Xlib (for the foreign window's event mask).
+//   Depends on: SDL2, Xlib (the foreign window's event mask, the X screen saver reset, the
+//   saver window's shared framebuffer with MIT-SHM).
 #pragma once
 #include <SDL.h>
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "hosts/sdl/x11_framebuffer.h"
 #include "platform/screen_layout.h"
 #include "platform/window_system.h"
 
@@ -31,6 +34,8 @@ class SdlHost final : public WindowSystem {
   void Present(TForm& form) override;
   TPoint GetCursorPos() override;
   void SetCursorPos(TPoint position) override;
+  DisplayAwakeMethod KeepsDisplayAwakeBy() override { return DisplayAwakeMethod::HostRequest; }
+  void KeepDisplayAwake() override;
   TSize ScreenSize() override;
   int ScreenPixelsPerInch() override;
   int64_t Milliseconds() override { return static_cast<int64_t>(SDL_GetTicks64()); }
@@ -42,7 +47,7 @@ class SdlHost final : public WindowSystem {
     bool foreign = false;
     ScreenLayout layout;            // the saver's logical screen on this window
     SDL_Surface* shadow = nullptr;  // the framebuffer, when the window's depth is not 24/32 bits
-                                    // or the logical screen is larger than the window
+    std::unique_ptr<X11Framebuffer> shared;  // the saver's framebuffer, shared with the X server where it can be
   };
 
   Window* Find(Uint32 window_id);
@@ -50,21 +55,27 @@ class SdlHost final : public WindowSystem {
   void AttachSurface(Window& w);
   // The area of the display the saver window covers, and the others'.
   std::vector<SDL_Rect> Displays();
+  bool AttachSharedFramebuffer(Window& w);
   void CoverOtherDisplays(TForm& form);
   void SelectForeignEvents(SDL_Window* window);
   // Waits for and dispatches one batch of events, then fires due timers.
   void Pump(TApplication& application, TForm* modal);
+  // Waits up to `wait` ms for an event; false when none came.
+  bool WaitForEvent(SDL_Event& e, int wait, TForm* modal);
   void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
   void PresentAll();
+  // Lets the shared framebuffers change again: the server has read them.
+  void ReadFramebufferAnswers();
 
   unsigned long foreign_window_;
   bool warps_allowed_ = true;
   bool motion_pending_ = false;
-  ::Display* x_display_ = nullptr;  // for cursor warps that need not wait
+  ::Display* x_display_ = nullptr;  // SDL's connection, on X11
   ::Display* x_query_ = nullptr;    // our own connection for monitors and resources
   double system_factor_ = 0;        // the desktop's scale factor, 0 if it names none
   std::optional<int> forced_scale_; // KVELO_SCALE
-  bool flush_pending_ = false;
+  int64_t last_awake_request_ = -1;
+  int64_t last_sdl_pump_ = 0;
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };

@@ -411,9 +411,12 @@ void Win32Host::PresentAll() {
 }
 
 void Win32Host::Pump(TApplication& application) {
-  const int64_t due = application.NextTimerDue();
-  int64_t wait = 100;
-  if (due >= 0) wait = std::clamp<int64_t>(due - Milliseconds(), 0, 100);
+  // Sleeps until the first timer firing that is not quiet (the quiet ones
+  // before it then run together) or a message, a second at the longest.
+  const int64_t wake = application.NextTimerWake();
+  constexpr int64_t kLongestSleep = 1000;
+  int64_t wait = kLongestSleep;
+  if (wake >= 0) wait = std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep);
   MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(wait), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   // Moves that are pending in one drain become one event with the latest
   // position, as the saver's movement test expects.

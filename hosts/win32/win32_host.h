@@ -1,5 +1,5 @@
 // The Windows host: real windows for the forms, the message loop with the
-// 30 ms timer, input, and the framebuffer (a DIB section) shown with GDI
+// 30 ms timer (asleep through quiet ticks), input, and the framebuffer (a DIB section) shown with GDI
 // only where it changed.
 //   Supports: the full-screen saver over every monitor (the virtual screen),
 //   the settings dialog, the Control Panel's preview ("/p NNNN"): the whole

@@ -1,0 +1,131 @@
+#include "hosts/sdl/x11_framebuffer.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace kvelo {
+namespace {
+
+// Xlib reports errors to a handler without a context of its own, so the
+// attach below counts them here, with the handler in place only meanwhile.
+int attach_errors = 0;
+
+int CountAttachError(Display*, XErrorEvent*) {
+  ++attach_errors;
+  return 0;
+}
+
+// Whether the server can map the segment: not across machines, nor from
+// another IPC namespace, and it says so only with an error.
+bool Attach(::Display* display, XShmSegmentInfo& segment) {
+  XSync(display, False);
+  attach_errors = 0;
+  const auto previous = XSetErrorHandler(CountAttachError);
+  const Status attached = XShmAttach(display, &segment);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  return attached && attach_errors == 0;
+}
+
+void Release(XImage* image, XShmSegmentInfo& segment) {
+  if (segment.shmaddr && segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment.shmaddr);
+  image->data = nullptr;  // the segment is not Xlib's to free
+  XDestroyImage(image);
+}
+
+}  // namespace
+
+std::unique_ptr<X11Framebuffer> X11Framebuffer::For(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  ::Display* display = info.info.x11.display;
+  const ::Window xwindow = info.info.x11.window;
+  XWindowAttributes attributes;
+  if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, xwindow, &attributes) ||
+      attributes.depth != 24 || attributes.visual->red_mask != 0xFF0000 || attributes.visual->green_mask != 0xFF00 ||
+      attributes.visual->blue_mask != 0xFF || attributes.width <= 0 || attributes.height <= 0)
+    return nullptr;
+  // The server reads the words as they lie in memory: in its byte order.
+  const int native = std::endian::native == std::endian::big ? MSBFirst : LSBFirst;
+  if (ImageByteOrder(display) != native) return nullptr;
+  XShmSegmentInfo segment{};
+  XImage* image = XShmCreateImage(display, attributes.visual, 24, ZPixmap, nullptr, &segment,
+                                  static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height));
+  if (!image) return nullptr;
+  if (image->bits_per_pixel != 32) {
+    Release(image, segment);
+    return nullptr;
+  }
+  segment.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+  if (segment.shmid < 0) {
+    Release(image, segment);
+    return nullptr;
+  }
+  segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+  segment.readOnly = True;
+  const bool attached = segment.shmaddr != reinterpret_cast<char*>(-1) && Attach(display, segment);
+  // Marked for removal at once: the segment goes when both sides have let
+  // go of it, however the program ends.
+  shmctl(segment.shmid, IPC_RMID, nullptr);
+  if (!attached) {
+    Release(image, segment);
+    return nullptr;
+  }
+  GC gc = XCreateGC(display, xwindow, 0, nullptr);
+  auto framebuffer = std::unique_ptr<X11Framebuffer>(new X11Framebuffer(display, xwindow, gc, image, segment));
+  framebuffer->completion_ = XShmGetEventBase(display) + ShmCompletion;
+  // The image names its segment by address: the copy that stays.
+  image->obdata = reinterpret_cast<char*>(&framebuffer->segment_);
+  return framebuffer;
+}
+
+X11Framebuffer::~X11Framebuffer() {
+  // After the puts in the request stream, so the server has read them.
+  XShmDetach(display_, &segment_);
+  XFreeGC(display_, gc_);
+  XFlush(display_);
+  Release(image_, segment_);
+}
+
+void X11Framebuffer::Put(const SDL_Rect* rects, int count) {
+  for (int i = 0; i < count; ++i) {
+    const int left = std::max(rects[i].x, 0), top = std::max(rects[i].y, 0);
+    const int right = std::min(rects[i].x + rects[i].w, image_->width);
+    const int bottom = std::min(rects[i].y + rects[i].h, image_->height);
+    if (right <= left || bottom <= top) continue;
+    // Only the last of a batch asks for the completion event: the server
+    // reads them in order.
+    const bool last = i == count - 1;
+    if (last) last_put_ = NextRequest(display_);
+    XShmPutImage(display_, window_, gc_, image_, left, top, left, top, static_cast<unsigned>(right - left),
+                 static_cast<unsigned>(bottom - top), last ? True : False);
+  }
+}
+
+void X11Framebuffer::Put() {
+  const SDL_Rect whole{0, 0, image_->width, image_->height};
+  Put(&whole, 1);
+}
+
+void X11Framebuffer::WaitUntilRead() {
+  if (last_put_ == 0) return;
+  // Reads what has come from the server and takes out our completion
+  // events, which no one else wants.
+  XEvent event;
+  while (XCheckTypedWindowEvent(display_, window_, completion_, &event)) {
+  }
+  if (XLastKnownRequestProcessed(display_) < last_put_) {
+    XSync(display_, False);  // the server is behind: this once, wait for it
+    while (XCheckTypedWindowEvent(display_, window_, completion_, &event)) {
+    }
+  }
+  last_put_ = 0;
+}
+
+}  // namespace kvelo

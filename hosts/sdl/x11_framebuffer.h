@@ -1,0 +1,53 @@
+// A window's framebuffer in memory shared with the X server (MIT-SHM): the
+// changed rectangles are shown by small requests that carry no pixels and
+// wait for nothing. Before the framebuffer changes again, the server must
+// have read the last of them: its completion event says so, and it has
+// always come by the next tick, read with whatever else arrived.
+//   Supports: X11 windows of 24-bit depth whose visual is the bitmaps'
+//   0x00RRGGBB layout, on a server that can share memory with us; for any
+//   other window For gives null and the host keeps SDL's window surface.
+//   Depends on: SDL2's window information, Xlib, the MIT-SHM extension.
+#pragma once
+#include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace kvelo {
+
+class X11Framebuffer {
+ public:
+  static std::unique_ptr<X11Framebuffer> For(SDL_Window* window);
+  ~X11Framebuffer();
+  X11Framebuffer(const X11Framebuffer&) = delete;
+  X11Framebuffer& operator=(const X11Framebuffer&) = delete;
+
+  uint32_t* Pixels() const { return reinterpret_cast<uint32_t*>(image_->data); }
+  int Width() const { return image_->width; }
+  int Height() const { return image_->height; }
+  int PixelsPerRow() const { return image_->bytes_per_line / 4; }
+
+  // Queues the rectangles (a whole-window one for Put()) in Xlib's buffer;
+  // the caller flushes it.
+  void Put(const SDL_Rect* rects, int count);
+  void Put();
+  // Returns once the server has read every rectangle put so far, so that
+  // the pixels may change; waits only if its answer has not come yet.
+  void WaitUntilRead();
+
+ private:
+  X11Framebuffer(::Display* display, ::Window window, GC gc, XImage* image, XShmSegmentInfo segment)
+      : display_(display), window_(window), gc_(gc), image_(image), segment_(segment) {}
+
+  ::Display* display_;
+  ::Window window_;
+  GC gc_;
+  XImage* image_;
+  XShmSegmentInfo segment_;
+  int completion_ = 0;          // the event type of a finished put
+  unsigned long last_put_ = 0;  // request number of the last put, 0 when all are read
+};
+
+}  // namespace kvelo
