@@ -15,6 +15,7 @@ int OnXError(Display* display, XErrorEvent* error) {
     gone = true;
     return 0;
   }
+  if (watched == 0 && error->error_code == BadWindow) return 0;
   return earlier_handler ? earlier_handler(display, error) : 0;
 }
 

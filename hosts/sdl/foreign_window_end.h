@@ -10,7 +10,10 @@ namespace kvelo {
 // Puts the error handler in place: before SDL opens the display, so that
 // SDL's own handler, which it installs then and takes away when it closes
 // it, passes errors on to this one. Errors about anything but the watched
-// window go to Xlib's default handler as before.
+// window go to Xlib's default handler as before, except a BadWindow while
+// no foreign window is watched: one of our own windows (a closed message
+// box) went away while a request for it was still on its way, which is no
+// reason to end the program with exit 1.
 void InstallForeignWindowErrorHandler();
 // From the moment the window is drawn into.
 void WatchForeignWindow(::Window window);

@@ -90,12 +90,11 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SIGTERM and SIGINT are ours (InstallEndSignals).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // Under xscreensaver, SDL's own screensaver inhibition would unblank it;
-  // and the window it gives may go away at any time.
-  if (hosting.Embedded) {
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    kvelo::InstallForeignWindowErrorHandler();
-  }
+  // Under xscreensaver, SDL's own screensaver inhibition would unblank it.
+  if (hosting.Embedded) SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Xscreensaver's window may go away at any time, and our own ones with a
+  // request for them on its way.
+  kvelo::InstallForeignWindowErrorHandler();
   // Without a window system SDL would fall back to drawing off screen, and
   // a saver nobody sees is no saver: say so and stop.
   const bool have_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
