@@ -179,116 +179,218 @@ void draw_lamb_roundel(Canvas& c) {
   stroke_lead(cr, 1.3);
   cairo_restore(cr);
 
-  // The cross-staff and its banner (white with a red cross).
-  const double sx0 = 60, sy0 = 100, sx1 = 88, sy1 = 22;
+  // The Lamb of God standing on the hill, facing left, head up under the
+  // cross halo; the raised right foreleg holds the cross-staff, which
+  // stands behind the body and carries the banner of the resurrection.
+  const Rgb wool{0.97, 0.96, 0.92}, wool_shade{0.70, 0.70, 0.74}, gold{0.98, 0.82, 0.3};
+  const Rgb hoof{0.30, 0.24, 0.22}, grisaille{0.42, 0.40, 0.42};
+  const double sx0 = 47, sy0 = 100, sx1 = 81, sy1 = 13;  // the staff
+  auto staff_x = [&](double y) { return sx0 + (sx1 - sx0) * (y - sy0) / (sy1 - sy0); };
+  auto ground = [&](double x) { return cy + 26 + 4 * std::sin(x * 0.08); };
+  auto lead_stroke = [&](Rgb col, double width, double lead) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_path_t* path = cairo_copy_path(cr);
+    stroke_lead(cr, width + 2 * lead);
+    cairo_append_path(cr, path);
+    set_rgb(cr, col);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_path_destroy(path);
+  };
   cairo_move_to(cr, sx0, sy0);
   cairo_line_to(cr, sx1, sy1);
-  stroke_lead(cr, 3.4);
-  cairo_move_to(cr, sx0, sy0);
-  cairo_line_to(cr, sx1, sy1);
-  set_rgb(cr, {0.98, 0.82, 0.3});
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-  cairo_move_to(cr, sx1 - 5.5, sy1 + 1.2);
-  cairo_line_to(cr, sx1 + 5.5, sy1 + 5);
-  stroke_lead(cr, 3.4);
-  cairo_move_to(cr, sx1 - 5.5, sy1 + 1.2);
-  cairo_line_to(cr, sx1 + 5.5, sy1 + 5);
-  set_rgb(cr, {0.98, 0.82, 0.3});
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
+  lead_stroke(gold, 1.8, 0.9);
+  cairo_move_to(cr, staff_x(19) - 5.5, 19 - 1.6);
+  cairo_line_to(cr, staff_x(19) + 5.5, 19 + 1.6);
+  lead_stroke(gold, 1.8, 0.9);
   auto banner = [&]() {
-    cairo_move_to(cr, 85.5, 29);
-    cairo_curve_to(cr, 95, 24, 104, 34, 118, 28);
-    cairo_line_to(cr, 111, 37);
-    cairo_line_to(cr, 119, 45);
-    cairo_curve_to(cr, 104, 50, 94, 42, 80, 46);
+    cairo_move_to(cr, staff_x(25), 25);
+    cairo_curve_to(cr, 86, 20, 97, 30, 111, 24);
+    cairo_line_to(cr, 104, 33.5);
+    cairo_line_to(cr, 112, 42);
+    cairo_curve_to(cr, 97, 47, 86, 38, staff_x(43), 43);
     cairo_close_path(cr);
   };
   banner();
-  set_rgb(cr, {0.97, 0.96, 0.92});
+  cairo_pattern_t* cloth = cairo_pattern_create_linear(staff_x(30), 0, 112, 0);
+  cairo_pattern_add_color_stop_rgb(cloth, 0, 0.97, 0.96, 0.92);
+  cairo_pattern_add_color_stop_rgb(cloth, 0.55, 0.84, 0.84, 0.86);
+  cairo_pattern_add_color_stop_rgb(cloth, 1, 0.96, 0.95, 0.90);
+  cairo_set_source(cr, cloth);
   cairo_fill(cr);
+  cairo_pattern_destroy(cloth);
   cairo_save(cr);
   banner();
   cairo_clip(cr);
   set_rgb(cr, {0.85, 0.08, 0.1});
-  cairo_rectangle(cr, 97, 24, 5, 28);
-  cairo_rectangle(cr, 80, 34, 40, 4.5);
+  cairo_move_to(cr, 88, 20);
+  cairo_line_to(cr, 93, 20);
+  cairo_line_to(cr, 94, 50);
+  cairo_line_to(cr, 89, 50);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_move_to(cr, 60, 31.5);
+  cairo_curve_to(cr, 80, 28.5, 95, 37, 120, 30);
+  cairo_line_to(cr, 120, 34.5);
+  cairo_curve_to(cr, 95, 41.5, 80, 33, 60, 36);
+  cairo_close_path(cr);
   cairo_fill(cr);
   cairo_restore(cr);
   banner();
   stroke_lead(cr, 1.3);
 
-  // The lamb, walking left, head turned up.
-  const double bx = 76, by = 80;
-  Rgb wool{0.97, 0.96, 0.92}, wool_shade{0.74, 0.74, 0.76};
-  // Legs.
-  for (double lx : {bx - 15, bx - 9, bx + 10, bx + 16}) {
-    cairo_rectangle(cr, lx - 1.8, by + 5, 3.6, 16);
-  }
-  set_rgb(cr, wool_shade);
-  cairo_fill_preserve(cr);
-  stroke_lead(cr, 1.1);
-  // Body with scalloped fleece outline.
-  cairo_new_path(cr);
-  for (int i = 0; i < 18; ++i) {
-    double a = i * 2 * M_PI / 18;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, bx + 20 * std::cos(a), by + 10.5 * std::sin(a), 4.2, 0, 2 * M_PI);
-  }
-  ellipse(cr, bx, by, 21, 11);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, by - 14, 0, by + 14);
-  cairo_pattern_add_color_stop_rgb(body, 0, wool.r, wool.g, wool.b);
-  cairo_pattern_add_color_stop_rgb(body, 1, wool_shade.r, wool_shade.g, wool_shade.b);
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  stroke_lead(cr, 1.3);
-  ellipse(cr, bx, by, 21, 11);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
-  // Curls of wool.
-  set_rgb(cr, wool_shade);
-  cairo_set_line_width(cr, 0.7);
-  for (int i = 0; i < 9; ++i) {
-    double x = bx - 14 + (i % 5) * 7 + (i / 5) * 3, y = by - 4 + (i / 5) * 7;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, 2, 0.3, 2.8);
-  }
-  cairo_stroke(cr);
+  const double bx = 85, by = 75;  // centre of the body
+  // A leg from hip or shoulder through the joint to the hoof on the hill.
+  auto leg = [&](double x0, double y0, double xj, double yj, double xf, Rgb col) {
+    double yf = ground(xf) + 1;
+    cairo_move_to(cr, x0, y0);
+    cairo_curve_to(cr, x0, (y0 + yj) / 2, xj, yj - 2, xj, yj);
+    cairo_line_to(cr, xf, yf - 2.5);
+    lead_stroke(col, 3.4, 0.8);
+    cairo_move_to(cr, xf - 1.9, yf - 2.8);
+    cairo_line_to(cr, xf + 1.9, yf - 2.8);
+    cairo_line_to(cr, xf + 2.2, yf);
+    cairo_line_to(cr, xf - 2.4, yf);
+    cairo_close_path(cr);
+    set_rgb(cr, hoof);
+    cairo_fill_preserve(cr);
+    stroke_lead(cr, 0.7);
+  };
+  // Far legs in shade, then near legs; hind legs bend back at the hock.
+  leg(bx + 13, by + 6, bx + 17, by + 15, bx + 15, wool_shade);
+  leg(bx - 11, by + 7, bx - 12, by + 15, bx - 12, wool_shade);
+  leg(bx + 18, by + 5, bx + 23, by + 15, bx + 21, mix(wool, wool_shade, 0.4));
   // Tail.
-  ellipse(cr, bx + 24, by - 2, 3.5, 5);
+  cairo_move_to(cr, bx + 21, by - 6);
+  cairo_curve_to(cr, bx + 28, by - 5, bx + 29, by + 3, bx + 26, by + 6);
+  cairo_curve_to(cr, bx + 24, by + 3, bx + 23, by - 1, bx + 20, by - 2);
+  cairo_close_path(cr);
   set_rgb(cr, wool);
   cairo_fill_preserve(cr);
   stroke_lead(cr, 1.0);
-  // Halo behind the head, then neck and head.
-  const double hx = 53, hy = 63;
-  halo(cr, hx + 1, hy - 2, 10, true);
-  cairo_arc(cr, hx + 1, hy - 2, 10, 0, 2 * M_PI);
-  stroke_lead(cr, 1.1);
-  cairo_move_to(cr, bx - 12, by - 9);
-  cairo_curve_to(cr, bx - 16, by - 12, hx + 8, hy + 2, hx + 5, hy - 1);
-  cairo_line_to(cr, hx - 4, hy + 4);
-  cairo_curve_to(cr, hx - 2, hy + 10, bx - 22, by + 2, bx - 18, by + 5);
+  // Body: a fleece of overlapping locks round a rounded barrel.
+  auto fleece = [&]() {
+    cairo_new_path(cr);
+    for (int i = 0; i < 22; ++i) {
+      double a = i * 2 * M_PI / 22;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, bx + 21 * std::cos(a), by + 10.5 * std::sin(a), 3.6 + 0.6 * (i % 2), 0, 2 * M_PI);
+    }
+    cairo_new_sub_path(cr);
+    ellipse(cr, bx, by, 21.5, 11);
+  };
+  fleece();
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  stroke_lead(cr, 2.2);
+  fleece();
+  cairo_pattern_t* body = cairo_pattern_create_radial(bx - 6, by - 8, 2, bx, by, 26);
+  cairo_pattern_add_color_stop_rgb(body, 0, wool.r, wool.g, wool.b);
+  cairo_pattern_add_color_stop_rgb(body, 0.6, 0.90, 0.89, 0.87);
+  cairo_pattern_add_color_stop_rgb(body, 1, wool_shade.r, wool_shade.g, wool_shade.b);
+  cairo_set_source(cr, body);
+  cairo_fill(cr);
+  cairo_pattern_destroy(body);
+  // Locks of wool painted in grisaille, row by row.
+  set_rgb(cr, grisaille);
+  cairo_set_line_width(cr, 0.6);
+  for (int row = 0; row < 4; ++row)
+    for (int i = 0; i < 7 - (row == 0 || row == 3); ++i) {
+      double x = bx - 16 + i * 5.4 + (row % 2) * 2.7 + (row == 0 || row == 3) * 2.7;
+      double y = by - 7 + row * 4.6;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y, 1.9, 0.2, 2.9);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x + 0.8, y - 1.1, 0.8, 3.4, 6.0);
+    }
+  cairo_stroke(cr);
+  // Near hind leg and the standing foreleg over the body's edge.
+  leg(bx + 15, by + 7, bx + 20, by + 16, bx + 18, wool);
+  leg(bx - 15, by + 6, bx - 16, by + 15, bx - 17, wool);
+  // Neck rising to the head, a lock of fleece on the chest.
+  const double hx = 53, hy = 55;
+  cairo_move_to(cr, bx - 13, by - 9);
+  cairo_curve_to(cr, bx - 18, by - 13, hx + 10, hy + 2, hx + 6, hy - 3);
+  cairo_line_to(cr, hx - 3, hy + 3);
+  cairo_curve_to(cr, hx + 1, hy + 9, bx - 24, by - 4, bx - 19, by + 1);
   cairo_close_path(cr);
   set_rgb(cr, wool);
   cairo_fill_preserve(cr);
   stroke_lead(cr, 1.1);
+  set_rgb(cr, grisaille);
+  cairo_set_line_width(cr, 0.55);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 2; ++j) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, hx + 6 + i * 3.4 + j * 3.5, hy + 6 + i * 3.2 - j * 1.5, 1.6, 0.4, 3.0);
+    }
+  cairo_stroke(cr);
+  // The raised right foreleg: forward from the shoulder, bent at the knee,
+  // the hoof hooked round the staff.
+  const double kx = staff_x(69) - 6.5, ky = 74;
+  cairo_move_to(cr, bx - 16, by + 2);
+  cairo_curve_to(cr, bx - 20, by + 2, kx + 3, ky + 1, kx, ky);
+  cairo_line_to(cr, staff_x(67) - 0.5, 67);
+  lead_stroke(wool, 3.6, 0.8);
+  cairo_save(cr);
+  cairo_translate(cr, staff_x(66), 66);
+  cairo_rotate(cr, -0.6);
+  ellipse(cr, 0, 0, 2.6, 1.8);
+  set_rgb(cr, hoof);
+  cairo_fill_preserve(cr);
+  stroke_lead(cr, 0.7);
+  cairo_restore(cr);
+  // Halo with the cross behind the head, then the head turned to the left.
+  halo(cr, hx + 3, hy - 4, 12.5, true);
+  cairo_arc(cr, hx + 3, hy - 4, 12.5, 0, 2 * M_PI);
+  stroke_lead(cr, 1.1);
   cairo_save(cr);
   cairo_translate(cr, hx, hy);
-  cairo_rotate(cr, -0.35);
-  ellipse(cr, -1.5, 0.5, 8.5, 6);
-  set_rgb(cr, wool);
+  cairo_rotate(cr, 0.28);
+  cairo_scale(cr, 1.25, 1.25);
+  // Skull and muzzle in one piece: broad at the brow, narrow at the nose.
+  cairo_move_to(cr, 6.5, -3.5);
+  cairo_curve_to(cr, 4, -7, -3, -6.5, -7, -3);
+  cairo_curve_to(cr, -9.5, -0.5, -10, 2.5, -8, 3.5);
+  cairo_curve_to(cr, -5, 5, 2, 5.5, 6, 3);
+  cairo_curve_to(cr, 8, 1.5, 8, -1.5, 6.5, -3.5);
+  cairo_close_path(cr);
+  cairo_pattern_t* face = cairo_pattern_create_linear(0, -6, 0, 5);
+  cairo_pattern_add_color_stop_rgb(face, 0, wool.r, wool.g, wool.b);
+  cairo_pattern_add_color_stop_rgb(face, 1, 0.85, 0.84, 0.84);
+  cairo_set_source(cr, face);
   cairo_fill_preserve(cr);
+  cairo_pattern_destroy(face);
   stroke_lead(cr, 1.1);
-  ellipse(cr, 3.5, -4.5, 3.2, 1.6);  // ear
-  set_rgb(cr, {0.9, 0.8, 0.78});
+  // The ear hangs back from behind the eye.
+  cairo_move_to(cr, 3, -3.5);
+  cairo_curve_to(cr, 6, -6.5, 11, -5.5, 12, -3.5);
+  cairo_curve_to(cr, 9, -1.8, 5.5, -1.5, 3, -2.2);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.92, 0.80, 0.76});
   cairo_fill_preserve(cr);
   stroke_lead(cr, 0.8);
+  // Almond eye with its lid, the nostril and the mouth.
+  cairo_move_to(cr, -4.6, -1.6);
+  cairo_curve_to(cr, -3.5, -2.8, -1.6, -2.8, -0.6, -1.7);
+  cairo_curve_to(cr, -1.8, -0.7, -3.6, -0.7, -4.6, -1.6);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.98, 0.97, 0.93});
+  cairo_fill_preserve(cr);
   set_rgb(cr, paint::kLead);
-  cairo_arc(cr, -2, -1.2, 1.0, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 0.45);
+  cairo_stroke(cr);
+  cairo_arc(cr, -2.7, -1.7, 0.75, 0, 2 * M_PI);
   cairo_fill(cr);
+  cairo_move_to(cr, -5.2, -3.1);
+  cairo_curve_to(cr, -3.8, -4.1, -1.5, -4.0, -0.2, -2.8);
+  cairo_move_to(cr, -8.6, 0.6);
+  cairo_line_to(cr, -7.8, 1.0);
+  cairo_move_to(cr, -8.2, 2.8);
+  cairo_curve_to(cr, -7, 3.4, -5.8, 3.2, -5, 2.6);
+  set_rgb(cr, grisaille);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
   cairo_restore(cr);
   // Frame leads of the roundel.
   cairo_arc(cr, cx, cy, Rin, 0, 2 * M_PI);
