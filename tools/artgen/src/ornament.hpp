@@ -46,4 +46,10 @@ void script_line(cairo_t* cr, Rng& rng, double x0, double x1, double y, Rgb ink,
 void script_lines(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1,
                   double pitch, Rgb ink, double weight = 0.7);
 
+// A line of book hand: words of letter-like pen strokes (minims, arches,
+// bowls, ascenders and descenders) on one baseline at an even x-height,
+// the rhythm of a written page though no word is real.
+void book_hand(cairo_t* cr, Rng& rng, double x0, double x1, double baseline, double x_height,
+               Rgb ink, double weight);
+
 }  // namespace artgen
