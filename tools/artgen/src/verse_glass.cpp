@@ -2,6 +2,7 @@
 // quarries, and the round window of the Lamb of God with its banner.
 #include <cmath>
 
+#include "figure.hpp"
 #include "glass.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
@@ -44,93 +45,211 @@ void draw_lancet_window(Canvas& c) {
   set_rgb(cr, {0.15, 0.13, 0.11});
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  // Glass: a border of ruby and blue with white pearls, blue quarries,
-  // and a golden cross with a ruby heart at the crossing.
-  const double arm_y = 66, beam_w = 9, arm_w = 9;
+  // Three medallions up the light, each on its own ground: the Chi-Rho in
+  // the head, the chalice and host in the middle, the dove at the foot;
+  // between them a mosaic of blue quarries with ruby squares.
+  struct Medallion {
+    double y, r;
+    Rgb ground;
+  };
+  const Medallion meds[] = {{42, 14, {0.78, 0.07, 0.10}},
+                            {86, 20, {0.12, 0.45, 0.22}},
+                            {126, 15, {0.78, 0.07, 0.10}}};
+  const double ring = 3.2, band = 6, fillet = 7.6;
+  const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, pearl{0.95, 0.93, 0.80};
+  const Rgb yellow{1.0, 0.82, 0.25}, white{0.93, 0.93, 0.88};
   cairo_save(cr);
   lancet(0);
   cairo_clip(cr);
   c.paint(3, [&](double x, double y) -> Rgba {
-    // Distance inside the border band, measured from the window edge.
+    // Distance inside the window, measured from its edge.
     double side = std::min(x - x0, x1 - x);
-    double arch = 1e9;
     if (y < spring) {
       double r = x1 - x0;
-      arch = std::min(r - std::hypot(x - x1, y - spring), r - std::hypot(x - x0, y - spring));
-      side = std::min(side, arch);
+      side = std::min(side, std::min(r - std::hypot(x - x1, y - spring), r - std::hypot(x - x0, y - spring)));
     }
     side = std::min(side, bottom - y);
-    if (side < 0) return {{}, 0};  // outside the opening
+    if (side < 0) return {{}, 0};
     Rgb col;
-    int piece;
-    if (side < 6) {
-      double along = bottom - y < 6 ? x : (y < spring) ? std::atan2(y - spring, x - cx) * 40 : y;
-      piece = int(std::floor(along / 7));
-      bool pearl = std::fabs(side - 3) < 1.2 && std::fmod(std::fabs(along) + 100, 7.0) < 2.2;
-      Rgb base = pearl ? Rgb{0.95, 0.93, 0.80} : ((piece & 1) ? Rgb{0.80, 0.08, 0.10} : Rgb{0.12, 0.22, 0.78});
-      col = glass_at(base, x, y, piece, 3);
+    if (side < band) {
+      // Border: ruby and blue pieces with white pearls.
+      double along = bottom - y < band ? x : (y < spring) ? std::atan2(y - spring, x - cx) * 40 : y;
+      int piece = int(std::floor(along / 7));
+      bool is_pearl = std::fabs(side - 3) < 1.2 && std::fmod(std::fabs(along) + 100, 7.0) < 2.2;
+      col = glass_at(is_pearl ? pearl : ((piece & 1) ? ruby : blue), x, y, piece, 3);
+    } else if (side < fillet) {
+      col = glass_at(yellow, x, y, int(y / 9), 4);  // the thin fillet
     } else {
-      bool beam = std::fabs(x - cx) < beam_w / 2 && y > 30 && y < bottom - 14;
-      bool arm = std::fabs(y - arm_y) < arm_w / 2 && std::fabs(x - cx) < 22;
-      double rr = std::hypot(x - cx, y - arm_y);
-      if (rr < 7) {
-        col = glass_at({0.85, 0.06, 0.10}, x, y, 1, 4);
-      } else if (beam || arm) {
-        col = glass_at({1.0, 0.80, 0.22}, x, y, int(y / 12) + int(x / 12) * 7, 5);
-      } else {
+      col = {};
+      bool done = false;
+      for (int m = 0; m < 3 && !done; ++m) {
+        double d = std::hypot(x - cx, y - meds[m].y), a = std::atan2(y - meds[m].y, x - cx);
+        if (d > meds[m].r) continue;
+        done = true;
+        if (d > meds[m].r - ring) {
+          int seg = int(std::floor((a + M_PI) / (2 * M_PI) * 16));
+          col = glass_at((seg & 1) ? white : yellow, x, y, seg + 40 * m, 5);
+        } else {
+          int seg = int(std::floor((a + M_PI) / (2 * M_PI) * 5)) + (d > meds[m].r * 0.5 ? 7 : 0);
+          col = glass_at(meds[m].ground, x, y, seg + 90 * m, 6);
+        }
+      }
+      if (!done) {
         double ld;
-        piece = quarry(x, y, 11, ld);
-        Rgb base = mix(Rgb{0.10, 0.20, 0.70}, Rgb{0.16, 0.36, 0.82}, hash01(piece, 3, 6));
-        col = glass_at(base, x, y, piece, 7);
-        // Small flower painted in some quarries.
-        if (hash01(piece, 9, 8) < 0.25 && ld > 3.2) col = mix(col, Rgb{0.9, 0.85, 0.5}, 0.5);
+        int piece = quarry(x, y - 2, 8, ld);
+        double u = (x + y - 2) / 8, v = (x - y + 2) / 8;
+        // Small ruby squares where four quarries meet.
+        double fu = u - std::round(u), fv = v - std::round(v);
+        if (std::fabs(fu) < 0.2 && std::fabs(fv) < 0.2)
+          col = glass_at(ruby, x, y, piece, 8);
+        else
+          col = glass_at(mix(Rgb{0.08, 0.16, 0.62}, Rgb{0.18, 0.34, 0.85}, hash01(piece, 3, 6)), x, y,
+                         piece, 7);
       }
     }
     // Light through the glass is strongest in the middle of the window.
-    double glow = 0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - arm_y) / 45, 2));
+    double glow = 0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - 86) / 50, 2));
     return {clamp01(col * glow), 1};
   });
-  // Lead lines.
-  cairo_set_line_width(cr, 0.9);
+  // Leads of the mosaic, kept out of the medallions.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  lancet(fillet);
+  for (const Medallion& m : meds) {
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, m.y, m.r, 2 * M_PI, 0);
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_set_line_width(cr, 0.7);
   set_rgb(cr, paint::kLead);
-  for (double k = -W; k < H + W; k += 11) {
-    cairo_move_to(cr, k, 0);
-    cairo_line_to(cr, k + H, H);
-    cairo_move_to(cr, k, 0);
-    cairo_line_to(cr, k - H, H);
+  for (double k = -W - 2; k < H + W; k += 8) {
+    cairo_move_to(cr, k, 2);
+    cairo_line_to(cr, k + H, H + 2);
+    cairo_move_to(cr, k + 4, 2);
+    cairo_line_to(cr, k + 4 - H, H + 2);
   }
   cairo_stroke(cr);
-  // Redraw the cross over the quarry leads, then outline it.
-  cairo_rectangle(cr, cx - beam_w / 2, 30, beam_w, bottom - 14 - 30);
-  cairo_rectangle(cr, cx - 22, arm_y - arm_w / 2, 44, arm_w);
-  cairo_clip(cr);
-  c.paint(3, [&](double x, double y) -> Rgba {
-    bool beam = std::fabs(x - cx) < beam_w / 2 && y > 30 && y < bottom - 14;
-    bool arm = std::fabs(y - arm_y) < arm_w / 2 && std::fabs(x - cx) < 22;
-    if (!beam && !arm) return {{}, 0};
-    double rr = std::hypot(x - cx, y - arm_y);
-    Rgb col = rr < 7 ? glass_at({0.85, 0.06, 0.10}, x, y, 1, 4)
-                     : glass_at({1.0, 0.80, 0.22}, x, y, int(y / 12) + int(x / 12) * 7, 5);
-    return {col, 1};
-  }, int(cx - 23), 25, int(cx + 23), int(bottom - 13));
+  // Outline the ruby squares.
+  for (int i = -30; i < 40; ++i)
+    for (int j = -30; j < 30; ++j) {
+      double qx = (i + j) * 4.0, qy = (i - j) * 4.0 + 2;
+      if (qx < 0 || qx > W || qy < 0 || qy > H) continue;
+      cairo_move_to(cr, qx, qy - 2.26);
+      cairo_line_to(cr, qx + 2.26, qy);
+      cairo_line_to(cr, qx, qy + 2.26);
+      cairo_line_to(cr, qx - 2.26, qy);
+      cairo_close_path(cr);
+    }
+  stroke_lead(cr, 0.55);
   cairo_restore(cr);
+  // Medallion leads: the rings, their joints and the ground's pieces.
+  for (int m = 0; m < 3; ++m) {
+    const Medallion& md = meds[m];
+    for (int i = 0; i < 16; ++i) {
+      double a = i * 2 * M_PI / 16 - M_PI;
+      cairo_move_to(cr, cx + (md.r - ring) * std::cos(a), md.y + (md.r - ring) * std::sin(a));
+      cairo_line_to(cr, cx + md.r * std::cos(a), md.y + md.r * std::sin(a));
+    }
+    for (int i = 0; i < 5; ++i) {
+      double a = i * 2 * M_PI / 5 - M_PI;
+      cairo_move_to(cr, cx + 0.5 * md.r * std::cos(a), md.y + 0.5 * md.r * std::sin(a));
+      cairo_line_to(cr, cx + (md.r - ring) * std::cos(a), md.y + (md.r - ring) * std::sin(a));
+    }
+    stroke_lead(cr, 0.6);
+    cairo_arc(cr, cx, md.y, 0.5 * md.r, 0, 2 * M_PI);
+    stroke_lead(cr, 0.6);
+    cairo_arc(cr, cx, md.y, md.r - ring, 0, 2 * M_PI);
+    stroke_lead(cr, 0.9);
+    cairo_arc(cr, cx, md.y, md.r, 0, 2 * M_PI);
+    stroke_lead(cr, 1.2);
+  }
+  // The symbols, cut from gold and white glass and leaded round.
+  Texture gold(c.width(), c.height(), [&](double x, double y) {
+    return glass_at({1.0, 0.80, 0.22}, x, y, int(x / 5) + 7 * int(y / 6), 9);
+  });
+  Texture clear(c.width(), c.height(), [&](double x, double y) {
+    return glass_at({0.96, 0.95, 0.90}, x, y, int(y / 5), 10);
+  });
+  // Gold bars with a lead edge: the path is stroked twice.
+  auto bar = [&](Texture& t, double width) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    stroke_lead(cr, width + 1.4);
+    cairo_append_path(cr, path);
+    t.use(cr);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_path_destroy(path);
+  };
+  // Chi-Rho: the X of two crossing bars, the P's stem and loop through it.
+  const double my = meds[0].y;
+  cairo_move_to(cr, cx - 6, my - 5.5);
+  cairo_line_to(cr, cx + 6, my + 5.5);
+  cairo_move_to(cr, cx + 6, my - 5.5);
+  cairo_line_to(cr, cx - 6, my + 5.5);
+  bar(gold, 2.2);
+  cairo_move_to(cr, cx, my + 8.5);
+  cairo_line_to(cr, cx, my - 7.5);
+  cairo_curve_to(cr, cx + 6.5, my - 8, cx + 6.5, my - 1.5, cx, my - 2);
+  bar(gold, 2.2);
+  // The chalice with the host above it.
+  const double cy1 = meds[1].y;
+  chalice(cr, cx, cy1 - 3, 17, 17);
+  cairo_arc(cr, cx, cy1 - 9.5, 5, 0, 2 * M_PI);
+  clear.use(cr);
+  cairo_fill_preserve(cr);
+  stroke_lead(cr, 0.9);
+  cairo_move_to(cr, cx, cy1 - 12.5);
+  cairo_line_to(cr, cx, cy1 - 6.5);
+  cairo_move_to(cr, cx - 3, cy1 - 9.5);
+  cairo_line_to(cr, cx + 3, cy1 - 9.5);
+  set_rgb(cr, {0.75, 0.6, 0.3});
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  // The dove descending, wings raised, in a cross halo of gold.
+  const double dy = meds[2].y;
+  cairo_arc(cr, cx, dy - 4.5, 4.2, 0, 2 * M_PI);
+  gold.use(cr);
+  cairo_fill_preserve(cr);
+  stroke_lead(cr, 0.7);
+  auto dove = [&]() {
+    cairo_move_to(cr, cx, dy - 7);  // head
+    cairo_curve_to(cr, cx + 2, dy - 7, cx + 2, dy - 4, cx + 1.3, dy - 2.5);
+    cairo_curve_to(cr, cx + 4, dy - 4, cx + 8, dy - 8, cx + 11, dy - 7);  // right wing
+    cairo_curve_to(cr, cx + 9, dy - 3, cx + 6, dy, cx + 1.6, dy + 2);
+    cairo_line_to(cr, cx + 3, dy + 8);  // tail
+    cairo_line_to(cr, cx - 3, dy + 8);
+    cairo_line_to(cr, cx - 1.6, dy + 2);
+    cairo_curve_to(cr, cx - 6, dy, cx - 9, dy - 3, cx - 11, dy - 7);  // left wing
+    cairo_curve_to(cr, cx - 8, dy - 8, cx - 4, dy - 4, cx - 1.3, dy - 2.5);
+    cairo_curve_to(cr, cx - 2, dy - 4, cx - 2, dy - 7, cx, dy - 7);
+    cairo_close_path(cr);
+  };
+  dove();
+  clear.use(cr);
+  cairo_fill(cr);
+  dove();
+  stroke_lead(cr, 0.9);
+  // Feathers painted on the wings.
+  set_rgb(cr, {0.55, 0.55, 0.55});
+  cairo_set_line_width(cr, 0.4);
+  for (double sd : {-1.0, 1.0})
+    for (int f = 0; f < 3; ++f) {
+      cairo_move_to(cr, cx + sd * (3 + f * 2.2), dy - 2.5 - f * 1.2);
+      cairo_line_to(cr, cx + sd * (4 + f * 2.2), dy - 0.5 - f * 1.0);
+    }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // Border leads over everything.
   cairo_save(cr);
   lancet(0);
   cairo_clip(cr);
-  cairo_new_path(cr);
-  cairo_rectangle(cr, cx - beam_w / 2, 30, beam_w, bottom - 14 - 30);
-  cairo_rectangle(cr, cx - 22, arm_y - arm_w / 2, 44, arm_w);
-  stroke_lead(cr, 1.2);
-  cairo_arc(cr, cx, arm_y, 7, 0, 2 * M_PI);
-  stroke_lead(cr, 1.1);
-  for (double y = 30 + 12; y < bottom - 14; y += 12) {
-    if (std::fabs(y - arm_y) < 8) continue;
-    cairo_move_to(cr, cx - beam_w / 2, y);
-    cairo_line_to(cr, cx + beam_w / 2, y);
-  }
-  stroke_lead(cr, 0.8);
-  lancet(6);
-  stroke_lead(cr, 1.1);
+  lancet(band);
+  stroke_lead(cr, 0.9);
+  lancet(fillet);
+  stroke_lead(cr, 1.0);
   cairo_restore(cr);
   lancet(0);
   stroke_lead(cr, 1.5);
