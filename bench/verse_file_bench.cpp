@@ -1,8 +1,11 @@
-// The verse choice with a big verse file: PickVerse runs inside a timer tick
-// once a pass and reads the file up to the end of today's block, so a block
-// at the end of a 1 MB file is its worst case (it must stay well under the
-// 50 ms tick). The 50 MB case and the checker show how both scale.
+// The verse choice with a big verse file. A pass that finds the file as it
+// was costs one stat inside the tick (PickVerse); a reading, made once per
+// change and in the running saver on a worker thread, goes up to the end of
+// today's block, so a block at the end of the file is its worst case. The
+// 1 MB and 50 MB cases and the checker show how they scale, and the
+// checker's worst case shows that its memory does not.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -64,9 +67,20 @@ void BM_PickVerseWithVerseFile(benchmark::State& state) {
     benchmark::DoNotOptimize(saver.f.CurrentVerse);
   }
   if (saver.f.VerseCount != 2) state.SkipWithError("today's block was not found");
+  state.counters["readings"] = static_cast<double>(saver.f.VerseFile.Readings());
+}
+BENCHMARK(BM_PickVerseWithVerseFile)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadVerseFile(benchmark::State& state) {
+  const VerseFileDirectory dir(static_cast<size_t>(state.range(0)) << 20);
+  for (auto _ : state) {
+    const VerseFileResult r = ReadVerseFileFor(dir.Path() + kVerseFileName, kToday);
+    if (r.Count != 2) state.SkipWithError("today's block was not found");
+    benchmark::DoNotOptimize(r.Verses[0]);
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
 }
-BENCHMARK(BM_PickVerseWithVerseFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadVerseFile)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_PickVerseFromTheLists(benchmark::State& state) {
   Saver saver("/nonexistent/");
@@ -86,6 +100,35 @@ void BM_CheckVerseFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (state.range(0) << 20));
 }
 BENCHMARK(BM_CheckVerseFile)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The checker's worst case: the largest file it reads, every line a finding
+// (and an empty block every other line). Its memory must not grow with the
+// file: peak_rss_mb is the whole process's peak, the file written in pieces.
+void BM_CheckVerseFileOfFindings(benchmark::State& state) {
+  const fs::path path = fs::temp_directory_path() / ("kvelo-bench-findings-" + std::to_string(::getpid()));
+  {
+    std::ofstream out(path, std::ios::binary);
+    const std::string piece = [] {
+      std::string lines;
+      for (int day = 1; day <= 28; ++day) lines += std::to_string(day) + ".2.2001\r\n/abc/x\r\nNadpis\r\n";
+      return lines;
+    }();
+    for (size_t written = 0; written + piece.size() <= kMaxVerseFileBytes; written += piece.size()) out << piece;
+  }
+  int64_t findings = 0;
+  for (auto _ : state) {
+    const VerseFileCheck check = CheckVerseFile(path.string());
+    if (!check.Readable) state.SkipWithError(check.Error.c_str());
+    findings = check.FindingCount;
+  }
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["findings"] = static_cast<double>(findings);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(path)));
+  fs::remove(path);
+}
+BENCHMARK(BM_CheckVerseFileOfFindings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvelo

@@ -52,3 +52,9 @@ else()
     COMMAND ${CMAKE_COMMAND} -E echo "makensis is missing: install the Debian package nsis, then configure again"
     COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
 endif()
+# The opener of regular files on its own, for tests/e2e/windows_regular_file.sh.
+add_executable(kvelo_regular_file_probe ${CMAKE_SOURCE_DIR}/tests/wine/regular_file_probe.cpp)
+set_target_properties(kvelo_regular_file_probe PROPERTIES OUTPUT_NAME regular_file_probe
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_libraries(kvelo_regular_file_probe PRIVATE kvelo_core)
+target_link_options(kvelo_regular_file_probe PRIVATE -static -static-libgcc -static-libstdc++)

@@ -9,10 +9,17 @@ namespace kvelo {
 
 // True for an existing regular file (a directory of that name is not one).
 bool FileExists(const std::string& path);
+// True when anything at all has that name: a file, a directory, a FIFO, a
+// device, a link (one that leads nowhere included).
+bool NameExists(const std::string& path);
 // Renames, replacing `to` in one atomic step when it exists. Empty on success,
 // otherwise the system's reason.
 std::optional<std::string> RenameFile(const std::string& from, const std::string& to);
 std::optional<std::string> RemoveFile(const std::string& path);
+// Makes the directory and any missing one above it; fine when it exists.
+std::optional<std::string> CreateDirectories(const std::string& path);
+// Writes a new file with `content`; fails when the name is taken.
+std::optional<std::string> CreateNewFile(const std::string& path, const std::string& content);
 // The directory of the running executable, ending with its separator.
 std::string ExecutableDirectory();
 

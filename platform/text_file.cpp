@@ -46,6 +46,13 @@ bool TextFile::Open(const std::string& path, std::string* error) {
   return true;
 }
 
+void TextFile::Open(FileHandle file) {
+  Close();
+  failed_ = false;
+  position_ = filled_ = 0;
+  file_ = file.release();
+}
+
 int TextFile::Peek() {
   if (position_ < filled_) return buffer_[position_];
   if (!file_ || failed_) return -1;

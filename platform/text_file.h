@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/regular_file.h"
 #include "platform/short_string.h"
 
 namespace kvelo {
@@ -20,6 +21,8 @@ class TextFile {
   // False, with the system's reason, when the file cannot be opened for
   // reading (missing, a directory, no permission, locked).
   bool Open(const std::string& path, std::string* error);
+  // Reads a file already opened, e.g. by OpenRegularFile, and closes it at the end.
+  void Open(FileHandle file);
   // True at the physical end or when a Ctrl-Z is the next character.
   // A read error also ends the file; Failed() then tells.
   bool Eof();

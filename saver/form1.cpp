@@ -16,7 +16,8 @@ bool IsSaverSwitch(const std::string& argument) {
   return false;
 }
 
-TForm1::TForm1(TApplication& application) : TForm(application), Timer1(application) {
+TForm1::TForm1(TApplication& application)
+    : TForm(application), Timer1(application), VerseFile(application.Rt.VerseFileReading) {
   // The window as stored with it.
   Caption = ShortString::FromUtf8("Kvelo - šetřič");
   BorderStyle = TBorderStyle::bsNone;

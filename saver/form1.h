@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "saver/saver_state.h"
+#include "verses/verse_file_cache.h"
 
 namespace kvelo {
 
@@ -20,6 +21,7 @@ class TForm1 : public TForm, public SaverState {
 
   TTimer Timer1;
   TForm2* Form2 = nullptr;  // the settings dialog, created right after this window
+  VerseFileCache VerseFile;  // what the verse file gave, kept until it changes
 
   // Event handlers.
   void FormCreate() override;

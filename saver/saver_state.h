@@ -4,6 +4,7 @@
 // only its own state; the saver window owns one record.
 #pragma once
 #include <array>
+#include <string>
 
 #include "drawing/transitions.h"
 #include "drawing/verse_layout.h"
@@ -48,6 +49,8 @@ struct SaverState : TransitionState, VerseLayoutState {
   Int VerseCount = 0;          // how many of DayVerses are filled
   ShortString CurrentVerse;    // text "/" reference of the verse being shown
   bool UseVerseFile = false;   // the verses come from the verse file
+  std::string VerseFilePath;   // the one found at start-up: the user's, or the one beside the program
+  bool VerseChoicePending = false;  // PickVerse waits for the file's reading to finish its choice
   ShortString SeasonName;      // today's season and feast, as the verse choice found them;
   ShortString FeastName;       // the date block empties SeasonName on Holy Saturday
 

@@ -5,6 +5,8 @@
 #include "platform/message_box.h"
 #include "saver/form1.h"
 #include "verses/verse_file.h"
+#include "verses/verse_file_location.h"
+#include "verses/verse_file_switch.h"
 
 namespace kvelo {
 namespace {
@@ -79,8 +81,6 @@ TForm2::TForm2(TApplication& application, TForm1& form1) : TDialogForm(applicati
 
 TForm2::~TForm2() = default;
 
-std::string TForm2::InProgramDirectory(const char* name) const { return Application.Rt.ProgramDirectory + name; }
-
 void TForm2::FormCreate() {
   // The window's size as designed at 96 pixels per inch, grown with the
   // screen like its controls, so that at 200 % all of it is twice as large.
@@ -89,7 +89,9 @@ void TForm2::FormCreate() {
   Height = MulDiv(250, ppi, 96);
   Memonastav.Align = TAlign::alClient;
   Realign();
-  if (FileExists(InProgramDirectory(kVerseFileName))) {
+  const VerseFileLocation location = FindVerseFile(Application.Rt.UserConfigDirectory, Application.Rt.ProgramDirectory);
+  Form1.VerseFilePath = location.ReadPath();
+  if (FileExists(location.ReadPath())) {
     CheckBox1.Checked = true;
     Form1.UseVerseFile = true;
   }
@@ -104,37 +106,17 @@ void TForm2::FormMouseDown(TMouseButton button, TShiftState shift, int x, int y)
   Repaint();
 }
 
-bool TForm2::RenameVerseFile(const char* from, const char* to) {
-  const std::string path = InProgramDirectory(from);
-  const std::optional<std::string> reason = RenameFile(path, InProgramDirectory(to));
-  if (!reason) return true;
-  ShowMessageBox(Application, kMessageCaption,
-                 Utf8ToCp1250("Soubor „" + path + "“ nelze přejmenovat na „" + to + "“:\n" + *reason));
-  return false;
-}
-
 void TForm2::Button1Click() {
-  // "kveloscr.dat" is tested first: with it present, "kveloscr.dt0" does not
-  // matter in either state of the box.
-  const bool enabled_exists = FileExists(InProgramDirectory(kVerseFileName));
-  if (CheckBox1.Checked) {
-    if (enabled_exists) {
-      Close();
-    } else if (FileExists(InProgramDirectory(kVerseFileOffName))) {
-      if (RenameVerseFile(kVerseFileOffName, kVerseFileName)) Close();
-    } else {
-      ShowMessageBox(Application, kMessageCaption, "Neexistuje kveloscr.dt0");
-      CheckBox1.Checked = false;
-    }
-    return;
-  }
-  if (!enabled_exists) {
+  const RunTime& rt = Application.Rt;
+  const VerseFileSwitch outcome = SwitchVerseFile(CheckBox1.Checked, rt.UserConfigDirectory, rt.ProgramDirectory);
+  if (!outcome.Message.empty()) ShowMessageBox(Application, kMessageCaption, Utf8ToCp1250(outcome.Message));
+  if (outcome.Done) {
     Close();
     return;
   }
-  // An old "kveloscr.dt0" is replaced by the same rename, in one step:
-  // deleting it first would lose it if the rename then failed.
-  if (RenameVerseFile(kVerseFileName, kVerseFileOffName)) Close();
+  // The box shows again what the saver would do now.
+  CheckBox1.Checked = VerseFileIsOn(rt.UserConfigDirectory, rt.ProgramDirectory);
+  Repaint();
 }
 
 const TMemo& TForm2::VerseMemo(VerseList list) const {

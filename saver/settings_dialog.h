@@ -1,7 +1,7 @@
 // TForm2, the settings dialog: an about text and one check box that switches
-// between the built-in verse lists and the verse file, by renaming the file
-// between "kveloscr.dat" (read) and "kveloscr.dt0" (not read). It also holds
-// the four hidden verse lists, so it is created in both modes.
+// between the built-in verse lists and the user's verse file, by renaming
+// the file between "kveloscr.dat" (read) and "kveloscr.dt0" (not read). It
+// also holds the four hidden verse lists, so it is created in both modes.
 #pragma once
 #include <string>
 #include <vector>
@@ -45,12 +45,6 @@ class TForm2 : public TDialogForm {
   void Button1Click();
 
   const TMemo& VerseMemo(VerseList list) const;
-
- private:
-  // Renames within the program's directory; a failure is reported, naming
-  // the file and the system's reason, and gives false.
-  bool RenameVerseFile(const char* from, const char* to);
-  std::string InProgramDirectory(const char* name) const;
 };
 
 }  // namespace kvelo

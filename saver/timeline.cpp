@@ -9,6 +9,8 @@
 //
 // An action that needs many ticks sets Busy and lowers Step on every tick it
 // still has work, so the next tick's increment dispatches the same step.
+// Step 40 also waits (with Busy 0) while the verse choice of step 2 waits
+// for a verse file that a worker still reads.
 #include "saver/timeline.h"
 
 #include "drawing/text_panel.h"
@@ -92,7 +94,7 @@ void RunStep(TForm1& f) {
     case 20: NextListPicture(f); break;
     case 21: HoldStep(f, SlideInFromTop(StageOf(f), f, 0, 0)); break;
     case 30: HoldStep(f, HatchWipe(StageOf(f), f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom)); break;
-    case 40: HoldStep(f, ShowVerse(StageOf(f), f, f, f.CurrentVerse)); break;
+    case 40: HoldStep(f, f.VerseChoicePending || ShowVerse(StageOf(f), f, f, f.CurrentVerse)); break;
     case 45: if (f.FirstCycle) NextListPicture(f); break;
     case 46: if (f.FirstCycle) HoldStep(f, SlideInFromTop(StageOf(f), f, 0, 0)); break;
     case 47: f.FirstCycle = false; break;
@@ -118,6 +120,7 @@ void TForm1::Timer1Timer() {
   }
   Step = Wrap16(Step + 1);
   JiggleCursor();
+  CollectVerseFile(*this);
   if (FirstTick) InitialiseTimeline(*this);
   RunStep(*this);
 }

@@ -10,9 +10,27 @@
 #include "verses/verse_lists.h"
 
 namespace kvelo {
+namespace {
+
+// The verse this pass shows, and which one the next pass shows.
+void ShowNextDayVerse(TForm1& f) {
+  if (f.VerseIndex > f.VerseCount) f.VerseIndex = 1;
+  f.CurrentVerse = f.DayVerses[static_cast<size_t>(f.VerseIndex) - 1];
+  f.VerseIndex = Wrap16(f.VerseIndex + 1);
+}
+
+VerseFileAnswer TakeVerseFileResult(TForm1& f, const VerseFileResult& r) {
+  // Verses read before a failure stay stored, as they were read one by one.
+  for (int i = 0; i < r.Count; ++i) f.DayVerses[static_cast<size_t>(i)] = r.Verses[i];
+  if (r.Count > 0) f.VerseCount = Wrap16(r.Count);
+  return r.Ok ? VerseFileAnswer::Read : VerseFileAnswer::Failed;
+}
+
+}  // namespace
 
 void PickVerse(TForm1& f) {
   assert(f.VerseIndex >= 1 && "the timeline sets VerseIndex before the first pick");
+  assert(!f.VerseChoicePending && "a verse is picked while the last choice still waits for the verse file");
   const CivilDate today = f.Application.Rt.Today();
   const LiturgicalDate day = ComputeLiturgicalDate(Wrap16(today.Day), Wrap16(today.Month), Wrap16(today.Year));
   f.SeasonName = day.SeasonName;
@@ -21,19 +39,31 @@ void PickVerse(TForm1& f) {
   const int32_t lines = list.LineCount();
   f.DayVerses[0] = lines > 0 ? list.Line(DateSerial(today) % lines) : ShortString();
   f.VerseCount = 1;
-  // A verse file that cannot be read leaves the previous verse on show.
-  if (f.UseVerseFile && !ReadVerseFile(f)) return;
-  if (f.VerseIndex > f.VerseCount) f.VerseIndex = 1;
-  f.CurrentVerse = f.DayVerses[static_cast<size_t>(f.VerseIndex) - 1];
-  f.VerseIndex = Wrap16(f.VerseIndex + 1);
+  if (f.UseVerseFile) {
+    switch (ReadVerseFile(f)) {
+      case VerseFileAnswer::Read: break;
+      case VerseFileAnswer::Failed: return;  // the previous verse stays on show
+      case VerseFileAnswer::Pending: return;  // CollectVerseFile finishes the choice
+    }
+  }
+  ShowNextDayVerse(f);
 }
 
-bool ReadVerseFile(TForm1& f) {
-  const VerseFileResult r = ReadVerseFileFor(f.Application.Rt.ProgramDirectory + kVerseFileName, f.Application.Rt.Today());
-  // Verses read before a failure stay stored, as they were read one by one.
-  for (int i = 0; i < r.Count; ++i) f.DayVerses[static_cast<size_t>(i)] = r.Verses[i];
-  if (r.Count > 0) f.VerseCount = Wrap16(r.Count);
-  return r.Ok;
+VerseFileAnswer ReadVerseFile(TForm1& f) {
+  const std::optional<VerseFileResult> r = f.VerseFile.Request(f.VerseFilePath, f.Application.Rt.Today());
+  if (!r) {
+    f.VerseChoicePending = true;
+    return VerseFileAnswer::Pending;
+  }
+  return TakeVerseFileResult(f, *r);
+}
+
+void CollectVerseFile(TForm1& f) {
+  if (!f.VerseChoicePending) return;
+  const std::optional<VerseFileResult> r = f.VerseFile.Collect();
+  if (!r) return;
+  f.VerseChoicePending = false;
+  if (TakeVerseFileResult(f, *r) == VerseFileAnswer::Read) ShowNextDayVerse(f);
 }
 
 }  // namespace kvelo

@@ -1,6 +1,6 @@
-// The settings dialog on real files in a scratch program directory: what OK
-// does for each state of the box and the two files, renames that fail, the
-// credit lines, the layout at two resolutions, and the keyboard.
+// The settings dialog on real files in scratch program and user folders:
+// what OK does for each state of the box and the files, renames that fail,
+// the credit lines, the layout at two resolutions, and the keyboard.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "support/saver_rig.h"
 #include "verses/verse_file.h"
+#include "verses/verse_file_switch.h"
 
 namespace kvelo {
 namespace {
@@ -52,10 +53,13 @@ class ProgramDirectory {
   fs::path path_;
 };
 
-// The two forms in settings mode, with the program in `directory`.
+// The two forms in settings mode, with the program in `directory` and the
+// user's folder, when there is one, at `user_directory`.
 struct Dialog {
-  explicit Dialog(const ProgramDirectory& directory, std::vector<std::string> arguments = {})
-      : rig(640, 480, {15, 7, 2001}, 1, std::move(arguments), directory.WithSeparator()), form(*rig.forms.Form2) {}
+  explicit Dialog(const ProgramDirectory& directory, std::vector<std::string> arguments = {},
+                  std::string user_directory = {})
+      : rig(640, 480, {15, 7, 2001}, 1, std::move(arguments), directory.WithSeparator(), std::move(user_directory)),
+        form(*rig.forms.Form2) {}
 
   // Shows the dialog modally and runs `act` inside its loop; message boxes
   // that come up are recorded and answered with Enter. True when the
@@ -80,6 +84,11 @@ struct Dialog {
       f.Button1Click();
     });
   }
+  // The one message shown, in UTF-8; empty when there was none.
+  std::string Message() const {
+    EXPECT_LE(Messages.size(), 1u);
+    return Messages.empty() ? std::string() : Cp1250ToUtf8(Messages[0]);
+  }
 
   BlockFont font{7, 13};
   ScopedFontEngine use_font{font};
@@ -91,40 +100,140 @@ struct Dialog {
 using Content = std::optional<std::string>;
 const Content kNone = std::nullopt;
 
-TEST(SettingsDialogTest, OkRenamesAsTheBoxAndTheFilesSay) {
+// The message names this (UTF-8); nullptr: there is no message.
+void ExpectMessage(const Dialog& dialog, const char* says) {
+  const std::string message = dialog.Message();
+  if (!says) {
+    EXPECT_EQ(message, "");
+    return;
+  }
+  EXPECT_NE(message.find(says), std::string::npos) << "the message is: " << message;
+}
+
+TEST(SettingsDialogTest, WithoutAUserFolderOkRenamesBesideTheProgram) {
   struct Case {
     const char* what;
     bool ticked;
-    Content dat, dt0;            // before
+    Content dat, dt0, bak;  // before
     bool closes;
-    Content dat_after, dt0_after;
-    bool message;
+    Content dat_after, dt0_after, bak_after;
+    const char* message;
   } cases[] = {
-      {"ticked, both files: both stay", true, "on", "off", true, "on", "off", false},
-      {"ticked, only .dat", true, "on", kNone, true, "on", kNone, false},
-      {"ticked, only .dt0: it becomes .dat", true, kNone, "off", true, "off", kNone, false},
-      {"ticked, neither: the message", true, kNone, kNone, false, kNone, kNone, true},
-      {"unticked, only .dt0", false, kNone, "off", true, kNone, "off", false},
-      {"unticked, neither", false, kNone, kNone, true, kNone, kNone, false},
-      {"unticked, both: .dat replaces .dt0", false, "on", "off", true, kNone, "on", false},
-      {"unticked, only .dat: it becomes .dt0", false, "on", kNone, true, kNone, "on", false},
+      {"ticked, both files: both stay", true, "on", "off", kNone, true, "on", "off", kNone, nullptr},
+      {"ticked, only .dat", true, "on", kNone, kNone, true, "on", kNone, kNone, nullptr},
+      {"ticked, only .dt0: it becomes .dat", true, kNone, "off", kNone, true, "off", kNone, kNone, nullptr},
+      {"ticked, neither: the message", true, kNone, kNone, kNone, false, kNone, kNone, kNone, "Neexistuje kveloscr.dt0"},
+      {"unticked, only .dt0", false, kNone, "off", kNone, true, kNone, "off", kNone, nullptr},
+      {"unticked, neither", false, kNone, kNone, kNone, true, kNone, kNone, kNone, nullptr},
+      {"unticked, both: .dat replaces .dt0, which is kept as .bak", false, "on", "off", kNone, true, kNone, "on", "off",
+       "kveloscr.bak"},
+      {"unticked, both and an old .bak: one generation is kept", false, "on", "off", "older", true, kNone, "on", "off",
+       "kveloscr.bak"},
+      {"unticked, only .dat: it becomes .dt0", false, "on", kNone, kNone, true, kNone, "on", kNone, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramDirectory dir;
     if (c.dat) dir.Write(kVerseFileName, *c.dat);
     if (c.dt0) dir.Write(kVerseFileOffName, *c.dt0);
+    if (c.bak) dir.Write(kVerseFileBackupName, *c.bak);
     Dialog dialog(dir);
     const bool use_verse_file = dialog.rig.f.UseVerseFile;
     EXPECT_EQ(dialog.PressOk(c.ticked), c.closes);
     EXPECT_EQ(dir.Read(kVerseFileName), c.dat_after);
     EXPECT_EQ(dir.Read(kVerseFileOffName), c.dt0_after);
-    EXPECT_EQ(dialog.Messages, c.message ? std::vector<std::string>{"Neexistuje kveloscr.dt0"}
-                                         : std::vector<std::string>{});
-    if (c.message) {
+    EXPECT_EQ(dir.Read(kVerseFileBackupName), c.bak_after);
+    ExpectMessage(dialog, c.message);
+    if (!c.closes) {
       EXPECT_FALSE(dialog.form.CheckBox1.Checked);
     }
     EXPECT_EQ(dialog.rig.f.UseVerseFile, use_verse_file);  // takes effect at the next start only
+  }
+}
+
+// The user's folder (made by the switch when needed) is where the switch
+// works; the files beside the program never change.
+TEST(SettingsDialogTest, WithAUserFolderOnlyTheUsersFilesChange) {
+  struct Case {
+    const char* what;
+    bool ticked;
+    Content dat, dt0, program_dat, program_dt0;  // before: the user's two, the program's two
+    bool closes;
+    Content dat_after, dt0_after, bak_after;
+    const char* message;
+    bool reads_after;  // the saver, started now, reads a verse file
+  } cases[] = {
+      {"ticked, the user's .dat", true, "mine", kNone, "theirs", kNone, true, "mine", kNone, kNone, nullptr, true},
+      {"ticked, the user's .dt0 becomes .dat", true, kNone, "mine", "theirs", kNone, true, "mine", kNone, kNone,
+       nullptr, true},
+      {"ticked, the user's empty .dt0 only hid the program's .dat: it goes", true, kNone, "", "theirs", kNone, true,
+       kNone, kNone, kNone, nullptr, true},
+      {"ticked, the user's empty .dt0 and nothing beside the program: it becomes .dat", true, kNone, "", kNone, kNone,
+       true, "", kNone, kNone, nullptr, true},
+      {"ticked, only the program's .dat: nothing to do", true, kNone, kNone, "theirs", kNone, true, kNone, kNone,
+       kNone, nullptr, true},
+      {"ticked, only the program's .dt0: the user gets a copy to read", true, kNone, kNone, kNone, "theirs", true,
+       "theirs", kNone, kNone, nullptr, true},
+      {"ticked, nothing anywhere: the message", true, kNone, kNone, kNone, kNone, false, kNone, kNone, kNone,
+       "Neexistuje kveloscr.dt0", false},
+      {"unticked, the user's .dat becomes .dt0", false, "mine", kNone, "theirs", kNone, true, kNone, "mine", kNone,
+       nullptr, false},
+      {"unticked, both of the user's: .dt0 kept as .bak", false, "mine", "older", kNone, kNone, true, kNone, "mine",
+       "older", "kveloscr.bak", false},
+      {"unticked, only the program's .dat: an empty .dt0 hides it, and the user is told", false, kNone, kNone,
+       "theirs", kNone, true, kNone, "", kNone, "beze změny", false},
+      {"unticked, the user's .dt0 hides the program's .dat already", false, kNone, "mine", "theirs", kNone, true,
+       kNone, "mine", kNone, nullptr, false},
+      {"unticked, only the program's .dt0", false, kNone, kNone, kNone, "theirs", true, kNone, kNone, kNone, nullptr,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramDirectory program, home;
+    const fs::path user = home / "config" / "kvelo";  // made only when something goes there
+    const auto user_file = [&](const char* name) -> Content {
+      if (!fs::is_regular_file(user / name)) return kNone;
+      std::ifstream in(user / name);
+      std::stringstream s;
+      s << in.rdbuf();
+      return s.str();
+    };
+    if (c.dat || c.dt0) fs::create_directories(user);
+    if (c.dat) std::ofstream(user / kVerseFileName) << *c.dat;
+    if (c.dt0) std::ofstream(user / kVerseFileOffName) << *c.dt0;
+    if (c.program_dat) program.Write(kVerseFileName, *c.program_dat);
+    if (c.program_dt0) program.Write(kVerseFileOffName, *c.program_dt0);
+    Dialog dialog(program, {}, user.string() + "/");
+    EXPECT_EQ(dialog.PressOk(c.ticked), c.closes);
+    EXPECT_EQ(user_file(kVerseFileName), c.dat_after);
+    EXPECT_EQ(user_file(kVerseFileOffName), c.dt0_after);
+    EXPECT_EQ(user_file(kVerseFileBackupName), c.bak_after);
+    EXPECT_EQ(program.Read(kVerseFileName), c.program_dat);
+    EXPECT_EQ(program.Read(kVerseFileOffName), c.program_dt0);
+    EXPECT_EQ(program.Read(kVerseFileBackupName), kNone);
+    ExpectMessage(dialog, c.message);
+    Dialog next_start(program, {"/s"}, user.string() + "/");
+    EXPECT_EQ(next_start.rig.f.UseVerseFile, c.reads_after);
+  }
+}
+
+// Two names of one file: a rename from one to the other would do nothing,
+// so the switch drops the name "kveloscr.dat" and the content stays.
+TEST(SettingsDialogTest, DatAndDt0AsHardLinksToOneFileAreReallySwitchedOff) {
+  for (const bool in_user_folder : {false, true}) {
+    SCOPED_TRACE(in_user_folder ? "in the user's folder" : "beside the program");
+    ProgramDirectory program, user;
+    const ProgramDirectory& dir = in_user_folder ? user : program;
+    dir.Write(kVerseFileName, "verses");
+    fs::create_hard_link(dir / kVerseFileName, dir / kVerseFileOffName);
+    Dialog dialog(program, {}, in_user_folder ? user.WithSeparator() : std::string());
+    EXPECT_TRUE(dialog.PressOk(false));
+    ExpectMessage(dialog, nullptr);
+    EXPECT_EQ(dir.Read(kVerseFileName), kNone);
+    EXPECT_EQ(dir.Read(kVerseFileOffName), "verses");
+    EXPECT_EQ(dir.Read(kVerseFileBackupName), kNone);
+    Dialog next_start(program, {"/s"}, in_user_folder ? user.WithSeparator() : std::string());
+    EXPECT_FALSE(next_start.rig.f.UseVerseFile);
   }
 }
 
@@ -145,9 +254,12 @@ TEST(SettingsDialogTest, AfterTheMessageASecondOkClosesWithoutChanges) {
   EXPECT_TRUE(fs::is_empty(dir / "."));
 }
 
-TEST(SettingsDialogTest, AFailedRenameIsReportedAndKeepsTheDialogAndTheFile) {
+// A switch that fails is reported, naming the file and the system's reason;
+// the dialog stays, every file keeps its content, and the box shows again
+// what the saver would read.
+TEST(SettingsDialogTest, AFailedSwitchIsReportedAndTheBoxShowsTheRealState) {
   // A directory of the target's name makes the rename fail for root too; a
-  // read-only program directory does for anyone else.
+  // read-only directory does for anyone else.
   enum class Obstacle { DirectoryNamedDt0, DirectoryNamedDat, ReadOnlyDirectory };
   struct Case {
     const char* what;
@@ -156,12 +268,15 @@ TEST(SettingsDialogTest, AFailedRenameIsReportedAndKeepsTheDialogAndTheFile) {
     const char* kept;   // the file that must keep its name and content
     const char* named;  // the file the message names
     bool old_dt0;       // an old "kveloscr.dt0" beside it, which must survive too
+    bool box_after;
   } cases[] = {
-      {"untick over a directory .dt0", Obstacle::DirectoryNamedDt0, false, kVerseFileName, kVerseFileName, false},
-      {"tick over a directory .dat", Obstacle::DirectoryNamedDat, true, kVerseFileOffName, kVerseFileOffName, false},
-      {"untick in a read-only directory", Obstacle::ReadOnlyDirectory, false, kVerseFileName, kVerseFileName, false},
-      {"untick both in a read-only directory", Obstacle::ReadOnlyDirectory, false, kVerseFileName, kVerseFileName,
+      {"untick over a directory .dt0", Obstacle::DirectoryNamedDt0, false, kVerseFileName, kVerseFileName, false, true},
+      {"tick over a directory .dat", Obstacle::DirectoryNamedDat, true, kVerseFileOffName, kVerseFileOffName, false,
+       false},
+      {"untick in a read-only directory", Obstacle::ReadOnlyDirectory, false, kVerseFileName, kVerseFileName, false,
        true},
+      {"untick both in a read-only directory", Obstacle::ReadOnlyDirectory, false, kVerseFileName, kVerseFileOffName,
+       true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,10 +302,45 @@ TEST(SettingsDialogTest, AFailedRenameIsReportedAndKeepsTheDialogAndTheFile) {
     const size_t reason = message.find(":\n");
     ASSERT_NE(reason, std::string::npos) << message;
     EXPECT_GT(message.size(), reason + 2) << "no reason given: " << message;
-    EXPECT_EQ(dialog.form.CheckBox1.Checked, c.ticked);
+    EXPECT_EQ(dialog.form.CheckBox1.Checked, c.box_after);
   }
 }
 
+// Unticking where only the file beside the program is read needs the
+// user's folder; where it cannot be made or written, the user is told and
+// the box shows that the file is still read.
+TEST(SettingsDialogTest, AUserFolderThatCannotBeWrittenGivesTheMessageAndTheBoxStaysTicked) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  struct Case {
+    const char* what;
+    const char* read_only;  // made read-only, below the scratch home
+    const char* named;      // what the message names
+  } cases[] = {
+      {"the folder exists, read-only", "kvelo", "kveloscr.dt0"},
+      {"the folder above it is read-only", ".", "kvelo/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramDirectory program, home;
+    program.Write(kVerseFileName, "theirs");
+    const bool folder_exists = std::string(c.read_only) == "kvelo";
+    if (folder_exists) fs::create_directories(home / "kvelo");
+    fs::permissions(home / c.read_only, fs::perms::owner_read | fs::perms::owner_exec);
+    Dialog dialog(program, {}, (home / "kvelo").string() + "/");
+    ASSERT_TRUE(dialog.form.CheckBox1.Checked);
+    EXPECT_FALSE(dialog.PressOk(false));
+    ExpectMessage(dialog, c.named);
+    EXPECT_TRUE(dialog.form.CheckBox1.Checked);
+    EXPECT_EQ(program.Read(kVerseFileName), "theirs");
+    fs::permissions(home / c.read_only, fs::perms::owner_all);
+    EXPECT_EQ(fs::exists(home / "kvelo"), folder_exists);
+    if (folder_exists) {
+      EXPECT_TRUE(fs::is_empty(home / "kvelo"));
+    }
+  }
+}
+
+// The box and UseVerseFile at start-up, and which file the saver reads.
 TEST(SettingsDialogTest, TheBoxAndUseVerseFileShowWhetherDatExistedAtStart) {
   struct Case {
     std::vector<std::string> arguments;
@@ -207,6 +357,32 @@ TEST(SettingsDialogTest, TheBoxAndUseVerseFileShowWhetherDatExistedAtStart) {
     Dialog dialog(dir, c.arguments);
     EXPECT_EQ(dialog.form.CheckBox1.Checked, c.ticked);
     EXPECT_EQ(dialog.rig.f.UseVerseFile, c.ticked);
+  }
+}
+
+TEST(SettingsDialogTest, TheUsersFolderIsReadFirstAndTheProgramsOnlyWhenItHoldsNeitherFile) {
+  struct Case {
+    const char* what;
+    const char* user_file;  // in the user's folder, or nullptr
+    bool program_dat;
+    bool ticked;
+    const char* reads;  // "user", "program"
+  } cases[] = {
+      {"the user's .dat", kVerseFileName, true, true, "user"},
+      {"the user's .dt0 switches the program's off", kVerseFileOffName, true, false, "user"},
+      {"nothing of the user's", nullptr, true, true, "program"},
+      {"nothing at all", nullptr, false, false, "program"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramDirectory program, user;
+    if (c.user_file) user.Write(c.user_file, "mine");
+    if (c.program_dat) program.Write(kVerseFileName, "theirs");
+    Dialog dialog(program, {"/s"}, user.WithSeparator());
+    EXPECT_EQ(dialog.form.CheckBox1.Checked, c.ticked);
+    EXPECT_EQ(dialog.rig.f.UseVerseFile, c.ticked);
+    const ProgramDirectory& read = std::string(c.reads) == "user" ? user : program;
+    EXPECT_EQ(dialog.rig.f.VerseFilePath, read.WithSeparator() + kVerseFileName);
   }
 }
 

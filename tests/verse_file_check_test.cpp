@@ -4,6 +4,7 @@
 #include "verses/verse_file_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -158,11 +159,70 @@ TEST(VerseFileCheckTest, SummaryAndLineCount) {
   fs::remove(path);
 }
 
+// Findings of a whole file against those of the same file kept to a limit:
+// the kept ones are the first in line order, an empty block's included
+// (it is found only at the block's end), and everything is still counted.
+TEST(VerseFileCheckTest, LimitsKeepTheFirstInLineOrderAndCountTheRest) {
+  std::string content = "Nadpis\r\n5.3.2001\r\n/abc/x\r\n/ab\r\n/abc/y\r\n6.3.2001\r\n";
+  for (int day = 1; day <= 20; ++day) content += std::to_string(day) + ".4.2001\r\n" + kVerse + kVerse;
+  content += "05.03.2001\r\n1.1.2000\r\n" + kVerse;
+  const std::string path = TempFile(content);
+  const VerseFileCheck all = CheckVerseFile(path, {1000, 1000});
+  ASSERT_TRUE(all.Readable);
+  ASSERT_EQ(all.FindingCount, static_cast<int64_t>(all.Findings.size()));
+  ASSERT_GE(all.Findings.size(), 6u);
+  EXPECT_EQ(all.Findings[1].Problem, P::EmptyBlock);  // of line 2, found at line 6
+  EXPECT_EQ(all.BlockCount, 23);
+  EXPECT_EQ(all.VerseCount, 41);
+  EXPECT_EQ(all.FirstDate, (CivilDate{1, 1, 2000}));
+  EXPECT_EQ(all.LastDate, (CivilDate{20, 4, 2001}));
+  for (size_t limit = 0; limit <= all.Findings.size(); ++limit) {
+    SCOPED_TRACE("limit " + std::to_string(limit));
+    const VerseFileCheck some = CheckVerseFile(path, {limit, limit});
+    EXPECT_EQ(some.FindingCount, all.FindingCount);
+    ASSERT_EQ(some.Findings.size(), limit);
+    for (size_t i = 0; i < limit; ++i) {
+      EXPECT_EQ(some.Findings[i].Line, all.Findings[i].Line);
+      EXPECT_EQ(some.Findings[i].Message, all.Findings[i].Message);
+    }
+    EXPECT_EQ(some.BlockCount, all.BlockCount);
+    EXPECT_EQ(some.VerseCount, all.VerseCount);
+    EXPECT_EQ(some.FirstDate, all.FirstDate);
+    EXPECT_EQ(some.LastDate, all.LastDate);
+    ASSERT_EQ(some.Blocks.size(), limit);
+    for (size_t i = 0; i < limit; ++i) EXPECT_EQ(some.Blocks[i].Verses, all.Blocks[i].Verses);
+  }
+  fs::remove(path);
+}
+
+// Refused at once, with the reason: none of these may be waited on or read.
 TEST(VerseFileCheckTest, FilesThatCannotBeRead) {
-  EXPECT_FALSE(CheckVerseFile("/nonexistent/kveloscr.dat").Readable);
-  const VerseFileCheck directory = CheckVerseFile(fs::temp_directory_path().string());
-  EXPECT_FALSE(directory.Readable);
-  EXPECT_FALSE(directory.Error.empty());
+  const std::string fifo = TempFile("");
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string too_large = TempFile("");
+  fs::resize_file(too_large, kMaxVerseFileBytes + 1);  // sparse: costs no disk
+  const std::string just_right = TempFile("");
+  fs::resize_file(just_right, kMaxVerseFileBytes);
+  struct Case {
+    std::string path;
+    const char* reason;  // a part of it
+  } cases[] = {
+      {"/nonexistent/kveloscr.dat", "No such file"},
+      {fs::temp_directory_path().string(), "a directory"},
+      {fifo, "a FIFO"},
+      {"/dev/zero", "a character device"},
+      {"/dev/urandom", "a character device"},
+      {too_large, "larger than the 64 MB allowed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const VerseFileCheck check = CheckVerseFile(c.path);
+    EXPECT_FALSE(check.Readable);
+    EXPECT_NE(check.Error.find(c.reason), std::string::npos) << check.Error;
+  }
+  EXPECT_TRUE(CheckVerseFile(just_right).Readable);
+  for (const std::string& path : {fifo, too_large, just_right}) fs::remove(path);
 }
 
 TEST(VerseFileCheckTest, QuotationsAreUtf8WithControlsEscaped) {
@@ -174,9 +234,27 @@ TEST(VerseFileCheckTest, QuotationsAreUtf8WithControlsEscaped) {
       {"a\tb\nc", "\"a\\tb\\nc\""},
       {std::string("x\0y", 3), "\"x\\x00y\""},
       {"\x81\x98", "\"\\x81\\x98\""},  // undefined in Windows-1250
+      {"C:\\x00", "\"C:\\\\x00\""},             // a backslash of the file's own
       {std::string(50, 'a'), "\"" + std::string(40, 'a') + "\xE2\x80\xA6\""},
   };
   for (const Case& c : cases) EXPECT_EQ(QuoteVerseFileLine(c.cp1250), c.quoted);
+}
+
+// The tool prints verses one to a line: nothing in a verse may end, split or
+// cut that line, and nothing is left out, however long the verse.
+TEST(VerseFileCheckTest, EscapedVersesStayOnOneLine) {
+  struct Case {
+    std::string cp1250;
+    std::string escaped;
+  } cases[] = {
+      {"P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 /Ukazka", "Příliš žluťoučký kůň /Ukazka"},
+      {std::string("a\0b", 3), "a\\x00b"},
+      {"a\nb\tc\x1b\x7f", "a\\nb\\tc\\x1B\\x7F"},
+      {"\\n", "\\\\n"},
+      {"\x81\x83\x88\x90\x98", "\\x81\\x83\\x88\\x90\\x98"},
+      {std::string(255, 'v'), std::string(255, 'v')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapeVerseFileText(c.cp1250), c.escaped);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev libxrandr-dev libfreetype-dev libfontconfig-dev
   zlib1g-dev libpng-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-liberation2 fonts-dejavu-core file)
 if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
-  packages+=(xvfb xdotool imagemagick x11-utils x11-xserver-utils clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-    wine wine64 icoutils binutils-mingw-w64-x86-64 nsis lintian desktop-file-utils xscreensaver jq)
+  packages+=(xvfb xdotool imagemagick x11-utils x11-xserver-utils strace clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
+    libz-mingw-w64-dev wine wine64 icoutils binutils-mingw-w64-x86-64 nsis lintian desktop-file-utils xscreensaver jq)
 fi
 missing=()
 for p in "${packages[@]}"; do

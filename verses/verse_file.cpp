@@ -44,11 +44,21 @@ VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today
     result.Ok = false;
     return result;
   }
+  return ReadVerseFileFrom(file, today);
+}
+
+VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today, const std::atomic<bool>* stop) {
+  VerseFileResult result;
   const ShortString date = DateLineText(today);  // made once, not for every line
   bool in_block = false;
   int n = 0;
   ShortString line;
   while (!file.Eof()) {
+    if (stop && stop->load(std::memory_order_relaxed)) {
+      result.Ok = false;
+      result.Error = "reading stopped";
+      return result;
+    }
     if (!file.ReadLine(line)) break;
     switch (ClassifyVerseFileLine(line)) {
       case VerseFileLine::Short:

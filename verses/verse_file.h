@@ -3,6 +3,8 @@
 // to seven verse lines "/text /reference" that replace the list verse on
 // that day. The file is only ever read.
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "platform/calendar_date.h"
@@ -10,9 +12,14 @@
 
 namespace kvelo {
 
+class TextFile;
+
 inline constexpr const char* kVerseFileName = "kveloscr.dat";
 inline constexpr const char* kVerseFileOffName = "kveloscr.dt0";
 constexpr int kMaxDayVerses = 7;
+// A larger verse file is not read at all: no one writes 64 MB of verses by
+// hand, and a bigger one would stall the saver's tick.
+constexpr uint64_t kMaxVerseFileBytes = 64 * 1024 * 1024;
 
 // The verses of one day in the file, read line by line as the saver reads
 // them; a failure keeps the verses read before it.
@@ -23,6 +30,9 @@ struct VerseFileResult {
   ShortString Verses[kMaxDayVerses];
 };
 VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today);
+// The same reading from a file already opened (see OpenRegularFile). When
+// `stop` becomes true the reading ends early and is not Ok.
+VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today, const std::atomic<bool>* stop = nullptr);
 
 // True when the line, with every blank removed, is today's date as
 // day.month.year without leading zeros.

@@ -1,15 +1,16 @@
 // The verse-file checker. The lines come from the same reader and go through
 // the same classification as in the saver, so what is reported is what the
 // saver does; only the facts the reader keeps to itself (a Ctrl-Z with text
-// after it, lines longer than 255 characters) are found beside it.
+// after it, lines longer than 255 characters) are found beside it. Nothing
+// grows with the file: findings and blocks beyond the limits are counted.
 #include "verses/verse_file_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <unordered_map>
+#include <memory>
 
+#include "platform/regular_file.h"
 #include "platform/short_string.h"
 #include "platform/text_file.h"
 #include "verses/verse_file.h"
@@ -39,15 +40,14 @@ struct RawFacts {
   long long CarriageReturns = 0;  // before the first Ctrl-Z
 };
 
-RawFacts ScanRawBytes(const std::string& path) {
-  RawFacts facts;
-  std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+// Leaves the file at its start again; false on a read error.
+bool ScanRawBytes(std::FILE* file, RawFacts& facts) {
   char buffer[65536];
   bool after = false;
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const std::streamsize n = in.gcount();
-    for (std::streamsize i = 0; i < n; ++i) {
+  for (;;) {
+    const size_t n = std::fread(buffer, 1, sizeof buffer, file);
+    if (n == 0) break;
+    for (size_t i = 0; i < n; ++i) {
       const char c = buffer[i];
       if (!after) {
         if (c == '\r') ++facts.CarriageReturns;
@@ -61,8 +61,28 @@ RawFacts ScanRawBytes(const std::string& path) {
       if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != kCtrlZ) facts.CtrlZWithTextAfter = true;
     }
   }
-  return facts;
+  const bool ok = !std::ferror(file);
+  std::rewind(file);
+  return ok;
 }
+
+// The line of the first block of each date, in pages of a year made when a
+// date of that year first turns up: a file of every day of 9999 years needs
+// 15 MB, an ordinary one a few kilobytes.
+class FirstBlockLines {
+ public:
+  int& operator[](const CivilDate& d) {  // 0 when no block has had the date
+    const auto year = static_cast<size_t>(d.Year);  // 1 .. 9999
+    if (years_.size() < year) years_.resize(year);
+    auto& page = years_[year - 1];
+    if (!page) page = std::make_unique<Page>();
+    return (*page)[static_cast<size_t>((d.Month - 1) * 31 + d.Day - 1)];
+  }
+
+ private:
+  using Page = std::array<int, 12 * 31>;
+  std::vector<std::unique_ptr<Page>> years_;
+};
 
 struct DateProblem {
   VerseFileProblem Problem;
@@ -166,7 +186,7 @@ enum class BlockState { None, Open, Repeated, Closed };
 
 class Checker {
  public:
-  explicit Checker(VerseFileCheck& result) : r_(result) {}
+  Checker(VerseFileCheck& result, const VerseFileCheckLimits& limits) : r_(result), limits_(limits) {}
 
   void Line(int number, const ShortString& line, size_t full_length, bool file_has_no_cr) {
     const size_t line_feeds = static_cast<size_t>(std::count(line.View().begin(), line.View().end(), '\n'));
@@ -202,19 +222,37 @@ class Checker {
 
   void End() { CloseBlock(); }
 
- private:
+  // Findings come in line order except for an empty block's, which is known
+  // only where the block ends: each goes in after those of its line already
+  // kept, and only the first ones are kept.
   void Add(int line, VerseFileProblem problem, std::string message) {
-    r_.Findings.push_back({line, problem, std::move(message)});
+    ++r_.FindingCount;
+    std::vector<VerseFileFinding>& kept = r_.Findings;
+    if (kept.size() >= limits_.Findings && (kept.empty() || line >= kept.back().Line)) return;
+    const auto at = std::upper_bound(kept.begin(), kept.end(), line,
+                                     [](int l, const VerseFileFinding& f) { return l < f.Line; });
+    kept.insert(at, {line, problem, std::move(message)});
+    if (kept.size() > limits_.Findings) kept.pop_back();
   }
+
+ private:
   static std::string Quote(const ShortString& line) { return QuoteVerseFileLine(line.View()); }
 
   void CloseBlock() {
-    if (state_ == BlockState::Open && r_.Blocks.back().Verses == 0) {
-      const VerseFileBlock& b = r_.Blocks.back();
-      Add(b.Line, VerseFileProblem::EmptyBlock,
-          "the block for " + DateText(b.Date) +
+    if (state_ == BlockState::Open && block_.Verses == 0)
+      Add(block_.Line, VerseFileProblem::EmptyBlock,
+          "the block for " + DateText(block_.Date) +
               " has no verse that counts: on that day the saver shows the verse of its list");
-    }
+  }
+
+  void OpenBlock(const CivilDate& date, int line) {
+    state_ = BlockState::Open;
+    verses_ = 0;
+    block_ = {date, line, 0};
+    if (r_.BlockCount++ == 0 || DateSerial(date) < DateSerial(r_.FirstDate)) r_.FirstDate = date;
+    if (r_.BlockCount == 1 || DateSerial(date) > DateSerial(r_.LastDate)) r_.LastDate = date;
+    block_kept_ = r_.Blocks.size() < limits_.Blocks;
+    if (block_kept_) r_.Blocks.push_back(block_);
   }
 
   void OtherLine(int number, const ShortString& line, bool has_line_feeds) {
@@ -232,17 +270,16 @@ class Checker {
     const DateLine date = ReadDateLine(line);
     for (const DateProblem& p : date.Problems) Add(number, p.Problem, Quote(line) + ": " + p.Message);
     if (!date.Valid) return;
-    const auto [first, is_new] = first_block_.try_emplace(DateSerial(date.Date), number);
-    if (!is_new) {
+    int& first = first_block_[date.Date];
+    if (first != 0) {
       state_ = BlockState::Repeated;
       Add(number, VerseFileProblem::RepeatedDate,
-          "a second block for " + DateText(date.Date) + " (the first is at line " + std::to_string(first->second) +
+          "a second block for " + DateText(date.Date) + " (the first is at line " + std::to_string(first) +
               "): the saver stops reading at the end of the first and never reads this one");
       return;
     }
-    state_ = BlockState::Open;
-    verses_ = 0;
-    r_.Blocks.push_back({date.Date, number, 0});
+    first = number;
+    OpenBlock(date.Date, number);
   }
 
   void VerseLine(int number, const ShortString& line, bool cut) {
@@ -267,32 +304,64 @@ class Checker {
                 " of verse text before its second \"/\" (at least 4 are needed): ignored");
       return;
     }
-    VerseFileBlock& block = r_.Blocks.back();
     ++verses_;
     if (verses_ <= kMaxDayVerses) {
-      block.Verses = verses_;
+      block_.Verses = verses_;
+      if (block_kept_) r_.Blocks.back().Verses = verses_;
+      ++r_.VerseCount;
       if (verses_ == kMaxDayVerses) seventh_ = number;
       return;
     }
     if (verses_ == kMaxDayVerses + 1)
       Add(number, VerseFileProblem::TooManyVerses,
-          "an eighth verse for " + DateText(block.Date) +
+          "an eighth verse for " + DateText(block_.Date) +
               ": the saver shows at most seven a day and stops reading the file at this line on that day");
     else
       Add(number, VerseFileProblem::TooManyVerses,
-          "verse " + std::to_string(verses_) + " for " + DateText(block.Date) +
+          "verse " + std::to_string(verses_) + " for " + DateText(block_.Date) +
               ": never shown (at most seven a day; the seventh is at line " + std::to_string(seventh_) + ")");
   }
 
   VerseFileCheck& r_;
+  const VerseFileCheckLimits limits_;
   BlockState state_ = BlockState::None;
+  VerseFileBlock block_;     // the one open, or the last one
+  bool block_kept_ = false;  // it is the last of r_.Blocks
   int decider_ = 0;  // the line that closed the block or opened a repeated one
   int verses_ = 0;   // verses that count in the open block
   int seventh_ = 0;
-  std::unordered_map<int32_t, int> first_block_;  // date serial -> line of its first block
+  FirstBlockLines first_block_;
 };
 
 }  // namespace
+
+namespace {
+
+void AppendEscaped(std::string& out, char c) {
+  const auto byte = static_cast<uint8_t>(c);
+  const char32_t code_point = Cp1250ToUnicode(byte);
+  if (c == '\t') {
+    out += "\\t";
+  } else if (c == '\n') {
+    out += "\\n";
+  } else if (c == '\\') {
+    out += "\\\\";
+  } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    out += escaped;
+  } else {
+    out += Cp1250ToUtf8(std::string_view(&c, 1));
+  }
+}
+
+}  // namespace
+
+std::string EscapeVerseFileText(std::string_view cp1250) {
+  std::string out;
+  for (const char c : cp1250) AppendEscaped(out, c);
+  return out;
+}
 
 std::string QuoteVerseFileLine(std::string_view cp1250, size_t max_characters) {
   std::string out = "\"";
@@ -302,32 +371,23 @@ std::string QuoteVerseFileLine(std::string_view cp1250, size_t max_characters) {
       out += "\xE2\x80\xA6";  // an ellipsis
       break;
     }
-    const auto byte = static_cast<uint8_t>(c);
-    const char32_t code_point = Cp1250ToUnicode(byte);
-    if (c == '\t') {
-      out += "\\t";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      out += escaped;
-    } else {
-      out += Cp1250ToUtf8(std::string_view(&c, 1));
-    }
+    AppendEscaped(out, c);
   }
   return out + "\"";
 }
 
-VerseFileCheck CheckVerseFile(const std::string& path) {
+VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimits& limits) {
   VerseFileCheck result;
-  TextFile file;
-  if (!file.Open(path, &result.Error)) {
+  OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
+  RawFacts raw;
+  if (!opened.File || !ScanRawBytes(opened.File.get(), raw)) {
     result.Readable = false;
+    result.Error = opened.File ? "read error" : opened.Reason;
     return result;
   }
-  const RawFacts raw = ScanRawBytes(path);
-  Checker checker(result);
+  TextFile file;
+  file.Open(std::move(opened.File));
+  Checker checker(result, limits);
   ShortString line;
   while (!file.Eof()) {
     if (!file.ReadLine(line)) break;
@@ -339,12 +399,9 @@ VerseFileCheck CheckVerseFile(const std::string& path) {
     result.Error = "read error after line " + std::to_string(result.Lines);
   }
   if (raw.CtrlZWithTextAfter)
-    result.Findings.push_back({raw.CtrlZLine, VerseFileProblem::CtrlZ,
-                               "a Ctrl-Z (end-of-file mark) stands here: the saver stops reading at it, so the " +
-                                   Plural(static_cast<long>(raw.BytesAfterCtrlZ), "byte", "bytes") +
-                                   " after it are never read"});
-  std::stable_sort(result.Findings.begin(), result.Findings.end(),
-                   [](const VerseFileFinding& a, const VerseFileFinding& b) { return a.Line < b.Line; });
+    checker.Add(raw.CtrlZLine, VerseFileProblem::CtrlZ,
+                "a Ctrl-Z (end-of-file mark) stands here: the saver stops reading at it, so the " +
+                    Plural(static_cast<long>(raw.BytesAfterCtrlZ), "byte", "bytes") + " after it are never read");
   return result;
 }
 

@@ -2,6 +2,8 @@
 // line as the saver reads it, and every line that the saver ignores, cuts or
 // takes differently than it looks is reported with the reason.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,18 +44,35 @@ struct VerseFileBlock {
   int Verses = 0;  // that count, at most seven
 };
 
-struct VerseFileCheck {
-  bool Readable = true;
-  std::string Error;  // the system's reason when not readable
-  int Lines = 0;      // lines the saver reads
-  std::vector<VerseFileFinding> Findings;
-  std::vector<VerseFileBlock> Blocks;  // in file order
+// How much of a check is kept: the first findings in line order and the
+// first blocks in file order. The rest is only counted, so that a file of
+// any size is checked in the same small memory.
+struct VerseFileCheckLimits {
+  size_t Findings = 100;
+  size_t Blocks = 1000;
 };
 
-VerseFileCheck CheckVerseFile(const std::string& path);
+struct VerseFileCheck {
+  bool Readable = true;
+  std::string Error;  // why not readable: the system's reason, not a regular file, too large
+  int Lines = 0;      // lines the saver reads
+  std::vector<VerseFileFinding> Findings;  // the first ones, in line order
+  int64_t FindingCount = 0;                // all of them
+  std::vector<VerseFileBlock> Blocks;      // the first ones, in file order
+  int64_t BlockCount = 0;
+  int64_t VerseCount = 0;         // that count, in all blocks
+  CivilDate FirstDate, LastDate;  // the earliest and the latest block's, when there is one
+};
 
-// The line as a short quotation for a message: UTF-8, control characters
-// and bytes the code page leaves undefined written as \t, \n, \xNN.
+// Reads only a regular file of at most kMaxVerseFileBytes, as the tool must
+// never wait on a FIFO or read a device forever.
+VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimits& limits = {});
+
+// A verse or a line of the file as UTF-8 on one line of output: control
+// characters, bytes the code page leaves undefined and the backslash itself
+// written as \t, \n, \xNN and \\, so that nothing is lost or run together.
+std::string EscapeVerseFileText(std::string_view cp1250);
+// The line as a short quotation for a message, escaped in the same way.
 std::string QuoteVerseFileLine(std::string_view cp1250, size_t max_characters = 40);
 
 }  // namespace kvelo

@@ -22,7 +22,8 @@ struct VersesForDayResult {
   std::vector<ShortString> Verses;  // in the order of the passes
 };
 
-// `verse_file` empty: the lists only.
+// `verse_file` empty: the lists only. A verse file that is not a regular
+// file, or is larger than kMaxVerseFileBytes, is not Ok.
 VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_file);
 
 // "Memo1 (general)", "MemoPos (Lent)", ...

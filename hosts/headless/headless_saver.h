@@ -13,9 +13,11 @@ namespace kvelo {
 struct HeadlessSaver {
   // A screen of width x height device pixels at `scale`.
   HeadlessSaver(int width, int height, CivilDate today, uint32_t seed, std::vector<std::string> arguments,
-                std::string program_directory, int scale = 1)
+                std::string program_directory, int scale = 1, std::string user_config_directory = {},
+                FileReading verse_file_reading = FileReading::InTick)
       : clock(today),
-        run_time{std::move(arguments), std::move(program_directory), &clock, seed},
+        run_time{std::move(arguments), std::move(program_directory), &clock, seed, std::move(user_config_directory),
+                 verse_file_reading},
         host(width, height, scale),
         app(host, run_time),
         forms(CreateKveloForms(app, SaverHosting::Standalone)),

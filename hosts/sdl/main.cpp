@@ -16,45 +16,22 @@
 #include <vector>
 
 #include "hosts/sdl/help_and_version.h"
+#include "hosts/sdl/end_signals.h"
+#include "hosts/sdl/foreign_window_end.h"
+#include "hosts/sdl/hosting.h"
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/x_checks.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
+#include "platform/user_config_directory.h"
 #include "saver/start_up.h"
 
 namespace {
 
-// An X window id in hex ("0x1a00007") or decimal; 0 when it is neither.
-unsigned long ParseWindowId(const char* text) {
-  if (!text || !*text) return 0;
-  char* end = nullptr;
-  const unsigned long id = std::strtoul(text, &end, 0);
-  return end && *end == '\0' ? id : 0;
-}
-
-struct Hosting {
-  bool embedded = false;
-  bool root = false;
-  unsigned long window = 0;
-};
-
-Hosting FindHosting(int argc, char** argv) {
-  Hosting h;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "-root" || a == "--root") {
-      h.embedded = h.root = true;
-    } else if ((a == "-window-id" || a == "--window-id") && i + 1 < argc) {
-      h.embedded = true;
-      h.window = ParseWindowId(argv[++i]);
-    }
-  }
-  if (const char* env = std::getenv("XSCREENSAVER_WINDOW")) {
-    if (const unsigned long id = ParseWindowId(env)) {
-      h.embedded = true;
-      h.window = id;
-    }
-  }
-  return h;
+// DISPLAY as a message names it.
+std::string DisplayForMessage() {
+  const std::string name = kvelo::XDisplayText();
+  return name.empty() ? "(DISPLAY is not set)" : name;
 }
 
 // The root window of the default screen, for -root.
@@ -71,19 +48,39 @@ unsigned long RootWindowId() {
 int main(int argc, char** argv) {
   if (argc > 1)
     if (const std::optional<int> code = kvelo::AnswerHelpOrVersion(argv[1])) return *code;
+  kvelo::InstallEndSignals();
   // The date block shows the date in the user's own short format.
   std::setlocale(LC_TIME, "");
-  const Hosting hosting = FindHosting(argc, argv);
+  const kvelo::Hosting hosting =
+      kvelo::FindHosting(std::vector<std::string>(argv + 1, argv + argc), std::getenv("XSCREENSAVER_WINDOW"));
+  // A bad window id must not become a full-screen saver that no input ends,
+  // nor the settings dialog, nor an Xlib error dump.
+  if (!hosting.Error.empty()) {
+    std::fprintf(stderr, "%s\n", hosting.Error.c_str());
+    return 2;
+  }
+  if (hosting.Window != 0) {
+    switch (kvelo::CheckXWindow(hosting.Window)) {
+      case kvelo::XWindowCheck::Exists:
+        break;
+      case kvelo::XWindowCheck::NoDisplay:
+        std::fprintf(stderr, "kvelo: cannot open display %s\n", DisplayForMessage().c_str());
+        return 1;
+      case kvelo::XWindowCheck::NoSuchWindow:
+        std::fprintf(stderr, "kvelo: %s 0x%lx names no window on display %s\n", hosting.WindowSource.c_str(),
+                     hosting.Window, DisplayForMessage().c_str());
+        return 2;
+    }
+  }
 
   kvelo::RunTime run_time;
   kvelo::SystemClock clock;
   run_time.TodayClock = &clock;
   run_time.ProgramDirectory = kvelo::ExecutableDirectory();
-  if (hosting.embedded) {
-    run_time.Arguments = {"/s"};
-  } else {
-    for (int i = 1; i < argc; ++i) run_time.Arguments.emplace_back(argv[i]);
-  }
+  run_time.UserConfigDirectory = kvelo::UserConfigDirectory();
+  // A big verse file or a slow disk must not hold up the screen and input.
+  run_time.VerseFileReading = kvelo::FileReading::OnWorker;
+  run_time.Arguments = hosting.SaverArguments;
   if (const char* seed = std::getenv("KVELO_SEED")) run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
 
   // The plain window surface: SDL's default GL-backed one costs a whole core
@@ -91,36 +88,50 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Under xscreensaver, SDL's own screensaver inhibition would unblank it.
-  if (hosting.embedded) SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SIGTERM and SIGINT are ours (InstallEndSignals).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Under xscreensaver, SDL's own screensaver inhibition would unblank it;
+  // and the window it gives may go away at any time.
+  if (hosting.Embedded) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    kvelo::InstallForeignWindowErrorHandler();
+  }
   // Without a window system SDL would fall back to drawing off screen, and
   // a saver nobody sees is no saver: say so and stop.
   const bool have_display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
   if (!have_display || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "kvelo: no display to run on (%s)\n",
-                 have_display ? SDL_GetError() : "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (have_display && kvelo::XDisplayUnreachable())
+      std::fprintf(stderr, "kvelo: cannot open display %s\n", DisplayForMessage().c_str());
+    else
+      std::fprintf(stderr, "kvelo: no display to run on (%s)\n",
+                   have_display ? SDL_GetError() : "neither DISPLAY nor WAYLAND_DISPLAY is set");
     return 1;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-    std::fprintf(stderr, "kvelo: no display to run on (only the %s video driver is available)\n", driver ? driver : "null");
+    if (kvelo::XDisplayUnreachable())
+      std::fprintf(stderr, "kvelo: cannot open display %s\n", DisplayForMessage().c_str());
+    else
+      std::fprintf(stderr, "kvelo: no display to run on (only the %s video driver is available)\n", driver ? driver : "null");
     SDL_Quit();
     return 1;
   }
 
-  unsigned long window = hosting.window;
-  if (hosting.root && window == 0) window = RootWindowId();
+  unsigned long window = hosting.Window;
+  if (hosting.Root && window == 0) window = RootWindowId();
 
   // xscreensaver starts one process per monitor at once: no guard there.
   kvelo::SingleInstanceLock lock;
-  const bool another = !hosting.embedded && !lock.Acquire("kvelo");
+  const bool another = !hosting.Embedded && !lock.Acquire("kvelo");
 
   int code = 0;
   {
     kvelo::SdlHost host(window);
     code = kvelo::RunKvelo(host, run_time, another,
-                           hosting.embedded ? kvelo::SaverHosting::Embedded : kvelo::SaverHosting::Standalone);
+                           hosting.Embedded ? kvelo::SaverHosting::Embedded : kvelo::SaverHosting::Standalone);
   }
   SDL_Quit();
+  // Ended by a signal: die of it, as the daemon that sent it expects.
+  kvelo::DieOfEndSignal();
   return code;
 }

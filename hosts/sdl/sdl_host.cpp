@@ -4,11 +4,12 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <cstring>
-
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "hosts/sdl/end_signals.h"
+#include "hosts/sdl/foreign_window_end.h"
 #include "hosts/sdl/x11_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
@@ -150,6 +151,9 @@ void SdlHost::SelectForeignEvents(SDL_Window* window) {
   Display* display = info.info.x11.display;
   XSelectInput(display, info.info.x11.window, ExposureMask | StructureNotifyMask);
   XFlush(display);
+  // Its DestroyNotify comes as a system event.
+  WatchForeignWindow(info.info.x11.window);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 void SdlHost::CoverOtherDisplays(TForm& form) {
@@ -269,6 +273,9 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
       if (TForm* f = target(e.button.windowID))
         f->FormMouseUp(ButtonOf(e.button.button), ShiftOf(SDL_GetModState()), e.button.x, e.button.y);
       break;
+    case SDL_SYSWMEVENT:
+      if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11) NoteForeignWindowEvent(e.syswm.msg->msg.x11.event);
+      break;
     case SDL_FINGERDOWN:
       if (!windows_.empty() && windows_.front().form && (!modal || windows_.front().form == modal))
         windows_.front().form->FormMouseDown(TMouseButton::mbLeft, 0, 0, 0);
@@ -293,6 +300,11 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
 }
 
 void SdlHost::Pump(TApplication& application, TForm* modal) {
+  // A signal to end, or a foreign window that went away, ends the program.
+  if (EndSignalReceived() != 0 || ForeignWindowGone()) {
+    application.Terminate();
+    return;
+  }
   const int64_t due = application.NextTimerDue();
   int wait = 100;
   if (due >= 0) wait = static_cast<int>(std::clamp<int64_t>(due - Milliseconds(), 0, 100));

@@ -10,18 +10,9 @@
 namespace kvelo {
 namespace {
 
-std::string LastErrorText() {
-  const DWORD code = GetLastError();
-  wchar_t* text = nullptr;
-  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message = n > 0 && text ? std::wstring(text, n) : L"error " + std::to_wstring(code);
-  if (text) LocalFree(text);
-  // System messages end with a full stop and a line break.
-  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ' ||
-                              message.back() == L'.'))
-    message.pop_back();
-  return Utf8FromWide(message);
+bool IsDirectory(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
@@ -29,6 +20,10 @@ std::string LastErrorText() {
 bool FileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool NameExists(const std::string& path) {
+  return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::optional<std::string> RenameFile(const std::string& from, const std::string& to) {
@@ -40,6 +35,34 @@ std::optional<std::string> RenameFile(const std::string& from, const std::string
 std::optional<std::string> RemoveFile(const std::string& path) {
   if (DeleteFileW(WideFromUtf8(path).c_str())) return std::nullopt;
   return LastErrorText();
+}
+
+std::optional<std::string> CreateDirectories(const std::string& path) {
+  const std::wstring wide = WideFromUtf8(path);
+  // Each level in turn, from the top; a drive or a share that exists is passed.
+  for (size_t end = wide.find_first_of(L"\\/", 1);; end = wide.find_first_of(L"\\/", end + 1)) {
+    const std::wstring level = wide.substr(0, end);
+    if (!level.empty() && !IsDirectory(level) && !CreateDirectoryW(level.c_str(), nullptr) &&
+        GetLastError() != ERROR_ALREADY_EXISTS)
+      return LastErrorText();
+    if (end == std::wstring::npos || end + 1 >= wide.size()) break;
+  }
+  if (!IsDirectory(wide)) return std::string("not a directory");
+  return std::nullopt;
+}
+
+std::optional<std::string> CreateNewFile(const std::string& path, const std::string& content) {
+  const std::wstring wide = WideFromUtf8(path);
+  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return LastErrorText();
+  DWORD written = 0;
+  const bool ok = (content.empty() || (WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written,
+                                                 nullptr) && written == content.size())) &&
+                  FlushFileBuffers(handle);
+  const std::optional<std::string> reason = ok ? std::nullopt : std::optional<std::string>(LastErrorText());
+  CloseHandle(handle);
+  if (reason) DeleteFileW(wide.c_str());
+  return reason;
 }
 
 std::string ExecutableDirectory() {

@@ -11,5 +11,8 @@ std::string Utf8FromWide(std::wstring_view wide);
 std::wstring WideFromCp1250(std::string_view cp1250);
 // Characters outside the code page become "?".
 std::string Cp1250FromWide(std::wstring_view wide);
+// The calling thread's last Win32 error as the system's message, without its
+// full stop and line break.
+std::string LastErrorText();
 
 }  // namespace kvelo

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # kvelo-tool's calendar and verse commands as a script sees them: exit
 # codes, what goes to stdout and stderr, the day table's form, and the verse
-# file beside the program. Needs no display.
+# file where the saver finds it (the user's folder, then beside the
+# program). Needs no display.
 #   bash kvelo_tool.sh PATH_TO_kvelo BUILD_DIR
 set -u
 TOOL="$2/tools/kvelo_tool/kvelo-tool"
 TMP=$(mktemp -d /tmp/kvelo-tool-e2e.XXXXXX)
 trap 'rm -rf "$TMP"' EXIT
+# The user's folder of this test: $TMP/config/kvelo/.
+export XDG_CONFIG_HOME="$TMP/config"
+user="$XDG_CONFIG_HOME/kvelo"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -83,11 +87,30 @@ cp "$TMP/verses.dat" "$TMP/program/kveloscr.dat"
 TOOL="$TMP/program/kvelo-tool"
 expect 0 verses 2001-12-25; [ "$(wc -l <"$TMP/out")" = 2 ] || fail "the file beside the program is not read"
 expect 0 day 2001-12-25; stdout_has "verse source: verse file $TMP/program/kveloscr.dat"
-expect 0 verse-file check
+expect 0 verses 2001-12-25; stderr_says "from the verse file beside the program $TMP/program/kveloscr.dat"
+expect 0 verse-file check; stdout_has "checking the verse file beside the program $TMP/program/kveloscr.dat"
+expect 0 day 2001-12-25; stdout_has "verse file: the verse file beside the program $TMP/program/kveloscr.dat"
 chmod 000 "$TMP/program/kveloscr.dat"
 if ! cat "$TMP/program/kveloscr.dat" >/dev/null 2>&1; then  # root reads it anyway
   expect 1 verses 2001-12-25; stdout_empty; stderr_says "cannot read"
 fi
+chmod 644 "$TMP/program/kveloscr.dat"
+
+# The user's own file comes first; the user's switched-off one hides the
+# program's; with neither in the user's folder, the program's is read again.
+mkdir -p "$user"
+printf '25.12.2001\r\n/Muj vlastni text pro tento den. /Lk 2:10\r\n' >"$user/kveloscr.dat"
+expect 0 verses 2001-12-25; [ "$(cat "$TMP/out")" = "Muj vlastni text pro tento den. /Lk 2:10" ] || fail "the user's file is not read: $(cat "$TMP/out")"
+stderr_says "from the user's verse file $user/kveloscr.dat"
+expect 0 verse-file check; stdout_has "checking the user's verse file $user/kveloscr.dat"
+grep -q "^summary: 2 lines, 1 block with 1 verse" "$TMP/out" || fail "the check read another file: $(cat "$TMP/out")"
+expect 0 day 2001-12-25; stdout_has "verse source: verse file $user/kveloscr.dat"
+mv "$user/kveloscr.dat" "$user/kveloscr.dt0"
+expect 0 verses 2001-12-25; [ "$(wc -l <"$TMP/out")" = 1 ] || fail "the user's switched-off file let the program's be read"
+expect 0 day 2001-12-25; grep -q "^verse source: list MemoVan" "$TMP/out" || fail "switched off for the user, yet a file is read"
+rm "$user/kveloscr.dt0"
+expect 0 verses 2001-12-25; [ "$(wc -l <"$TMP/out")" = 2 ] || fail "the program's file is not read when the user has none"
+
 mv "$TMP/program/kveloscr.dat" "$TMP/program/kveloscr.dt0"  # switched off
 expect 0 day 2001-12-25; grep -q "^verse source: list MemoVan" "$TMP/out" || fail "switched-off file still read"
 

@@ -164,8 +164,13 @@ xdotool key Return
 ends_within "$settings" 8 || fail "OK (Enter) did not end the settings dialog"
 [ "$ended_with" = 0 ] || fail "the settings dialog ended with exit code $ended_with"
 
-# The verse file is looked for and renamed beside the program, wherever it
-# is started from: tick the box (Tab to it, Space), back to OK, Enter.
+# The verse file is looked for in the user's folder, %APPDATA%\Kvelo, and
+# then beside the program, wherever it is started from; the switch changes
+# only the user's files. Only a switched-off file beside kvelo.scr: tick the
+# box (Tab to it, Space), back to OK, Enter, and the user has a copy to read.
+appdata=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null)
+[ -n "$appdata" ] && [ -d "$appdata" ] || fail "wine names no %APPDATA% folder ($appdata)"
+rm -rf "$appdata/Kvelo"
 mkdir -p "$E2E_TMP/program" "$E2E_TMP/elsewhere"
 cp "$scr" "$E2E_TMP/program/kvelo.scr"
 printf 'switched off\r\n' >"$E2E_TMP/program/kveloscr.dt0"
@@ -177,8 +182,11 @@ sleep 1
 focus "$id"
 xdotool key Tab space shift+Tab Return
 ends_within "$settings" 8 || fail "the settings dialog did not end on OK"
-[ -f "$E2E_TMP/program/kveloscr.dat" ] && [ ! -e "$E2E_TMP/program/kveloscr.dt0" ] ||
-  fail "ticking the box did not rename kveloscr.dt0 to kveloscr.dat beside kvelo.scr: $(ls "$E2E_TMP/program")"
+grep -q "switched off" "$appdata/Kvelo/kveloscr.dat" 2>/dev/null ||
+  fail "ticking the box gave the user no kveloscr.dat in %APPDATA%\\Kvelo: $(ls "$appdata/Kvelo" 2>&1)"
+[ ! -e "$E2E_TMP/program/kveloscr.dat" ] && [ -f "$E2E_TMP/program/kveloscr.dt0" ] ||
+  fail "the switch changed the files beside kvelo.scr: $(ls "$E2E_TMP/program")"
+rm -rf "$appdata/Kvelo"
 [ -z "$(ls -A "$E2E_TMP/elsewhere")" ] || fail "the settings dialog wrote into the working directory"
 
 echo "windows_scr: all checks passed"

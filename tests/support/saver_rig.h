@@ -41,8 +41,10 @@ class ScopedFontEngine {
 
 struct SaverRig : HeadlessSaver {
   explicit SaverRig(int width = 800, int height = 600, CivilDate today = {15, 7, 2001}, uint32_t seed = 1,
-                    std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/")
-      : HeadlessSaver(width, height, today, seed, std::move(arguments), std::move(program_directory)) {}
+                    std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/",
+                    std::string user_config_directory = {}, FileReading verse_file_reading = FileReading::InTick)
+      : HeadlessSaver(width, height, today, seed, std::move(arguments), std::move(program_directory), 1,
+                      std::move(user_config_directory), verse_file_reading) {}
 };
 
 // One tick of a transition or the verse as the timeline runs it: on the

@@ -11,6 +11,7 @@
 #include "tools/kvelo_tool/commands.h"
 #include "tools/kvelo_tool/day_json.h"
 #include "verses/verse_file.h"
+#include "verses/verse_file_check.h"
 #include "verses/verses_for_day.h"
 
 namespace kvelo {
@@ -33,7 +34,8 @@ int DayCommand(const Arguments& given) {
   int exit_code = 0;
   if (args.size() == 1 && !ParseDateArgument("day", args[0], date, exit_code)) return exit_code;
 
-  const std::string verse_file = ExecutableDirectory() + kVerseFileName;
+  const VerseFileLocation location = SaversVerseFile();
+  const std::string verse_file = location.ReadPath();
   const bool use_verse_file = FileExists(verse_file);
   const VersesForDayResult verses = VersesForDay(date, use_verse_file ? verse_file : std::string());
 
@@ -55,7 +57,8 @@ int DayCommand(const Arguments& given) {
                  verses.Error.c_str());
     return 1;
   }
-  for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", verse.ToUtf8().c_str());
+  if (use_verse_file) std::printf("verse file: %s\n", DescribeVerseFile(location).c_str());
+  for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", EscapeVerseFileText(verse.View()).c_str());
   if (verses.FromVerseFile)
     std::printf("verse source: verse file %s\n", verse_file.c_str());
   else
@@ -70,14 +73,10 @@ int DaysCommand(const Arguments& args) {
   if (!ParseDateArgument("days", args[0], from, exit_code) || !ParseDateArgument("days", args[1], to, exit_code))
     return exit_code;
   if (DateSerial(to) < DateSerial(from)) return UsageError("days: FROM " + args[0] + " is after TO " + args[1]);
-  bool written = true;
-  ListDays(from, to, [&](std::string_view chunk) {
-    written = written && std::fwrite(chunk.data(), 1, chunk.size(), stdout) == chunk.size();
+  // Writing stops at the first failure, which main reports.
+  ListDays(from, to, [](std::string_view chunk) {
+    if (!std::ferror(stdout)) std::fwrite(chunk.data(), 1, chunk.size(), stdout);
   });
-  if (std::fflush(stdout) != 0 || !written) {
-    std::fprintf(stderr, "kvelo-tool: days: cannot write the output\n");
-    return 1;
-  }
   return 0;
 }
 

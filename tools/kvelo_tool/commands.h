@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/calendar_date.h"
+#include "verses/verse_file_location.h"
 
 namespace kvelo {
 
@@ -16,6 +17,10 @@ int DaysCommand(const Arguments& args);
 int VersesCommand(const Arguments& args);
 int VerseFileCommand(const Arguments& args);
 int PicturesCommand(const Arguments& args);
+
+// The verse file the saver would read, found as the saver finds it: the
+// user's folder first, then beside the program.
+VerseFileLocation SaversVerseFile();
 
 // Prints "kvelo-tool: <message>" on stderr and returns 2.
 int UsageError(const std::string& message);

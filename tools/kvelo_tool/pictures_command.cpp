@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
+#include "tools/kvelo_tool/arguments.h"
 #include "tools/kvelo_tool/commands.h"
 #include "tools/kvelo_tool/png_writer.h"
 
@@ -17,6 +18,8 @@ constexpr int kGap = 12;
 constexpr int kLabel = 20;
 constexpr int kSheetWidth = 1500;
 constexpr TColor kSheetGround = MakeColor(48, 48, 56);
+// Four times the largest picture already fills a sheet's width.
+constexpr int kMaxScale = 4;
 
 struct Entry {
   std::string name;
@@ -29,9 +32,16 @@ int PicturesCommand(const Arguments& args) {
   std::string out;
   int scale = 1;
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--out") out = args[i + 1];
-    else if (args[i] == "--scale") scale = std::clamp(std::atoi(args[i + 1].c_str()), 1, 4);
-    else return UsageError("pictures: unknown option '" + args[i] + "'");
+    int64_t value = 0;
+    if (args[i] == "--out") {
+      out = args[i + 1];
+    } else if (args[i] == "--scale") {
+      if (!ParseCount(args[i + 1], 1, kMaxScale, value))
+        return UsageError("pictures: bad --scale '" + args[i + 1] + "' (1 to " + std::to_string(kMaxScale) + ")");
+      scale = static_cast<int>(value);
+    } else {
+      return UsageError("pictures: unknown option '" + args[i] + "'");
+    }
   }
   if (out.empty() || args.size() % 2) return UsageError("pictures: --out FILE.png is required");
 

@@ -2,41 +2,23 @@
 // fixed and the random generator seeded, for S seconds of saver time
 // (simulated ticks, not waited for), written as a PNG. With --scale N the
 // screen is drawn at N device pixels per logical pixel, as on a HiDPI display.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "hosts/headless/headless_saver.h"
 #include "platform/files.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
+#include "tools/kvelo_tool/arguments.h"
 #include "tools/kvelo_tool/commands.h"
 #include "tools/kvelo_tool/png_writer.h"
 
 namespace kvelo {
 namespace {
 
-bool ParseNumber(const std::string& text, long min, long max, long& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || errno != 0 || v < min || v > max) return false;
-  value = v;
-  return true;
-}
-
-bool ParseSize(const std::string& text, int& width, int& height) {
-  const size_t x = text.find('x');
-  long w = 0, h = 0;
-  if (x == std::string::npos || !ParseNumber(text.substr(0, x), 1, 16384, w) ||
-      !ParseNumber(text.substr(x + 1), 1, 16384, h))
-    return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
-}
+// A day of saver time: the date stands still in a render, so a longer one
+// would only repeat its cycles.
+constexpr int64_t kMaxSeconds = 86400;
 
 }  // namespace
 
@@ -44,30 +26,33 @@ int RenderCommand(const Arguments& args) {
   int width = 0, height = 0;
   CivilDate date;
   bool have_size = false, have_date = false;
-  long seed = 0, seconds = 0, every = 1, scale = 1;
+  int64_t seed = 0, seconds = 0, every = 1, scale = 1;
   std::string out, frames;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (i + 1 >= args.size()) return UsageError("render: " + a + " needs a value");
     const std::string& v = args[++i];
     if (a == "--size") {
-      if (!ParseSize(v, width, height)) return UsageError("render: bad size '" + v + "' (WxH, e.g. 1920x1080)");
+      if (!ParseScreenSize(v, width, height))
+        return UsageError("render: bad size '" + v + "' (WxH, each from 1 to " + std::to_string(kMaxRenderSide) +
+                          ", e.g. 1920x1080)");
       have_size = true;
     } else if (a == "--date") {
       if (!ParseIsoDate(v, date)) return UsageError("render: '" + v + "' is not a date (YYYY-MM-DD)");
       have_date = true;
     } else if (a == "--seed") {
-      if (!ParseNumber(v, 0, 4294967295L, seed)) return UsageError("render: bad seed '" + v + "'");
+      if (!ParseCount(v, 0, UINT32_MAX, seed)) return UsageError("render: bad seed '" + v + "' (0 to 4294967295)");
     } else if (a == "--seconds") {
-      if (!ParseNumber(v, 0, 86400L * 366, seconds)) return UsageError("render: bad number of seconds '" + v + "'");
+      if (!ParseCount(v, 0, kMaxSeconds, seconds))
+        return UsageError("render: bad number of seconds '" + v + "' (0 to " + std::to_string(kMaxSeconds) + ")");
     } else if (a == "--scale") {
-      if (!ParseNumber(v, 1, 8, scale)) return UsageError("render: bad scale '" + v + "' (1 to 8)");
+      if (!ParseCount(v, 1, 8, scale)) return UsageError("render: bad scale '" + v + "' (1 to 8)");
     } else if (a == "--out") {
       out = v;
     } else if (a == "--frames") {
       frames = v;
     } else if (a == "--every") {
-      if (!ParseNumber(v, 1, 1000000000L, every)) return UsageError("render: bad --every '" + v + "'");
+      if (!ParseCount(v, 1, 1000000000, every)) return UsageError("render: bad --every '" + v + "' (1 to 1000000000)");
     } else {
       return UsageError("render: unknown option '" + a + "'");
     }
@@ -82,13 +67,13 @@ int RenderCommand(const Arguments& args) {
 
   HeadlessSaver saver(width, height, date, static_cast<uint32_t>(seed), {"/s"}, ExecutableDirectory(),
                       static_cast<int>(scale));
-  const long ticks = seconds * 1000 / saver.f.Timer1.Interval;
+  const int64_t ticks = seconds * 1000 / saver.f.Timer1.Interval;
   std::string error;
-  for (long tick = 1; tick <= ticks && !saver.app.Terminated(); ++tick) {
+  for (int64_t tick = 1; tick <= ticks && !saver.app.Terminated(); ++tick) {
     saver.Tick();
     if (!frames.empty() && tick % every == 0) {
       char name[32];
-      std::snprintf(name, sizeof name, "/frame-%06ld.png", tick);
+      std::snprintf(name, sizeof name, "/frame-%06lld.png", static_cast<long long>(tick));
       if (!WritePng(saver.host.Screen(), frames + name, &error)) return UsageError("render: " + error);
     }
   }

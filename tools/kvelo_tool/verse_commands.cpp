@@ -1,9 +1,9 @@
 // kvelo-tool verses and verse-file check: which verses the saver shows on a
 // day, and what the saver makes of a hand-written verse file, line by line.
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/user_config_directory.h"
 #include "tools/kvelo_tool/commands.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
@@ -16,28 +16,27 @@ std::string DateText(const CivilDate& d) {
   return std::to_string(d.Day) + "." + std::to_string(d.Month) + "." + std::to_string(d.Year);
 }
 
+const char* Plural(int64_t n, const char* one, const char* many) { return n == 1 ? one : many; }
+
 void PrintSummary(const VerseFileCheck& check) {
-  if (check.Blocks.empty()) {
-    std::printf("summary: %d %s, no block the saver can read\n", check.Lines, check.Lines == 1 ? "line" : "lines");
+  const char* lines = Plural(check.Lines, "line", "lines");
+  if (check.BlockCount == 0) {
+    std::printf("summary: %d %s, no block the saver can read\n", check.Lines, lines);
     return;
   }
-  long verses = 0;
-  const VerseFileBlock* first = &check.Blocks.front();
-  const VerseFileBlock* last = first;
-  for (const VerseFileBlock& b : check.Blocks) {
-    verses += b.Verses;
-    if (DateSerial(b.Date) < DateSerial(first->Date)) first = &b;
-    if (DateSerial(b.Date) > DateSerial(last->Date)) last = &b;
-  }
-  std::printf("summary: %d %s, %zu %s with %ld %s; first date %s, last date %s\n", check.Lines,
-              check.Lines == 1 ? "line" : "lines", check.Blocks.size(), check.Blocks.size() == 1 ? "block" : "blocks",
-              verses, verses == 1 ? "verse" : "verses", DateText(first->Date).c_str(), DateText(last->Date).c_str());
+  std::printf("summary: %d %s, %lld %s with %lld %s; first date %s, last date %s\n", check.Lines, lines,
+              static_cast<long long>(check.BlockCount), Plural(check.BlockCount, "block", "blocks"),
+              static_cast<long long>(check.VerseCount), Plural(check.VerseCount, "verse", "verses"),
+              DateText(check.FirstDate).c_str(), DateText(check.LastDate).c_str());
   for (const VerseFileBlock& b : check.Blocks)
-    std::printf("  %s (line %d): %d %s\n", DateText(b.Date).c_str(), b.Line, b.Verses,
-                b.Verses == 1 ? "verse" : "verses");
+    std::printf("  %s (line %d): %d %s\n", DateText(b.Date).c_str(), b.Line, b.Verses, Plural(b.Verses, "verse", "verses"));
+  if (const int64_t rest = check.BlockCount - static_cast<int64_t>(check.Blocks.size()); rest > 0)
+    std::printf("  ... and %lld more %s\n", static_cast<long long>(rest), Plural(rest, "block", "blocks"));
 }
 
 }  // namespace
+
+VerseFileLocation SaversVerseFile() { return FindVerseFile(UserConfigDirectory(), ExecutableDirectory()); }
 
 int VersesCommand(const Arguments& args) {
   CivilDate date = SystemClock().Today();
@@ -56,33 +55,43 @@ int VersesCommand(const Arguments& args) {
       return UsageError("verses: usage: kvelo-tool verses [YYYY-MM-DD] [--verse-file FILE]");
     }
   }
-  // As in the saver: the file beside the program is read when it exists.
-  if (!have_file && FileExists(ExecutableDirectory() + kVerseFileName))
-    verse_file = ExecutableDirectory() + kVerseFileName;
+  // As in the saver: the user's file, or else the one beside the program,
+  // when it is switched on. Which one is said on stderr, away from the verses.
+  if (!have_file) {
+    const VerseFileLocation location = SaversVerseFile();
+    if (FileExists(location.ReadPath())) {
+      verse_file = location.ReadPath();
+      std::fprintf(stderr, "kvelo-tool: verses: from %s\n", DescribeVerseFile(location).c_str());
+    }
+  }
   const VersesForDayResult verses = VersesForDay(date, verse_file);
   if (!verses.Ok) {
     std::fprintf(stderr, "kvelo-tool: verses: cannot read %s: %s\n", verse_file.c_str(), verses.Error.c_str());
     return 1;
   }
-  std::string out;
-  for (const ShortString& verse : verses.Verses) out += verse.ToUtf8() + "\n";
-  std::fputs(out.c_str(), stdout);
+  // Escaped: a NUL or a LF in a verse must not cut or split its line.
+  for (const ShortString& verse : verses.Verses) std::printf("%s\n", EscapeVerseFileText(verse.View()).c_str());
   return 0;
 }
 
 int VerseFileCommand(const Arguments& args) {
   if (args.empty() || args[0] != "check" || args.size() > 2)
     return UsageError("verse-file: usage: kvelo-tool verse-file check [FILE]");
-  const std::string path = args.size() == 2 ? args[1] : ExecutableDirectory() + kVerseFileName;
+  const VerseFileLocation location = SaversVerseFile();
+  const std::string path = args.size() == 2 ? args[1] : location.ReadPath();
+  if (args.size() == 1) std::printf("checking %s\n", DescribeVerseFile(location).c_str());
   const VerseFileCheck check = CheckVerseFile(path);
   if (!check.Readable) {
     std::fprintf(stderr, "kvelo-tool: verse-file check: cannot read %s: %s\n", path.c_str(), check.Error.c_str());
     return 1;
   }
   for (const VerseFileFinding& f : check.Findings) std::printf("%s:%d: %s\n", path.c_str(), f.Line, f.Message.c_str());
+  if (const int64_t rest = check.FindingCount - static_cast<int64_t>(check.Findings.size()); rest > 0)
+    std::printf("%s: ... and %lld more %s (%lld in all)\n", path.c_str(), static_cast<long long>(rest),
+                Plural(rest, "finding", "findings"), static_cast<long long>(check.FindingCount));
   PrintSummary(check);
-  if (check.Findings.empty()) std::printf("no problems found\n");
-  return check.Findings.empty() ? 0 : 1;
+  if (check.FindingCount == 0) std::printf("no problems found\n");
+  return check.FindingCount == 0 ? 0 : 1;
 }
 
 }  // namespace kvelo

@@ -1,16 +1,25 @@
 # Sourced by the end-to-end tests: a private Xvfb, runtime directory and
-# home for one test, all removed when the test ends.
+# home (with the user's folder of Kvelo, $XDG_CONFIG_HOME/kvelo) for one
+# test, all removed when the test ends.
 #   start_xvfb WIDTHxHEIGHT [DEPTH]  -> exports DISPLAY
 #   screenshot FILE.png       -> the root window as a PNG
 set -u
 E2E_TMP=$(mktemp -d /tmp/kvelo-e2e.XXXXXX)
-export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP/home"
+export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 E2E_PIDS=()
 
 cleanup_e2e() {
   for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  # What SIGTERM does not end in two seconds (a saver that hangs) is killed.
+  for _ in $(seq 40); do
+    local left=0
+    for p in "${E2E_PIDS[@]}"; do kill -0 "$p" 2>/dev/null && left=1; done
+    [ "$left" = 0 ] && break
+    sleep 0.05
+  done
+  for p in "${E2E_PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   keep_screens
   rm -rf "$E2E_TMP"

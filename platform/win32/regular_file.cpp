@@ -1,0 +1,82 @@
+// Opening a regular file on Windows without ever waiting: a directory does
+// not open without backup semantics, and what does open is asked what it is
+// (a disk file, not a pipe or a console or other character device) before
+// its size and identity are taken and it becomes a run-time FILE.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include "platform/regular_file.h"
+#include "platform/win32/wide_text.h"
+
+namespace kvelo {
+namespace {
+
+OpenedFile Refused(FileRefusal refusal, std::string reason) {
+  OpenedFile opened;
+  opened.Refusal = refusal;
+  opened.Reason = std::move(reason);
+  return opened;
+}
+
+const char* KindOf(DWORD type) {
+  switch (type) {
+    case FILE_TYPE_PIPE: return "a pipe";
+    case FILE_TYPE_CHAR: return "a character device";
+    default: return "a special file";
+  }
+}
+
+uint64_t Join(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
+
+}  // namespace
+
+OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
+  // Shared for writing and deleting too: the saver's reading must not stop
+  // the settings dialog from renaming the file.
+  const std::wstring wide = WideFromUtf8(path);
+  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const std::string reason = LastErrorText();
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+      return Refused(FileRefusal::NotRegular, "a directory, not a regular file");
+    return Refused(FileRefusal::CannotOpen, reason);
+  }
+  OpenedFile opened;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const DWORD type = GetFileType(handle);
+  if (type != FILE_TYPE_DISK) {
+    opened = Refused(FileRefusal::NotRegular, std::string(KindOf(type)) + ", not a regular file");
+  } else if (!GetFileInformationByHandle(handle, &info)) {
+    opened = Refused(FileRefusal::CannotOpen, LastErrorText());
+  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    opened = Refused(FileRefusal::NotRegular, "a directory, not a regular file");
+  } else if (const uint64_t size = Join(info.nFileSizeHigh, info.nFileSizeLow); size > max_bytes) {
+    opened = Refused(FileRefusal::TooLarge, TooLargeReason(size, max_bytes));
+  }
+  if (opened.Refusal != FileRefusal::None) {
+    CloseHandle(handle);
+    return opened;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(handle);
+    return Refused(FileRefusal::CannotOpen, "no file descriptor left");
+  }
+  opened.File.reset(_fdopen(fd, "rb"));  // from here the FILE owns the handle
+  if (!opened.File) {
+    _close(fd);
+    return Refused(FileRefusal::CannotOpen, "no FILE left");
+  }
+  // FILETIME counts 100-nanosecond steps from 1601, which in nanoseconds
+  // would not fit 64 bits: they are counted from 1970 as on POSIX.
+  constexpr int64_t k1601To1970 = 116444736000000000;
+  const auto written = static_cast<int64_t>(Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+  opened.Identity = {info.dwVolumeSerialNumber, Join(info.nFileIndexHigh, info.nFileIndexLow),
+                     Join(info.nFileSizeHigh, info.nFileSizeLow), (written - k1601To1970) * 100};
+  return opened;
+}
+
+}  // namespace kvelo

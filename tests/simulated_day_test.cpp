@@ -1,0 +1,138 @@
+// Twenty-four hours of the saver on the headless host, tick by tick, with
+// the verse file switched on and midnight crossed half-way: every tick keeps
+// the timeline's invariants, nothing is ever drawn outside the screen (a
+// guard band of a colour the saver never uses surrounds it), and the memory
+// in use stays flat from hour to hour.
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "support/saver_rig.h"
+#include "verses/verse_file.h"
+
+namespace kvelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 800, kHeight = 600, kGuard = 16;
+constexpr TColor kGuardColour = 0x00123457;  // no picture, text or panel of the saver has it
+constexpr long kTicksPerHour = 3600L * 1000 / 30;
+
+// A screen inside a band of guard pixels, all in one block of memory with
+// the screen's rows as its inner part.
+class GuardedScreen {
+ public:
+  GuardedScreen() : pixels_(static_cast<size_t>(Pitch()) * (kHeight + 2 * kGuard), kGuardColour) {
+    for (int y = 0; y < kHeight; ++y) std::fill_n(Screen() + static_cast<size_t>(y) * Pitch(), kWidth, clBlack);
+  }
+  uint32_t* Screen() { return pixels_.data() + static_cast<size_t>(kGuard) * Pitch() + kGuard; }
+  static int Pitch() { return kWidth + 2 * kGuard; }
+  long GuardPixelsChanged() const {
+    long changed = 0;
+    for (int y = 0; y < kHeight + 2 * kGuard; ++y)
+      for (int x = 0; x < Pitch(); ++x) {
+        const bool inside = x >= kGuard && x < kGuard + kWidth && y >= kGuard && y < kGuard + kHeight;
+        changed += !inside && pixels_[static_cast<size_t>(y) * Pitch() + x] != kGuardColour;
+      }
+    return changed;
+  }
+
+ private:
+  std::vector<uint32_t> pixels_;
+};
+
+size_t HeapBytesInUse() { return mallinfo2().uordblks; }
+
+long ResidentKilobytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class ScratchProgramDirectory {
+ public:
+  ScratchProgramDirectory() {
+    path_ = fs::temp_directory_path() / ("kvelo-day-" + std::to_string(::getpid()));
+    fs::create_directories(path_);
+    std::ofstream(path_ / kVerseFileName, std::ios::binary)
+        << "24.12.2024\r\n/Prvni verse Stedreho dne. /Lk 1:78\r\n/Druhy verse Stedreho dne. /Lk 1:79\r\n"
+           "25.12.2024\r\n/Slovo se stalo telem. /Jan 1:14\r\n";
+  }
+  ~ScratchProgramDirectory() { fs::remove_all(path_); }
+  std::string Path() const { return path_.string() + "/"; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
+  const ScratchProgramDirectory program;
+  testing::SaverRig rig(kWidth, kHeight, {24, 12, 2024}, 7, {"/s"}, program.Path());
+  ASSERT_TRUE(rig.f.UseVerseFile);
+  GuardedScreen screen;
+  rig.f.Surface.Attach(screen.Screen(), kWidth, kHeight, GuardedScreen::Pitch());
+  rig.f.Surface.TrackDamage(&rig.f.Damage);
+
+  std::vector<size_t> heap;  // at the end of each hour
+  std::vector<long> resident;
+  long failures = 0;  // ticks that broke an invariant; only the first few are reported
+  const auto check = [&](bool holds, const char* what, long tick) {
+    if (holds) return;
+    if (++failures <= 5) ADD_FAILURE() << what << " at tick " << tick << " (step " << rig.f.Step << ")";
+  };
+  // The first tick starts the first pass at step 40, which it holds.
+  rig.Tick();
+  Int previous_step = rig.f.Step;
+  long passes = 0;
+  int lit_hours = 0;  // hours that ended with something on the screen (it is the guarded one)
+  for (int hour = 0; hour < 24; ++hour) {
+    if (hour == 12) rig.clock.Set({25, 12, 2024});  // midnight
+    for (long i = 0; i < kTicksPerHour; ++i) {
+      const long tick = hour * kTicksPerHour + i;
+      rig.Tick();
+      const TForm1& f = rig.f;
+      check(f.Step >= 0 && f.Step <= 100, "Step outside 0..100", tick);
+      // A step that holds lowers Step again, so an unchanged Step is a held one.
+      if (f.Step != previous_step) check(f.Busy == 0, "a step ended with Busy set", tick);
+      if (f.Step == 0 && previous_step == 99) ++passes;
+      previous_step = f.Step;
+      for (const Int offset : {f.OffsetX, f.PrevOffsetX, f.NextOffsetX})
+        check(offset >= 0 && offset <= f.RangeX, "an X offset outside 0..RangeX", tick);
+      for (const Int offset : {f.OffsetY, f.PrevOffsetY, f.NextOffsetY})
+        check(offset >= 0 && offset <= f.RangeY, "a Y offset outside 0..RangeY", tick);
+      check(f.VerseCount >= 1 && f.VerseCount <= 7, "VerseCount outside 1..7", tick);
+      check(f.VerseIndex >= 1 && f.VerseIndex <= f.VerseCount + 1, "VerseIndex outside 1..VerseCount + 1", tick);
+    }
+    EXPECT_EQ(screen.GuardPixelsChanged(), 0) << "drawn outside the screen in hour " << hour + 1;
+    lit_hours += testing::NonBlackPixels(rig.f.Surface) > 0;
+    heap.push_back(HeapBytesInUse());
+    resident.push_back(ResidentKilobytes());
+  }
+  EXPECT_FALSE(rig.app.Terminated());
+  EXPECT_GT(lit_hours, 0);
+  EXPECT_GT(passes, 1000);  // a pass takes about a minute
+  EXPECT_EQ(rig.f.CurrentVerse, "Slovo se stalo telem. /Jan 1:14");
+  // The file was read once a day, not once a pass.
+  EXPECT_EQ(rig.f.VerseFile.Readings(), 2);
+  // From the second hour on (the first one fills the caches), the heap in
+  // use and the resident size stay where they are.
+  const auto [heap_low, heap_high] = std::minmax_element(heap.begin() + 1, heap.end());
+  EXPECT_LE(*heap_high - *heap_low, 64u * 1024) << "heap in use from " << *heap_low << " to " << *heap_high;
+  const auto [resident_low, resident_high] = std::minmax_element(resident.begin() + 1, resident.end());
+  EXPECT_LE(*resident_high - *resident_low, 1024) << "resident kB from " << *resident_low << " to " << *resident_high;
+  std::printf("24 hours: %ld passes; heap in use %zu .. %zu bytes; resident %ld .. %ld kB\n", passes, *heap_low,
+              *heap_high, *resident_low, *resident_high);
+}
+
+}  // namespace
+}  // namespace kvelo

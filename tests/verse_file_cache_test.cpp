@@ -1,0 +1,204 @@
+// The verse file as the running saver reads it: kept while the file and the
+// day stay the same and read again when either changes; anything but a
+// regular file of at most 64 MB refused at once; the same answer from the
+// worker as from the tick; and, through the timeline, a verse that waits
+// for the worker without changing what the saver shows.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/text_file.h"
+#include "saver/verse_of_the_day.h"
+#include "support/saver_rig.h"
+#include "verses/verse_file.h"
+#include "verses/verse_file_cache.h"
+
+namespace kvelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const CivilDate kDay{15, 7, 2001};
+const std::string kFile = "15.7.2001\r\n/Prvni verse dne. /Jan 1:1\r\n/Druhy verse dne. /Jan 1:2\r\n"
+                          "16.7.2001\r\n/Verse druheho dne. /Jan 2:1\r\n";
+
+class Scratch {
+ public:
+  Scratch() {
+    path_ = fs::temp_directory_path() / ("kvelo-cache-" + std::to_string(::getpid()) + "-" + std::to_string(count_++));
+    fs::create_directories(path_);
+  }
+  ~Scratch() { fs::remove_all(path_); }
+  std::string Dir() const { return path_.string() + "/"; }
+  std::string File() const { return (path_ / kVerseFileName).string(); }
+  void Write(const std::string& content) const { std::ofstream(File(), std::ios::binary) << content; }
+
+ private:
+  static inline int count_ = 0;
+  fs::path path_;
+};
+
+std::vector<std::string> VersesOf(const VerseFileResult& r) {
+  std::vector<std::string> verses;
+  for (int i = 0; i < r.Count; ++i) verses.emplace_back(r.Verses[i].View());
+  return verses;
+}
+
+// The worker's answer, waited for (for a few seconds at most).
+std::optional<VerseFileResult> AnswerOf(VerseFileCache& cache, std::optional<VerseFileResult> asked) {
+  for (int i = 0; !asked && i < 5000; ++i) {
+    asked = cache.Collect();
+    if (!asked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return asked;
+}
+
+TEST(VerseFileCacheTest, AFileReadOnceIsReadAgainOnlyWhenItOrTheDayChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(const Scratch&)> change;
+    CivilDate day;
+    bool read_again;
+    std::vector<std::string> verses;
+  } cases[] = {
+      {"nothing changed", [](const Scratch&) {}, kDay, false, {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
+      {"the next day", [](const Scratch&) {}, {16, 7, 2001}, true, {"Verse druheho dne. /Jan 2:1"}},
+      {"new content of another size",
+       [](const Scratch& s) { s.Write("15.7.2001\r\n/Jiny verse dne. /Jan 3:1\r\n"); }, kDay, true,
+       {"Jiny verse dne. /Jan 3:1"}},
+      {"a new modification time",
+       [](const Scratch& s) {
+         fs::last_write_time(s.File(), fs::last_write_time(s.File()) + std::chrono::seconds(5));
+       },
+       kDay, true, {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
+      {"another file of the same content renamed over it",
+       [](const Scratch& s) {
+         const auto time = fs::last_write_time(s.File());
+         std::ofstream(s.Dir() + "new", std::ios::binary) << kFile;
+         fs::last_write_time(s.Dir() + "new", time);
+         fs::rename(s.Dir() + "new", s.File());
+       },
+       kDay, true, {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
+  };
+  for (const FileReading reading : {FileReading::InTick, FileReading::OnWorker}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (reading == FileReading::OnWorker ? ", on the worker" : ", in the tick"));
+      Scratch scratch;
+      scratch.Write(kFile);
+      VerseFileCache cache(reading);
+      ASSERT_TRUE(AnswerOf(cache, cache.Request(scratch.File(), kDay)));
+      c.change(scratch);
+      const std::optional<VerseFileResult> again = cache.Request(scratch.File(), c.day);
+      // Kept: answered at once, whoever reads.
+      EXPECT_EQ(again.has_value(), !c.read_again || reading == FileReading::InTick);
+      const std::optional<VerseFileResult> answer = AnswerOf(cache, again);
+      ASSERT_TRUE(answer);
+      EXPECT_TRUE(answer->Ok) << answer->Error;
+      EXPECT_EQ(VersesOf(*answer), c.verses);
+      EXPECT_EQ(cache.Readings(), c.read_again ? 2 : 1);
+    }
+  }
+}
+
+// Refused before anything is read, in the tick in both modes: nothing under
+// the name is ever waited on or read without end.
+TEST(VerseFileCacheTest, AnythingButARegularFileWithinTheBoundIsRefusedAtOnce) {
+  if (::access("/dev/zero", R_OK) != 0) GTEST_SKIP() << "no /dev/zero";
+  struct Case {
+    const char* what;
+    std::function<void(const Scratch&)> make;
+    const char* reason;  // in the error
+  } cases[] = {
+      {"a FIFO with no writer", [](const Scratch& s) { ASSERT_EQ(::mkfifo(s.File().c_str(), 0600), 0); }, "FIFO"},
+      {"a link to /dev/zero", [](const Scratch& s) { fs::create_symlink("/dev/zero", s.File()); }, "character device"},
+      {"a directory", [](const Scratch& s) { fs::create_directory(s.File()); }, "directory"},
+      {"a file one byte over 64 MB",
+       [](const Scratch& s) {
+         s.Write("");
+         fs::resize_file(s.File(), kMaxVerseFileBytes + 1);
+       },
+       "larger than"},
+      {"no file", [](const Scratch&) {}, "No such file"},
+  };
+  for (const FileReading reading : {FileReading::InTick, FileReading::OnWorker}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      Scratch scratch;
+      c.make(scratch);
+      VerseFileCache cache(reading);
+      const std::optional<VerseFileResult> answer = cache.Request(scratch.File(), kDay);
+      ASSERT_TRUE(answer);
+      EXPECT_FALSE(answer->Ok);
+      EXPECT_NE(answer->Error.find(c.reason), std::string::npos) << answer->Error;
+      EXPECT_EQ(cache.Readings(), 0);
+      EXPECT_FALSE(cache.Reading());
+    }
+  }
+}
+
+TEST(VerseFileCacheTest, AFileOfExactly64MegabytesIsRead) {
+  Scratch scratch;
+  scratch.Write("15.7.2001\r\n/Na zacatku velkeho souboru. /Jan 1:1\r\n1.1.2001\r\n");
+  fs::resize_file(scratch.File(), kMaxVerseFileBytes);  // the rest reads as one long line of NUL bytes
+  VerseFileCache cache(FileReading::OnWorker);
+  const std::optional<VerseFileResult> answer = AnswerOf(cache, cache.Request(scratch.File(), kDay));
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->Ok) << answer->Error;
+  EXPECT_EQ(VersesOf(*answer), std::vector<std::string>{"Na zacatku velkeho souboru. /Jan 1:1"});
+}
+
+TEST(VerseFileCacheTest, AReadingToldToStopEndsWithoutAnAnswer) {
+  Scratch scratch;
+  scratch.Write(kFile);
+  TextFile file;
+  ASSERT_TRUE(file.Open(scratch.File(), nullptr));
+  const std::atomic<bool> stop{true};
+  const VerseFileResult r = ReadVerseFileFrom(file, kDay, &stop);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Count, 0);
+}
+
+// Read on a worker, the first pass's verse waits at step 40 (Busy 0) until
+// the reading is in; from then on the saver draws exactly what the saver
+// that reads in the tick draws, the ticks it waited later.
+TEST(VerseFileCacheTest, OnAWorkerTheVerseWaitsForTheReadingAndTheScreenIsTheSame) {
+  testing::BlockFont font;
+  testing::ScopedFontEngine use_font(font);
+  Scratch scratch;
+  scratch.Write(kFile);
+  testing::SaverRig in_tick(640, 480, kDay, 3, {"/s"}, scratch.Dir());
+  testing::SaverRig on_worker(640, 480, kDay, 3, {"/s"}, scratch.Dir(), {}, FileReading::OnWorker);
+  ASSERT_TRUE(on_worker.f.UseVerseFile);
+  in_tick.Tick();
+  on_worker.Tick();
+  long waited = 0;
+  for (; on_worker.f.VerseChoicePending && waited < 5000; ++waited) {
+    EXPECT_EQ(on_worker.f.Step, 39);
+    EXPECT_EQ(on_worker.f.Busy, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    on_worker.Tick();
+  }
+  ASSERT_FALSE(on_worker.f.VerseChoicePending);
+  EXPECT_EQ(on_worker.f.CurrentVerse, in_tick.f.CurrentVerse);
+  EXPECT_EQ(on_worker.f.CurrentVerse, "Prvni verse dne. /Jan 1:1");
+  // Thousands of ticks on, past the next verse choice, made from the kept reading.
+  const long ticks = 5000;
+  in_tick.Tick(ticks);
+  on_worker.Tick(ticks - waited);
+  EXPECT_EQ(on_worker.f.Step, in_tick.f.Step);
+  EXPECT_EQ(on_worker.f.CurrentVerse, "Druhy verse dne. /Jan 1:2");
+  EXPECT_EQ(on_worker.f.CurrentVerse, in_tick.f.CurrentVerse);
+  EXPECT_EQ(on_worker.f.VerseFile.Readings(), 1);
+  long different = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) different += on_worker.host.Screen().Pixel(x, y) != in_tick.host.Screen().Pixel(x, y);
+  EXPECT_EQ(different, 0);
+}
+
+}  // namespace
+}  // namespace kvelo
