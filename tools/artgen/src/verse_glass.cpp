@@ -444,21 +444,29 @@ void draw_lamb_roundel(Canvas& c) {
       cairo_arc(cr, hx + 6 + i * 3.4 + j * 3.5, hy + 6 + i * 3.2 - j * 1.5, 1.6, 0.4, 3.0);
     }
   cairo_stroke(cr);
-  // The raised right foreleg: forward from the shoulder, bent at the knee,
-  // the hoof hooked round the staff.
-  const double kx = staff_x(69) - 6.5, ky = 74;
-  cairo_move_to(cr, bx - 16, by + 2);
-  cairo_curve_to(cr, bx - 20, by + 2, kx + 3, ky + 1, kx, ky);
-  cairo_line_to(cr, staff_x(67) - 0.5, 67);
-  lead_stroke(wool, 3.6, 0.8);
+  // The staff passes in front of the chest and behind the raised right
+  // foreleg, which reaches forward from the shoulder over it, bends at the
+  // knee and lets the cannon hang down with the hoof turned in.
+  cairo_move_to(cr, staff_x(sy0), sy0);
+  cairo_line_to(cr, staff_x(58), 58);
+  lead_stroke(gold, 1.8, 0.9);
+  const double shx = bx - 17, shy = by - 1, kx = 53, ky = 68.5, fx = 51, fy = 77;
+  cairo_move_to(cr, shx, shy);
+  cairo_curve_to(cr, shx - 5, shy - 3.5, kx + 5, ky - 1.5, kx, ky);
+  cairo_line_to(cr, fx, fy);
+  lead_stroke(wool, 3.4, 0.8);
   cairo_save(cr);
-  cairo_translate(cr, staff_x(66), 66);
-  cairo_rotate(cr, -0.6);
-  ellipse(cr, 0, 0, 2.6, 1.8);
+  cairo_translate(cr, fx, fy);
+  cairo_rotate(cr, std::atan2(kx - fx, fy - ky));
+  cairo_move_to(cr, -1.9, -0.6);
+  cairo_line_to(cr, 1.9, -0.6);
+  cairo_line_to(cr, 2.2, 2.2);
+  cairo_line_to(cr, -2.3, 2.4);
+  cairo_close_path(cr);
+  cairo_restore(cr);
   set_rgb(cr, hoof);
   cairo_fill_preserve(cr);
   stroke_lead(cr, 0.7);
-  cairo_restore(cr);
   // Halo with the cross behind the head, then the head turned to the left.
   halo(cr, hx + 3, hy - 4, 12.5, true);
   cairo_arc(cr, hx + 3, hy - 4, 12.5, 0, 2 * M_PI);
