@@ -120,9 +120,10 @@ void draw_annunciation(Canvas& c) {
   // on the floor with the foot behind, the front thigh level and its shin
   // upright; the right arm stretched out in greeting, the lily in the left.
   const Rgb tunic{0.96, 0.80, 0.78}, mantle{0.24, 0.48, 0.28};
-  halo(cr, 24, 62, 8.5, false);
+  // The wings rise behind the halo, so the halo shows whole round the head.
   wing(cr, {26, 74}, {15, 22}, 12, -1, {{0.85, 0.55, 0.25}, {0.70, 0.18, 0.16}, {0.18, 0.38, 0.45}});
   wing(cr, {21, 76}, {5, 30}, 15, -1, {{0.98, 0.82, 0.42}, {0.82, 0.22, 0.18}, {0.20, 0.48, 0.30}});
+  halo(cr, 24, 62, 8.5, false);
   Head angel{.cx = 24.5, .cy = 64.5, .size = 11.5, .turn = 0.4, .tilt = 0.1, .hair = HairStyle::Angel,
              .hair_colour = {0.62, 0.40, 0.14}, .gaze = 0.7};
   head_back(cr, angel);
