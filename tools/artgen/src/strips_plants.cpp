@@ -1,5 +1,6 @@
 // Plant strips: a continuous vine with leaves and curling tendrils, a
 // row of grape bunches hanging from a branch, and fallen autumn leaves.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -86,13 +87,23 @@ void draw_strip_grapes(Canvas& c) {
     cairo_line_to(cr, x, vine_y(x) + 3.5);
     cairo_stroke(cr);
   }
-  // The branch: a woody cane, lit from above, with knots where bunches hang.
+  // The branch: a woody cane, lit from above, tapering to a rounded tip at
+  // either end well clear of the border.
+  const double cane0 = kMargin + 5, cane1 = W - kMargin - 5;
   for (int pass = 0; pass < 2; ++pass) {
-    cairo_move_to(cr, kMargin + 1, vine_y(kMargin + 1));
-    for (double x = kMargin + 1; x <= W - kMargin - 1; x += 1) cairo_line_to(cr, x, vine_y(x) - 0.4 * pass);
+    const double half = pass ? 0.75 : 1.4, lift = 0.4 * pass;
+    auto hw = [&](double x) {
+      double d = std::min(x - cane0, cane1 - x);
+      return half * std::max(0.3, std::sqrt(std::min(1.0, d / 12)));
+    };
+    cairo_move_to(cr, cane0, vine_y(cane0) - lift - hw(cane0));
+    for (double x = cane0; x <= cane1; x += 0.5) cairo_line_to(cr, x, vine_y(x) - lift - hw(x));
+    cairo_arc(cr, cane1, vine_y(cane1) - lift, hw(cane1), -M_PI / 2, M_PI / 2);
+    for (double x = cane1; x >= cane0; x -= 0.5) cairo_line_to(cr, x, vine_y(x) - lift + hw(x));
+    cairo_arc(cr, cane0, vine_y(cane0) - lift, hw(cane0), M_PI / 2, 3 * M_PI / 2);
+    cairo_close_path(cr);
     set_rgb(cr, pass ? bark : bark_dark);
-    cairo_set_line_width(cr, pass ? 1.5 : 2.8);
-    cairo_stroke(cr);
+    cairo_fill(cr);
   }
   // Tendrils curling off the cane.
   set_rgb(cr, {0.42, 0.52, 0.18});
