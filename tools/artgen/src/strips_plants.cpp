@@ -40,8 +40,12 @@ void draw_strip_vine(Canvas& c) {
   const double W = c.width(), H = c.height();
   const double cy = H / 2, amp = 4.5, wave = 48;
   auto stem_y = [&](double x) { return cy + amp * std::sin(2 * M_PI * x / wave); };
-  cairo_move_to(cr, kMargin + 1, stem_y(kMargin + 1));
-  for (double x = kMargin + 1; x <= W - kMargin - 1; x += 1) cairo_line_to(cr, x, stem_y(x));
+  // The stem ends in round tips a little inside the border, not cut by it.
+  const double stem0 = kMargin + 4, stem1 = W - kMargin - 4;
+  cairo_move_to(cr, stem0, stem_y(stem0));
+  for (double x = stem0 + 1; x < stem1; x += 1) cairo_line_to(cr, x, stem_y(x));
+  cairo_line_to(cr, stem1, stem_y(stem1));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   set_rgb(cr, {0.30, 0.22, 0.08});
   cairo_set_line_width(cr, 2.2);
   cairo_stroke_preserve(cr);
