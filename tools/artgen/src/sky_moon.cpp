@@ -28,12 +28,14 @@ const Basin kMaria[] = {
     {-15, 35, 0.08, 0.9},   // Nectaris
     {-21, -17, 0.15, 0.85}, // Nubium
     {-24, -39, 0.09, 0.95}, // Humorum
-    {-10, -23, 0.10, 0.8},  // Cognitum
+    {-9, -27, 0.12, 0.8},   // Cognitum, between Nubium and Procellarum
     {8, -31, 0.13, 0.85},   // Insularum
     {12, -50, 0.17, 0.95},  // Procellarum, a chain of lobes
     {28, -56, 0.17, 1.0},   {40, -48, 0.12, 0.9},  {-2, -45, 0.14, 0.9},
-    {13, 4, 0.06, 0.8},     // Vaporum
-    {11, -8, 0.06, 0.7},    // Sinus Aestuum
+    {14, 5, 0.085, 0.75},   // Vaporum, joined to Serenitatis and Imbrium
+    {19, 0, 0.06, 0.55},
+    {12, -9, 0.075, 0.65},  // Sinus Aestuum, running into Insularum
+    {2, 2, 0.05, 0.5},      // Sinus Medii, faint
     {45, -32, 0.05, 0.7},   // Sinus Iridum
     {56, -30, 0.07, 0.7},   // Frigoris, a band in the north
     {57, -5, 0.07, 0.75},   {57, 20, 0.07, 0.7},  {54, 40, 0.05, 0.6},
