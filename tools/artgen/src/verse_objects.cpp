@@ -123,9 +123,18 @@ void draw_bread_book(Canvas& c) {
   cairo_pattern_add_color_stop_rgb(crust, 0, 0.95, 0.74, 0.42);
   cairo_pattern_add_color_stop_rgb(crust, 0.5, 0.76, 0.46, 0.19);
   cairo_pattern_add_color_stop_rgb(crust, 1, 0.40, 0.20, 0.07);
-  set_rgb(cr, {0.3, 0.28, 0.26}, 0.5);
-  ellipse(cr, 44, 92, 25, 4);
+  // A soft shadow on the cloth round the foot of the loaf.
+  cairo_save(cr);
+  cairo_translate(cr, 43, 91.5);
+  cairo_scale(cr, 1, 0.2);
+  cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 10, 0, 0, 29);
+  cairo_pattern_add_color_stop_rgba(under, 0, 0.22, 0.18, 0.14, 0.65);
+  cairo_pattern_add_color_stop_rgba(under, 1, 0.22, 0.18, 0.14, 0);
+  cairo_arc(cr, 0, 0, 29, 0, 2 * M_PI);
+  cairo_set_source(cr, under);
   cairo_fill(cr);
+  cairo_pattern_destroy(under);
+  cairo_restore(cr);
   cairo_move_to(cr, 18, 90);
   cairo_curve_to(cr, 16, 70, 30, 65, 42, 65);
   cairo_curve_to(cr, 56, 65, 69, 70, 67, 90);
