@@ -241,6 +241,13 @@ void draw_lancet_window(Canvas& c) {
       cairo_line_to(cr, cx + sd * (4 + f * 2.2), dy - 0.5 - f * 1.0);
     }
   cairo_stroke(cr);
+  // A short beak, so the head reads as a bird's.
+  cairo_move_to(cr, cx - 0.9, dy - 4.9);
+  cairo_line_to(cr, cx + 0.9, dy - 4.9);
+  cairo_line_to(cr, cx, dy - 3.1);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.90, 0.55, 0.20});
+  cairo_fill(cr);
   cairo_restore(cr);
   // Border leads over everything.
   cairo_save(cr);
