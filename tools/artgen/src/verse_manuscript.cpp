@@ -100,8 +100,8 @@ void draw_manuscript(Canvas& c) {
   set_rgb(cr, paint::kDeepBlue);
   cairo_rectangle(cr, ix + 2, iy + 2, is - 4, is - 4);
   cairo_fill(cr);
-  // Quartered field, rose and blue, under a gold letter D with a leafy
-  // scroll in its bowl and white penwork dots.
+  // Quartered field, rose and blue, under a gold letter D with a flower
+  // in its bowl and white penwork dots.
   set_rgb(cr, {0.72, 0.30, 0.36});
   cairo_rectangle(cr, ix + 2, iy + 2, (is - 4) / 2, (is - 4) / 2);
   cairo_rectangle(cr, ix + is / 2, iy + is / 2, (is - 4) / 2, (is - 4) / 2);
@@ -112,7 +112,7 @@ void draw_manuscript(Canvas& c) {
     cairo_curve_to(cr, ix + is - 2.5, top - 0.5, ix + is - 2.5, bot + 0.5, sx - 1.5, bot);
     cairo_line_to(cr, sx - 1.5, bot - 1.2);
     cairo_line_to(cr, sx + 1.2, bot - 1.2);
-    cairo_curve_to(cr, ix + is - 5.2, bot - 1.6, ix + is - 5.2, top + 1.6, sx + 1.2, top + 1.2);
+    cairo_curve_to(cr, ix + is - 6.2, bot - 1.6, ix + is - 6.2, top + 1.6, sx + 1.2, top + 1.2);
     cairo_line_to(cr, sx + 1.2, bot - 1.2);
     cairo_line_to(cr, sx - 1.5, bot - 1.2);
     cairo_line_to(cr, sx - 1.5, top + 1.2);
@@ -126,17 +126,24 @@ void draw_manuscript(Canvas& c) {
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
-  // The scroll inside the bowl: a spiral stem with three leaves.
-  const double bcx = sx + 4.3, bcy = iy + is / 2;
+  // In the counter of the letter a small red flower on a white stem.
+  const double bcx = sx + 3.1, bcy = iy + is / 2 - 0.8;
   set_rgb(cr, {0.95, 0.93, 0.85});
   cairo_set_line_width(cr, 0.45);
-  cairo_move_to(cr, sx + 1.4, bcy + 3);
-  cairo_curve_to(cr, bcx - 1, bcy + 3, bcx + 2.4, bcy + 1, bcx + 1.5, bcy - 1.5);
-  cairo_curve_to(cr, bcx + 0.8, bcy - 3, bcx - 1.6, bcy - 2.4, bcx - 1, bcy - 0.6);
+  cairo_move_to(cr, bcx, bcy + 1);
+  cairo_curve_to(cr, bcx - 0.4, bcy + 2.2, bcx + 0.4, bcy + 3, bcx - 0.2, bcy + 4.3);
+  cairo_move_to(cr, bcx - 0.1, bcy + 2.8);
+  cairo_curve_to(cr, bcx + 0.8, bcy + 2.4, bcx + 1.3, bcy + 2.9, bcx + 1.2, bcy + 3.5);
   cairo_stroke(cr);
-  ivy(bcx - 1, bcy - 0.6, 2.6, paint::kCinnabar);
-  ivy(sx + 2.6, bcy + 3, -2.2, paint::kGreen);
-  ivy(bcx + 1.9, bcy + 0.5, 0.9, {0.95, 0.78, 0.35});
+  set_rgb(cr, paint::kCinnabar);
+  for (int k = 0; k < 4; ++k) {
+    double a = k * M_PI / 2 + M_PI / 4;
+    cairo_arc(cr, bcx + 0.75 * std::cos(a), bcy + 0.75 * std::sin(a), 0.7, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  set_rgb(cr, {1.0, 0.88, 0.45});
+  cairo_arc(cr, bcx, bcy, 0.4, 0, 2 * M_PI);
+  cairo_fill(cr);
   set_rgb(cr, {0.98, 0.96, 0.9});
   for (int i = 0; i < 5; ++i) {
     cairo_arc(cr, ix + 3 + i * 3, iy + is - 2.9, 0.35, 0, 2 * M_PI);
