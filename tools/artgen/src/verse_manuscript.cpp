@@ -1,4 +1,4 @@
-// An illuminated page: gilded initial panel with interlace, a vine border
+// An illuminated page: a gilded initial D on a quartered field, a vine border
 // with coloured leaves and gold bezants, and lines of unreadable script.
 #include <cmath>
 #include <tuple>
@@ -91,7 +91,7 @@ void draw_manuscript(Canvas& c) {
   ivy(26, H - 8.8, 1.6, paint::kGreen);
   ivy(42, H - 9.5, -1.4, paint::kCinnabar);
   bezant(34, H - 8.9);
-  // The initial: a gold panel with a blue field and an interlaced knot.
+  // The initial: a gold panel round the field of the letter.
   const double tx0 = 21, tx1 = W - 12, pitch = 3.6, first = 17.5;
   const double ix = tx0, iy = 15, is = 18;
   set_metal_gold(cr, ix, ix + is);
