@@ -1,5 +1,6 @@
-// Leaded glass: a tall lancet window with a jewelled cross on diamond
-// quarries, and the round window of the Lamb of God with its banner.
+// Leaded glass: a tall lancet window with three medallions (Chi-Rho,
+// chalice and host, dove) on blue quarries, and the round window of the
+// Lamb of God with its banner.
 #include <cmath>
 
 #include "figure.hpp"
