@@ -8,6 +8,7 @@
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
+#include "rng.hpp"
 
 namespace artgen {
 namespace {
@@ -418,17 +419,20 @@ void draw_lamb_roundel(Canvas& c) {
   cairo_set_source(cr, body);
   cairo_fill(cr);
   cairo_pattern_destroy(body);
-  // Locks of wool painted in grisaille, row by row.
+  // Locks of wool painted in grisaille, row by row, each a little out of
+  // line and of its own size so the fleece does not read as a pattern.
+  Rng locks(1010);
   set_rgb(cr, grisaille);
   cairo_set_line_width(cr, 0.6);
   for (int row = 0; row < 4; ++row)
     for (int i = 0; i < 7 - (row == 0 || row == 3); ++i) {
-      double x = bx - 16 + i * 5.4 + (row % 2) * 2.7 + (row == 0 || row == 3) * 2.7;
-      double y = by - 7 + row * 4.6;
+      double x = bx - 16 + i * 5.4 + (row % 2) * 2.7 + (row == 0 || row == 3) * 2.7 + locks.range(-0.9, 0.9);
+      double y = by - 7 + row * 4.6 + locks.range(-0.7, 0.7);
+      double r = locks.range(1.5, 2.2), turn = locks.range(-0.35, 0.35);
       cairo_new_sub_path(cr);
-      cairo_arc(cr, x, y, 1.9, 0.2, 2.9);
+      cairo_arc(cr, x, y, r, 0.2 + turn, 2.9 + turn);
       cairo_new_sub_path(cr);
-      cairo_arc(cr, x + 0.8, y - 1.1, 0.8, 3.4, 6.0);
+      cairo_arc(cr, x + 0.8, y - 0.6 * r, 0.45 * r, 3.4 + turn, 6.0 + turn);
     }
   cairo_stroke(cr);
   // Near hind leg and the standing foreleg over the body's edge.
