@@ -326,11 +326,13 @@ void draw_lamb_roundel(Canvas& c) {
     cairo_stroke(cr);
     cairo_path_destroy(path);
   };
+  // The cross at the head stops short of the frame lead.
+  const double tip = 18, bar = 20.8;
   cairo_move_to(cr, sx0, sy0);
-  cairo_line_to(cr, sx1, sy1);
+  cairo_line_to(cr, staff_x(tip), tip);
   lead_stroke(gold, 1.8, 0.9);
-  cairo_move_to(cr, staff_x(19) - 5.5, 19 - 1.6);
-  cairo_line_to(cr, staff_x(19) + 5.5, 19 + 1.6);
+  cairo_move_to(cr, staff_x(bar) - 4.6, bar - 1.3);
+  cairo_line_to(cr, staff_x(bar) + 4.6, bar + 1.3);
   lead_stroke(gold, 1.8, 0.9);
   auto banner = [&]() {
     cairo_move_to(cr, staff_x(25), 25);
