@@ -106,31 +106,6 @@ void icon_board(Canvas& c, double x0, double y0, double x1, double y1, double bo
   cairo_fill(cr);
 }
 
-void script_line(cairo_t* cr, Rng& rng, double x0, double x1, double y, Rgb ink, double weight) {
-  set_rgb(cr, ink);
-  cairo_set_line_width(cr, weight);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  double x = x0 + rng.range(0, 1.0);
-  while (x < x1 - 1.5) {
-    double word = std::min(x1 - x, rng.range(2.5, 7.0));
-    cairo_move_to(cr, x, y);
-    // A low zig-zag: the rhythm of minims, never a letter shape.
-    for (double t = 0.7; t <= word; t += 0.7)
-      cairo_line_to(cr, x + t, y + ((int(t / 0.7) & 1) ? -0.55 : 0.45));
-    cairo_stroke(cr);
-    x += word + rng.range(1.0, 1.8);
-  }
-}
-
-void script_lines(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1,
-                  double pitch, Rgb ink, double weight) {
-  for (double y = y0 + pitch * 0.5; y < y1; y += pitch) {
-    // The last line of a paragraph stops short.
-    double end = (y + pitch >= y1) ? x0 + (x1 - x0) * rng.range(0.3, 0.7) : x1;
-    script_line(cr, rng, x0, end, y, ink, weight);
-  }
-}
-
 namespace {
 
 // One letter at x on the baseline; returns its advance. Heights in x-heights.

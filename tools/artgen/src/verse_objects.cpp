@@ -320,11 +320,24 @@ void draw_scroll(Canvas& c) {
   cairo_close_path(cr);
   parchment.use(cr);
   cairo_fill(cr);
-  script_lines(cr, rng, 21, 25, 40, 63, 3.3, {0.22, 0.14, 0.10}, 0.6);
-  script_lines(cr, rng, 45, 25, rx - 5, 63, 3.3, {0.22, 0.14, 0.10}, 0.6);
+  // Two columns of book hand; a red initial two lines high opens the
+  // first, its lines starting clear of it, and each column ends short.
+  const Rgb ink{0.22, 0.14, 0.10};
+  const int rows = 11;
+  for (int row = 0; row < rows; ++row) {
+    double y = 27 + row * 3.4;
+    double left = row < 2 ? 27.5 : 21;
+    bool last = row == rows - 1;
+    book_hand(cr, rng, left, last ? 33 : 40, y, 1.3, ink, 0.42);
+    book_hand(cr, rng, 45, last ? 55 : rx - 5, y, 1.3, ink, 0.42);
+  }
   set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, 21, 24, 4, 4);
+  cairo_rectangle(cr, 21, 24.6, 5, 5.8);
   cairo_fill(cr);
+  set_rgb(cr, {0.98, 0.90, 0.70});
+  cairo_set_line_width(cr, 0.5);
+  cairo_arc(cr, 23.5, 27.5, 1.5, 0, 2 * M_PI);
+  cairo_stroke(cr);
   // The two rolls, lit from the left, on turned wooden rods.
   for (double x : {lx - 4.5, rx + 4.5}) {
     set_rgb(cr, {0.35, 0.18, 0.08});
