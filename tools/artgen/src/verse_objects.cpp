@@ -77,6 +77,18 @@ void draw_bread_book(Canvas& c) {
   cairo_fill(cr);
   page(cr, W / 2, 18, 56, W - 12.5, 3);
   cairo_fill(cr);
+  // The stand: a wooden ledge the book rests on, on a post down to the
+  // table, so the book does not hang in the dark.
+  set_rgb(cr, {0.20, 0.11, 0.05});
+  cairo_rectangle(cr, W / 2 - 4, 60.5, 8, 3.5);
+  cairo_fill(cr);
+  cairo_pattern_t* ledge = cairo_pattern_create_linear(0, 58.2, 0, 61.2);
+  cairo_pattern_add_color_stop_rgb(ledge, 0, 0.62, 0.38, 0.18);
+  cairo_pattern_add_color_stop_rgb(ledge, 1, 0.30, 0.16, 0.07);
+  cairo_rectangle(cr, 7, 58.2, W - 14, 3);
+  cairo_set_source(cr, ledge);
+  cairo_fill(cr);
+  cairo_pattern_destroy(ledge);
   // Shadow in the gutter.
   cairo_pattern_t* gutter = cairo_pattern_create_linear(W / 2 - 6, 0, W / 2 + 6, 0);
   cairo_pattern_add_color_stop_rgba(gutter, 0, 0.4, 0.3, 0.2, 0);
