@@ -92,6 +92,10 @@ void draw_earth(Canvas& c) {
     Rgb col;
     if (land) {
       col = land_colour(dlon + 2.5 * fine, dlat + 2.5 * fine, n);
+      // Uplands, dune seas and valleys: finer texture over the broad zones,
+      // so deserts are not one flat tone shaded in steps.
+      double grain = fbm3(wx * 45, wy * 45, wz * 45, 2, 46);
+      col = col * (0.93 + 0.12 * fine + 0.07 * grain);
     } else {
       col = mix(Rgb{0.02, 0.09, 0.28}, Rgb{0.04, 0.16, 0.40}, 0.5 + 0.5 * n);
       col = mix(col, Rgb{0.07, 0.26, 0.45}, 0.12 * near);
