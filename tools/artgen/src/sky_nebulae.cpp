@@ -177,7 +177,9 @@ void draw_pillars(Canvas& c) {
       double fold = std::max(0.0, facing) * smoothstep(0.3, 1.0, streak) * std::exp(-d / 6);
       Rgb deep = Rgb{0.11, 0.055, 0.03} * (0.8 + 0.6 * knots);
       Rgb warm = Rgb{0.55, 0.26, 0.11} * (0.6 + 0.5 * knots);
-      Rgb col = mix(deep, warm, clamp01(0.7 * thin * side + 0.25 * side * smoothstep(0.0, 0.6, knots))) + Rgb{0.7, 0.42, 0.2} * (0.45 * fold);
+      // Light from the hot stars soaks into the dust as well as lighting
+      // its rim, so the columns glow brown, brightest on the lit side.
+      Rgb col = mix(deep, warm, clamp01(0.18 + 0.75 * thin * side + 0.3 * side * smoothstep(0.0, 0.6, knots))) + Rgb{0.7, 0.42, 0.2} * (0.5 * fold);
       l = mix(l, col, body) + Rgb{1.2, 0.78, 0.4} * (0.9 * rim * (1 + 1.2 * tip));
       ab = 0.95 * body * (0.85 + 0.15 * clamp01(d / 4));
     }
