@@ -162,7 +162,7 @@ void draw_strip_stars_menorahs(Canvas& c) {
   for (int i = 0; i < n; ++i) {
     double x = kMargin + step * (i + 0.5);
     if (i % 2 == 0)
-      star_of_david(c.cr(), x, H / 2 + 0.5, 13);
+      star_of_david(c.cr(), x, H / 2, 10.5);  // mitred tips clear of the rules
     else
       menorah(c, x, H - 7, 10);
   }
@@ -174,10 +174,13 @@ void draw_strip_fish(Canvas& c) {
   // Waves above and below the shoal.
   set_rgb(cr, {0.25, 0.5, 0.85});
   cairo_set_line_width(cr, 1.0);
+  const double wave0 = kMargin + 2, wave1 = W - kMargin - 2;
+  auto wave = [](double x, double y) { return y + 1.4 * std::sin(x * 0.35); };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (double y : {6.0, H - 6.0}) {
-    cairo_move_to(cr, kMargin + 1, y);
-    for (double x = kMargin + 1; x < W - kMargin - 1; x += 1)
-      cairo_line_to(cr, x, y + 1.4 * std::sin(x * 0.35));
+    cairo_move_to(cr, wave0, wave(wave0, y));
+    for (double x = wave0 + 0.5; x < wave1; x += 0.5) cairo_line_to(cr, x, wave(x, y));
+    cairo_line_to(cr, wave1, wave(wave1, y));
   }
   cairo_stroke(cr);
   const int n = 11;
