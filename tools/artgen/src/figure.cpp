@@ -82,7 +82,16 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
     return Point{-dy / len, dx / len};
   };
   Point n0 = across(shoulder, elbow), n2 = across(elbow, wrist);
-  Point n1{(n0.x + n2.x) / 2, (n0.y + n2.y) / 2};
+  // Across the elbow: the bisector of the two, at full length, so a
+  // sharply bent arm keeps its width round the elbow instead of pinching
+  // to a point there.
+  Point n1{n0.x + n2.x, n0.y + n2.y};
+  double n1_len = std::hypot(n1.x, n1.y);
+  if (n1_len > 1e-3) {
+    n1 = {n1.x / n1_len, n1.y / n1_len};
+  } else {
+    n1 = n0;
+  }
   double w0 = width / 2, w1 = width * 0.5, w2 = width * 0.3;
   cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
   cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1,

@@ -33,9 +33,11 @@ Pose pose_for(Gesture g) {
                {-0.05, 0.47, -0.1, 0.26, 2.4}, {-0.14, 0.44, -0.2, 0.28, 1.6}},
               {0.19, 0.18, -0.45, 0.4, -0.5}};
     case Gesture::Holding:
-      return {{{0.15, 0.45, 0.05, 0.27, 0.3}, {0.05, 0.47, 0.0, 0.29, 0.3},
-               {-0.05, 0.46, -0.04, 0.28, 0.3}, {-0.14, 0.43, -0.08, 0.24, 0.3}},
-              {0.19, 0.16, 0.5, 0.36, -0.6}};
+      // Fingers closed round a stem: each bends at its joint, so the rolled
+      // fingers lie side by side with their tips turned back in.
+      return {{{0.15, 0.45, 0.08, 0.36, 0.9}, {0.05, 0.47, 0.02, 0.38, 0.9},
+               {-0.05, 0.46, -0.03, 0.36, 0.9}, {-0.14, 0.43, -0.08, 0.3, 0.9}},
+              {0.19, 0.16, 0.55, 0.38, -0.7}};
     case Gesture::Speaking:
       return {{{0.14, 0.46, 0.08, 0.45, 0.05}, {0.05, 0.48, 0.0, 0.48, 0.05},
                {-0.05, 0.47, -0.08, 0.3, 1.5}, {-0.14, 0.44, -0.15, 0.26, 1.5}},
@@ -78,7 +80,7 @@ void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Ges
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const double outline = std::max(0.035 * length, 0.3) / length;
-  const double finger_w = 0.12;
+  const double finger_w = 0.105;
   Rgb edge = shade * 0.75;
   auto stroke_finger = [&](const Finger& f, double w) {
     finger_path(cr, f);

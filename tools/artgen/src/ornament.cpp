@@ -106,28 +106,93 @@ void icon_board(Canvas& c, double x0, double y0, double x1, double y1, double bo
   cairo_fill(cr);
 }
 
-void script_line(cairo_t* cr, Rng& rng, double x0, double x1, double y, Rgb ink, double weight) {
-  set_rgb(cr, ink);
-  cairo_set_line_width(cr, weight);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  double x = x0 + rng.range(0, 1.0);
-  while (x < x1 - 1.5) {
-    double word = std::min(x1 - x, rng.range(2.5, 7.0));
-    cairo_move_to(cr, x, y);
-    // A low zig-zag: the rhythm of minims, never a letter shape.
-    for (double t = 0.7; t <= word; t += 0.7)
-      cairo_line_to(cr, x + t, y + ((int(t / 0.7) & 1) ? -0.55 : 0.45));
-    cairo_stroke(cr);
-    x += word + rng.range(1.0, 1.8);
+namespace {
+
+// One letter at x on the baseline; returns its advance. Heights in x-heights.
+double letter(cairo_t* cr, int kind, double x, double b, double h) {
+  auto minim = [&](double mx, double top, double bottom) {
+    cairo_move_to(cr, mx - 0.14 * h, b - top + 0.12 * h);
+    cairo_line_to(cr, mx, b - top);
+    cairo_line_to(cr, mx, b - bottom - 0.12 * h);
+    cairo_line_to(cr, mx + 0.16 * h, b - bottom);
+  };
+  auto arch = [&](double from, double to) {
+    cairo_move_to(cr, from, b - 0.75 * h);
+    cairo_curve_to(cr, from + 0.1 * h, b - 1.05 * h, to - 0.05 * h, b - 1.05 * h, to, b - 0.8 * h);
+  };
+  auto bowl = [&](double cx, double w) {
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, b - 0.5 * h);
+    cairo_scale(cr, w / 2, 0.5 * h);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+  };
+  const double w = 0.5 * h;  // space between minims
+  switch (kind) {
+    case 0: case 1: case 2:  // n, u
+      minim(x, h, 0), minim(x + w, h, 0), arch(x, x + w);
+      return 2 * w;
+    case 3:  // m
+      minim(x, h, 0), minim(x + w, h, 0), minim(x + 2 * w, h, 0);
+      arch(x, x + w), arch(x + w, x + 2 * w);
+      return 3 * w;
+    case 4:  // i with its stroke above
+      minim(x, h, 0);
+      cairo_move_to(cr, x - 0.05 * h, b - 1.45 * h);
+      cairo_line_to(cr, x + 0.12 * h, b - 1.6 * h);
+      return 0.9 * w;
+    case 5: case 6:  // o, e
+      bowl(x + 0.35 * h, 0.7 * h);
+      if (kind == 6) {
+        cairo_move_to(cr, x + 0.05 * h, b - 0.55 * h);
+        cairo_line_to(cr, x + 0.68 * h, b - 0.6 * h);
+      }
+      return 1.6 * w;
+    case 7:  // l, b, d: an ascender, with a bowl for some
+      minim(x, 1.7 * h, 0);
+      return 0.9 * w;
+    case 8:  // d
+      bowl(x + 0.3 * h, 0.6 * h);
+      minim(x + 0.6 * h, 1.7 * h, 0);
+      return 1.2 * h + 0.2 * w;
+    case 9:  // p: a descender and a bowl
+      minim(x, h, -0.65 * h);
+      bowl(x + 0.35 * h, 0.6 * h);
+      return 1.6 * w;
+    case 10:  // t
+      minim(x, 1.35 * h, 0);
+      cairo_move_to(cr, x - 0.25 * h, b - 0.9 * h);
+      cairo_line_to(cr, x + 0.35 * h, b - 0.9 * h);
+      return 1.1 * w;
+    default:  // r, c
+      minim(x, h, 0);
+      cairo_move_to(cr, x, b - 0.8 * h);
+      cairo_curve_to(cr, x + 0.1 * h, b - 1.0 * h, x + 0.4 * h, b - 1.05 * h, x + 0.5 * h, b - 0.85 * h);
+      return 1.3 * w;
   }
 }
 
-void script_lines(cairo_t* cr, Rng& rng, double x0, double y0, double x1, double y1,
-                  double pitch, Rgb ink, double weight) {
-  for (double y = y0 + pitch * 0.5; y < y1; y += pitch) {
-    // The last line of a paragraph stops short.
-    double end = (y + pitch >= y1) ? x0 + (x1 - x0) * rng.range(0.3, 0.7) : x1;
-    script_line(cr, rng, x0, end, y, ink, weight);
+}  // namespace
+
+void book_hand(cairo_t* cr, Rng& rng, double x0, double x1, double baseline, double x_height,
+               Rgb ink, double weight) {
+  set_rgb(cr, ink);
+  cairo_set_line_width(cr, weight);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const double gap = 0.22 * x_height, space = 0.9 * x_height;
+  double x = x0 + 0.15 * x_height;
+  // Vowels and the common n, m, i come more often than the tall letters.
+  static const int kinds[] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9, 10, 11, 11, 0, 6};
+  while (x < x1 - 1.5 * x_height) {
+    int n = 2 + rng.below(6);
+    for (int i = 0; i < n && x < x1 - 0.8 * x_height; ++i) {
+      int kind = kinds[rng.below(int(std::size(kinds)))];
+      x += letter(cr, kind, x, baseline, x_height) + gap;
+    }
+    cairo_stroke(cr);
+    x += space;
   }
 }
 

@@ -78,13 +78,27 @@ void draw_earth(Canvas& c) {
            wz = std::sin(lat);
     double dlat = lat / kDeg, dlon = lon / kDeg;
     double n = fbm3(wx * 6, wy * 6, wz * 6, 4, 41);
-    bool land = is_land(dlon + 1.2 * n, dlat + 1.2 * n);
+    // The map's straight edges frayed at three sizes into bays and capes.
+    double fine = fbm3(wx * 22, wy * 22, wz * 22, 3, 43);
+    double warp_lon = 2.4 * n + 1.1 * fine + 0.35 * fbm3(wx * 60, wy * 60, wz * 60, 2, 44);
+    double warp_lat = 2.0 * fbm3(wx * 6 + 4, wy * 6, wz * 6, 4, 42) + 0.9 * fbm3(wx * 22, wy * 22 + 3, wz * 22, 3, 45);
+    bool land = is_land(dlon + warp_lon, dlat + warp_lat);
+    // Shallow shelf water near the coasts.
+    int near = 0;
+    if (!land)
+      for (int k = 0; k < 4; ++k)
+        near += is_land(dlon + warp_lon + 1.6 * std::cos(k * 1.5708), dlat + warp_lat + 1.6 * std::sin(k * 1.5708));
     double lam = u * lx + v * ly + nz * lz;
     Rgb col;
     if (land) {
-      col = land_colour(dlon, dlat, n);
+      col = land_colour(dlon + 2.5 * fine, dlat + 2.5 * fine, n);
+      // Uplands, dune seas and valleys: finer texture over the broad zones,
+      // so deserts are not one flat tone shaded in steps.
+      double grain = fbm3(wx * 45, wy * 45, wz * 45, 2, 46);
+      col = col * (0.93 + 0.12 * fine + 0.07 * grain);
     } else {
       col = mix(Rgb{0.02, 0.09, 0.28}, Rgb{0.04, 0.16, 0.40}, 0.5 + 0.5 * n);
+      col = mix(col, Rgb{0.07, 0.26, 0.45}, 0.12 * near);
       // Sun glint on open water.
       double hx = lx, hy = ly, hz = lz + 1;
       double hn = std::sqrt(hx * hx + hy * hy + hz * hz);
@@ -98,9 +112,13 @@ void draw_earth(Canvas& c) {
                    0.2 * smoothstep(38, 55, alat);
     double sw = 0.35 * fbm3(wx * 2, wy * 2, wz * 2, 2, 5);
     double cn = fbm3(wx * 4 + sw, wy * 4 - sw, wz * 7, 6, 77);
-    double cloud = smoothstep(0.10, 0.32, cn + 0.35 * (cover - 0.5));
-    cloud *= 0.92;
-    col = mix(col, Rgb{0.96, 0.97, 1.0}, cloud);
+    // Soft-edged decks and thin wisps drawn out along the winds.
+    double wisp = fbm3(wx * 3 + sw, wy * 3 - sw, wz * 14, 5, 78);
+    double cloud = smoothstep(0.02, 0.42, cn + 0.35 * (cover - 0.5));
+    cloud = std::max(cloud * cloud * (3 - 2 * cloud), 0.45 * smoothstep(0.12, 0.45, wisp) * cover);
+    cloud *= 0.9;
+    double thick = 0.82 + 0.18 * smoothstep(0.2, 0.5, cn);
+    col = mix(col, Rgb{0.96, 0.97, 1.0} * thick, cloud);
     // Day, a soft terminator, and a dim night side.
     double day = smoothstep(-0.12, 0.35, lam);
     Rgb lit = col * (0.12 + 0.95 * std::max(0.0, lam));

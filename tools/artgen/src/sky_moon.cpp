@@ -1,43 +1,89 @@
-// The full moon low over the horizon, tinted yellow-orange: dark maria in
-// roughly their true places, bright rayed craters, gently darkened limb.
+// The full moon low over the horizon, tinted yellow-orange: the maria in
+// their true places with soft, ragged shores, craters of every size with
+// rims and shadows under a low morning sun, the great ray systems, and a
+// gently darkened limb.
 #include <cmath>
 #include <vector>
 
-#include "pictures.hpp"
 #include "noise.hpp"
+#include "pictures.hpp"
 #include "stars.hpp"
 
 namespace artgen {
 namespace {
 
-struct Spot {
-  double x, y, r, depth;  // on the disc, radius in disc units
+constexpr double kDeg = 3.14159265358979 / 180;
+
+struct Basin {
+  double lat, lon, r, depth;  // degrees, angular radius in radians
 };
 
-// The near-side maria as seen by the naked eye.
-const Spot kMaria[] = {
-    {-0.52, -0.12, 0.30, 0.85},  // Oceanus Procellarum
-    {-0.62, 0.18, 0.22, 0.75},   {-0.40, -0.36, 0.14, 0.7},
-    {-0.24, -0.44, 0.23, 0.95},  // Imbrium
-    {0.24, -0.38, 0.16, 0.95},   // Serenitatis
-    {0.36, -0.06, 0.19, 0.95},   // Tranquillitatis
-    {0.72, -0.30, 0.11, 1.0},    // Crisium
-    {0.60, 0.12, 0.13, 0.85},    // Fecunditatis
-    {0.42, 0.30, 0.09, 0.8},     // Nectaris
-    {-0.16, 0.34, 0.14, 0.75},   // Nubium
-    {-0.44, 0.42, 0.08, 0.85},   // Humorum
-    {0.04, -0.18, 0.08, 0.7},    // Vaporum
-    {0.02, -0.72, 0.10, 0.6},    {-0.22, -0.70, 0.09, 0.6},
-    {0.22, -0.70, 0.08, 0.55},  // Frigoris, a thin band in the north
+// The near-side maria, from the lunar map (north up, east to the right).
+const Basin kMaria[] = {
+    {33, -16, 0.27, 1.0},   // Imbrium
+    {28, 17.5, 0.17, 1.0},  // Serenitatis
+    {8.5, 31, 0.20, 1.05},  // Tranquillitatis
+    {17, 59, 0.13, 1.1},    // Crisium
+    {-6, 51, 0.15, 0.9},    // Fecunditatis
+    {-15, 35, 0.08, 0.9},   // Nectaris
+    {-21, -17, 0.15, 0.85}, // Nubium
+    {-24, -39, 0.09, 0.95}, // Humorum
+    {-9, -27, 0.12, 0.8},   // Cognitum, between Nubium and Procellarum
+    {8, -31, 0.13, 0.85},   // Insularum
+    {12, -50, 0.17, 0.95},  // Procellarum, a chain of lobes
+    {28, -56, 0.17, 1.0},   {40, -48, 0.12, 0.9},  {-2, -45, 0.14, 0.9},
+    {14, 5, 0.085, 0.75},   // Vaporum, joined to Serenitatis and Imbrium
+    {19, 0, 0.06, 0.55},
+    {12, -9, 0.075, 0.65},  // Sinus Aestuum, running into Insularum
+    {2, 2, 0.05, 0.5},      // Sinus Medii, faint
+    {45, -32, 0.05, 0.7},   // Sinus Iridum
+    {56, -30, 0.07, 0.7},   // Frigoris, a band in the north
+    {57, -5, 0.07, 0.75},   {57, 20, 0.07, 0.7},  {54, 40, 0.05, 0.6},
+    {2, 86, 0.05, 0.8},     // Smythii, Marginis at the eastern limb
+    {14, 85, 0.05, 0.7},
+};
+
+struct Rayed {
+  double lat, lon, r, reach;  // crater radius and ray length, radians
+  int rays;
+};
+
+// Young craters whose bright rays cross the disc at full moon.
+const Rayed kRayed[] = {
+    {-43, -11, 0.025, 1.10, 22},  // Tycho
+    {10, -20, 0.027, 0.55, 18},   // Copernicus
+    {8, -38, 0.010, 0.35, 12},    // Kepler
+    {24, -48, 0.012, 0.30, 9},    // Aristarchus
+    {16, 47, 0.009, 0.35, 8},     // Proclus
+    {-29, 51, 0.012, 0.28, 8},    // Stevinus / Furnerius
+    {-8, 61, 0.008, 0.3, 7},      // Langrenus rays, faint
 };
 
 struct Crater {
-  double px, py, pz, r, bright;
+  double lat, lon, r, depth, fresh;
 };
 
-void to_sphere(double x, double y, double& px, double& py, double& pz) {
-  double d = x * x + y * y;
-  px = x, py = y, pz = std::sqrt(std::max(0.0, 1 - d));
+struct Ray {
+  double angle, length, width, strength;
+};
+
+// Great-circle angle between two points given in radians.
+double angle_between(double la1, double lo1, double la2, double lo2) {
+  double d = std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(lo1 - lo2);
+  return std::acos(std::clamp(d, -1.0, 1.0));
+}
+
+// Local east/north offset (radians) of a point from a centre.
+void offset(double la, double lo, double cla, double clo, double& e, double& n) {
+  e = (lo - clo) * std::cos(0.5 * (la + cla));
+  n = la - cla;
+}
+
+// Height slope of a crater at t = distance / radius: the bowl rises to the
+// rim, the ejecta falls away outside it.
+double crater_slope(double t) {
+  if (t < 1) return 2.2 * t * t;
+  return -2.4 * std::exp(-(t - 1) * 3.5);
 }
 
 }  // namespace
@@ -49,76 +95,100 @@ void draw_moon(Canvas& c) {
     return std::hypot(x - cx, y - cy) > R + 12 ? 1.0 : 0.0;
   });
 
+  // Craters of several sizes, many small ones, a few large walled plains.
   std::vector<Crater> craters;
-  for (int i = 0; i < 150; ++i) {
-    double x = rng.range(-1, 1), y = rng.range(-1, 1);
-    if (x * x + y * y > 0.97) continue;
+  for (int i = 0; i < 520; ++i) {
     Crater k;
-    to_sphere(x, y, k.px, k.py, k.pz);
-    k.r = 0.008 + 0.03 * std::pow(rng.uniform(), 3);
-    k.bright = rng.range(0.2, 0.8);
+    k.lat = std::asin(rng.range(-1, 1));
+    k.lon = rng.range(-1.45, 1.45);
+    double s = std::pow(rng.uniform(), 4.0);
+    k.r = 0.006 + 0.07 * s;
+    k.depth = rng.range(0.5, 1.0) * (1 - 0.4 * s);
+    k.fresh = rng.chance(0.15) ? rng.range(0.5, 1.0) : rng.range(0.0, 0.2);
     craters.push_back(k);
   }
-  // Named bright craters: Tycho, Copernicus, Kepler, Aristarchus.
-  const double named[][4] = {{-0.15, 0.68, 0.035, 1.0},
-                             {-0.33, -0.15, 0.035, 0.9},
-                             {-0.58, -0.12, 0.02, 0.9},
-                             {-0.68, -0.34, 0.015, 1.2}};
-  for (auto& n : named) {
-    Crater k;
-    to_sphere(n[0], n[1], k.px, k.py, k.pz);
-    k.r = n[2];
-    k.bright = n[3];
-    craters.push_back(k);
+  for (const Rayed& y : kRayed)
+    craters.push_back({y.lat * kDeg, y.lon * kDeg, y.r, 1.0, 1.4});
+  // Craters binned by latitude band so each sample looks at few of them.
+  constexpr int kBands = 48;
+  std::vector<std::vector<int>> band(kBands);
+  for (int i = 0; i < int(craters.size()); ++i) {
+    const Crater& k = craters[i];
+    double reach = 2.6 * k.r;
+    int b0 = int((k.lat - reach + 1.5708) / 3.1416 * kBands);
+    int b1 = int((k.lat + reach + 1.5708) / 3.1416 * kBands);
+    for (int b = std::max(b0, 0); b <= std::min(b1, kBands - 1); ++b) band[b].push_back(i);
   }
-  double tx, ty, tz;
-  to_sphere(-0.15, 0.68, tx, ty, tz);
+  std::vector<std::vector<Ray>> rays;
+  for (const Rayed& y : kRayed) {
+    std::vector<Ray> list;
+    for (int i = 0; i < y.rays; ++i)
+      list.push_back({rng.range(0, 6.2832), y.reach * rng.range(0.35, 1.0),
+                      y.r * rng.range(0.5, 1.3), rng.range(0.5, 1.0)});
+    rays.push_back(list);
+  }
+  const double sun_e = -0.85, sun_n = 0.35;  // light from the west, a little north
 
   c.paint(3, [&](double x, double y) -> Rgba {
     double u = (x - cx) / R, v = (y - cy) / R;
     double d2 = u * u + v * v;
     if (d2 >= 1) return {{}, 0};
-    double px, py, pz;
-    to_sphere(u, v, px, py, pz);
-    // Overlapping soft basins merge into the connected dark seas.
+    double pz = std::sqrt(1 - d2);
+    double lat = std::asin(std::clamp(-v, -1.0, 1.0)), lon = std::atan2(u, pz);
+    // Basins merge into connected seas; warped noise frays the shores.
+    double wx = fbm2(u * 6, v * 6, 4, 71), wy = fbm2(u * 6 + 9, v * 6, 4, 72);
     double field = 0;
-    for (const Spot& m : kMaria) {
-      double mx, my, mz;
-      to_sphere(m.x, m.y, mx, my, mz);
-      double ang = std::acos(std::clamp(px * mx + py * my + pz * mz, -1.0, 1.0));
-      field += m.depth * std::exp(-std::pow(ang / (1.05 * m.r), 2));
+    for (const Basin& m : kMaria) {
+      double ang = angle_between(lat, lon, m.lat * kDeg, m.lon * kDeg);
+      ang *= 1 + 0.3 * (wx * std::cos(m.lon) + wy * std::sin(m.lat));
+      field += m.depth * std::exp(-std::pow(ang / (1.2 * m.r), 2));
     }
-    field += 0.3 * fbm2(px * 5, py * 5, 5, 17);
-    double mare = smoothstep(0.33, 0.58, field) * (0.7 + 0.3 * smoothstep(0.7, 1.3, field));
-    double tex = fbm2(px * 14, py * 14, 5, 3);
-    Rgb high{1.0, 0.79, 0.44}, low{0.64, 0.40, 0.19};
-    Rgb col = mix(high, low, std::clamp(mare * (0.9 + 0.25 * tex), 0.0, 1.0));
-    col = col * (0.92 + 0.1 * tex);
-    // Craters: bright rims and floors catch the full sunlight.
-    for (const Crater& k : craters) {
-      double dot = px * k.px + py * k.py + pz * k.pz;
-      if (dot < 0.995) continue;
-      double ang = std::acos(std::min(1.0, dot));
-      double t = ang / k.r;
-      if (t < 2.5) {
-        // At full moon craters show as bright splashes more than as pits.
-        double rim = std::exp(-(t - 0.9) * (t - 0.9) / 0.04);
-        double splash = std::exp(-t * t / 1.2);
-        col = col + Rgb{0.05, 0.04, 0.025} * (k.bright * rim) +
-              Rgb{0.14, 0.11, 0.07} * (k.bright * splash * k.bright);
-        if (t < 0.7) col = col * (1 - 0.08 * k.bright);
+    field += 0.25 * fbm2(u * 9, v * 9, 5, 17);
+    double mare = smoothstep(0.5, 0.85, field) * (0.8 + 0.2 * smoothstep(0.85, 1.4, field));
+    // Inside the seas: darker and lighter lava flows.
+    double flows = fbm2(u * 11 + 3, v * 11, 4, 23);
+    double tex = fbm2(u * 22, v * 22, 5, 3);
+    Rgb high{1.0, 0.81, 0.50}, low{0.60, 0.40, 0.22};
+    Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
+    col = col * (0.93 + 0.08 * tex * (1 - 0.5 * mare));
+    // Craters: shaded bowls and rims, bright young ejecta.
+    double shade = 0, bright = 0;
+    int b = std::clamp(int((lat + 1.5708) / 3.1416 * kBands), 0, kBands - 1);
+    for (int i : band[b]) {
+      const Crater& k = craters[i];
+      if (std::abs(lon - k.lon) > 2.6 * k.r / std::max(0.05, std::cos(lat))) continue;
+      double e, n;
+      offset(lat, lon, k.lat, k.lon, e, n);
+      double dist = std::hypot(e, n);
+      double t = dist / k.r;
+      if (t >= 2.6) continue;
+      double cosl = dist > 1e-9 ? (e * sun_e + n * sun_n) / dist : 0;
+      double fade = 1 - 0.6 * mare;  // old craters drowned in lava
+      shade += -crater_slope(t) * cosl * k.depth * 0.10 * fade;
+      bright += k.fresh * (0.25 * std::exp(-(t - 1) * (t - 1) / 0.05) +
+                           0.45 * std::exp(-std::pow(t / 1.8, 2)));
+    }
+    // Ray systems: narrow bright streaks fading with distance.
+    for (size_t j = 0; j < std::size(kRayed); ++j) {
+      const Rayed& yr = kRayed[j];
+      double e, n;
+      offset(lat, lon, yr.lat * kDeg, yr.lon * kDeg, e, n);
+      double dist = std::hypot(e, n);
+      if (dist > yr.reach || dist < yr.r) continue;
+      double a = std::atan2(n, e), ray = 0;
+      for (const Ray& r : rays[j]) {
+        double da = std::remainder(a - r.angle, 6.2832);
+        double across = std::abs(da) * dist;
+        if (std::abs(da) > 1.2 || dist > r.length) continue;
+        double w = r.width * (0.6 + 1.8 * dist / yr.reach);
+        ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length);
       }
+      ray += 0.35 * std::exp(-std::pow(dist / (4 * yr.r), 2));  // the bright collar
+      bright += 1.3 * ray * (0.6 + 0.4 * noise2(e * 60, n * 60, 5 + int(j)));
     }
-    // Rays of Tycho.
-    double dt = std::acos(std::clamp(px * tx + py * ty + pz * tz, -1.0, 1.0));
-    if (dt > 0.04 && dt < 0.9) {
-      double ax = px - tx, ay = py - ty;
-      double ang = std::atan2(ay, ax);
-      double ray = std::pow(std::max(0.0, noise2(ang * 3.5, 0.5, 99)), 1.5) * 1.6;
-      col = col + Rgb{0.12, 0.1, 0.07} * (ray * std::exp(-dt * 2.5) * smoothstep(0.04, 0.12, dt));
-    }
-    double limb = 0.62 + 0.38 * std::pow(pz, 0.45);
-    col = col * limb;
+    col = col * (1 + shade) + Rgb{0.16, 0.13, 0.09} * bright;
+    // Mild limb darkening: the full moon stays bright nearly to its edge.
+    col = col * (0.70 + 0.30 * std::pow(pz, 0.4));
     return {col, 1};
   }, int(cx - R - 2), int(cy - R - 2), int(cx + R + 3), int(cy + R + 3));
   // Warm glow of the low moon's light in the air.

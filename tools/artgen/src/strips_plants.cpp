@@ -1,10 +1,13 @@
 // Plant strips: a continuous vine with leaves and curling tendrils, a
 // row of grape bunches hanging from a branch, and fallen autumn leaves.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "leaves.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
+#include "rng.hpp"
 
 namespace artgen {
 namespace {
@@ -30,47 +33,6 @@ void leaf(cairo_t* cr, double x, double y, double len, double wid, double angle,
   cairo_restore(cr);
 }
 
-// A maple-like leaf: five pointed lobes round the stalk.
-void maple(cairo_t* cr, double x, double y, double r, double angle, Rgb a, Rgb b) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  const int steps = 90;
-  for (int i = 0; i <= steps; ++i) {
-    double t = -M_PI * 0.85 + 1.7 * M_PI * i / steps;  // leave a notch at the stalk
-    double lobe = std::pow(std::fabs(std::cos(2.5 * (t + M_PI / 2))), 0.5);
-    double tooth = 0.06 * std::fabs(std::sin(15 * t));
-    double rr = r * (0.45 + 0.55 * lobe - tooth) * (1 - 0.25 * std::pow(std::sin(t / 2 + M_PI / 4), 8));
-    double px = rr * std::sin(t), py = -rr * std::cos(t);
-    if (i == 0)
-      cairo_move_to(cr, px, py);
-    else
-      cairo_line_to(cr, px, py);
-  }
-  cairo_line_to(cr, 0, r * 0.15);
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(-r * 0.2, -r * 0.3, 0, 0, 0, r);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, b * 0.55);
-  cairo_set_line_width(cr, 0.5);
-  cairo_stroke(cr);
-  // Veins from the stalk to the lobes, and the stalk.
-  for (int k = -2; k <= 2; ++k) {
-    double t = k * 2 * M_PI / 5;
-    cairo_move_to(cr, 0, r * 0.1);
-    cairo_line_to(cr, 0.8 * r * std::sin(t), -0.8 * r * std::cos(t));
-  }
-  cairo_move_to(cr, 0, r * 0.1);
-  cairo_line_to(cr, 0, r * 0.6);
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 }  // namespace
 
 void draw_strip_vine(Canvas& c) {
@@ -78,8 +40,12 @@ void draw_strip_vine(Canvas& c) {
   const double W = c.width(), H = c.height();
   const double cy = H / 2, amp = 4.5, wave = 48;
   auto stem_y = [&](double x) { return cy + amp * std::sin(2 * M_PI * x / wave); };
-  cairo_move_to(cr, kMargin + 1, stem_y(kMargin + 1));
-  for (double x = kMargin + 1; x <= W - kMargin - 1; x += 1) cairo_line_to(cr, x, stem_y(x));
+  // The stem ends in round tips a little inside the border, not cut by it.
+  const double stem0 = kMargin + 4, stem1 = W - kMargin - 4;
+  cairo_move_to(cr, stem0, stem_y(stem0));
+  for (double x = stem0 + 1; x < stem1; x += 1) cairo_line_to(cr, x, stem_y(x));
+  cairo_line_to(cr, stem1, stem_y(stem1));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   set_rgb(cr, {0.30, 0.22, 0.08});
   cairo_set_line_width(cr, 2.2);
   cairo_stroke_preserve(cr);
@@ -105,40 +71,113 @@ void draw_strip_vine(Canvas& c) {
 
 void draw_strip_grapes(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double W = c.width();
-  // The branch they hang from.
-  cairo_move_to(cr, kMargin + 1, 8);
-  for (double x = kMargin + 1; x <= W - kMargin - 1; x += 1) cairo_line_to(cr, x, 7.5 + 1.2 * std::sin(x * 0.1));
-  set_rgb(cr, {0.32, 0.20, 0.08});
-  cairo_set_line_width(cr, 2.0);
-  cairo_stroke(cr);
+  const double W = c.width(), H = c.height();
+  Rng rng(404);
+  const Rgb bark{0.36, 0.22, 0.10}, bark_dark{0.18, 0.10, 0.04};
+  const Rgb leaf_light{0.48, 0.74, 0.26}, leaf_dark{0.12, 0.36, 0.10};
+  auto vine_y = [&](double x) { return 8.0 + 1.8 * std::sin(x * 0.045) + 0.8 * std::sin(x * 0.13 + 1); };
   const int n = 9;
   const double step = (W - 2 * kMargin) / n;
-  for (int i = 0; i < n; ++i) {
-    double cx = kMargin + step * (i + 0.5);
-    // A vine leaf beside the stalk.
-    maple(cr, cx + 11, 12, 6.5, 0.5, {0.45, 0.72, 0.25}, {0.12, 0.36, 0.10});
-    set_rgb(cr, {0.32, 0.20, 0.08});
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, cx, 8);
-    cairo_line_to(cr, cx, 13);
+  // Leaves hanging from the branch between the bunches, tipped to either
+  // side.
+  for (int i = 0; i <= n; ++i) {
+    double x = kMargin + step * i + rng.range(-4, 4);
+    if (x < kMargin + 8 || x > W - kMargin - 8) continue;
+    double size = rng.range(12, 14), side = i % 2 ? 1 : -1;
+    maple_leaf(cr, x, vine_y(x) + 3.5, size, M_PI + side * rng.range(0.15, 0.4), leaf_light, leaf_dark);
+    set_rgb(cr, bark);  // the leaf stalk up to the cane
+    cairo_set_line_width(cr, 0.7);
+    cairo_move_to(cr, x, vine_y(x));
+    cairo_line_to(cr, x, vine_y(x) + 3.5);
     cairo_stroke(cr);
-    // Berries in rows narrowing downwards, back rows darker.
-    const int rows[] = {5, 4, 4, 3, 2, 1};
-    const double r = 2.6;
-    for (int row = 0; row < 6; ++row) {
-      for (int k = 0; k < rows[row]; ++k) {
-        double bx = cx + (k - (rows[row] - 1) / 2.0) * r * 1.8 + ((row & 1) ? 0.4 : -0.4);
-        double by = 14 + row * r * 1.55;
-        cairo_pattern_t* p = cairo_pattern_create_radial(bx - 0.9, by - 0.9, 0.2, bx, by, r);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.55, 0.85);
-        cairo_pattern_add_color_stop_rgb(p, 0.4, 0.42, 0.14, 0.50);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.04, 0.22);
-        cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+  }
+  // The branch: a woody cane, lit from above, tapering to a rounded tip at
+  // either end well clear of the border.
+  const double cane0 = kMargin + 5, cane1 = W - kMargin - 5;
+  for (int pass = 0; pass < 2; ++pass) {
+    const double half = pass ? 0.75 : 1.4, lift = 0.4 * pass;
+    auto hw = [&](double x) {
+      double d = std::min(x - cane0, cane1 - x);
+      return half * std::max(0.3, std::sqrt(std::min(1.0, d / 12)));
+    };
+    cairo_move_to(cr, cane0, vine_y(cane0) - lift - hw(cane0));
+    for (double x = cane0; x <= cane1; x += 0.5) cairo_line_to(cr, x, vine_y(x) - lift - hw(x));
+    cairo_arc(cr, cane1, vine_y(cane1) - lift, hw(cane1), -M_PI / 2, M_PI / 2);
+    for (double x = cane1; x >= cane0; x -= 0.5) cairo_line_to(cr, x, vine_y(x) - lift + hw(x));
+    cairo_arc(cr, cane0, vine_y(cane0) - lift, hw(cane0), M_PI / 2, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    set_rgb(cr, pass ? bark : bark_dark);
+    cairo_fill(cr);
+  }
+  // Tendrils curling off the cane.
+  set_rgb(cr, {0.42, 0.52, 0.18});
+  cairo_set_line_width(cr, 0.55);
+  for (int i = 0; i < n; ++i) {
+    double x = kMargin + step * (i + 0.5) + step * 0.3 * (i % 2 ? 1 : -1);
+    double y = vine_y(x), dir = i % 2 ? 1 : -1;
+    cairo_move_to(cr, x, y);
+    double a = M_PI / 2 - 0.8 * dir, r = 4.0, px = x, py = y;
+    for (int k = 0; k < 40; ++k) {
+      a += 0.28 * dir;
+      r *= 0.95;
+      px += r * 0.3 * std::cos(a);
+      py += r * 0.3 * std::sin(a);
+      cairo_line_to(cr, px, py);
+    }
+    cairo_stroke(cr);
+  }
+  // Bunches of different shapes: a tapering cone with shoulders, berries
+  // packed in jittered rows, each with a bloom and a highlight.
+  const Rgb tints[][3] = {{{0.80, 0.58, 0.88}, {0.42, 0.14, 0.50}, {0.14, 0.03, 0.20}},
+                          {{0.66, 0.56, 0.90}, {0.30, 0.16, 0.52}, {0.09, 0.04, 0.22}},
+                          {{0.86, 0.52, 0.70}, {0.50, 0.12, 0.34}, {0.18, 0.03, 0.12}}};
+  for (int i = 0; i < n; ++i) {
+    double cx = kMargin + step * (i + 0.5) + rng.range(-3, 3);
+    double top = vine_y(cx) + 3.5, len = rng.range(19, H - kMargin - 2 - top);
+    double width = rng.range(8.0, 10.0), lean = rng.range(-0.25, 0.25);
+    double shoulder = rng.range(-1, 1);  // which side carries a second lobe
+    const Rgb* tint = tints[i % 3];
+    // Stalk from the cane.
+    set_rgb(cr, bark);
+    cairo_set_line_width(cr, 0.9);
+    cairo_move_to(cr, cx, vine_y(cx));
+    cairo_curve_to(cr, cx + 0.5, top - 2, cx - 0.5, top - 1, cx, top + 1);
+    cairo_stroke(cr);
+    struct Berry {
+      double x, y, r;
+    };
+    std::vector<Berry> berries;
+    for (double y = top + 1.5; y < top + len; y += rng.range(2.4, 2.8)) {
+      double t = (y - top) / len;
+      double half = width * std::pow(1 - t, 0.6) * (0.85 + 0.15 * std::sin(t * 9 + i));
+      double off = lean * (y - top);
+      double left = cx + off - half, right = cx + off + half;
+      if (t < 0.45) (shoulder > 0 ? right : left) += shoulder * 3.0 * std::sin(t / 0.45 * M_PI);
+      int count = std::max(1, int((right - left) / 3.4 + 0.5));
+      for (int k = 0; k < count; ++k) {
+        double bx = count == 1 ? (left + right) / 2 : left + (right - left) * (k + 0.5) / count;
+        berries.push_back({bx + rng.range(-0.5, 0.5), y + rng.range(-0.4, 0.4), rng.range(1.75, 2.2)});
       }
+    }
+    for (const Berry& b : berries) {
+      // Berries lower and at the sides of the bunch lie further back.
+      double edge = std::fabs(b.x - cx - lean * (b.y - top)) / (width + 1);
+      double shade = 1 - 0.35 * edge;
+      Rgb light = tint[0] * shade, mid = tint[1] * shade, dark = tint[2];
+      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.6 * b.r, b.y - 0.6 * b.r, 0.1, b.x, b.y, b.r);
+      cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+      cairo_pattern_add_color_stop_rgb(p, 0.45, mid.r, mid.g, mid.b);
+      cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+      cairo_arc(cr, b.x, b.y, b.r, 0, 2 * M_PI);
+      cairo_set_source(cr, p);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(p);
+      set_rgb(cr, dark * 0.6);
+      cairo_set_line_width(cr, 0.25);
+      cairo_stroke(cr);
+      set_rgb(cr, {1, 0.97, 1}, 0.85);
+      cairo_arc(cr, b.x - 0.55 * b.r, b.y - 0.55 * b.r, 0.32 * b.r, 0, 2 * M_PI);
+      cairo_fill(cr);
     }
   }
 }

@@ -40,25 +40,47 @@ void menorah(Canvas& c, double cx, double base, double top) {
   cairo_t* cr = c.cr();
   const double arm = top + 2;
   double h = base - arm;
+  const double pitch = 5.0;  // between the seven lamps
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // The shaft and three pairs of arms, each pair a half circle, with open
+  // space between them so the seven branches read one by one.
   auto branches = [&]() {
     cairo_move_to(cr, cx, arm);
     cairo_line_to(cr, cx, base - 3);
     for (int i = 1; i <= 3; ++i) {
-      double r = i * 4.2;
+      double r = i * pitch;
       cairo_move_to(cr, cx - r, arm);
-      cairo_arc_negative(cr, cx, arm, r, M_PI, 0);
-      (void)h;
+      cairo_save(cr);
+      cairo_translate(cr, cx, arm);
+      cairo_scale(cr, 1, 0.85 + 0.05 * i);
+      cairo_arc_negative(cr, 0, 0, r, M_PI, 0);
+      cairo_restore(cr);
     }
   };
   branches();
   set_rgb(cr, {0.35, 0.2, 0.05});
-  cairo_set_line_width(cr, 3.0);
+  cairo_set_line_width(cr, 2.3);
   cairo_stroke(cr);
   branches();
-  set_metal_gold(cr, cx - 13, cx + 13);
-  cairo_set_line_width(cr, 1.8);
+  set_metal_gold(cr, cx - 16, cx + 16);
+  cairo_set_line_width(cr, 1.25);
   cairo_stroke(cr);
+  // A cup at the head of each branch, and knops on the shaft.
+  set_metal_gold(cr, cx - 16, cx + 16);
+  for (int i = -3; i <= 3; ++i) {
+    double x = cx + i * pitch;
+    cairo_move_to(cr, x - 1.5, arm - 1.4);
+    cairo_line_to(cr, x + 1.5, arm - 1.4);
+    cairo_line_to(cr, x + 0.6, arm + 0.6);
+    cairo_line_to(cr, x - 0.6, arm + 0.6);
+    cairo_close_path(cr);
+  }
+  for (double y : {arm + 5.0, arm + 10.0, arm + 15.0}) {
+    cairo_new_sub_path(cr);
+    ellipse(cr, cx, y, 1.3, 0.9);
+  }
+  cairo_fill(cr);
+  (void)h;
   // Foot: a stepped base.
   set_metal_gold(cr, cx - 7, cx + 7);
   cairo_move_to(cr, cx - 2, base - 4);
@@ -69,7 +91,7 @@ void menorah(Canvas& c, double cx, double base, double top) {
   cairo_fill(cr);
   // Seven flames with a warm glow.
   for (int i = -3; i <= 3; ++i) {
-    double fx = cx + i * 4.2, fy = arm - 3.2;
+    double fx = cx + i * pitch, fy = arm - 3.6;
     c.glow([&](double x, double y) {
       double d2 = (x - fx) * (x - fx) + (y - fy) * (y - fy) * 0.6;
       return Rgb{1.0, 0.55, 0.15} * (0.35 * std::exp(-d2 / 6.0));
@@ -140,7 +162,7 @@ void draw_strip_stars_menorahs(Canvas& c) {
   for (int i = 0; i < n; ++i) {
     double x = kMargin + step * (i + 0.5);
     if (i % 2 == 0)
-      star_of_david(c.cr(), x, H / 2 + 0.5, 13);
+      star_of_david(c.cr(), x, H / 2, 10.5);  // mitred tips clear of the rules
     else
       menorah(c, x, H - 7, 10);
   }
@@ -152,10 +174,13 @@ void draw_strip_fish(Canvas& c) {
   // Waves above and below the shoal.
   set_rgb(cr, {0.25, 0.5, 0.85});
   cairo_set_line_width(cr, 1.0);
+  const double wave0 = kMargin + 2, wave1 = W - kMargin - 2;
+  auto wave = [](double x, double y) { return y + 1.4 * std::sin(x * 0.35); };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (double y : {6.0, H - 6.0}) {
-    cairo_move_to(cr, kMargin + 1, y);
-    for (double x = kMargin + 1; x < W - kMargin - 1; x += 1)
-      cairo_line_to(cr, x, y + 1.4 * std::sin(x * 0.35));
+    cairo_move_to(cr, wave0, wave(wave0, y));
+    for (double x = wave0 + 0.5; x < wave1; x += 0.5) cairo_line_to(cr, x, wave(x, y));
+    cairo_line_to(cr, wave1, wave(wave1, y));
   }
   cairo_stroke(cr);
   const int n = 11;

@@ -50,82 +50,151 @@ void draw_annunciation(Canvas& c) {
       cairo_fill(cr);
     }
   }
-  // Rays from heaven and the dove descending to Mary.
-  cairo_move_to(cr, 14, 16);
-  cairo_line_to(cr, 58, 64);
+  // Rays from heaven: a beam from the upper left to Mary, and the dove
+  // descending in it, a glory of thin gold rays round it.
+  cairo_move_to(cr, 10, 14);
+  cairo_line_to(cr, 59, 62);
   cairo_line_to(cr, 52, 68);
   cairo_close_path(cr);
   set_rgb(cr, {1.0, 0.97, 0.85}, 0.55);
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, 43, 45.5);
-  cairo_rotate(cr, 0.8);
-  set_rgb(cr, {0.99, 0.99, 0.97});
-  ellipse(cr, 0, 0, 4, 1.8);
+  const double dx = 40, dy = 40;
+  cairo_pattern_t* glory = cairo_pattern_create_radial(dx, dy, 1, dx, dy, 12);
+  cairo_pattern_add_color_stop_rgba(glory, 0, 1, 1, 0.95, 0.9);
+  cairo_pattern_add_color_stop_rgba(glory, 1, 1, 0.95, 0.75, 0);
+  cairo_arc(cr, dx, dy, 12, 0, 2 * M_PI);
+  cairo_set_source(cr, glory);
   cairo_fill(cr);
-  cairo_move_to(cr, -1, 0);
-  cairo_line_to(cr, -3, -5);
-  cairo_line_to(cr, 2, -1);
-  cairo_move_to(cr, -1, 0);
-  cairo_line_to(cr, -3, 5);
-  cairo_line_to(cr, 2, 1);
+  cairo_pattern_destroy(glory);
+  set_rgb(cr, {1.0, 0.93, 0.62}, 0.9);
+  cairo_set_line_width(cr, 0.5);
+  for (int i = 0; i < 16; ++i) {
+    double ang = i * M_PI / 8 + 0.1, r0 = 5.5, r1 = i % 2 ? 11 : 14;
+    cairo_move_to(cr, dx + r0 * std::cos(ang), dy + r0 * std::sin(ang));
+    cairo_line_to(cr, dx + r1 * std::cos(ang), dy + r1 * std::sin(ang));
+  }
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  cairo_rotate(cr, 0.75);  // flying down towards Mary
+  const Rgb white{0.99, 0.99, 0.97}, grey{0.62, 0.62, 0.66};
+  // Wings spread wide, feathers marked at their trailing edges.
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, -1.5, 0);
+    cairo_curve_to(cr, -2, side * 3, -4.5, side * 6.5, -7.5, side * 8.5);
+    cairo_curve_to(cr, -5, side * 7.2, -3.5, side * 6.8, -2.5, side * 6.2);
+    cairo_curve_to(cr, -2, side * 5.5, -0.5, side * 4, 1.5, side * 1);
+    cairo_close_path(cr);
+    set_rgb(cr, white);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, grey);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+    for (int f = 1; f < 4; ++f) {
+      cairo_move_to(cr, -1.3 - f * 1.3, side * (1.5 + f * 1.6));
+      cairo_line_to(cr, -2.4 - f * 1.3, side * (1.4 + f * 1.7));
+    }
+    cairo_stroke(cr);
+  }
+  // Body, fanned tail and head with its beak.
+  ellipse(cr, 0, 0, 4.2, 1.9);
+  cairo_move_to(cr, -3.5, 0);
+  cairo_line_to(cr, -7.2, -1.8);
+  cairo_line_to(cr, -7.2, 1.8);
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 4, 0, 1.5, 0, 2 * M_PI);
+  set_rgb(cr, white);
+  cairo_fill(cr);
+  cairo_move_to(cr, 5.3, -0.4);
+  cairo_line_to(cr, 6.7, 0.1);
+  cairo_line_to(cr, 5.3, 0.5);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.85, 0.55, 0.3});
+  cairo_fill(cr);
+  set_rgb(cr, paint::kOutline);
+  cairo_arc(cr, 4.4, -0.5, 0.35, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
-  // The angel, kneeling on the left: wings, robes, the arm stretched out
-  // to Mary in greeting, the lily in the other hand.
+  // The angel kneeling on the left, in profile towards Mary: the back knee
+  // on the floor with the foot behind, the front thigh level and its shin
+  // upright; the right arm stretched out in greeting, the lily in the left.
   const Rgb tunic{0.96, 0.80, 0.78}, mantle{0.24, 0.48, 0.28};
-  halo(cr, 24, 63.5, 7, false);
-  wing(cr, {28, 75}, {16, 26}, 12, -1, {{0.85, 0.55, 0.25}, {0.70, 0.18, 0.16}, {0.18, 0.38, 0.45}});
-  wing(cr, {23, 77}, {6, 32}, 15, -1, {{0.98, 0.82, 0.42}, {0.82, 0.22, 0.18}, {0.20, 0.48, 0.30}});
-  Head angel{.cx = 24.5, .cy = 65.5, .size = 9.5, .turn = 0.45, .tilt = 0.08, .hair = HairStyle::Angel,
+  // The wings rise behind the halo, so the halo shows whole round the head.
+  wing(cr, {26, 74}, {15, 22}, 12, -1, {{0.85, 0.55, 0.25}, {0.70, 0.18, 0.16}, {0.18, 0.38, 0.45}});
+  wing(cr, {21, 76}, {5, 30}, 15, -1, {{0.98, 0.82, 0.42}, {0.82, 0.22, 0.18}, {0.20, 0.48, 0.30}});
+  halo(cr, 24, 62, 8.5, false);
+  Head angel{.cx = 24.5, .cy = 64.5, .size = 11.5, .turn = 0.4, .tilt = 0.1, .hair = HairStyle::Angel,
              .hair_colour = {0.62, 0.40, 0.14}, .gaze = 0.7};
   head_back(cr, angel);
+  // The back foot, toes on the floor and sole turned back, shows behind
+  // the hem under the seat.
+  cairo_move_to(cr, 14, 103);
+  cairo_curve_to(cr, 10, 103.5, 8.5, 109, 9, 113.8);
+  cairo_line_to(cr, 15, 113.8);
+  cairo_close_path(cr);
+  set_rgb(cr, paint::kSkin);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, paint::kOutline);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  // The tunic: chest, and the kneeling legs under it.
   cairo_move_to(cr, 19, 73);
-  cairo_curve_to(cr, 14, 84, 11, 100, 9, 114);
-  cairo_line_to(cr, 40, 114);
-  cairo_curve_to(cr, 39, 106, 35, 101, 31, 99);
-  cairo_curve_to(cr, 33, 90, 31, 80, 29, 73);
+  cairo_curve_to(cr, 17, 80, 16, 86, 15.5, 92);
+  cairo_curve_to(cr, 14.5, 97, 13, 101, 13, 104);
+  cairo_curve_to(cr, 13, 108, 13, 111, 13.5, 113.8);
+  cairo_line_to(cr, 45, 114);
+  cairo_curve_to(cr, 42, 108, 41, 102, 40.5, 97);
+  cairo_curve_to(cr, 36, 94.5, 32, 93.5, 30, 92);
+  cairo_curve_to(cr, 31, 85, 30.5, 78, 29, 73);
   cairo_curve_to(cr, 26, 71.5, 22, 71.5, 19, 73);
   cairo_close_path(cr);
   fill_cloth(cr, tunic, 30, 10);
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  fold(cr, {21, 78, 19, 86, 20, 92, 19, 97}, tunic, 0.6);
-  fold(cr, {26, 78, 27, 84, 28, 90, 28, 96}, tunic, 0.6);
-  // Kneeling: the back foot shows under the tunic's hem; the mantle lies
-  // over the raised front knee and falls from it to the floor.
+  fold(cr, {22, 77, 21, 82, 21.5, 87, 21, 91}, tunic, 0.6);
+  fold(cr, {27, 77, 27.5, 82, 28, 87, 28, 91}, tunic, 0.6);
+  fold(cr, {38, 99, 38.5, 104, 39.5, 109, 40.5, 114}, tunic, 0.6);
+  fold(cr, {35.5, 99, 35.5, 104, 36, 109, 36, 114}, tunic, 0.6);
+  // The front foot's toes show before the hem.
   set_rgb(cr, {0.45, 0.26, 0.14});
-  ellipse(cr, 9.5, 112.6, 2.6, 1.2);
+  ellipse(cr, 44.5, 113.3, 2.6, 0.9);
   cairo_fill(cr);
-  fold(cr, {12, 104, 14, 108, 15, 111, 16, 114}, tunic, 0.6);
-  cairo_move_to(cr, 13, 91);
-  cairo_curve_to(cr, 21, 92, 30, 94, 36.5, 98);
-  cairo_curve_to(cr, 40, 100, 40, 104, 39.5, 108);
-  cairo_curve_to(cr, 39.5, 110, 40, 112, 40.5, 114);
-  cairo_line_to(cr, 27, 114);
-  cairo_curve_to(cr, 24, 108, 19, 103, 12.5, 100);
-  cairo_curve_to(cr, 12, 97, 12, 94, 13, 91);
+  // The green mantle: from the shoulder down the back, round the hips and
+  // over the front thigh, falling from the knee in folds.
+  cairo_move_to(cr, 19.5, 74);
+  cairo_curve_to(cr, 14, 82, 13, 90, 13.5, 97);
+  cairo_curve_to(cr, 17, 100, 25, 100.5, 32, 101);
+  cairo_curve_to(cr, 33, 105, 33.5, 110, 34, 114);
+  cairo_line_to(cr, 42, 114);
+  cairo_curve_to(cr, 41.5, 108, 41.5, 101, 41, 96.5);
+  cairo_curve_to(cr, 37, 92.5, 30, 91, 24, 89.5);
+  cairo_curve_to(cr, 21, 86, 20.5, 80, 19.5, 74);
   cairo_close_path(cr);
   fill_cloth(cr, mantle, 36, 12);
   set_rgb(cr, paint::kOutline);
+  cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  // The knee catches the light; folds run from it along the thigh and
-  // hang straight down from it.
+  // The knee catches the light; folds run along the thigh from the hip,
+  // hang from the knee and pile where the mantle meets the floor.
   set_rgb(cr, mix(mantle, {1, 1, 0.85}, 0.45));
-  ellipse(cr, 36.5, 100, 2.2, 1.8);
+  ellipse(cr, 37.5, 96.5, 2.4, 1.4);
   cairo_fill(cr);
-  fold(cr, {16, 94, 23, 95, 29, 96.5, 34, 99}, mantle, 0.6, 0, -0.6);
-  fold(cr, {35, 102, 33, 106, 32, 110, 32, 114}, mantle, 0.6);
-  fold(cr, {37, 103, 36.5, 107, 36.5, 110, 37, 114}, mantle, 0.6);
-  fold(cr, {16, 98, 21, 101, 25, 106, 28, 113}, mantle, 0.6);
-  hem(cr, {12.5, 100, 19, 103, 24, 108, 27, 114}, {0.95, 0.76, 0.34}, 0.8);
-  sleeve(cr, {21, 76}, {15, 88}, {17, 93}, 5, tunic);
-  sleeve(cr, {27, 75}, {31, 85}, {37, 81}, 5, tunic);
+  fold(cr, {17, 90, 23, 92, 29, 93.5, 35, 95.5}, mantle, 0.6, 0, -0.6);
+  fold(cr, {16, 95, 22, 96.5, 28, 98, 34, 99}, mantle, 0.6, 0, -0.6);
+  fold(cr, {16, 80, 15, 86, 15, 92, 15.5, 97}, mantle, 0.6);
+  fold(cr, {36, 100, 36.5, 105, 36.5, 110, 37, 114}, mantle, 0.6);
+  fold(cr, {39, 99, 39, 104, 39.5, 109, 40, 114}, mantle, 0.6);
+  fold(cr, {17, 102, 20, 105, 23, 109, 25, 114}, tunic, 0.6);
+  fold(cr, {24, 102, 27, 106, 29, 110, 30, 114}, tunic, 0.6);
+  hem(cr, {32, 101, 33, 105, 33.5, 110, 34, 114}, {0.95, 0.76, 0.34}, 0.8);
+  sleeve(cr, {21, 76}, {16, 87}, {18, 92}, 5, tunic);
+  sleeve(cr, {27, 75}, {32, 84}, {38, 79}, 5, tunic);
   head_front(cr, angel);
-  lily(cr, {17.5, 100}, {35.5, 47}, 4.6);
-  draw_hand(cr, 17.5, 93, 5.5, -M_PI / 2 - 0.3, Gesture::Holding, Thumb::Left, paint::kSkin);
-  draw_hand(cr, 37.5, 80.5, 6, -M_PI / 2 - 0.5, Gesture::Speaking, Thumb::Left, paint::kSkin);
+  lily(cr, {18.5, 98}, {36, 47}, 4.6);
+  draw_hand(cr, 18.5, 92, 5.5, -M_PI / 2 - 0.3, Gesture::Holding, Thumb::Left, paint::kSkin);
+  draw_hand(cr, 38.5, 78.5, 6, -M_PI / 2 - 0.5, Gesture::Speaking, Thumb::Left, paint::kSkin);
   // Mary, standing on the right, her head bowed to the message, the blue
   // mantle over her head and a red dress, her hands crossed on her breast.
   halo(cr, 58, 55.5, 7.5, false);

@@ -21,10 +21,11 @@ void draw_icon_chalice(Canvas& c) {
   icon_robes(cr, cx, hy + 0.78 * head.size, 25, H - 7, {0.60, 0.14, 0.10}, paint::kUltramarine);
   head_front(cr, head);
   // Arms come forward in their sleeves to hold the cup.
-  sleeve(cr, {cx - 20, 52}, {cx - 21, 76}, {cx - 8, 78}, 10, mix({0.60, 0.14, 0.10}, {1, 0.9, 0.8}, 0.14));
+  sleeve(cr, {cx - 20, 52}, {cx - 21, 76}, {cx - 6.5, 78}, 10, mix({0.60, 0.14, 0.10}, {1, 0.9, 0.8}, 0.14));
   sleeve(cr, {cx + 20, 54}, {cx + 22, 86}, {cx + 9, 89}, 10, paint::kUltramarine);
-  // Host above the cup, marked with a cross.
-  double hy2 = hy + 26;
+  // The host stands in the cup, its foot hidden behind the near rim,
+  // marked with a cross.
+  double hy2 = hy + 34 - 3.4;
   set_rgb(cr, {0.98, 0.96, 0.86});
   cairo_arc(cr, cx, hy2, 5.0, 0, 2 * M_PI);
   cairo_fill_preserve(cr);
@@ -38,7 +39,7 @@ void draw_icon_chalice(Canvas& c) {
   cairo_stroke(cr);
   chalice(cr, cx, hy + 34, 20, 30);
   // One hand closes round the stem, the other bears the foot.
-  draw_hand(cr, cx - 8.5, 78, 11, -M_PI / 2 - 0.1, Gesture::Holding, Thumb::Left);
+  draw_hand(cr, cx - 6.5, 78, 11, -M_PI / 2 - 0.1, Gesture::Holding, Thumb::Left);
   draw_hand(cr, cx + 9.5, 89.5, 11, M_PI / 2 + 0.15, Gesture::Flat, Thumb::Right);
   cairo_restore(cr);
 }

@@ -77,6 +77,18 @@ void draw_bread_book(Canvas& c) {
   cairo_fill(cr);
   page(cr, W / 2, 18, 56, W - 12.5, 3);
   cairo_fill(cr);
+  // The stand: a wooden ledge the book rests on, on a post down to the
+  // table, so the book does not hang in the dark.
+  set_rgb(cr, {0.20, 0.11, 0.05});
+  cairo_rectangle(cr, W / 2 - 4, 60.5, 8, 3.5);
+  cairo_fill(cr);
+  cairo_pattern_t* ledge = cairo_pattern_create_linear(0, 58.2, 0, 61.2);
+  cairo_pattern_add_color_stop_rgb(ledge, 0, 0.62, 0.38, 0.18);
+  cairo_pattern_add_color_stop_rgb(ledge, 1, 0.30, 0.16, 0.07);
+  cairo_rectangle(cr, 7, 58.2, W - 14, 3);
+  cairo_set_source(cr, ledge);
+  cairo_fill(cr);
+  cairo_pattern_destroy(ledge);
   // Shadow in the gutter.
   cairo_pattern_t* gutter = cairo_pattern_create_linear(W / 2 - 6, 0, W / 2 + 6, 0);
   cairo_pattern_add_color_stop_rgba(gutter, 0, 0.4, 0.3, 0.2, 0);
@@ -86,25 +98,55 @@ void draw_bread_book(Canvas& c) {
   cairo_set_source(cr, gutter);
   cairo_fill(cr);
   cairo_pattern_destroy(gutter);
-  script_lines(cr, rng, 15, 23, W / 2 - 4, 53, 3.2, {0.25, 0.18, 0.12}, 0.6);
-  script_lines(cr, rng, W / 2 + 4, 23, W - 15, 53, 3.2, {0.25, 0.18, 0.12}, 0.6);
+  // Two columns of writing, the first opened by a red initial; the last
+  // line of each column stops short.
+  const Rgb ink{0.25, 0.18, 0.12};
+  for (int row = 0; row < 9; ++row) {
+    double y = 25.5 + row * 3.4;
+    double left = row < 2 ? 21.5 : 15;
+    double end = row == 8 ? 0.55 : 1.0;
+    book_hand(cr, rng, left, 15 + (W / 2 - 19) * end, y, 1.3, ink, 0.4);
+    book_hand(cr, rng, W / 2 + 4, W / 2 + 4 + (W / 2 - 19) * (row == 8 ? 0.4 : 1.0), y, 1.3, ink, 0.4);
+  }
   set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, 15, 22, 5, 5);
+  cairo_rectangle(cr, 15, 21.5, 5, 5);
   cairo_fill(cr);
-  // Red ribbon marker.
-  cairo_move_to(cr, W / 2, 18);
-  cairo_curve_to(cr, W / 2 + 1, 40, W / 2 - 2, 55, W / 2 + 2, 66);
-  set_rgb(cr, {0.75, 0.1, 0.1});
-  cairo_set_line_width(cr, 1.4);
+  set_rgb(cr, paint::kParchment);
+  cairo_set_line_width(cr, 0.6);
+  cairo_arc(cr, 17.5, 24, 1.3, 0, 2 * M_PI);
   cairo_stroke(cr);
-  // The round loaf, scored with a cross.
+  // Red ribbon marker from the gutter, falling over the foot of the
+  // pages and ending in a forked tail above the cloth.
+  cairo_move_to(cr, W / 2 - 0.7, 18);
+  cairo_curve_to(cr, W / 2 + 0.5, 35, W / 2 - 1.5, 50, W / 2 + 3.5, 58.5);
+  cairo_line_to(cr, W / 2 + 4.8, 62);
+  cairo_line_to(cr, W / 2 + 4, 60.8);
+  cairo_line_to(cr, W / 2 + 2.8, 62.3);
+  cairo_line_to(cr, W / 2 + 2.2, 58.8);
+  cairo_curve_to(cr, W / 2 - 2.8, 50, W / 2 - 0.8, 35, W / 2 - 2.1, 18);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.75, 0.1, 0.1});
+  cairo_fill(cr);
+  // The round loaf, scored with a cross, a little left of the middle so
+  // the cut slice lies beside it inside the frame.
+  cairo_save(cr);
+  cairo_translate(cr, -6, 0);
   cairo_pattern_t* crust = cairo_pattern_create_radial(34, 70, 2, 42, 80, 26);
   cairo_pattern_add_color_stop_rgb(crust, 0, 0.95, 0.74, 0.42);
   cairo_pattern_add_color_stop_rgb(crust, 0.5, 0.76, 0.46, 0.19);
   cairo_pattern_add_color_stop_rgb(crust, 1, 0.40, 0.20, 0.07);
-  set_rgb(cr, {0.3, 0.28, 0.26}, 0.5);
-  ellipse(cr, 44, 92, 25, 4);
+  // A soft shadow on the cloth round the foot of the loaf.
+  cairo_save(cr);
+  cairo_translate(cr, 43, 91.5);
+  cairo_scale(cr, 1, 0.2);
+  cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 10, 0, 0, 29);
+  cairo_pattern_add_color_stop_rgba(under, 0, 0.22, 0.18, 0.14, 0.65);
+  cairo_pattern_add_color_stop_rgba(under, 1, 0.22, 0.18, 0.14, 0);
+  cairo_arc(cr, 0, 0, 29, 0, 2 * M_PI);
+  cairo_set_source(cr, under);
   cairo_fill(cr);
+  cairo_pattern_destroy(under);
+  cairo_restore(cr);
   cairo_move_to(cr, 18, 90);
   cairo_curve_to(cr, 16, 70, 30, 65, 42, 65);
   cairo_curve_to(cr, 56, 65, 69, 70, 67, 90);
@@ -120,20 +162,40 @@ void draw_bread_book(Canvas& c) {
   cairo_move_to(cr, 42, 66);
   cairo_curve_to(cr, 41, 72, 41, 82, 43, 90);
   cairo_stroke(cr);
-  // A broken piece beside it.
-  cairo_move_to(cr, 62, 92);
-  cairo_curve_to(cr, 63, 84, 70, 82, 76, 84);
-  cairo_line_to(cr, 77, 93);
-  cairo_close_path(cr);
-  set_rgb(cr, {0.70, 0.42, 0.17});
+  cairo_restore(cr);
+  // A slice cut from it lying on the cloth: crumb face up, a rim of crust.
+  cairo_pattern_t* shadow = cairo_pattern_create_radial(68, 93, 1, 68, 93, 10);
+  cairo_pattern_add_color_stop_rgba(shadow, 0, 0.3, 0.28, 0.26, 0.5);
+  cairo_pattern_add_color_stop_rgba(shadow, 1, 0.3, 0.28, 0.26, 0);
+  ellipse(cr, 68, 93, 10, 3.5);
+  cairo_set_source(cr, shadow);
   cairo_fill(cr);
-  set_rgb(cr, {0.96, 0.90, 0.74});
-  cairo_move_to(cr, 70, 83);
-  cairo_line_to(cr, 77, 84);
-  cairo_line_to(cr, 77, 93);
-  cairo_line_to(cr, 72, 92);
+  cairo_pattern_destroy(shadow);
+  cairo_move_to(cr, 59.5, 92);
+  cairo_curve_to(cr, 59, 86, 64, 82.5, 69, 82.5);
+  cairo_curve_to(cr, 74, 82.5, 77.5, 87, 76.5, 92);
+  cairo_curve_to(cr, 72, 94.5, 64, 94.5, 59.5, 92);
   cairo_close_path(cr);
+  set_rgb(cr, {0.62, 0.34, 0.12});
   cairo_fill(cr);
+  cairo_move_to(cr, 61, 91.2);
+  cairo_curve_to(cr, 60.8, 86.5, 64.5, 84, 69, 84);
+  cairo_curve_to(cr, 73.5, 84, 75.8, 87.5, 75.2, 91.2);
+  cairo_curve_to(cr, 71, 93, 65, 93, 61, 91.2);
+  cairo_close_path(cr);
+  cairo_pattern_t* crumb = cairo_pattern_create_linear(0, 84, 0, 93);
+  cairo_pattern_add_color_stop_rgb(crumb, 0, 0.98, 0.92, 0.76);
+  cairo_pattern_add_color_stop_rgb(crumb, 1, 0.86, 0.76, 0.56);
+  cairo_set_source(cr, crumb);
+  cairo_fill(cr);
+  cairo_pattern_destroy(crumb);
+  // Holes in the crumb.
+  set_rgb(cr, {0.78, 0.64, 0.42});
+  for (int i = 0; i < 14; ++i) {
+    double hx = rng.range(63, 73.5), hy = rng.range(86, 91.5);
+    ellipse(cr, hx, hy, rng.range(0.3, 0.7), rng.range(0.25, 0.45));
+    cairo_fill(cr);
+  }
   gilt_frame(c, kMargin, 2.5);
 }
 
@@ -270,11 +332,24 @@ void draw_scroll(Canvas& c) {
   cairo_close_path(cr);
   parchment.use(cr);
   cairo_fill(cr);
-  script_lines(cr, rng, 21, 25, 40, 63, 3.3, {0.22, 0.14, 0.10}, 0.6);
-  script_lines(cr, rng, 45, 25, rx - 5, 63, 3.3, {0.22, 0.14, 0.10}, 0.6);
+  // Two columns of book hand; a red initial two lines high opens the
+  // first, its lines starting clear of it, and each column ends short.
+  const Rgb ink{0.22, 0.14, 0.10};
+  const int rows = 11;
+  for (int row = 0; row < rows; ++row) {
+    double y = 27 + row * 3.4;
+    double left = row < 2 ? 27.5 : 21;
+    bool last = row == rows - 1;
+    book_hand(cr, rng, left, last ? 33 : 40, y, 1.3, ink, 0.42);
+    book_hand(cr, rng, 45, last ? 55 : rx - 5, y, 1.3, ink, 0.42);
+  }
   set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, 21, 24, 4, 4);
+  cairo_rectangle(cr, 21, 24.6, 5, 5.8);
   cairo_fill(cr);
+  set_rgb(cr, {0.98, 0.90, 0.70});
+  cairo_set_line_width(cr, 0.5);
+  cairo_arc(cr, 23.5, 27.5, 1.5, 0, 2 * M_PI);
+  cairo_stroke(cr);
   // The two rolls, lit from the left, on turned wooden rods.
   for (double x : {lx - 4.5, rx + 4.5}) {
     set_rgb(cr, {0.35, 0.18, 0.08});
