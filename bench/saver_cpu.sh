@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# CPU per minute of the saver and of its X server, side by side with
-# xscreensaver's noseguy and phosphor (text from the network switched off),
-# at 1920x1080 and 3840x2160; then the saver's peak memory and the time to
-# its first frame. Needs a built tree (./test.sh or tools/setup.sh) and
-# xscreensaver-data-extra.
+# CPU per minute of the saver and of its X server, its wake-ups and peak
+# memory, side by side with xscreensaver's noseguy and phosphor (text from
+# the network switched off), at 1920x1080 and 3840x2160 in one run
+# (bench/peer_cpu.py); then the saver's time to its first frame. Needs a
+# built tree (./test.sh or tools/setup.sh) and xscreensaver-data-extra. A
+# minute or more covers a whole cycle, its waits included.
 #   bench/saver_cpu.sh [SECONDS] [REPS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-30}
+seconds=${1:-60}
 reps=${2:-3}
-peer=${KVELO_PEER_CPU:-$root/../shared/bench/peer-cpu}
 kvelo=$root/build/hosts/kvelo
 hacks=/usr/libexec/xscreensaver
 [ -x "$hacks/noseguy" ] || { echo "install xscreensaver-data-extra first" >&2; exit 2; }
@@ -18,10 +18,9 @@ trap 'rm -rf "$run"' EXIT
 export XDG_RUNTIME_DIR=$run
 chmod 700 "$run"
 
-[ "${KVELO_BENCH_SKIP_CPU:-}" = 1 ] || for size in 1920x1080 3840x2160; do
-  python3 "$peer" --size "$size" --seconds "$seconds" --reps "$reps" -- \
+[ "${KVELO_BENCH_SKIP_CPU:-}" = 1 ] ||
+  python3 "$root/bench/peer_cpu.py" --sizes 1920x1080,3840x2160 --seconds "$seconds" --reps "$reps" -- \
     "$kvelo" /s --- "$hacks/noseguy" -root --- "$hacks/phosphor" -root
-done
 
 # Peak memory and first frame, each on its own Xvfb.
 for size in 1920x1080 3840x2160; do

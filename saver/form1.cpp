@@ -95,6 +95,8 @@ void TForm1::FormResize() {
   AdoptScreenScale();
   Canvas().Brush.Color = clBlack;
   Canvas().FillRect({0, 0, ClientWidth(), ClientHeight()});
+  // The next tick draws: what was forecast for the old screen is void.
+  Timer1.QuietFor(0);
   if (FirstTick) return;
   Busy = 0;
   LineNo = 0;

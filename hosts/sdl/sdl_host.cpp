@@ -114,6 +114,7 @@ bool SdlHost::AttachSharedFramebuffer(Window& w) {
   form.Damage.Clear();
   if (form.HasPaintHandler()) form.FormPaint();
   w.shared->Put();
+  requests_pending_ = true;
   form.Damage.Clear();
   return true;
 }
@@ -315,6 +316,7 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
         // The framebuffer keeps every pixel, so exposed parts come from it.
         if (w->shared) {
           w->shared->Put();
+          requests_pending_ = true;
         } else {
           SDL_UpdateWindowSurface(w->window);
         }
@@ -335,21 +337,19 @@ bool SdlHost::WaitForEvent(SDL_Event& e, int wait, TForm* modal) {
   // over and over, which on every tick of an animation costs more than the
   // tick. SDL's own periodic work in its pumps still runs every few seconds.
   constexpr int64_t kSdlPumpEvery = 5000;
-  XFlush(x_display_);  // what this turn asked for (a frame) goes out before the sleep
+  // What this turn asked for (a frame) goes out before the sleep; a turn
+  // that asked for nothing sends nothing, and reads nothing.
+  if (requests_pending_) XFlush(x_display_);
+  requests_pending_ = false;
   if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && XEventsQueued(x_display_, QueuedAlready) == 0) {
-    // Within an animation the next tick is a tick away: the loop sleeps on
-    // the clock alone and reads what came meanwhile (input, the server's
-    // answer to the last frame) then, so that an answer does not wake it.
-    // A longer sleep waits on the connection too: input ends it at once.
-    constexpr int kOneTick = 40;
+    // The sleep waits on the connection, so input ends it at once; nothing
+    // else comes from the server unasked, so a sleep that ran its time
+    // needs no read at all. A signal ends it as an error; the next turn
+    // sees its flag.
     pollfd connection{ConnectionNumber(x_display_), POLLIN, 0};
-    // A signal ends either wait as an error, and SDL's pump turns it into an event.
-    const int woken = poll(&connection, wait <= kOneTick ? 0 : 1, wait);
-    if (woken >= 0) {
-      ReadFramebufferAnswers();
-      if (XEventsQueued(x_display_, QueuedAfterReading) == 0 && Milliseconds() - last_sdl_pump_ < kSdlPumpEvery)
-        return false;
-    }
+    const int woken = poll(&connection, 1, wait);
+    const bool arrived = woken > 0 && XEventsQueued(x_display_, QueuedAfterReading) > 0;
+    if (woken >= 0 && !arrived && Milliseconds() - last_sdl_pump_ < kSdlPumpEvery) return false;
   }
   SDL_PumpEvents();
   last_sdl_pump_ = Milliseconds();
@@ -373,7 +373,6 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   if (wake >= 0) wait = static_cast<int>(std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep));
   SDL_Event e;
   bool have = WaitForEvent(e, wait, modal);
-  ReadFramebufferAnswers();  // before anything may draw
   while (have && !application.Terminated()) {
     if (e.type == SDL_MOUSEMOTION) {
       pending_motion_ = e.motion;
@@ -404,11 +403,6 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
   PresentAll();
 }
 
-void SdlHost::ReadFramebufferAnswers() {
-  for (Window& w : windows_)
-    if (w.shared) w.shared->WaitUntilRead();
-}
-
 void SdlHost::PresentAll() {
   for (Window& w : windows_)
     if (w.form && w.form->Damage.Count() > 0) Present(*w.form);
@@ -420,7 +414,9 @@ void SdlHost::Present(TForm& form) {
     form.Damage.Clear();
     return;
   }
-  SDL_Surface* window_surface = SDL_GetWindowSurface(w->window);
+  // A shared framebuffer is the window's: SDL's surface is not needed, and
+  // asking for it would make one.
+  SDL_Surface* window_surface = w->shared ? nullptr : SDL_GetWindowSurface(w->window);
   SDL_Rect rects[DamageList::Capacity];
   int n = 0;
   for (int i = 0; i < form.Damage.Count(); ++i) {
@@ -444,6 +440,7 @@ void SdlHost::Present(TForm& form) {
   }
   if (w->shared) {
     w->shared->Put(rects, n);  // sent with the turn's other requests, before the loop sleeps
+    requests_pending_ = requests_pending_ || n > 0;
   } else if (n > 0) {
     SDL_UpdateWindowSurfaceRects(w->window, rects, n);
   }
@@ -478,6 +475,7 @@ void SdlHost::KeepDisplayAwake() {
   const int64_t now = Milliseconds();
   if (last_awake_request_ >= 0 && now - last_awake_request_ < kRequestEvery) return;
   XResetScreenSaver(x_display_);
+  requests_pending_ = true;
   last_awake_request_ = now;
 }
 

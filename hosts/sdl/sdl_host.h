@@ -64,8 +64,6 @@ class SdlHost final : public WindowSystem {
   bool WaitForEvent(SDL_Event& e, int wait, TForm* modal);
   void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
   void PresentAll();
-  // Lets the shared framebuffers change again: the server has read them.
-  void ReadFramebufferAnswers();
 
   unsigned long foreign_window_;
   bool warps_allowed_ = true;
@@ -76,6 +74,7 @@ class SdlHost final : public WindowSystem {
   std::optional<int> forced_scale_; // KVELO_SCALE
   int64_t last_awake_request_ = -1;
   int64_t last_sdl_pump_ = 0;
+  bool requests_pending_ = false;  // Xlib holds requests not yet sent
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };

@@ -79,7 +79,6 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::For(SDL_Window* window) {
   }
   GC gc = XCreateGC(display, xwindow, 0, nullptr);
   auto framebuffer = std::unique_ptr<X11Framebuffer>(new X11Framebuffer(display, xwindow, gc, image, segment));
-  framebuffer->completion_ = XShmGetEventBase(display) + ShmCompletion;
   // The image names its segment by address: the copy that stays.
   image->obdata = reinterpret_cast<char*>(&framebuffer->segment_);
   return framebuffer;
@@ -99,33 +98,14 @@ void X11Framebuffer::Put(const SDL_Rect* rects, int count) {
     const int right = std::min(rects[i].x + rects[i].w, image_->width);
     const int bottom = std::min(rects[i].y + rects[i].h, image_->height);
     if (right <= left || bottom <= top) continue;
-    // Only the last of a batch asks for the completion event: the server
-    // reads them in order.
-    const bool last = i == count - 1;
-    if (last) last_put_ = NextRequest(display_);
     XShmPutImage(display_, window_, gc_, image_, left, top, left, top, static_cast<unsigned>(right - left),
-                 static_cast<unsigned>(bottom - top), last ? True : False);
+                 static_cast<unsigned>(bottom - top), False);
   }
 }
 
 void X11Framebuffer::Put() {
   const SDL_Rect whole{0, 0, image_->width, image_->height};
   Put(&whole, 1);
-}
-
-void X11Framebuffer::WaitUntilRead() {
-  if (last_put_ == 0) return;
-  // Reads what has come from the server and takes out our completion
-  // events, which no one else wants.
-  XEvent event;
-  while (XCheckTypedWindowEvent(display_, window_, completion_, &event)) {
-  }
-  if (XLastKnownRequestProcessed(display_) < last_put_) {
-    XSync(display_, False);  // the server is behind: this once, wait for it
-    while (XCheckTypedWindowEvent(display_, window_, completion_, &event)) {
-    }
-  }
-  last_put_ = 0;
 }
 
 }  // namespace kvelo

@@ -1,8 +1,9 @@
 // A window's framebuffer in memory shared with the X server (MIT-SHM): the
 // changed rectangles are shown by small requests that carry no pixels and
-// wait for nothing. Before the framebuffer changes again, the server must
-// have read the last of them: its completion event says so, and it has
-// always come by the next tick, read with whatever else arrived.
+// wait for nothing, and no answer comes back. The server reads a rectangle
+// when it takes the request, long before the next tick draws; were it ever
+// later, it would show the newer pixels, which their own request shows
+// again, so the window always ends up as the framebuffer is.
 //   Supports: X11 windows of 24-bit depth whose visual is the bitmaps'
 //   0x00RRGGBB layout, on a server that can share memory with us; for any
 //   other window For gives null and the host keeps SDL's window surface.
@@ -33,9 +34,6 @@ class X11Framebuffer {
   // the caller flushes it.
   void Put(const SDL_Rect* rects, int count);
   void Put();
-  // Returns once the server has read every rectangle put so far, so that
-  // the pixels may change; waits only if its answer has not come yet.
-  void WaitUntilRead();
 
  private:
   X11Framebuffer(::Display* display, ::Window window, GC gc, XImage* image, XShmSegmentInfo segment)
@@ -46,8 +44,6 @@ class X11Framebuffer {
   GC gc_;
   XImage* image_;
   XShmSegmentInfo segment_;
-  int completion_ = 0;          // the event type of a finished put
-  unsigned long last_put_ = 0;  // request number of the last put, 0 when all are read
 };
 
 }  // namespace kvelo
