@@ -3,15 +3,13 @@
 // check kept to small limits is the start of the full one with the same
 // counts, that findings come in line order on one line each, and that an
 // escaped text is one line of UTF-8 that gives back every byte.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/memory_file_input.h"
 #include "platform/short_string.h"
 #include "verses/verse_file_check.h"
 
@@ -19,25 +17,10 @@ namespace {
 
 using namespace kvelo;
 
-const std::string& InputPath() {
-  static const std::string path = [] {
-    const int fd = memfd_create("kveloscr.dat", 0);
-    if (fd < 0) std::abort();
-    return "/proc/self/fd/" + std::to_string(fd);
-  }();
-  return path;
-}
+using fuzzing::InputPath;
+using fuzzing::WriteInput;
 
-void WriteInput(const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(InputPath().c_str(), "wb");  // truncates
-  if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
-}
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "verse_file_check_fuzz: %s\n", what);
-  std::abort();
-}
+void Require(bool condition, const char* what) { fuzzing::Require(condition, "verse_file_check_fuzz", what); }
 
 // One line of output: UTF-8 without any control character.
 bool IsOneLineOfUtf8(const std::string& text) {

@@ -2,14 +2,12 @@
 // days as the saver reads it, and explained by the checker. Besides the
 // sanitizers' findings it holds the two to each other: every block the
 // checker reports gives exactly its verses when the saver reads that day.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/memory_file_input.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
 
@@ -17,27 +15,10 @@ namespace {
 
 using namespace kvelo;
 
-// The input lives in a memory file, reopened by its /proc path on every read
-// just as the saver opens its file anew at every pass.
-const std::string& InputPath() {
-  static const std::string path = [] {
-    const int fd = memfd_create("kveloscr.dat", 0);
-    if (fd < 0) std::abort();
-    return "/proc/self/fd/" + std::to_string(fd);
-  }();
-  return path;
-}
+using fuzzing::InputPath;
+using fuzzing::WriteInput;
 
-void WriteInput(const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(InputPath().c_str(), "wb");  // truncates
-  if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
-}
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "verse_file_fuzz: %s\n", what);
-  std::abort();
-}
+void Require(bool condition, const char* what) { fuzzing::Require(condition, "verse_file_fuzz", what); }
 
 void CheckReading(const VerseFileResult& r) {
   Require(r.Ok, "a memory file could not be read");

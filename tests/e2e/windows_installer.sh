@@ -140,17 +140,7 @@ done
 wine "$setup" &
 installer=$!
 E2E_PIDS+=("$installer")
-# window_of TITLE: the X window of the installer's page with that text in its
-# title, waited for up to 30 s.
-window_of() {
-  local id
-  for _ in $(seq 300); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-id=$(window_of "Instalace Kvelo 1.7") || fail "the installer showed no window"
+id=$(window_of "Instalace Kvelo 1.7" 30) || fail "the installer showed no window"
 # Without a window manager nobody gives a new window the keyboard.
 sleep 1
 xdotool windowfocus "$id"

@@ -12,20 +12,9 @@ for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
   command -v "$tool" >/dev/null || fail "$tool is missing (KVELO_TEST_SETUP=1 tools/setup.sh)"
 done
 
-win_build="$build_dir/../build-win"
-cmake -S "$repo" -B "$win_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" >"$E2E_TMP/cmake.log" 2>&1 ||
-  fail "configuring the cross build: $(tail -20 "$E2E_TMP/cmake.log")"
-cmake --build "$win_build" --target kvelo_regular_file_probe >"$E2E_TMP/build.log" 2>&1 ||
-  fail "the cross build: $(tail -40 "$E2E_TMP/build.log")"
-
-export WINEPREFIX="$build_dir/wineprefix" WINEDEBUG=-all
-trap 'wineserver -k 2>/dev/null || true; cleanup_e2e' EXIT
-wineserver -k 2>/dev/null || true
-wineserver -w
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
-  wineserver -w
-fi
+source "$here/lib/wine.sh"
+cross_build "$build_dir" kvelo_regular_file_probe
+use_wine_prefix "$build_dir/wineprefix"
 
 # probe PATH...: one line for each, in $E2E_TMP/probe.
 probe() {

@@ -22,14 +22,6 @@ set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   wineserver -w
 }
-window_of() {
-  local id
-  for _ in $(seq $(($2 * 10))); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 bbox() { convert "$1" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+'; }
 
 # saver_shot NAME [ENV...]: kvelo.scr /s for 4 s, then a screenshot.
@@ -39,7 +31,7 @@ saver_shot() {
   env "$@" wine "$scr" /s &
   local saver=$!
   E2E_PIDS+=("$saver")
-  window_of "Kvelo - " 30 >/dev/null || fail "$name: no saver window"
+  window_of "Kvelo - " 30 --onlyvisible >/dev/null || fail "$name: no saver window"
   sleep 4
   screenshot "$shots/windows_scale-$name.png"
   kill "$saver" 2>/dev/null || true

@@ -61,15 +61,6 @@ wrestool -x --raw -t 24 -n 1 "$scr" | grep -q "PerMonitorV2" || fail "the manife
 use_wine_prefix "$build_dir/wineprefix"
 start_xvfb 1024x768
 
-# window_of TITLE SECONDS: the X window wine made for a window of that title.
-window_of() {
-  local id
-  for _ in $(seq $(($2 * 10))); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # ends_within PID SECONDS: true when the process ends in that time; its code in $ended_with.
 ends_within() {
   for _ in $(seq $(($2 * 10))); do

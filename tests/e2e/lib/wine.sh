@@ -3,6 +3,7 @@
 # build directory between runs (its first start takes up to a minute).
 #   cross_build BUILD_DIR [TARGET...]  -> $win_build, built
 #   use_wine_prefix DIR                -> exports WINEPREFIX; the server ends with the test
+#   window_of NAME SECONDS [--onlyvisible] -> the id of a window whose name matches, waiting for it
 
 cross_build() {
   local repo
@@ -30,4 +31,13 @@ use_wine_prefix() {
     WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
     wineserver -w
   fi
+}
+
+window_of() {
+  local id
+  for _ in $(seq $(($2 * 10))); do
+    id=$(xdotool search ${3:-} --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
