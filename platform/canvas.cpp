@@ -96,9 +96,14 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
 }
 
 bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {
-  const TRect r = TRect{x, y, x + source.Width(), y + source.Height()}.Intersect({0, 0, target_.Width(), target_.Height()});
+  const int s = target_.Scale();
+  if (source.Scale() != s) return false;  // resampled: not worth finding out
+  const int dx = x * s, dy = y * s;
+  const TRect r = TRect{dx, dy, dx + source.DeviceWidth(), dy + source.DeviceHeight()}.Intersect(
+      {0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
+  if (r.IsEmpty()) return true;
   for (int ty = r.Top; ty < r.Bottom; ++ty)
-    if (std::memcmp(target_.Row(ty) + r.Left, source.Row(ty - y) + (r.Left - x), sizeof(uint32_t) * r.Width()) != 0)
+    if (std::memcmp(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width()) != 0)
       return false;
   return true;
 }

@@ -64,11 +64,14 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
     int width, height;
     CivilDate today;
     uint32_t seed;
-  } cases[] = {{640, 480, {25, 12, 2024}, 7}, {800, 600, {31, 3, 2024}, 1234}};  // Christmas; Easter Sunday
+    int scale;
+  } cases[] = {{640, 480, {25, 12, 2024}, 7, 1},      // Christmas
+               {800, 600, {31, 3, 2024}, 1234, 1},    // Easter Sunday
+               {1280, 960, {24, 12, 2024}, 3, 2}};    // a HiDPI screen: the forecast looks at device pixels
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at scale " + std::to_string(c.scale));
     // The first pass and two whole cycles, the loop asleep through quiet ticks.
-    SaverRig sleeping(c.width, c.height, c.today, c.seed);
+    SaverRig sleeping(c.width, c.height, c.today, c.seed, {"/s"}, "/nonexistent/", {}, FileReading::InTick, c.scale);
     sleeping.host.SkipQuietTicks = true;
     std::vector<TickRecord> slept;
     int wraps = 0, turns = 0;
@@ -81,7 +84,7 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
     // ticks each).
     EXPECT_LE(turns + 2 * (169 + 669), static_cast<int>(slept.size()));
 
-    SaverRig waking(c.width, c.height, c.today, c.seed);
+    SaverRig waking(c.width, c.height, c.today, c.seed, {"/s"}, "/nonexistent/", {}, FileReading::InTick, c.scale);
     std::vector<TickRecord> woken;
     int woken_wraps = 0;
     RecordTicks(waking, woken, woken_wraps);

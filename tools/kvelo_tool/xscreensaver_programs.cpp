@@ -253,7 +253,8 @@ KveloListing FindKvelo(const std::vector<std::string>& programs) {
   KveloListing listing = KveloListing::Absent;
   for (const std::string& line : programs) {
     const ScreenHack hack = ParseScreenHack(line);
-    std::string_view program = hack.Command.substr(0, hack.Command.find_first_of(" \t"));
+    const std::string_view command = hack.Command;
+    std::string_view program = command.substr(0, command.find_first_of(" \t"));
     if (const size_t slash = program.rfind('/'); slash != std::string_view::npos) program.remove_prefix(slash + 1);
     if (program != "kvelo") continue;
     if (hack.Enabled) return KveloListing::On;
