@@ -55,12 +55,22 @@ int PicturesCommand(const Arguments& args) {
   for (size_t k = 0; k < f.kveloobr_.size(); ++k) entries.push_back({"kveloobr" + std::to_string(k + 1), &f.kveloobr_[k]});
   for (size_t k = 0; k < f.lista_.size(); ++k) entries.push_back({"lista" + std::to_string(k + 1), &f.lista_[k]});
 
-  // Lay the pictures out in rows, left to right.
+  const TFont label_font{"Arial CE", 9, 0, MakeColor(230, 230, 230)};
+  const auto label_of = [](const Entry& e) {
+    return e.name + "  " + std::to_string(e.image->Picture.Width()) + "x" + std::to_string(e.image->Picture.Height());
+  };
+  TBitmap measure;
+  measure.SetSize(1, 1);
+  measure.Canvas().Font = label_font;
+
+  // Lay the pictures out in rows, left to right; a narrow picture's cell is
+  // as wide as its label, so that labels do not run into the next picture.
   struct Place { int x, y; };
   std::vector<Place> places;
   int x = kGap, y = kGap, row_height = 0, width = 0;
   for (const Entry& e : entries) {
-    const int w = e.image->Width() * scale, h = e.image->Height() * scale + kLabel;
+    const int w = std::max(e.image->Width() * scale, measure.Canvas().TextWidth(label_of(e)));
+    const int h = e.image->Height() * scale + kLabel;
     if (x + w + kGap > kSheetWidth && x > kGap) {
       x = kGap;
       y += row_height + kGap;
@@ -76,13 +86,12 @@ int PicturesCommand(const Arguments& args) {
   TCanvas& canvas = sheet.Canvas();
   canvas.Brush.Color = kSheetGround;
   canvas.FillRect({0, 0, sheet.Width(), sheet.Height()});
-  canvas.Font = {"Arial CE", 9, 0, MakeColor(230, 230, 230)};
+  canvas.Font = label_font;
   for (size_t i = 0; i < entries.size(); ++i) {
     const TBitmap& picture = entries[i].image->Picture;
     const Place p = places[i];
     canvas.StretchDraw({p.x, p.y, p.x + picture.Width() * scale, p.y + picture.Height() * scale}, picture);
-    const std::string label = entries[i].name + "  " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
-    canvas.TextOut(p.x, p.y + picture.Height() * scale + 3, label);
+    canvas.TextOut(p.x, p.y + picture.Height() * scale + 3, label_of(entries[i]));
   }
   std::string error;
   if (!WritePng(sheet, out, &error)) return UsageError("pictures: " + error);
