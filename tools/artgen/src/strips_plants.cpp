@@ -195,16 +195,20 @@ void draw_strip_grapes(Canvas& c) {
     }
     cairo_stroke(cr);
   }
-  // Bunches of different shapes: a tapering cone with shoulders, berries
-  // packed in jittered rows, each with a bloom and a highlight.
-  const Rgb tints[][3] = {{{0.80, 0.58, 0.88}, {0.42, 0.14, 0.50}, {0.14, 0.03, 0.20}},
-                          {{0.66, 0.56, 0.90}, {0.30, 0.16, 0.52}, {0.09, 0.04, 0.22}},
-                          {{0.86, 0.52, 0.70}, {0.50, 0.12, 0.34}, {0.18, 0.03, 0.12}}};
+  // Bunches of different shapes: rows of round berries that narrow to a
+  // rounded point, with a shoulder on one side; each berry is shaded as a
+  // sphere lit from the upper left and carries one highlight.
+  const Rgb tints[][3] = {{{0.78, 0.55, 0.90}, {0.44, 0.16, 0.54}, {0.13, 0.03, 0.20}},
+                          {{0.62, 0.56, 0.92}, {0.30, 0.18, 0.56}, {0.08, 0.04, 0.22}},
+                          {{0.88, 0.52, 0.72}, {0.52, 0.13, 0.36}, {0.17, 0.03, 0.12}}};
   for (int i = 0; i < n; ++i) {
     double cx = kMargin + step * (i + 0.5) + rng.range(-3, 3);
-    double top = vine_y(cx) + 3.5, len = rng.range(19, H - kMargin - 2 - top);
-    double width = rng.range(8.0, 10.0), lean = rng.range(-0.25, 0.25);
-    double shoulder = rng.range(-1, 1);  // which side carries a second lobe
+    double top = vine_y(cx) + 3.5;
+    const double r = rng.range(2.5, 2.8), pitch = 1.7 * r;
+    const double bottom = H - kMargin - 1.5 - r;  // centre of the lowest berry
+    const int rows = std::max(4, int((bottom - top - 1.0) / pitch) + 1);
+    const double lean = rng.range(-0.12, 0.12);
+    const int shoulder = i % 2 ? 1 : -1;  // which side carries a second lobe
     const Rgb* tint = tints[i % 3];
     // Stalk from the cane.
     set_rgb(cr, bark);
@@ -216,36 +220,39 @@ void draw_strip_grapes(Canvas& c) {
       double x, y, r;
     };
     std::vector<Berry> berries;
-    for (double y = top + 1.5; y < top + len; y += rng.range(2.4, 2.8)) {
-      double t = (y - top) / len;
-      double half = width * std::pow(1 - t, 0.6) * (0.85 + 0.15 * std::sin(t * 9 + i));
-      double off = lean * (y - top);
-      double left = cx + off - half, right = cx + off + half;
-      if (t < 0.45) (shoulder > 0 ? right : left) += shoulder * 3.0 * std::sin(t / 0.45 * M_PI);
-      int count = std::max(1, int((right - left) / 3.4 + 0.5));
+    // Berries per row: a rounded top (three, then four across the
+    // shoulders), narrowing to the single berry at the tip.
+    for (int row = 0; row < rows; ++row) {
+      double t = double(row) / (rows - 1);
+      int count = row == 0 ? 3 : std::max(1, int(std::lround(4.3 - 3.4 * std::pow(t, 1.6))));
+      double y = top + 1.0 + r * 0.8 + row * pitch * 0.92;
+      double mid = cx + lean * (y - top) + (row < 2 ? 0.35 * r * shoulder : 0);
       for (int k = 0; k < count; ++k) {
-        double bx = count == 1 ? (left + right) / 2 : left + (right - left) * (k + 0.5) / count;
-        berries.push_back({bx + rng.range(-0.5, 0.5), y + rng.range(-0.4, 0.4), rng.range(1.75, 2.2)});
+        double bx = mid + (k - (count - 1) / 2.0) * 1.75 * r;
+        berries.push_back({bx + rng.range(-0.45, 0.45), std::min(bottom, y + rng.range(-0.4, 0.4)),
+                           r * rng.range(0.88, 1.05)});
       }
     }
+    // Back to front: the upper and outer berries are partly hidden by the
+    // ones below and in the middle.
+    std::stable_sort(berries.begin(), berries.end(), [&](const Berry& a, const Berry& b) {
+      return a.y - 0.3 * std::fabs(a.x - cx) < b.y - 0.3 * std::fabs(b.x - cx);
+    });
     for (const Berry& b : berries) {
-      // Berries lower and at the sides of the bunch lie further back.
-      double edge = std::fabs(b.x - cx - lean * (b.y - top)) / (width + 1);
-      double shade = 1 - 0.35 * edge;
+      double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / (3 * r));
+      double shade = 1 - 0.25 * edge;
       Rgb light = tint[0] * shade, mid = tint[1] * shade, dark = tint[2];
-      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.6 * b.r, b.y - 0.6 * b.r, 0.1, b.x, b.y, b.r);
+      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.35 * b.r, b.y - 0.4 * b.r, 0.2 * b.r,
+                                                       b.x, b.y, b.r);
       cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-      cairo_pattern_add_color_stop_rgb(p, 0.45, mid.r, mid.g, mid.b);
+      cairo_pattern_add_color_stop_rgb(p, 0.55, mid.r, mid.g, mid.b);
       cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
       cairo_arc(cr, b.x, b.y, b.r, 0, 2 * M_PI);
       cairo_set_source(cr, p);
-      cairo_fill_preserve(cr);
+      cairo_fill(cr);
       cairo_pattern_destroy(p);
-      set_rgb(cr, dark * 0.6);
-      cairo_set_line_width(cr, 0.25);
-      cairo_stroke(cr);
-      set_rgb(cr, {1, 0.97, 1}, 0.85);
-      cairo_arc(cr, b.x - 0.55 * b.r, b.y - 0.55 * b.r, 0.32 * b.r, 0, 2 * M_PI);
+      set_rgb(cr, {1, 0.96, 1}, 0.8);
+      cairo_arc(cr, b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.24 * b.r, 0, 2 * M_PI);
       cairo_fill(cr);
     }
   }
