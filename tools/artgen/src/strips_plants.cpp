@@ -12,25 +12,74 @@
 namespace artgen {
 namespace {
 
-void leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, Rgb a, Rgb b) {
+// A vine leaf seen from above: a pointed blade with two shallow side lobes
+// and a toothed edge, lit from one side, with a pale midrib and side veins.
+// Drawn from the stalk at (x, y) along angle; len is the blade's length.
+void vine_leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, Rgb light,
+               Rgb dark) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // Half-width along the midrib (t = 0 at the stalk, 1 at the tip): an
+  // egg-shaped envelope, notched between the side lobes and the tip, with
+  // small teeth along the whole edge.
+  auto half = [&](double t) {
+    double envelope = std::sin(M_PI * std::pow(t, 0.75));
+    double notch = 1 - 0.32 * std::exp(-std::pow((t - 0.58) / 0.07, 2));
+    double teeth = 1 - 0.10 * std::fabs(std::sin(M_PI * 5 * t));
+    return wid * envelope * notch * teeth;
+  };
+  const int steps = 48;
   cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, len * 0.3, -wid, len * 0.75, -wid * 0.8, len, 0);
-  cairo_curve_to(cr, len * 0.75, wid * 0.8, len * 0.3, wid, 0, 0);
+  for (int i = 1; i <= steps; ++i) {
+    double t = double(i) / steps;
+    cairo_line_to(cr, len * t, -half(t));
+  }
+  for (int i = steps - 1; i >= 1; --i) {
+    double t = double(i) / steps;
+    cairo_line_to(cr, len * t, half(t));
+  }
+  cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, -wid, 0, wid);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
   cairo_set_source(cr, p);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, mix(b, {0, 0, 0}, 0.4));
+  set_rgb(cr, dark * 0.55);
+  cairo_set_line_width(cr, 0.45);
+  cairo_stroke(cr);
+  // Veins in a pale green that reads against both halves of the blade.
+  const Rgb vein = mix(light, {0.9, 1.0, 0.6}, 0.45);
+  set_rgb(cr, vein, 0.9);
   cairo_set_line_width(cr, 0.5);
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, len * 0.9, 0);
+  cairo_move_to(cr, 0.5, 0);
+  cairo_line_to(cr, len * 0.88, 0);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 0.35);
+  for (double t : {0.3, 0.55}) {
+    for (double side : {-1.0, 1.0}) {
+      cairo_move_to(cr, len * t, 0);
+      cairo_line_to(cr, len * (t + 0.16), side * half(t + 0.16) * 0.75);
+    }
+  }
   cairo_stroke(cr);
   cairo_restore(cr);
+}
+
+// A tendril: leaves the cane, then winds into a tightening curl.
+void tendril(cairo_t* cr, double x, double y, double dir, double size) {
+  cairo_move_to(cr, x, y);
+  double a = -M_PI / 2 * dir + 0.6, r = size, px = x, py = y;
+  for (int k = 0; k < 60; ++k) {
+    a += 0.19 * dir;
+    r *= 0.972;
+    px += r * 0.22 * std::cos(a);
+    py += r * 0.22 * std::sin(a);
+    cairo_line_to(cr, px, py);
+  }
 }
 
 }  // namespace
@@ -38,34 +87,54 @@ void leaf(cairo_t* cr, double x, double y, double len, double wid, double angle,
 void draw_strip_vine(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  const double cy = H / 2, amp = 4.5, wave = 48;
+  Rng rng(303);
+  const double cy = H / 2, amp = 3.2, wave = 48;
   auto stem_y = [&](double x) { return cy + amp * std::sin(2 * M_PI * x / wave); };
   // The stem ends in round tips a little inside the border, not cut by it.
   const double stem0 = kMargin + 4, stem1 = W - kMargin - 4;
-  cairo_move_to(cr, stem0, stem_y(stem0));
-  for (double x = stem0 + 1; x < stem1; x += 1) cairo_line_to(cr, x, stem_y(x));
-  cairo_line_to(cr, stem1, stem_y(stem1));
+  auto stem_path = [&](double lift) {
+    cairo_move_to(cr, stem0, stem_y(stem0) - lift);
+    for (double x = stem0 + 0.5; x < stem1; x += 0.5) cairo_line_to(cr, x, stem_y(x) - lift);
+    cairo_line_to(cr, stem1, stem_y(stem1) - lift);
+  };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set_rgb(cr, {0.30, 0.22, 0.08});
-  cairo_set_line_width(cr, 2.2);
-  cairo_stroke_preserve(cr);
-  set_rgb(cr, {0.55, 0.45, 0.15});
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // Tendrils go under the leaves and cane, so their roots hide in the cane.
+  set_rgb(cr, {0.62, 0.74, 0.28});
+  cairo_set_line_width(cr, 0.85);
   for (double x0 = 10; x0 < W - 14; x0 += wave / 2) {
     bool up = std::fmod(x0 - 10, wave) < 1;
-    double x = x0 + wave * 0.08, y = stem_y(x);
-    // A curling tendril between leaves.
-    double tx = x0 + wave * 0.3, ty = stem_y(tx);
-    double dir = up ? 1 : -1;
-    cairo_move_to(cr, tx, ty);
-    cairo_curve_to(cr, tx + 2, ty + dir * 4, tx + 6, ty + dir * 5, tx + 6, ty + dir * 2.5);
-    cairo_curve_to(cr, tx + 6, ty + dir * 1, tx + 4, ty + dir * 1.5, tx + 4.5, ty + dir * 3);
-    set_rgb(cr, {0.5, 0.6, 0.2});
-    cairo_set_line_width(cr, 0.7);
+    double tx = x0 + wave * 0.3;
+    tendril(cr, tx, stem_y(tx), up ? 1 : -1, 3.6);
     cairo_stroke(cr);
-    leaf(cr, x, y, 11, 3.8, up ? -0.75 : 0.75, {0.45, 0.75, 0.25}, {0.12, 0.38, 0.10});
-    leaf(cr, x + 2, y, 8, 3.0, up ? -0.25 : 0.25, {0.40, 0.70, 0.22}, {0.10, 0.34, 0.10});
+  }
+  // A two-tone cane: dark bark with a lit upper side.
+  stem_path(0);
+  set_rgb(cr, {0.26, 0.16, 0.05});
+  cairo_set_line_width(cr, 3.0);
+  cairo_stroke(cr);
+  stem_path(0.45);
+  set_rgb(cr, {0.70, 0.52, 0.22});
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}};
+  const Rgb dark[] = {{0.10, 0.38, 0.08}, {0.08, 0.32, 0.10}, {0.14, 0.40, 0.08}};
+  int k = 0;
+  for (double x0 = 10; x0 < W - 14; x0 += wave / 2, ++k) {
+    bool up = std::fmod(x0 - 10, wave) < 1;
+    double side = up ? -1 : 1;
+    double x = x0 + wave * 0.06, y = stem_y(x);
+    // A large leaf, a middle one and, every other time, a small bud leaf,
+    // each at its own angle.
+    double big = 10.5 + rng.range(-0.6, 0.6);
+    vine_leaf(cr, x, y, big, 4.2, side * rng.range(0.62, 0.80), light[k % 3], dark[k % 3]);
+    vine_leaf(cr, x + 2.5, y, 7.5, 3.1, side * rng.range(0.15, 0.30), light[(k + 1) % 3],
+              dark[(k + 1) % 3]);
+    if (k % 2 == 0) {
+      double bx = x0 + wave * 0.42;
+      vine_leaf(cr, bx, stem_y(bx), 5.0, 2.2, -side * rng.range(0.5, 0.8), light[(k + 2) % 3],
+                dark[(k + 2) % 3]);
+    }
   }
 }
 
@@ -126,16 +195,20 @@ void draw_strip_grapes(Canvas& c) {
     }
     cairo_stroke(cr);
   }
-  // Bunches of different shapes: a tapering cone with shoulders, berries
-  // packed in jittered rows, each with a bloom and a highlight.
-  const Rgb tints[][3] = {{{0.80, 0.58, 0.88}, {0.42, 0.14, 0.50}, {0.14, 0.03, 0.20}},
-                          {{0.66, 0.56, 0.90}, {0.30, 0.16, 0.52}, {0.09, 0.04, 0.22}},
-                          {{0.86, 0.52, 0.70}, {0.50, 0.12, 0.34}, {0.18, 0.03, 0.12}}};
+  // Bunches of different shapes: rows of round berries that narrow to a
+  // rounded point, with a shoulder on one side; each berry is shaded as a
+  // sphere lit from the upper left and carries one highlight.
+  const Rgb tints[][3] = {{{0.78, 0.55, 0.90}, {0.44, 0.16, 0.54}, {0.13, 0.03, 0.20}},
+                          {{0.62, 0.56, 0.92}, {0.30, 0.18, 0.56}, {0.08, 0.04, 0.22}},
+                          {{0.88, 0.52, 0.72}, {0.52, 0.13, 0.36}, {0.17, 0.03, 0.12}}};
   for (int i = 0; i < n; ++i) {
     double cx = kMargin + step * (i + 0.5) + rng.range(-3, 3);
-    double top = vine_y(cx) + 3.5, len = rng.range(19, H - kMargin - 2 - top);
-    double width = rng.range(8.0, 10.0), lean = rng.range(-0.25, 0.25);
-    double shoulder = rng.range(-1, 1);  // which side carries a second lobe
+    double top = vine_y(cx) + 3.5;
+    const double r = rng.range(2.5, 2.8), pitch = 1.7 * r;
+    const double bottom = H - kMargin - 1.5 - r;  // centre of the lowest berry
+    const int rows = std::max(4, int((bottom - top - 1.0) / pitch) + 1);
+    const double lean = rng.range(-0.12, 0.12);
+    const int shoulder = i % 2 ? 1 : -1;  // which side carries a second lobe
     const Rgb* tint = tints[i % 3];
     // Stalk from the cane.
     set_rgb(cr, bark);
@@ -147,36 +220,39 @@ void draw_strip_grapes(Canvas& c) {
       double x, y, r;
     };
     std::vector<Berry> berries;
-    for (double y = top + 1.5; y < top + len; y += rng.range(2.4, 2.8)) {
-      double t = (y - top) / len;
-      double half = width * std::pow(1 - t, 0.6) * (0.85 + 0.15 * std::sin(t * 9 + i));
-      double off = lean * (y - top);
-      double left = cx + off - half, right = cx + off + half;
-      if (t < 0.45) (shoulder > 0 ? right : left) += shoulder * 3.0 * std::sin(t / 0.45 * M_PI);
-      int count = std::max(1, int((right - left) / 3.4 + 0.5));
+    // Berries per row: a rounded top (three, then four across the
+    // shoulders), narrowing to the single berry at the tip.
+    for (int row = 0; row < rows; ++row) {
+      double t = double(row) / (rows - 1);
+      int count = row == 0 ? 3 : std::max(1, int(std::lround(4.3 - 3.4 * std::pow(t, 1.6))));
+      double y = top + 1.0 + r * 0.8 + row * pitch * 0.92;
+      double mid = cx + lean * (y - top) + (row < 2 ? 0.35 * r * shoulder : 0);
       for (int k = 0; k < count; ++k) {
-        double bx = count == 1 ? (left + right) / 2 : left + (right - left) * (k + 0.5) / count;
-        berries.push_back({bx + rng.range(-0.5, 0.5), y + rng.range(-0.4, 0.4), rng.range(1.75, 2.2)});
+        double bx = mid + (k - (count - 1) / 2.0) * 1.75 * r;
+        berries.push_back({bx + rng.range(-0.45, 0.45), std::min(bottom, y + rng.range(-0.4, 0.4)),
+                           r * rng.range(0.88, 1.05)});
       }
     }
+    // Back to front: the upper and outer berries are partly hidden by the
+    // ones below and in the middle.
+    std::stable_sort(berries.begin(), berries.end(), [&](const Berry& a, const Berry& b) {
+      return a.y - 0.3 * std::fabs(a.x - cx) < b.y - 0.3 * std::fabs(b.x - cx);
+    });
     for (const Berry& b : berries) {
-      // Berries lower and at the sides of the bunch lie further back.
-      double edge = std::fabs(b.x - cx - lean * (b.y - top)) / (width + 1);
-      double shade = 1 - 0.35 * edge;
+      double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / (3 * r));
+      double shade = 1 - 0.25 * edge;
       Rgb light = tint[0] * shade, mid = tint[1] * shade, dark = tint[2];
-      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.6 * b.r, b.y - 0.6 * b.r, 0.1, b.x, b.y, b.r);
+      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.35 * b.r, b.y - 0.4 * b.r, 0.2 * b.r,
+                                                       b.x, b.y, b.r);
       cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-      cairo_pattern_add_color_stop_rgb(p, 0.45, mid.r, mid.g, mid.b);
+      cairo_pattern_add_color_stop_rgb(p, 0.55, mid.r, mid.g, mid.b);
       cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
       cairo_arc(cr, b.x, b.y, b.r, 0, 2 * M_PI);
       cairo_set_source(cr, p);
-      cairo_fill_preserve(cr);
+      cairo_fill(cr);
       cairo_pattern_destroy(p);
-      set_rgb(cr, dark * 0.6);
-      cairo_set_line_width(cr, 0.25);
-      cairo_stroke(cr);
-      set_rgb(cr, {1, 0.97, 1}, 0.85);
-      cairo_arc(cr, b.x - 0.55 * b.r, b.y - 0.55 * b.r, 0.32 * b.r, 0, 2 * M_PI);
+      set_rgb(cr, {1, 0.96, 1}, 0.8);
+      cairo_arc(cr, b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.24 * b.r, 0, 2 * M_PI);
       cairo_fill(cr);
     }
   }
