@@ -79,6 +79,11 @@ void TCanvas::LineTo(int x, int y) {
   }
 }
 
+TRect TCanvas::CopyArea(int dx, int dy, const TBitmap& source) const {
+  return TRect{dx, dy, dx + source.DeviceWidth(), dy + source.DeviceHeight()}.Intersect(
+      {0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
+}
+
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
   const int s = target_.Scale();
   if (source.Scale() != s) {
@@ -87,8 +92,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     return;
   }
   const int dx = x * s, dy = y * s;
-  const TRect r = TRect{dx, dy, dx + source.DeviceWidth(), dy + source.DeviceHeight()}.Intersect(
-      {0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
+  const TRect r = CopyArea(dx, dy, source);
   if (r.IsEmpty()) return;
   for (int ty = r.Top; ty < r.Bottom; ++ty)
     std::memcpy(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width());
@@ -99,8 +103,7 @@ bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {
   const int s = target_.Scale();
   if (source.Scale() != s) return false;  // resampled: not worth finding out
   const int dx = x * s, dy = y * s;
-  const TRect r = TRect{dx, dy, dx + source.DeviceWidth(), dy + source.DeviceHeight()}.Intersect(
-      {0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
+  const TRect r = CopyArea(dx, dy, source);
   if (r.IsEmpty()) return true;
   for (int ty = r.Top; ty < r.Bottom; ++ty)
     if (std::memcmp(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width()) != 0)

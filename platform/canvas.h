@@ -52,6 +52,8 @@ class TCanvas {
  private:
   void FillDevice(const TRect& device_rect, TColor color);  // clipped, recorded as damage
   void PlotPen(int x, int y);
+  // The device pixels a copy of `source` with its top-left at device (dx, dy) covers.
+  TRect CopyArea(int dx, int dy, const TBitmap& source) const;
 
   TBitmap& target_;
   TPoint pen_position_;

@@ -55,6 +55,14 @@ TMouseButton ButtonOf(Uint8 button) {
          : button == SDL_BUTTON_MIDDLE ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
 }
 
+// Draws the form into `pixels` from now on, painted once.
+void AdoptFramebuffer(TForm& form, uint32_t* pixels, int width, int height, int pixels_per_row, int scale) {
+  form.Surface.Attach(pixels, width, height, pixels_per_row, scale);
+  form.Surface.TrackDamage(&form.Damage);
+  form.Damage.Clear();
+  if (form.HasPaintHandler()) form.FormPaint();
+}
+
 }  // namespace
 
 SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window) {
@@ -100,34 +108,30 @@ SdlHost::Window* SdlHost::Find(TForm& form) {
   return nullptr;
 }
 
-bool SdlHost::AttachSharedFramebuffer(Window& w) {
-  // The saver window only: the rest draw in their handlers, at any time.
-  if (!w.form || w.form->WindowState != TWindowState::wsMaximized) return false;
-  w.shared = X11Framebuffer::For(w.window);
-  if (!w.shared) return false;
-  TForm& form = *w.form;
-  for (int y = 0; y < w.shared->Height(); ++y)
-    std::fill_n(w.shared->Pixels() + static_cast<size_t>(y) * w.shared->PixelsPerRow(), w.shared->Width(), form.Color);
-  form.Surface.Attach(w.shared->Pixels(), w.shared->Width(), w.shared->Height(), w.shared->PixelsPerRow(),
-                      w.layout.Scale);
-  form.Surface.TrackDamage(&form.Damage);
-  form.Damage.Clear();
-  if (form.HasPaintHandler()) form.FormPaint();
-  w.shared->Put();
-  requests_pending_ = true;
-  form.Damage.Clear();
-  return true;
-}
-
 void SdlHost::AttachSurface(Window& w) {
   w.shared.reset();
+  if (w.shadow) SDL_FreeSurface(w.shadow);
+  w.shadow = nullptr;
   int width = 0, height = 0;
   SDL_GetWindowSizeInPixels(w.window, &width, &height);
   // The saver's full-screen window gets its logical screen at the display's
   // scale, or shrunk into a small window; a dialog is drawn at 1:1.
   const bool saver = w.form && w.form->WindowState == TWindowState::wsMaximized;
   w.layout = saver ? LayoutForWindow(width, height, system_factor_, forced_scale_) : ScreenLayout{1, 1, width, height};
-  if (w.layout.Shrink == 1 && AttachSharedFramebuffer(w)) return;
+  // The saver window's framebuffer is shared with the X server where it can
+  // be; the other windows draw in their handlers, at any time.
+  if (saver && w.layout.Shrink == 1) w.shared = X11Framebuffer::For(w.window);
+  if (w.shared) {
+    for (int y = 0; y < w.shared->Height(); ++y)
+      std::fill_n(w.shared->Pixels() + static_cast<size_t>(y) * w.shared->PixelsPerRow(), w.shared->Width(),
+                  w.form->Color);
+    AdoptFramebuffer(*w.form, w.shared->Pixels(), w.shared->Width(), w.shared->Height(), w.shared->PixelsPerRow(),
+                     w.layout.Scale);
+    w.shared->Put();
+    requests_pending_ = true;
+    w.form->Damage.Clear();
+    return;
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(w.window);
   if (!surface) return;
   if (!w.form) {
@@ -139,15 +143,13 @@ void SdlHost::AttachSurface(Window& w) {
   // are in that layout at 24 and 32 bits of depth, so the framebuffer is the
   // window surface itself. Any other depth, and a logical screen larger than
   // its window, get a framebuffer of their own, shown where it changed.
-  if (w.shadow) SDL_FreeSurface(w.shadow);
-  w.shadow = nullptr;
   SDL_Surface* framebuffer = surface;
   const bool same_layout = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
                            surface->format->Gmask == 0xFF00 && surface->format->Bmask == 0xFF;
   if (!same_layout || w.layout.Shrink > 1) {
-    const int width = w.layout.Shrink > 1 ? w.layout.LogicalWidth : surface->w;
-    const int height = w.layout.Shrink > 1 ? w.layout.LogicalHeight : surface->h;
-    w.shadow = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    const int own_width = w.layout.Shrink > 1 ? w.layout.LogicalWidth : surface->w;
+    const int own_height = w.layout.Shrink > 1 ? w.layout.LogicalHeight : surface->h;
+    w.shadow = SDL_CreateRGBSurfaceWithFormat(0, own_width, own_height, 32, SDL_PIXELFORMAT_RGB888);
     if (!w.shadow) {
       w.form->Surface = TBitmap();
       return;
@@ -157,11 +159,8 @@ void SdlHost::AttachSurface(Window& w) {
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, (w.form->Color >> 16) & 255, (w.form->Color >> 8) & 255,
                                             w.form->Color & 255));
   if (w.shadow) SDL_FillRect(w.shadow, nullptr, w.form->Color);
-  w.form->Surface.Attach(static_cast<uint32_t*>(framebuffer->pixels), framebuffer->w, framebuffer->h,
-                         framebuffer->pitch / 4, w.layout.Scale);
-  w.form->Surface.TrackDamage(&w.form->Damage);
-  w.form->Damage.Clear();
-  if (w.form->HasPaintHandler()) w.form->FormPaint();
+  AdoptFramebuffer(*w.form, static_cast<uint32_t*>(framebuffer->pixels), framebuffer->w, framebuffer->h,
+                   framebuffer->pitch / 4, w.layout.Scale);
   SDL_UpdateWindowSurface(w.window);
   w.form->Damage.Clear();
 }
@@ -180,8 +179,7 @@ void SdlHost::SelectForeignEvents(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-void SdlHost::CoverOtherDisplays(TForm& form) {
-  const std::vector<SDL_Rect> displays = Displays();
+void SdlHost::CoverOtherDisplays(const std::vector<SDL_Rect>& displays) {
   for (size_t i = 1; i < displays.size(); ++i) {
     const SDL_Rect& bounds = displays[i];
     Window cover;
@@ -191,7 +189,6 @@ void SdlHost::CoverOtherDisplays(TForm& form) {
     windows_.push_back(std::move(cover));
     AttachSurface(windows_.back());
   }
-  (void)form;
 }
 
 void SdlHost::ShowForm(TForm& form) {
@@ -209,7 +206,8 @@ void SdlHost::ShowForm(TForm& form) {
     w.foreign = true;
     if (w.window) SelectForeignEvents(w.window);
   } else if (form.WindowState == TWindowState::wsMaximized) {
-    const SDL_Rect bounds = Displays().front();
+    const std::vector<SDL_Rect> displays = Displays();
+    const SDL_Rect bounds = displays.front();
     // Without a window manager a full-screen window stays 1 x 1 unless it is
     // made at the display's bounds.
     Uint32 flags = SDL_WINDOW_SKIP_TASKBAR;
@@ -220,7 +218,7 @@ void SdlHost::ShowForm(TForm& form) {
     if (w.window && form.Cursor == TCursor::crNone) SDL_ShowCursor(SDL_DISABLE);
     if (w.window) {
       SDL_RaiseWindow(w.window);
-      CoverOtherDisplays(form);
+      CoverOtherDisplays(displays);
     }
   } else {
     const std::string title = form.Caption.ToUtf8();

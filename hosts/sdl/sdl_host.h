@@ -55,8 +55,8 @@ class SdlHost final : public WindowSystem {
   void AttachSurface(Window& w);
   // The area of the display the saver window covers, and the others'.
   std::vector<SDL_Rect> Displays();
-  bool AttachSharedFramebuffer(Window& w);
-  void CoverOtherDisplays(TForm& form);
+  // Black windows over every display but the first.
+  void CoverOtherDisplays(const std::vector<SDL_Rect>& displays);
   void SelectForeignEvents(SDL_Window* window);
   // Waits for and dispatches one batch of events, then fires due timers.
   void Pump(TApplication& application, TForm* modal);
