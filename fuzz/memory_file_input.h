@@ -25,11 +25,4 @@ inline void WriteInput(const uint8_t* data, size_t size) {
   if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) std::abort();
 }
 
-// A property the target holds broken: said, then a crash libFuzzer keeps.
-inline void Require(bool condition, const char* target, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "%s: %s\n", target, what);
-  std::abort();
-}
-
 }  // namespace kvelo::fuzzing

@@ -9,17 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/require.h"
 #include "hosts/sdl/hosting.h"
 
 namespace {
 
 using namespace kvelo;
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "sdl_hosting_fuzz: %s\n", what);
-  std::abort();
-}
+void Require(bool condition, const char* what) { fuzzing::Require(condition, "sdl_hosting_fuzz", what); }
 
 // The reference for a window id, written another way.
 bool IsWindowId(const std::string& text, unsigned long& id) {

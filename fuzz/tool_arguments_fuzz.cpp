@@ -3,11 +3,13 @@
 // date is taken exactly when it reads back as the same text, a number
 // exactly when it is decimal digits within range, a size when both of its
 // sides are.
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/require.h"
 #include "platform/calendar_date.h"
 #include "tools/kvelo_tool/arguments.h"
 
@@ -15,21 +17,15 @@ namespace {
 
 using namespace kvelo;
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "tool_arguments_fuzz: %s\n", what);
-  std::abort();
-}
+void Require(bool condition, const char* what) { fuzzing::Require(condition, "tool_arguments_fuzz", what); }
 
-// The reference for a count: digits only, at most 18 of them, in range.
+// The reference for a count, written another way: digits only, at most 18
+// of them (so that any fits), read by the standard library, in range.
 bool IsCount(std::string_view text, int64_t min, int64_t max, int64_t& value) {
-  if (text.empty() || text.size() > 18) return false;
-  value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return value >= min && value <= max;
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end && value >= min && value <= max;
 }
 
 }  // namespace

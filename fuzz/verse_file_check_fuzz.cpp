@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fuzz/memory_file_input.h"
+#include "fuzz/require.h"
 #include "platform/short_string.h"
 #include "verses/verse_file_check.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz/memory_file_input.h"
+#include "fuzz/require.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
 

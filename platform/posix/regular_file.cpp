@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_status.h"
 #include "platform/regular_file.h"
 
 namespace kvelo {
@@ -21,6 +22,12 @@ const char* KindOf(mode_t mode) {
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISSOCK(mode)) return "a socket";
   return "a special file";
+}
+
+// The one identity of a file, whether taken from its name or from what was opened.
+FileIdentity IdentityOf(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<uint64_t>(st.st_size),
+          static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 OpenedFile Refused(FileRefusal refusal, std::string reason) {
@@ -65,10 +72,17 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
     ::close(fd);
     return Refused(FileRefusal::CannotOpen, std::strerror(error));
   }
-  opened.Identity = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
-                     static_cast<uint64_t>(st.st_size),
-                     static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  opened.Identity = IdentityOf(st);
   return opened;
+}
+
+std::optional<FileStatus> StatFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  FileStatus status;
+  status.Regular = S_ISREG(st.st_mode);
+  status.Identity = IdentityOf(st);
+  return status;
 }
 
 }  // namespace kvelo

@@ -6,6 +6,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include "platform/file_status.h"
 #include "platform/regular_file.h"
 #include "platform/win32/wide_text.h"
 
@@ -28,6 +29,16 @@ const char* KindOf(DWORD type) {
 }
 
 uint64_t Join(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
+
+// The one identity of a file, whether taken from its name or from what was
+// opened. FILETIME counts 100-nanosecond steps from 1601, which in
+// nanoseconds would not fit 64 bits: they are counted from 1970 as on POSIX.
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  constexpr int64_t k1601To1970 = 116444736000000000;
+  const auto written = static_cast<int64_t>(Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+  return {info.dwVolumeSerialNumber, Join(info.nFileIndexHigh, info.nFileIndexLow),
+          Join(info.nFileSizeHigh, info.nFileSizeLow), (written - k1601To1970) * 100};
+}
 
 }  // namespace
 
@@ -70,13 +81,25 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
     _close(fd);
     return Refused(FileRefusal::CannotOpen, "no FILE left");
   }
-  // FILETIME counts 100-nanosecond steps from 1601, which in nanoseconds
-  // would not fit 64 bits: they are counted from 1970 as on POSIX.
-  constexpr int64_t k1601To1970 = 116444736000000000;
-  const auto written = static_cast<int64_t>(Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
-  opened.Identity = {info.dwVolumeSerialNumber, Join(info.nFileIndexHigh, info.nFileIndexLow),
-                     Join(info.nFileSizeHigh, info.nFileSizeLow), (written - k1601To1970) * 100};
+  opened.Identity = IdentityOf(info);
   return opened;
+}
+
+std::optional<FileStatus> StatFile(const std::string& path) {
+  // Opened for its attributes only: that reads nothing and waits for nothing.
+  HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(handle, &info);
+  const DWORD type = GetFileType(handle);
+  CloseHandle(handle);
+  if (!known) return std::nullopt;
+  FileStatus status;
+  status.Regular = type == FILE_TYPE_DISK && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  status.Identity = IdentityOf(info);
+  return status;
 }
 
 }  // namespace kvelo

@@ -53,11 +53,8 @@ int PrintDayJson(const DateBlockLines& block, const VersesForDayResult& verses, 
       {"source", verses.FromVerseFile ? verse_file : std::string(VerseListTitle(verses.List))},
       {"from_verse_file", verses.FromVerseFile},
   };
-  const std::string line = day.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-  if (std::fputs(line.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "kvelo-tool: day: cannot write the output\n");
-    return 1;
-  }
+  // Output that cannot be written is reported by main, as for every command.
+  std::fputs((day.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n").c_str(), stdout);
   return 0;
 }
 

@@ -68,7 +68,7 @@ int RunCommand(const std::string& command, const kvelo::Arguments& args) {
   if (command == "xscreensaver-add") return kvelo::XscreensaverAddCommand(args);
   if (command == "--version") {
     std::fputs("kvelo-tool " KVELO_VERSION "\n", stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return 0;
   }
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(kUsage, stdout);
