@@ -90,7 +90,9 @@ void UseNextOffsets(TForm1& f) {
 
 void InitialiseTimeline(TForm1& f) {
   f.VerseIndex = 1;
-  PickVerse(f);
+  // After a resize the choice may still wait for the verse file: the
+  // reading under way finishes it (CollectVerseFile).
+  if (!f.VerseChoicePending) PickVerse(f);
   f.Step = 40;
   f.ListIndex = Wrap16(f.Random(6) + 1);
   f.VersePicIndex = Wrap16(f.Random(11) + 1);
@@ -136,8 +138,8 @@ void RunStep(TForm1& f) {
 Int QuietTicksAhead(TForm1& f) {
   if (f.FirstTick) return 0;
   // Step 71's black panel first slides down over black screen, above the
-  // strip it erases: frames that change nothing.
-  if (f.Step == 70) return UnchangedFramesOfSlideInFromTop(StageOf(f), f, 0, 0, kLongestForecast);
+  // strip it erases: frames that change nothing, forecast when it begins.
+  if (f.Step == 70 && f.Busy == 0) return UnchangedFramesOfSlideInFromTop(StageOf(f), f, 0, 0, kLongestForecast);
   // The coming ticks as Timer1Timer and RunStep would run them, up to the
   // first that draws; of the steps that draw nothing, only the waits, step
   // 47 and step 100 change what follows them.

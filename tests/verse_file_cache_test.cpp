@@ -200,5 +200,31 @@ TEST(VerseFileCacheTest, OnAWorkerTheVerseWaitsForTheReadingAndTheScreenIsTheSam
   EXPECT_EQ(different, 0);
 }
 
+// A resize starts a new cycle, whose first tick picks the verse again: a
+// choice that still waits for the worker is finished, not made twice (which
+// would start a second reading over the first).
+TEST(VerseFileCacheTest, AResizeWhileTheVerseWaitsForTheReadingKeepsTheChoice) {
+  testing::BlockFont font;
+  testing::ScopedFontEngine use_font(font);
+  Scratch scratch;
+  // Millions of lines the reader looks at and skips before the day's block:
+  // the reading takes a while.
+  std::string file;
+  while (file.size() < (48u << 20)) file += "nic\r\n";
+  scratch.Write(file + kFile);
+  testing::SaverRig saver(640, 480, kDay, 3, {"/s"}, scratch.Dir(), {}, FileReading::OnWorker);
+  saver.Tick();
+  if (!saver.f.VerseChoicePending) GTEST_SKIP() << "the reading was over before the next tick";
+  saver.host.Resize(800, 600);
+  saver.Tick();
+  for (int waited = 0; saver.f.VerseChoicePending && waited < 5000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    saver.Tick();
+  }
+  ASSERT_FALSE(saver.f.VerseChoicePending);
+  EXPECT_EQ(saver.f.CurrentVerse, "Prvni verse dne. /Jan 1:1");
+  EXPECT_EQ(saver.f.VerseFile.Readings(), 1);
+}
+
 }  // namespace
 }  // namespace kvelo

@@ -427,8 +427,12 @@ void SdlHost::Present(TForm& form) {
                                          window_surface->w, window_surface->h, window_surface->pitch / 4);
         shown = {written.Left, written.Top, written.Width(), written.Height()};
       } else {
+        // SDL scales only whole surfaces well: the whole window, once.
         shown = {0, 0, window_surface->w, window_surface->h};
         SDL_BlitScaled(w->shadow, nullptr, window_surface, &shown);
+        rects[0] = shown;
+        n = 1;
+        break;
       }
     } else if (w->shadow && window_surface) {
       SDL_Rect target = shown;
