@@ -40,6 +40,11 @@ for file in "$TMP/fifo" /dev/zero /dev/urandom "$TMP/zero-link"; do
 done
 run 1 verse-file check "$TMP/too-large"; one_line_on_stderr "larger than the 64 MB allowed"
 run 1 verses --verse-file "$TMP/too-large"; one_line_on_stderr "larger than the 64 MB allowed"
+# xscreensaver's files too: a FIFO as ~/.xscreensaver or as the default list.
+mkdir "$TMP/fifo-home"
+mkfifo "$TMP/fifo-home/.xscreensaver"
+HOME="$TMP/fifo-home" run 1 xscreensaver-add; one_line_on_stderr "cannot read .*\.xscreensaver: .*not a regular file"
+HOME="$TMP" run 1 xscreensaver-add --app-defaults "$TMP/fifo"; one_line_on_stderr "cannot read xscreensaver's default list"
 
 mkdir "$TMP/program"
 cp "$TOOL" "$TMP/program/kvelo-tool"

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/files.h"
+#include "platform/regular_file.h"
 #include "tools/kvelo_tool/xscreensaver_programs.h"
 
 namespace kvelo {
@@ -45,33 +47,30 @@ std::string HomeDirectory() {
 
 enum class ReadOutcome { Read, Missing, Failed };
 
+// The files are a few tens of kilobytes; a FIFO, a device or anything huge
+// in their place is refused rather than waited for.
+constexpr uint64_t kMaxResourceFileBytes = 16u << 20;
+
 ReadOutcome ReadWholeFile(const std::string& path, std::string& text, mode_t& mode, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = SystemError();
-    return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+  if (!NameExists(path)) {
+    error = std::strerror(ENOENT);
+    return ReadOutcome::Missing;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file";
-    ::close(fd);
+  const OpenedFile opened = OpenRegularFile(path, kMaxResourceFileBytes);
+  if (!opened.File) {
+    error = opened.Reason;
     return ReadOutcome::Failed;
   }
-  mode = st.st_mode & 07777;
+  struct stat st {};
+  if (::fstat(::fileno(opened.File.get()), &st) == 0) mode = st.st_mode & 07777;
   text.clear();
   char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = SystemError();
-      ::close(fd);
-      return ReadOutcome::Failed;
-    }
-    text.append(buffer, static_cast<size_t>(n));
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, opened.File.get())) > 0) text.append(buffer, n);
+  if (std::ferror(opened.File.get())) {
+    error = SystemError();
+    return ReadOutcome::Failed;
   }
-  ::close(fd);
   return ReadOutcome::Read;
 }
 
