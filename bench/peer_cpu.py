@@ -9,7 +9,8 @@ text from the network). All commands of one repetition run at the same time, so 
 machine's noise; the sizes run one after another. Prints one table: per size and command, the
 median over the repetitions of the CPU seconds per minute of the program (with its children)
 and of its X server, both together as a percentage of one core, the program's wake-ups per
-minute (voluntary and involuntary context switches of all its threads) and its peak RSS.
+minute (voluntary and involuntary context switches of all its threads) and its peak RSS; then the CPU
+figures again from the scheduler's exact clock (/proc/PID/task/*/schedstat).
 """
 import argparse, glob, os, random, statistics, subprocess, sys, tempfile, time
 
@@ -22,6 +23,19 @@ def cpu(pid):
     except OSError:
         return None
     return (int(f[11]) + int(f[12]) + int(f[13]) + int(f[14])) / HZ
+
+
+def exact_cpu(pid):
+    """Seconds on a CPU of every thread of the process so far, from the scheduler's own clock: the kernel's
+    utime and stime above are sampled at its tick, which charges a whole tick to whoever runs when it
+    comes, so a program that wakes briefly a thousand times a minute is measured coarsely there."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            total += int(open(path).read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass
+    return total / 1e9
 
 
 def status_fields(path, names):
@@ -73,14 +87,16 @@ def measure(cmds, size, a):
         env = dict(os.environ, DISPLAY=disp, HOME=home, XDG_RUNTIME_DIR=home)
         procs.append((argv, x, subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
     time.sleep(a.warmup)
-    before = [(cpu(p.pid), cpu(x.pid), wakeups(p.pid)) for _, x, p in procs]
+    before = [(cpu(p.pid), cpu(x.pid), wakeups(p.pid), exact_cpu(p.pid), exact_cpu(x.pid)) for _, x, p in procs]
     time.sleep(a.seconds)
     rows = []
-    for (argv, x, p), (c0, x0, w0) in zip(procs, before):
+    for (argv, x, p), (c0, x0, w0, e0, ex0) in zip(procs, before):
         c1, x1, w1, rss = cpu(p.pid), cpu(x.pid), wakeups(p.pid), peak_rss_mb(p.pid)
+        e1, ex1 = exact_cpu(p.pid), exact_cpu(x.pid)
         if p.poll() is None and None not in (c0, c1, x0, x1, rss):
             per_minute = 60 / a.seconds
-            rows.append(((c1 - c0) * per_minute, (x1 - x0) * per_minute, (w1 - w0) * per_minute, rss))
+            rows.append(((c1 - c0) * per_minute, (x1 - x0) * per_minute, (w1 - w0) * per_minute, rss,
+                         (e1 - e0) * per_minute, (ex1 - ex0) * per_minute))
         else:
             print(f"{size}: {' '.join(argv)} exited early", file=sys.stderr)
             rows.append(None)
@@ -120,8 +136,10 @@ def main():
     names = [" ".join([b if bases.count(b) == 1 else os.path.relpath(c[0])] + c[1:]) for b, c in zip(bases, cmds)]
     width = max(len(n) for n in names)
     print(f"{a.seconds:g} s measured after {a.warmup:g} s, {a.reps} runs side by side, median; "
-          f"CPU in s per minute, wake-ups per minute, peak RSS in MB")
-    print(f"{'size':<10} {'command':<{width}} {'program':>8} {'X server':>8} {'% core':>7} {'wake-ups':>9} {'RSS':>6}")
+          f"CPU in s per minute (utime + stime, then the scheduler's exact figures), wake-ups per minute, "
+          f"peak RSS in MB")
+    print(f"{'size':<10} {'command':<{width}} {'program':>8} {'X server':>8} {'% core':>7} {'wake-ups':>9} {'RSS':>6}"
+          f" {'exact:':>7} {'program':>8} {'X server':>8} {'% core':>7}")
     for size in a.sizes.split(","):
         results = [[] for _ in cmds]
         for _ in range(a.reps):
@@ -132,9 +150,9 @@ def main():
             if not r:
                 print(f"{size:<10} {name:<{width}} no complete run")
                 continue
-            prog, xs, wakes, rss = (statistics.median(v[k] for v in r) for k in range(4))
-            print(f"{size:<10} {name:<{width}} {prog:8.3f} {xs:8.3f} {(prog + xs) / 0.6:6.2f}% {wakes:9.0f} {rss:6.1f}",
-                  flush=True)
+            prog, xs, wakes, rss, eprog, exs = (statistics.median(v[k] for v in r) for k in range(6))
+            print(f"{size:<10} {name:<{width}} {prog:8.3f} {xs:8.3f} {(prog + xs) / 0.6:6.2f}% {wakes:9.0f} {rss:6.1f}"
+                  f" {'':>7} {eprog:8.3f} {exs:8.3f} {(eprog + exs) / 0.6:6.2f}%", flush=True)
 
 
 if __name__ == "__main__":

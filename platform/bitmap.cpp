@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace kvelo {
@@ -9,8 +10,18 @@ TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 
 TBitmap::TBitmap(const TBitmap& other) : TBitmap() { *this = other; }
 
+namespace {
+
+std::atomic<uint64_t> last_content{0};
+
+}  // namespace
+
 TBitmap& TBitmap::operator=(const TBitmap& other) {
   if (this == &other) return *this;
+  palette_ = other.palette_;
+  if (content_ != 0 && content_ == other.content_ && !external_ && scale_ == other.scale_ && width_ == other.width_ &&
+      height_ == other.height_)
+    return *this;
   external_ = nullptr;
   width_ = other.width_;
   height_ = other.height_;
@@ -20,7 +31,8 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
   pitch_ = device_width_;
   owned_.resize(static_cast<size_t>(device_width_) * device_height_);
   for (int y = 0; y < device_height_; ++y) std::memcpy(Row(y), other.Row(y), sizeof(uint32_t) * device_width_);
-  palette_ = other.palette_;
+  if (other.content_ == 0 && !other.external_) other.content_ = ++last_content;
+  content_ = other.content_;
   return *this;
 }
 
@@ -31,6 +43,7 @@ void TBitmap::SetSize(int logical_width, int logical_height) {
   logical_width = std::max(logical_width, 0);
   logical_height = std::max(logical_height, 0);
   if (logical_width == width_ && logical_height == height_) return;
+  content_ = 0;
   // The rest works on device pixels.
   const int width = logical_width * scale_, height = logical_height * scale_;
   const int old_width = device_width_, old_height = device_height_;
@@ -74,6 +87,7 @@ void TBitmap::SetScale(int scale) {
 bool TBitmap::TakeAsScale(int scale) {
   assert(!external_ && "a window surface is scaled by its host");
   if (scale < 1 || device_width_ % scale != 0 || device_height_ % scale != 0) return false;
+  content_ = 0;
   scale_ = scale;
   width_ = device_width_ / scale;
   height_ = device_height_ / scale;
@@ -81,6 +95,7 @@ bool TBitmap::TakeAsScale(int scale) {
 }
 
 void TBitmap::Attach(uint32_t* pixels, int device_width, int device_height, int pitch, int scale) {
+  content_ = 0;
   external_ = pixels;
   scale_ = std::max(scale, 1);
   device_width_ = std::max(device_width, 0);

@@ -73,12 +73,16 @@ class TBitmap {
 
   // Window surfaces record what changed, in device pixels, for the host to show.
   void TrackDamage(DamageList* damage) { damage_ = damage; }
+  bool TracksDamage() const { return damage_ != nullptr; }
   void DamageDevice(const TRect& rect) {
     if (damage_) damage_->Add(rect.Intersect({0, 0, device_width_, device_height_}));
   }
 
  private:
-  uint32_t* Pixels() { return external_ ? external_ : owned_.data(); }
+  uint32_t* Pixels() {
+    content_ = 0;  // whoever asks for writable pixels may change them
+    return external_ ? external_ : owned_.data();
+  }
   const uint32_t* Pixels() const { return external_ ? external_ : owned_.data(); }
 
   int width_ = 0;   // logical
@@ -92,6 +96,11 @@ class TBitmap {
   std::vector<TColor> palette_;
   std::unique_ptr<TCanvas> canvas_;
   DamageList* damage_ = nullptr;
+  // Bitmaps with the same nonzero number hold the same pixels: one is a copy
+  // of the other and neither has been written since. The date block copies
+  // its picture into the panel on every tick of its slide; this makes all
+  // but the first copy free. 0: not known to equal any other.
+  mutable uint64_t content_ = 0;
 };
 
 }  // namespace kvelo

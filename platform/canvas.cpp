@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/bitmap.h"
+#include "platform/row_difference.h"
 
 namespace kvelo {
 namespace {
@@ -94,9 +95,29 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   const int dx = x * s, dy = y * s;
   const TRect r = CopyArea(dx, dy, source);
   if (r.IsEmpty()) return;
-  for (int ty = r.Top; ty < r.Bottom; ++ty)
-    std::memcpy(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width());
-  target_.DamageDevice(r);
+  if (!target_.TracksDamage()) {
+    for (int ty = r.Top; ty < r.Bottom; ++ty)
+      std::memcpy(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width());
+    return;
+  }
+  // On a window's surface most of a sliding panel is already in place (black
+  // rows, a sky on black): only the pixels that differ are written and shown,
+  // each run of changed rows as one rectangle.
+  TRect run;
+  for (int ty = r.Top; ty < r.Bottom; ++ty) {
+    uint32_t* to = target_.Row(ty) + r.Left;
+    const uint32_t* from = source.Row(ty - dy) + (r.Left - dx);
+    const RowSpan changed = DifferingSpan(to, from, r.Width());
+    if (changed.IsEmpty()) {
+      target_.DamageDevice(run);
+      run = {};
+      continue;
+    }
+    std::memcpy(to + changed.Left, from + changed.Left, sizeof(uint32_t) * (changed.Right - changed.Left));
+    const TRect row{r.Left + changed.Left, ty, r.Left + changed.Right, ty + 1};
+    run = run.Union(row);
+  }
+  target_.DamageDevice(run);
 }
 
 bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {

@@ -1,9 +1,13 @@
 // The canvas primitives the saver relies on, pixel by pixel on small
 // bitmaps: lines without their end point, whole-pixel scaling, the
-// rectangle's border, and resizing that keeps the top-left.
+// rectangle's border, resizing that keeps the top-left, copies onto a
+// window surface that show only what changed, and bitmap copies that are
+// skipped only while both sides still hold the same pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 
@@ -78,6 +82,84 @@ TEST(CanvasTest, ResizingKeepsTheTopLeftAndBlackensTheRest) {
   EXPECT_EQ(Picture(b), "##\n");
   b.SetSize(4, 2);
   EXPECT_EQ(Picture(b), "##..\n....\n");
+}
+
+// A panel of `rows`: '#' white, '+' red, '.' black.
+constexpr TColor kRed = MakeColor(255, 0, 0);
+
+TBitmap Painted(const std::vector<std::string>& rows) {
+  TBitmap b = Blank(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      b.SetPixel(x, y, rows[y][x] == '#' ? clWhite : rows[y][x] == '+' ? kRed : clBlack);
+  return b;
+}
+
+std::vector<TColor> PixelsOf(const TBitmap& b) {
+  std::vector<TColor> pixels;
+  for (int y = 0; y < b.DeviceHeight(); ++y) pixels.insert(pixels.end(), b.Row(y), b.Row(y) + b.DeviceWidth());
+  return pixels;
+}
+
+TEST(CanvasTest, ACopyOntoAWindowSurfaceShowsOnlyThePixelsThatChange) {
+  // Long rows, so that the comparison's blocks and its pixel-by-pixel ends
+  // both meet a difference.
+  const std::string wide(40, '.');
+  const TBitmap panel = Painted({wide, "....#" + std::string(30, '.') + "+...", wide, "#" + std::string(39, '.')});
+  struct Case {
+    const char* name;
+    int first_x, first_y, second_x, second_y;
+    std::vector<TRect> damage;  // after the second copy
+  } cases[] = {
+      {"the same place again", 3, 2, 3, 2, {}},
+      // Two pixels further right: rows 1 and 3 of the panel change, each a
+      // run of its own, from the first pixel that differs to the last (the
+      // old copy's pixels left of the new one stay as they are).
+      {"slid right", 3, 2, 5, 2, {{7, 3, 41, 4}, {5, 5, 6, 6}}},
+      // A row down: four rows change, one run as wide as its widest row.
+      {"slid down", 3, 2, 3, 3, {{3, 3, 39, 7}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap surface = Blank(60, 10), plain = Blank(60, 10);
+    DamageList damage;
+    surface.TrackDamage(&damage);
+    surface.Canvas().Draw(c.first_x, c.first_y, panel);
+    plain.Canvas().Draw(c.first_x, c.first_y, panel);
+    damage.Clear();
+    surface.Canvas().Draw(c.second_x, c.second_y, panel);
+    plain.Canvas().Draw(c.second_x, c.second_y, panel);
+    EXPECT_EQ(PixelsOf(surface), PixelsOf(plain));
+    std::vector<TRect> shown;
+    for (int i = 0; i < damage.Count(); ++i) shown.push_back(damage[i]);
+    EXPECT_EQ(shown, c.damage);
+  }
+}
+
+TEST(CanvasTest, ABitmapCopiedAgainAfterEitherSideChangedIsACopyAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(TBitmap& source, TBitmap& copy)> change;
+  } cases[] = {
+      {"nothing changed", [](TBitmap&, TBitmap&) {}},
+      {"source drawn on", [](TBitmap& s, TBitmap&) { s.Canvas().Brush.Color = kRed; s.Canvas().FillRect({0, 0, 2, 1}); }},
+      {"copy drawn on", [](TBitmap&, TBitmap& c) { c.Canvas().Brush.Color = kRed; c.Canvas().FillRect({1, 1, 3, 2}); }},
+      {"copy's pixel set", [](TBitmap&, TBitmap& c) { c.SetPixel(0, 0, kRed); }},
+      {"copy resized and back", [](TBitmap&, TBitmap& c) { c.SetSize(1, 1); c.SetSize(4, 3); }},
+      {"copy rescaled", [](TBitmap&, TBitmap& c) { c.SetScale(2); }},
+      {"a third bitmap copied in", [](TBitmap&, TBitmap& c) { c = Painted({"+++", "+++"}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap source = Painted({"#..#", ".##.", "#..#"});
+    TBitmap copy;
+    copy = source;
+    c.change(source, copy);
+    copy = source;
+    EXPECT_EQ(copy.Width(), source.Width());
+    EXPECT_EQ(copy.Scale(), source.Scale());
+    EXPECT_EQ(PixelsOf(copy), PixelsOf(source));
+  }
 }
 
 }  // namespace
