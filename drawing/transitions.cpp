@@ -1,5 +1,8 @@
 #include "drawing/transitions.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace kvelo {
 namespace {
 
@@ -61,8 +64,22 @@ bool SlideInFromTop(const Stage& s, TransitionState& t, Int x, Int y) { return S
 bool SlideInFromBottom(const Stage& s, TransitionState& t, Int x, Int y) { return Slide(s, t, Edge::Bottom, x, y); }
 
 Int UnchangedFramesOfSlideInFromTop(const Stage& s, TransitionState t, Int x, Int y, Int limit) {
+  // A panel of one colour (the black one that erases a strip) changes
+  // nothing while every row it comes down to already has its colour there:
+  // each row is looked at once, not once a frame.
+  TColor colour = clBlack;
+  const bool one_colour = s.Panel.Scale() == s.Screen.Scale() && s.Panel.IsOneColour(&colour);
+  int looked_at_until = INT_MIN;  // the rows above this are known to have the colour
   Int frames = 0;
-  while (frames < limit && NextSlidePosition(s, t, Edge::Top, x, y) && s.Screen.DrawChangesNothing(t.CurX, t.CurY, s.Panel)) {
+  while (frames < limit && NextSlidePosition(s, t, Edge::Top, x, y)) {
+    if (one_colour) {
+      const int bottom = t.CurY + s.Panel.Height();
+      const int top = std::max<int>(t.CurY, looked_at_until);
+      if (!s.Screen.AreaHasColour({t.CurX, top, t.CurX + s.Panel.Width(), bottom}, colour)) break;
+      looked_at_until = std::max(looked_at_until, bottom);
+    } else if (!s.Screen.DrawChangesNothing(t.CurX, t.CurY, s.Panel)) {
+      break;
+    }
     t.Busy = 999;
     ++frames;
   }

@@ -38,7 +38,10 @@ void TApplication::FireDueTimers(int64_t now) {
       const bool quiet = t->QuietFirings > 0;
       if (quiet) --t->QuietFirings;
       t->NextDue = (quiet ? t->NextDue : now) + std::max(t->Interval, 1);
+      t->FiringQuietly = quiet;
       if (t->OnTimer) t->OnTimer();
+      // The handler may have ended the program and destroyed the timer.
+      if (alive(t)) t->FiringQuietly = false;
     }
   }
 }

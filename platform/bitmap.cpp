@@ -38,6 +38,15 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 
 TBitmap::~TBitmap() = default;
 
+bool TBitmap::IsOneColour(TColor* colour) const {
+  if (device_width_ <= 0 || device_height_ <= 0) return false;
+  const TColor first = Row(0)[0];
+  for (int y = 0; y < device_height_; ++y)
+    if (std::any_of(Row(y), Row(y) + device_width_, [first](TColor c) { return c != first; })) return false;
+  *colour = first;
+  return true;
+}
+
 void TBitmap::SetSize(int logical_width, int logical_height) {
   assert(!external_ && "a window surface is sized by its host");
   logical_width = std::max(logical_width, 0);

@@ -62,6 +62,8 @@ class TBitmap {
     return Pixels() + static_cast<size_t>(y) * pitch_;
   }
   TColor Pixel(int x, int y) const { return Row(y)[x]; }
+  // Whether every pixel has one colour, and which; false for an empty bitmap.
+  bool IsOneColour(TColor* colour) const;
   void SetPixel(int x, int y, TColor color) { Row(y)[x] = color; }
   int Pitch() const { return pitch_; }
 
@@ -74,6 +76,10 @@ class TBitmap {
   // Window surfaces record what changed, in device pixels, for the host to show.
   void TrackDamage(DamageList* damage) { damage_ = damage; }
   bool TracksDamage() const { return damage_ != nullptr; }
+  // While set, the canvas leaves the pixels alone (its pen still moves): for
+  // drawing that is known to change nothing, whose result is the same.
+  void SkipDrawing(bool skip) { skip_drawing_ = skip; }
+  bool DrawingSkipped() const { return skip_drawing_; }
   void DamageDevice(const TRect& rect) {
     if (damage_) damage_->Add(rect.Intersect({0, 0, device_width_, device_height_}));
   }
@@ -96,6 +102,7 @@ class TBitmap {
   std::vector<TColor> palette_;
   std::unique_ptr<TCanvas> canvas_;
   DamageList* damage_ = nullptr;
+  bool skip_drawing_ = false;
   // Bitmaps with the same nonzero number hold the same pixels: one is a copy
   // of the other and neither has been written since. The date block copies
   // its picture into the panel on every tick of its slide; this makes all

@@ -3,6 +3,7 @@
 // pixels thick and copies keep the source's own resolution where it has one.
 #include "platform/canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +18,7 @@ TRect ToDevice(const TRect& r, int s) { return {r.Left * s, r.Top * s, r.Right *
 }  // namespace
 
 void TCanvas::FillDevice(const TRect& device, TColor color) {
+  if (target_.DrawingSkipped()) return;
   const TRect r = device.Intersect({0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
   if (r.IsEmpty()) return;
   for (int y = r.Top; y < r.Bottom; ++y) std::fill(target_.Row(y) + r.Left, target_.Row(y) + r.Right, color);
@@ -86,6 +88,7 @@ TRect TCanvas::CopyArea(int dx, int dy, const TBitmap& source) const {
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
+  if (target_.DrawingSkipped()) return;
   const int s = target_.Scale();
   if (source.Scale() != s) {
     // A picture of another resolution is resampled in whole pixels.
@@ -132,7 +135,18 @@ bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {
   return true;
 }
 
+int TCanvas::Scale() const { return target_.Scale(); }
+
+bool TCanvas::AreaHasColour(const TRect& rect, TColor colour) const {
+  const TRect r = ToDevice(rect.Intersect({0, 0, target_.Width(), target_.Height()}), target_.Scale());
+  for (int y = r.Top; y < r.Bottom; ++y)
+    if (std::any_of(target_.Row(y) + r.Left, target_.Row(y) + r.Right, [colour](TColor c) { return c != colour; }))
+      return false;
+  return true;
+}
+
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
+  if (target_.DrawingSkipped()) return;
   const int s = target_.Scale();
   const TRect device = ToDevice(rect, s);
   const long dw = device.Width(), dh = device.Height();
@@ -152,10 +166,11 @@ TSize TCanvas::TextExtent(std::string_view text) const { return CurrentFontEngin
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
   const TSize extent = TextExtent(text);
+  pen_position_ = {x + extent.Width, y};
+  if (target_.DrawingSkipped()) return;
   FillRect({x, y, x + extent.Width, y + extent.Height});
   CurrentFontEngine().DrawGlyphs(Font, text, target_, x, y, Brush.Color);
   target_.DamageDevice(ToDevice({x, y, x + extent.Width, y + extent.Height}, target_.Scale()));
-  pen_position_ = {x + extent.Width, y};
 }
 
 }  // namespace kvelo

@@ -40,6 +40,9 @@ class TCanvas {
   void Draw(int x, int y, const TBitmap& source);
   // Whether that copy would leave every pixel as it is.
   bool DrawChangesNothing(int x, int y, const TBitmap& source) const;
+  int Scale() const;  // the target's
+  // Whether every pixel of the rectangle, clipped to the bitmap, has `colour`.
+  bool AreaHasColour(const TRect& rect, TColor colour) const;
   // Scaled copy into `rect`, repeating or dropping whole rows and columns.
   void StretchDraw(const TRect& rect, const TBitmap& source);
   // Opaque text: the cell TextExtent(text) at (x, y) is filled with the brush

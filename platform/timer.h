@@ -28,6 +28,7 @@ class TTimer {
 
   int64_t NextDue = 0;   // the next firing, milliseconds on the application's clock
   int QuietFirings = 0;  // how many firings from NextDue on are quiet
+  bool FiringQuietly = false;  // while the handler runs a firing promised quiet
   // The first firing that is not quiet: the loop need not wake before it.
   int64_t WakeDue() const { return NextDue + static_cast<int64_t>(QuietFirings) * Interval; }
 

@@ -174,7 +174,11 @@ void TForm1::Timer1Timer() {
   JiggleCursor();
   CollectVerseFile(*this);
   if (FirstTick) InitialiseTimeline(*this);
+  // A tick forecast as quiet draws nothing that is not already on the
+  // screen: its drawing is left out (the panel is still prepared).
+  Surface.SkipDrawing(Timer1.FiringQuietly);
   RunStep(*this);
+  Surface.SkipDrawing(false);
   // The message loop may sleep through the ticks that change nothing on
   // the screen; a new forecast where the last one ends.
   if (Timer1.QuietFirings == 0) Timer1.QuietFor(QuietTicksAhead(*this));

@@ -1,7 +1,8 @@
 // Quiet ticks: a loop that sleeps through the ticks that draw nothing and
-// runs them when it wakes gives the same frame at every tick, and the same
-// state, as one that wakes for every tick; input during a long sleep still
-// ends the saver at once.
+// runs them when it wakes (leaving their drawing out) gives the same frame
+// at every tick, and the same state, as one that wakes for every tick and
+// draws all of every tick; input during a long sleep still ends the saver
+// at once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,11 +50,15 @@ struct TickRecord {
   int64_t Clock;
 };
 
-// Records every tick of the saver's timer.
-void RecordTicks(SaverRig& rig, std::vector<TickRecord>& ticks, int& wraps) {
+enum class Forecasts { Kept, Dropped };
+
+// Records every tick of the saver's timer. With the forecasts dropped no
+// tick is ever taken as quiet, so every one draws all it would draw.
+void RecordTicks(SaverRig& rig, std::vector<TickRecord>& ticks, int& wraps, Forecasts forecasts = Forecasts::Kept) {
   std::function<void()> tick = rig.f.Timer1.OnTimer;
-  rig.f.Timer1.OnTimer = [&rig, &ticks, &wraps, tick] {
+  rig.f.Timer1.OnTimer = [&rig, &ticks, &wraps, tick, forecasts] {
     tick();
+    if (forecasts == Forecasts::Dropped) rig.f.Timer1.QuietFor(0);
     ticks.push_back({ScreenHash(rig.host.Screen()), rig.host.Milliseconds()});
     if (rig.f.Step == 0) ++wraps;
   };
@@ -87,7 +92,7 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
     SaverRig waking(c.width, c.height, c.today, c.seed, {"/s"}, "/nonexistent/", {}, FileReading::InTick, c.scale);
     std::vector<TickRecord> woken;
     int woken_wraps = 0;
-    RecordTicks(waking, woken, woken_wraps);
+    RecordTicks(waking, woken, woken_wraps, Forecasts::Dropped);
     waking.Tick(static_cast<long>(slept.size()));
 
     ASSERT_EQ(woken.size(), slept.size());

@@ -3,6 +3,8 @@
 // once; it need not wake before the first firing that is not quiet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hosts/headless/headless_host.h"
 #include "platform/application.h"
 #include "platform/timer.h"
@@ -34,8 +36,9 @@ TEST(TimerTest, QuietFiringsRunWhenTheLoopWakesAndLateOnesAreNotRepeated) {
     TTimer timer(app);
     timer.Interval = 30;
     timer.NextDue = 30;
-    int fired = 0;
+    int fired = 0, fired_quietly = 0;
     timer.OnTimer = [&] {
+      if (timer.FiringQuietly) ++fired_quietly;
       if (++fired == 1) timer.QuietFor(c.quiet);
     };
     app.FireDueTimers(30);
@@ -43,6 +46,9 @@ TEST(TimerTest, QuietFiringsRunWhenTheLoopWakesAndLateOnesAreNotRepeated) {
     fired = 1;
     app.FireDueTimers(c.wake);
     EXPECT_EQ(fired - 1, c.firings);
+    // The handler knows which of them were promised quiet.
+    EXPECT_EQ(fired_quietly, std::min(c.firings, c.quiet));
+    EXPECT_FALSE(timer.FiringQuietly);
     EXPECT_EQ(app.NextTimerDue(), c.next_due);
     EXPECT_EQ(app.NextTimerWake(), c.next_wake);
   }

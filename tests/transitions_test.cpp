@@ -3,6 +3,7 @@
 // that every one of them adds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "drawing/text_panel.h"
@@ -239,6 +240,49 @@ TEST(SlideTest, BlackMarginLeavesNoTrail) {
     const long outside = testing::NonBlackPixels(rig.host.Screen()) -
                          testing::NonBlackPixels(rig.host.Screen(), {30, 55, 70, 95});
     EXPECT_EQ(outside == 0, margin) << (margin ? "with" : "without") << " margin";
+  }
+}
+
+// The forecast of a slide from the top is exactly the frames that, drawn,
+// leave the screen as it was.
+TEST(SlideTest, ForecastOfATopSlideCountsTheFramesThatChangeNothing) {
+  struct Case {
+    const char* name;
+    TColor panel;     // the panel's colour; its lower half white when `two_colours`
+    bool two_colours;
+    TRect on_screen;  // a grey rectangle drawn first
+    int scale;
+  } cases[] = {
+      {"black panel over black", clBlack, false, {}, 1},
+      {"black panel towards a grey rectangle", clBlack, false, {30, 70, 34, 72}, 1},
+      {"black panel beside it", clBlack, false, {120, 10, 130, 20}, 1},
+      {"grey panel towards a grey rectangle", kGrey, false, {0, 40, 200, 200}, 1},
+      {"black and white panel", clBlack, true, {30, 90, 34, 92}, 1},
+      {"black panel at scale 2", clBlack, false, {30, 50, 31, 51}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaverRig rig(200 * c.scale, 150 * c.scale, {15, 7, 2001}, 1, {"/s"}, "/nonexistent/", {}, FileReading::InTick,
+                 c.scale);
+    FillPanel(rig.f, 60, 30, c.panel);
+    if (c.two_colours) {
+      for (int y = 15; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) rig.f.Panel.SetPixel(x, y, clWhite);
+    }
+    rig.f.Canvas().Brush.Color = kGrey;
+    rig.f.Canvas().FillRect(c.on_screen);
+    const TBitmap before = rig.host.Screen();
+    const Int forecast = UnchangedFramesOfSlideInFromTop(StageOf(rig.f), rig.f, 10, 60, 2000);
+    int unchanged = 0;
+    do {
+      OnSaver(SlideInFromTop, rig.f, 10, 60);
+      bool same = true;
+      for (int y = 0; y < before.DeviceHeight() && same; ++y)
+        same = std::equal(before.Row(y), before.Row(y) + before.DeviceWidth(), rig.host.Screen().Row(y));
+      if (!same || rig.f.Busy == 0) break;
+      ++unchanged;
+    } while (true);
+    EXPECT_EQ(forecast, unchanged);
   }
 }
 
