@@ -106,8 +106,16 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   // On a window's surface most of a sliding panel is already in place (black
   // rows, a sky on black): only the pixels that differ are written and shown,
   // each run of changed rows as one rectangle.
+  constexpr int kRowsAhead = 2;
+  const auto prefetch = [&](int ty) {
+    if (ty >= r.Bottom) return;
+    PrefetchRow(target_.Row(ty) + r.Left, r.Width());
+    PrefetchRow(source.Row(ty - dy) + (r.Left - dx), r.Width());
+  };
+  for (int ty = r.Top; ty < r.Top + kRowsAhead; ++ty) prefetch(ty);
   TRect run;
   for (int ty = r.Top; ty < r.Bottom; ++ty) {
+    prefetch(ty + kRowsAhead);
     uint32_t* to = target_.Row(ty) + r.Left;
     const uint32_t* from = source.Row(ty - dy) + (r.Left - dx);
     const RowSpan changed = DifferingSpan(to, from, r.Width());

@@ -26,4 +26,10 @@ RowSpan DifferingSpan(const uint32_t* a, const uint32_t* b, int count) {
   return {left, right};
 }
 
+void PrefetchRow(const uint32_t* row, int count) {
+  constexpr int kPixelsPerLine = 64 / sizeof(uint32_t);
+  for (int i = 0; i < count; i += kPixelsPerLine) __builtin_prefetch(row + i);
+  __builtin_prefetch(row + count - 1);
+}
+
 }  // namespace kvelo

@@ -13,4 +13,11 @@ struct RowSpan {
 // The smallest span of the `count` pixels outside which `a` and `b` agree.
 RowSpan DifferingSpan(const uint32_t* a, const uint32_t* b, int count);
 
+// Asks for the `count` pixels of a row to be brought into the cache ahead
+// of their use. Between two frames of an animation 30 ms go by, enough for
+// the screen and the panel to leave the caches; one row after another they
+// would each be waited for, and the rows of a wide screen lie on pages of
+// their own, where the processor's own prefetching stops.
+void PrefetchRow(const uint32_t* row, int count);
+
 }  // namespace kvelo
