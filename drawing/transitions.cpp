@@ -47,14 +47,58 @@ bool Slide(const Stage& s, TransitionState& t, Edge edge, Int x, Int y) {
   return true;
 }
 
-void HorizontalLine(TCanvas& canvas, int left, int right, int row) {
-  canvas.MoveTo(left, row);
-  canvas.LineTo(right, row);
-}
+// The lines one call of the hatch wipe draws, from and to as LineTo takes them.
+struct WipeLines {
+  TPoint From[3], To[3];
+  int Count = 0;
+};
 
-void VerticalLine(TCanvas& canvas, int column, int top, int bottom) {
-  canvas.MoveTo(column, top);
-  canvas.LineTo(column, bottom);
+// Five passes over the rectangle: every other row from the top, every other
+// column, every fourth row offset by one, every fourth column, and the rows
+// still open. Each call draws one group of two or three lines: this moves
+// the wipe on by one call and gives its lines, or false when it has ended.
+bool NextHatchWipeLines(const Stage& s, TransitionState& t, Int left, Int top, Int right, Int bottom, WipeLines& lines) {
+  const Int L = Wrap16(left + s.OffsetX), R = Wrap16(right + s.OffsetX);
+  const Int T = Wrap16(top + s.OffsetY), B = Wrap16(bottom + s.OffsetY);
+  if (t.Busy == 0) {
+    t.WipePhase = 1;
+    t.CurY = T;
+    t.CurX = L;
+  }
+  if (t.WipePhase == 5 && t.CurY >= B) {
+    t.Busy = 0;
+    return false;
+  }
+  t.Busy = 999;
+  switch (t.WipePhase) {
+    case 1: t.CurY = Wrap16(t.CurY + 2); break;
+    case 2: t.CurX = Wrap16(t.CurX + 2); break;
+    case 3: t.CurY = Wrap16(t.CurY + 4); break;
+    case 4: t.CurX = Wrap16(t.CurX + 4); break;
+    default: t.CurY = Wrap16(t.CurY + 4); break;
+  }
+  // A phase that has passed its bound hands over in the same call.
+  if (t.WipePhase == 1 && t.CurY > B) { t.WipePhase = 2; t.CurX = L; }
+  if (t.WipePhase == 2 && t.CurX > R) { t.WipePhase = 3; t.CurY = Wrap16(T - 1); }
+  if (t.WipePhase == 3 && t.CurY > B) { t.WipePhase = 4; t.CurX = Wrap16(L - 1); }
+  if (t.WipePhase == 4 && t.CurX > R) { t.WipePhase = 5; t.CurY = Wrap16(T + 1); }
+  lines.Count = 0;
+  if (t.WipePhase == 2 || t.WipePhase == 4) {
+    const int d = t.WipePhase == 2 ? 2 : 4;
+    for (int i = 0; i < 3; ++i) {
+      lines.From[lines.Count] = {t.CurX + i * d, T};
+      lines.To[lines.Count++] = {t.CurX + i * d, B};
+    }
+    t.CurX = Wrap16(t.CurX + 2 * d);
+  } else {
+    const int d = t.WipePhase == 1 ? 2 : 4;
+    for (int i = 0; i < 2; ++i) {
+      lines.From[lines.Count] = {L, t.CurY + i * d};
+      lines.To[lines.Count++] = {R, t.CurY + i * d};
+    }
+    t.CurY = Wrap16(t.CurY + d);
+  }
+  return true;
 }
 
 }  // namespace
@@ -113,47 +157,41 @@ bool ZoomIn(const Stage& s, TransitionState& t, Int x, Int y) {
   return true;
 }
 
-// Five passes over the rectangle: every other row from the top, every other
-// column, every fourth row offset by one, every fourth column, and the rows
-// still open. Each call draws one group of two or three lines.
 bool HatchWipe(const Stage& s, TransitionState& t, Int left, Int top, Int right, Int bottom) {
-  const Int L = Wrap16(left + s.OffsetX), R = Wrap16(right + s.OffsetX);
-  const Int T = Wrap16(top + s.OffsetY), B = Wrap16(bottom + s.OffsetY);
   TCanvas& canvas = s.Screen;
   if (t.Busy == 0) {
-    t.WipePhase = 1;
-    t.CurY = T;
-    t.CurX = L;
     canvas.Pen.Width = 1;
     canvas.Pen.Color = clBlack;
   }
-  if (t.WipePhase == 5 && t.CurY >= B) {
-    t.Busy = 0;
-    return false;
-  }
-  t.Busy = 999;
-  switch (t.WipePhase) {
-    case 1: t.CurY = Wrap16(t.CurY + 2); break;
-    case 2: t.CurX = Wrap16(t.CurX + 2); break;
-    case 3: t.CurY = Wrap16(t.CurY + 4); break;
-    case 4: t.CurX = Wrap16(t.CurX + 4); break;
-    default: t.CurY = Wrap16(t.CurY + 4); break;
-  }
-  // A phase that has passed its bound hands over in the same call.
-  if (t.WipePhase == 1 && t.CurY > B) { t.WipePhase = 2; t.CurX = L; }
-  if (t.WipePhase == 2 && t.CurX > R) { t.WipePhase = 3; t.CurY = Wrap16(T - 1); }
-  if (t.WipePhase == 3 && t.CurY > B) { t.WipePhase = 4; t.CurX = Wrap16(L - 1); }
-  if (t.WipePhase == 4 && t.CurX > R) { t.WipePhase = 5; t.CurY = Wrap16(T + 1); }
-  if (t.WipePhase == 2 || t.WipePhase == 4) {
-    const int d = t.WipePhase == 2 ? 2 : 4;
-    for (int i = 0; i < 3; ++i) VerticalLine(canvas, t.CurX + i * d, T, B);
-    t.CurX = Wrap16(t.CurX + 2 * d);
-  } else {
-    const int d = t.WipePhase == 1 ? 2 : 4;
-    for (int i = 0; i < 2; ++i) HorizontalLine(canvas, L, R, t.CurY + i * d);
-    t.CurY = Wrap16(t.CurY + d);
+  WipeLines lines;
+  if (!NextHatchWipeLines(s, t, left, top, right, bottom, lines)) return false;
+  for (int i = 0; i < lines.Count; ++i) {
+    canvas.MoveTo(lines.From[i].X, lines.From[i].Y);
+    canvas.LineTo(lines.To[i].X, lines.To[i].Y);
   }
   return true;
+}
+
+Int UnchangedCallsOfHatchWipe(const Stage& s, TransitionState t, Int left, Int top, Int right, Int bottom, Int limit) {
+  // The lines are black and one pixel wide, as the wipe's first call sets
+  // the pen; the call that ends the wipe draws nothing.
+  TCanvas& canvas = s.Screen;
+  const TPen pen = canvas.Pen;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clBlack;
+  Int calls = 0;
+  WipeLines lines;
+  while (calls < limit) {
+    const bool drawing = NextHatchWipeLines(s, t, left, top, right, bottom, lines);
+    bool changes = false;
+    for (int i = 0; drawing && i < lines.Count && !changes; ++i)
+      changes = !canvas.StraightLineChangesNothing(lines.From[i], lines.To[i]);
+    if (changes) break;
+    ++calls;
+    if (!drawing) break;
+  }
+  canvas.Pen = pen;
+  return calls;
 }
 
 }  // namespace kvelo

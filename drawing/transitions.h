@@ -35,5 +35,9 @@ Int UnchangedFramesOfSlideInFromTop(const Stage& stage, TransitionState t, Int x
 bool ZoomIn(const Stage& stage, TransitionState& t, Int x, Int y);
 // Erases the rectangle with black hatch lines in five interleaved passes.
 bool HatchWipe(const Stage& stage, TransitionState& t, Int left, Int top, Int right, Int bottom);
+// How many of the coming calls of HatchWipe, from the progress in `t`, would
+// leave the screen as it is (lines over black, and the call that ends it),
+// up to `limit`.
+Int UnchangedCallsOfHatchWipe(const Stage& stage, TransitionState t, Int left, Int top, Int right, Int bottom, Int limit);
 
 }  // namespace kvelo

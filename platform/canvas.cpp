@@ -51,21 +51,30 @@ void TCanvas::PlotPen(int x, int y) {
   if (!r.IsEmpty()) FillDevice(ToDevice(r, target_.Scale()), Pen.Color);
 }
 
+TRect TCanvas::StraightLineSpan(TPoint from, TPoint to) const {
+  // From the start point up to the pixel before the end point, as thick as
+  // the pen.
+  const int x = to.X, y = to.Y;
+  TRect r = from.Y == y ? (x > from.X ? TRect{from.X, y, x, y + 1} : TRect{x + 1, y, from.X + 1, y + 1})
+                        : (y > from.Y ? TRect{x, from.Y, x + 1, y} : TRect{x, y + 1, x + 1, from.Y + 1});
+  const int w = std::max(Pen.Width, 1);
+  const int grow = (w - 1) / 2;
+  return {r.Left - grow, r.Top - grow, r.Right + (w - 1 - grow), r.Bottom + (w - 1 - grow)};
+}
+
+bool TCanvas::StraightLineChangesNothing(TPoint from, TPoint to) const {
+  return from == to || AreaHasColour(StraightLineSpan(from, to), Pen.Color);
+}
+
 void TCanvas::LineTo(int x, int y) {
   const TPoint from = pen_position_;
   pen_position_ = {x, y};
-  const int w = std::max(Pen.Width, 1);
   if (from == TPoint{x, y}) return;
   if (from.Y == y || from.X == x) {
-    // The saver's lines are all horizontal or vertical: fill them as spans,
-    // from the start point up to the pixel before the end point.
-    TRect r = from.Y == y ? (x > from.X ? TRect{from.X, y, x, y + 1} : TRect{x + 1, y, from.X + 1, y + 1})
-                          : (y > from.Y ? TRect{x, from.Y, x + 1, y} : TRect{x, y + 1, x + 1, from.Y + 1});
-    const int grow = (w - 1) / 2;
-    r = {r.Left - grow, r.Top - grow, r.Right + (w - 1 - grow), r.Bottom + (w - 1 - grow)};
+    // The saver's lines are all horizontal or vertical: fill them as spans.
     const TBrush saved = Brush;
     Brush.Color = Pen.Color;
-    FillRect(r);
+    FillRect(StraightLineSpan(from, {x, y}));
     Brush = saved;
     return;
   }

@@ -36,6 +36,9 @@ class TCanvas {
   void MoveTo(int x, int y) { pen_position_ = {x, y}; }
   // Draws from the pen position up to, but not including, (x, y).
   void LineTo(int x, int y);
+  // Whether a horizontal or vertical line from `from` to `to` in the pen
+  // would leave every pixel as it is.
+  bool StraightLineChangesNothing(TPoint from, TPoint to) const;
   // Unscaled copy with the source's top-left at (x, y).
   void Draw(int x, int y, const TBitmap& source);
   // Whether that copy would leave every pixel as it is.
@@ -55,6 +58,7 @@ class TCanvas {
  private:
   void FillDevice(const TRect& device_rect, TColor color);  // clipped, recorded as damage
   void PlotPen(int x, int y);
+  TRect StraightLineSpan(TPoint from, TPoint to) const;  // what LineTo fills for a horizontal or vertical line
   // The device pixels a copy of `source` with its top-left at device (dx, dy) covers.
   TRect CopyArea(int dx, int dy, const TBitmap& source) const;
 

@@ -140,6 +140,9 @@ Int QuietTicksAhead(TForm1& f) {
   // Step 71's black panel first slides down over black screen, above the
   // strip it erases: frames that change nothing, forecast when it begins.
   if (f.Step == 70 && f.Busy == 0) return UnchangedFramesOfSlideInFromTop(StageOf(f), f, 0, 0, kLongestForecast);
+  // The hatch wipes of steps 30 and 80: the lines that fall on black.
+  if (f.Step == 29 || f.Step == 79)
+    return UnchangedCallsOfHatchWipe(StageOf(f), f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom, kLongestForecast);
   // The coming ticks as Timer1Timer and RunStep would run them, up to the
   // first that draws; of the steps that draw nothing, only the waits, step
   // 47 and step 100 change what follows them.

@@ -195,6 +195,47 @@ TEST(HatchWipeTest, CallCountsOfEmptyAndLargeRectangles) {
   }
 }
 
+// The forecast of a hatch wipe is exactly the calls that leave the screen as
+// it was: those whose lines all fall on black, and the one that ends it.
+TEST(HatchWipeTest, ForecastCountsTheCallsThatChangeNothing) {
+  struct Case {
+    const char* name;
+    TRect grey;  // drawn on the screen first
+    int scale;
+    bool started;  // the forecast made after the wipe's first call
+  } cases[] = {
+      {"all black", {}, 1, false},
+      {"grey in the fifth pass's rows only", {40, 31, 41, 32}, 1, false},
+      {"grey in a column", {45, 50, 46, 51}, 1, true},
+      {"grey outside the rectangle", {5, 5, 9, 9}, 1, false},
+      {"grey at scale 2", {40, 31, 41, 32}, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaverRig rig(200 * c.scale, 120 * c.scale, {15, 7, 2001}, 1, {"/s"}, "/nonexistent/", {}, FileReading::InTick,
+                 c.scale);
+    rig.f.OffsetX = 3;
+    rig.f.OffsetY = 2;
+    rig.f.Canvas().Brush.Color = kGrey;
+    rig.f.Canvas().FillRect(c.grey);
+    if (c.started) OnSaver(HatchWipe, rig.f, 20, 20, 80, 60);
+    const TBitmap before = rig.host.Screen();
+    const Int forecast = UnchangedCallsOfHatchWipe(StageOf(rig.f), rig.f, 20, 20, 80, 60, 2000);
+    int unchanged = 0;
+    bool ended = false;
+    while (!ended) {
+      OnSaver(HatchWipe, rig.f, 20, 20, 80, 60);
+      ended = rig.f.Busy == 0;
+      bool same = true;
+      for (int y = 0; y < before.DeviceHeight() && same; ++y)
+        same = std::equal(before.Row(y), before.Row(y) + before.DeviceWidth(), rig.host.Screen().Row(y));
+      if (!same) break;
+      ++unchanged;
+    }
+    EXPECT_EQ(forecast, unchanged);
+  }
+}
+
 TEST(SlideTest, EightyFivePixelPanelFromTheLeftTo130) {
   SaverRig rig(400, 200);
   FillPanel(rig.f, 85, 30, clWhite);
