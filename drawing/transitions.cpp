@@ -101,6 +101,43 @@ bool NextHatchWipeLines(const Stage& s, TransitionState& t, Int left, Int top, I
   return true;
 }
 
+// What one frame of the zoom covers: the panel stretched into `Rect`, or
+// from full size on copied whole with its top-left at (Left, Top).
+struct ZoomFrame {
+  bool Stretched = false;
+  TRect Rect;
+  int Left = 0, Top = 0;
+};
+
+// Moves the zoom on by one call and gives its frame, or false when it has
+// ended (a call that draws nothing).
+bool NextZoomFrame(const Stage& s, TransitionState& t, Int x, Int y, ZoomFrame& frame) {
+  const Int tx = Wrap16(x + s.OffsetX);
+  const Int ty = Wrap16(y + s.OffsetY);
+  const long W = s.Panel.Width(), H = s.Panel.Height();
+  const long CX = tx + NearestQuotient(W, 2);
+  const long CY = ty + NearestQuotient(H, 2);
+  if (t.Busy > 20) {
+    t.Busy = 0;
+    return false;
+  }
+  t.Busy = Wrap16(t.Busy + 1);
+  const long k = t.Busy;
+  // Edges of a rectangle k/20 of the panel's size around the centre, each
+  // rounded once from its exact fraction (a half-size such as 61.5 must not
+  // pick up a floating-point error and round the other way).
+  t.ZoomRect.Left = Wrap16(NearestQuotient(40 * CX - W * k, 40));
+  t.ZoomRect.Top = Wrap16(NearestQuotient(40 * CY - H * k, 40));
+  t.ZoomRect.Right = Wrap16(NearestQuotient(40 * CX + W * k, 40));
+  t.ZoomRect.Bottom = Wrap16(NearestQuotient(40 * CY + H * k, 40));
+  const ZoomRectangle& r = t.ZoomRect;
+  frame.Stretched = r.Bottom - r.Top < H && r.Right - r.Left < W;
+  frame.Rect = {r.Left, r.Top, r.Right, r.Bottom};
+  frame.Left = static_cast<int>(CX - NearestQuotient(W, 2));
+  frame.Top = static_cast<int>(CY - NearestQuotient(H, 2));
+  return true;
+}
+
 }  // namespace
 
 bool SlideInFromLeft(const Stage& s, TransitionState& t, Int x, Int y) { return Slide(s, t, Edge::Left, x, y); }
@@ -131,30 +168,35 @@ Int UnchangedFramesOfSlideInFromTop(const Stage& s, TransitionState t, Int x, In
 }
 
 bool ZoomIn(const Stage& s, TransitionState& t, Int x, Int y) {
-  const Int tx = Wrap16(x + s.OffsetX);
-  const Int ty = Wrap16(y + s.OffsetY);
-  const long W = s.Panel.Width(), H = s.Panel.Height();
-  const long CX = tx + NearestQuotient(W, 2);
-  const long CY = ty + NearestQuotient(H, 2);
-  if (t.Busy > 20) {
-    t.Busy = 0;
-    return false;
-  }
-  t.Busy = Wrap16(t.Busy + 1);
-  const long k = t.Busy;
-  // Edges of a rectangle k/20 of the panel's size around the centre, each
-  // rounded once from its exact fraction (a half-size such as 61.5 must not
-  // pick up a floating-point error and round the other way).
-  t.ZoomRect.Left = Wrap16(NearestQuotient(40 * CX - W * k, 40));
-  t.ZoomRect.Top = Wrap16(NearestQuotient(40 * CY - H * k, 40));
-  t.ZoomRect.Right = Wrap16(NearestQuotient(40 * CX + W * k, 40));
-  t.ZoomRect.Bottom = Wrap16(NearestQuotient(40 * CY + H * k, 40));
-  const ZoomRectangle& r = t.ZoomRect;
-  if (r.Bottom - r.Top < H && r.Right - r.Left < W)
-    s.Screen.StretchDraw({r.Left, r.Top, r.Right, r.Bottom}, s.Panel);
+  ZoomFrame frame;
+  if (!NextZoomFrame(s, t, x, y, frame)) return false;
+  if (frame.Stretched)
+    s.Screen.StretchDraw(frame.Rect, s.Panel);
   else
-    s.Screen.Draw(static_cast<int>(CX - NearestQuotient(W, 2)), static_cast<int>(CY - NearestQuotient(H, 2)), s.Panel);
+    s.Screen.Draw(frame.Left, frame.Top, s.Panel);
   return true;
+}
+
+Int UnchangedFramesOfZoomIn(const Stage& s, TransitionState t, Int x, Int y, Int limit) {
+  // Only a panel of one colour is looked at (an empty line of the date
+  // block): a frame of it changes nothing where its area has that colour.
+  TColor colour = clBlack;
+  if (s.Panel.Scale() != s.Screen.Scale() || !s.Panel.IsOneColour(&colour)) return 0;
+  Int frames = 0;
+  ZoomFrame frame;
+  while (frames < limit) {
+    const bool drawing = NextZoomFrame(s, t, x, y, frame);
+    if (drawing) {
+      // A stretch of a panel of one colour fills its rectangle with it.
+      const TRect area = frame.Stretched ? frame.Rect
+                                         : TRect{frame.Left, frame.Top, frame.Left + s.Panel.Width(),
+                                                 frame.Top + s.Panel.Height()};
+      if (!s.Screen.AreaHasColour(area, colour)) break;
+    }
+    ++frames;
+    if (!drawing) break;
+  }
+  return frames;
 }
 
 bool HatchWipe(const Stage& s, TransitionState& t, Int left, Int top, Int right, Int bottom) {

@@ -33,6 +33,10 @@ bool SlideInFromBottom(const Stage& stage, TransitionState& t, Int x, Int y);
 Int UnchangedFramesOfSlideInFromTop(const Stage& stage, TransitionState t, Int x, Int y, Int limit);
 // Panel grows from the centre of its place at (x, y), 21 frames.
 bool ZoomIn(const Stage& stage, TransitionState& t, Int x, Int y);
+// How many of the coming calls of ZoomIn, from the progress in `t`, would
+// leave the screen as it is, the call that ends it included, up to `limit`;
+// found for a panel of one colour only, 0 for any other.
+Int UnchangedFramesOfZoomIn(const Stage& stage, TransitionState t, Int x, Int y, Int limit);
 // Erases the rectangle with black hatch lines in five interleaved passes.
 bool HatchWipe(const Stage& stage, TransitionState& t, Int left, Int top, Int right, Int bottom);
 // How many of the coming calls of HatchWipe, from the progress in `t`, would

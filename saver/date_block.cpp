@@ -22,6 +22,13 @@ void EndOfSubStep(TForm1& f, bool holds) {
   f.LineNo = Wrap16(f.LineNo + 1);
 }
 
+// The top-left of text line `line` (0 to 3), with the panel's font set.
+TPoint LinePlace(TForm1& f, const TImage& datePicture, int line) {
+  const Int W = Wrap16(datePicture.Width());
+  const Int H = Wrap16(f.Panel.Canvas().TextHeight("Hj"));
+  return {Wrap16(f.TextLeft + W + 20), Wrap16(f.TextTop + line * (H + 5))};
+}
+
 }  // namespace
 
 TColor DateBlockColour(SaverState& f) {
@@ -35,27 +42,17 @@ void ShowDateBlock(TForm1& f, const TImage& datePicture, const TImage& erasePict
   const CivilDate today = f.Application.Rt.Today();
   const ShortString& weekday = WeekdayName(DayOfWeek(today));
   const Int W = Wrap16(datePicture.Width());
-  const Int H = Wrap16(f.Panel.Canvas().TextHeight("Hj"));
-  const Int x = Wrap16(f.TextLeft + W + 20);
-  const auto line_y = [&](int line) { return Wrap16(f.TextTop + line * (H + 5)); };
+  const auto zoom_line = [&](int line, const ShortString& text) {
+    const TPoint place = LinePlace(f, datePicture, line);
+    DrawTextPanel(f.Panel, text);
+    EndOfSubStep(f, ZoomIn(StageOf(f), f, place.X, place.Y));
+  };
 
   switch (f.LineNo) {
-    case 0:
-      DrawTextPanel(f.Panel, kDnesJe + weekday);
-      EndOfSubStep(f, ZoomIn(StageOf(f), f, x, line_y(0)));
-      break;
-    case 1:
-      DrawTextPanel(f.Panel, ShortDateText(today));
-      EndOfSubStep(f, ZoomIn(StageOf(f), f, x, line_y(1)));
-      break;
-    case 2:
-      DrawTextPanel(f.Panel, f.FeastName);
-      EndOfSubStep(f, ZoomIn(StageOf(f), f, x, line_y(2)));
-      break;
-    case 3:
-      DrawTextPanel(f.Panel, f.SeasonName);
-      EndOfSubStep(f, ZoomIn(StageOf(f), f, x, line_y(3)));
-      break;
+    case 0: zoom_line(0, kDnesJe + weekday); break;
+    case 1: zoom_line(1, ShortDateText(today)); break;
+    case 2: zoom_line(2, f.FeastName); break;
+    case 3: zoom_line(3, f.SeasonName); break;
     case 4:
       // The black panel lands where the previous cycle drew its verse picture.
       ClearPanel(f.Panel, Wrap16(erasePicture.Width()), Wrap16(erasePicture.Height()));
@@ -76,6 +73,14 @@ void ShowDateBlock(TForm1& f, const TImage& datePicture, const TImage& erasePict
     default:
       break;
   }
+}
+
+Int QuietTicksOfDateBlock(TForm1& f, const TImage& datePicture, Int limit) {
+  // A line's zoom under way, its panel drawn: an empty line (no feast, the
+  // season of Holy Saturday) zooms a black panel over black.
+  if (f.LineNo < 0 || f.LineNo > 3 || f.Busy == 0) return 0;
+  const TPoint place = LinePlace(f, datePicture, f.LineNo);
+  return UnchangedFramesOfZoomIn(StageOf(f), f, place.X, place.Y, limit);
 }
 
 }  // namespace kvelo

@@ -140,6 +140,8 @@ Int QuietTicksAhead(TForm1& f) {
   // Step 71's black panel first slides down over black screen, above the
   // strip it erases: frames that change nothing, forecast when it begins.
   if (f.Step == 70 && f.Busy == 0) return UnchangedFramesOfSlideInFromTop(StageOf(f), f, 0, 0, kLongestForecast);
+  // Step 10's date block: the zoom of an empty line.
+  if (f.Step == 9) return QuietTicksOfDateBlock(f, f.datobr, kLongestForecast);
   // The hatch wipes of steps 30 and 80: the lines that fall on black.
   if (f.Step == 29 || f.Step == 79)
     return UnchangedCallsOfHatchWipe(StageOf(f), f, f.TextLeft, f.TextTop, f.TextRight, f.TextBottom, kLongestForecast);

@@ -72,7 +72,8 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
     int scale;
   } cases[] = {{640, 480, {25, 12, 2024}, 7, 1},      // Christmas
                {800, 600, {31, 3, 2024}, 1234, 1},    // Easter Sunday
-               {1280, 960, {24, 12, 2024}, 3, 2}};    // a HiDPI screen: the forecast looks at device pixels
+               {1280, 960, {24, 12, 2024}, 3, 2},     // a HiDPI screen: the forecast looks at device pixels
+               {1024, 768, {15, 7, 2001}, 5, 1}};     // no feast: an empty line of the date block zooms
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at scale " + std::to_string(c.scale));
     // The first pass and two whole cycles, the loop asleep through quiet ticks.

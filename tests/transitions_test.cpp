@@ -74,6 +74,44 @@ TEST(ZoomInTest, HundredByFortyPanelFramesAndEnd) {
 
 // Odd widths centre on nearest(W / 2), and the exact half-size of W = 164 at
 // frame 15 (61.5) must round to even on both edges.
+// The forecast of a zoom is exactly the calls that leave the screen as it
+// was; it is made for a panel of one colour only.
+TEST(ZoomInTest, ForecastCountsTheCallsThatChangeNothing) {
+  struct Case {
+    const char* name;
+    TColor panel;
+    bool one_colour;
+    TRect grey;  // drawn on the screen first
+    int calls_before;  // of the zoom, before the forecast
+    int expected;
+  } cases[] = {
+      {"black over black: every frame and the end", clBlack, true, {}, 0, 22},
+      {"after five frames", clBlack, true, {}, 5, 17},
+      {"grey reached by frame 16", clBlack, true, {10, 10, 11, 11}, 0, 15},
+      {"a grey panel reaching grey", kGrey, true, {0, 0, 200, 100}, 0, 22},
+      {"a panel of two colours is not forecast", clBlack, false, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaverRig rig(200, 100);
+    FillPanel(rig.f, 100, 40, c.panel);
+    if (!c.one_colour) rig.f.Panel.SetPixel(0, 0, clWhite);
+    rig.f.Canvas().Brush.Color = kGrey;
+    rig.f.Canvas().FillRect(c.grey);
+    for (int i = 0; i < c.calls_before; ++i) OnSaver(ZoomIn, rig.f, 0, 0);
+    const TBitmap before = rig.host.Screen();
+    EXPECT_EQ(UnchangedFramesOfZoomIn(StageOf(rig.f), rig.f, 0, 0, 2000), c.expected);
+    // Those calls indeed change nothing, and the next one, if any, does.
+    for (int i = 0; i <= c.expected && i < 22 - c.calls_before; ++i) {
+      OnSaver(ZoomIn, rig.f, 0, 0);
+      bool same = true;
+      for (int y = 0; y < before.DeviceHeight() && same; ++y)
+        same = std::equal(before.Row(y), before.Row(y) + before.DeviceWidth(), rig.host.Screen().Row(y));
+      EXPECT_EQ(same, i < c.expected) << "call " << c.calls_before + i + 1;
+    }
+  }
+}
+
 TEST(ZoomInTest, CentresAndTiesRoundOnExactFractions) {
   struct Case {
     int width, height, k;
