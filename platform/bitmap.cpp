@@ -16,6 +16,11 @@ std::atomic<uint64_t> last_content{0};
 
 }  // namespace
 
+uint64_t TBitmap::ContentId() const {
+  if (content_ == 0 && !external_) content_ = ++last_content;
+  return content_;
+}
+
 TBitmap& TBitmap::operator=(const TBitmap& other) {
   if (this == &other) return *this;
   palette_ = other.palette_;
@@ -31,8 +36,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
   pitch_ = device_width_;
   owned_.resize(static_cast<size_t>(device_width_) * device_height_);
   for (int y = 0; y < device_height_; ++y) std::memcpy(Row(y), other.Row(y), sizeof(uint32_t) * device_width_);
-  if (other.content_ == 0 && !other.external_) other.content_ = ++last_content;
-  content_ = other.content_;
+  content_ = other.ContentId();
   return *this;
 }
 
@@ -53,6 +57,7 @@ void TBitmap::SetSize(int logical_width, int logical_height) {
   logical_height = std::max(logical_height, 0);
   if (logical_width == width_ && logical_height == height_) return;
   content_ = 0;
+  ++writes_;
   // The rest works on device pixels.
   const int width = logical_width * scale_, height = logical_height * scale_;
   const int old_width = device_width_, old_height = device_height_;
@@ -97,6 +102,7 @@ bool TBitmap::TakeAsScale(int scale) {
   assert(!external_ && "a window surface is scaled by its host");
   if (scale < 1 || device_width_ % scale != 0 || device_height_ % scale != 0) return false;
   content_ = 0;
+  ++writes_;
   scale_ = scale;
   width_ = device_width_ / scale;
   height_ = device_height_ / scale;
@@ -105,6 +111,7 @@ bool TBitmap::TakeAsScale(int scale) {
 
 void TBitmap::Attach(uint32_t* pixels, int device_width, int device_height, int pitch, int scale) {
   content_ = 0;
+  ++writes_;
   external_ = pixels;
   scale_ = std::max(scale, 1);
   device_width_ = std::max(device_width, 0);

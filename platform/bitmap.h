@@ -76,6 +76,11 @@ class TBitmap {
   // Window surfaces record what changed, in device pixels, for the host to show.
   void TrackDamage(DamageList* damage) { damage_ = damage; }
   bool TracksDamage() const { return damage_ != nullptr; }
+  // A number for the pixels as they are now, the same for a copy of them
+  // while neither side is written.
+  uint64_t ContentId() const;
+  // Moves on whenever the pixels may have been written or the size changed.
+  uint64_t Writes() const { return writes_; }
   // While set, the canvas leaves the pixels alone (its pen still moves): for
   // drawing that is known to change nothing, whose result is the same.
   void SkipDrawing(bool skip) { skip_drawing_ = skip; }
@@ -86,7 +91,9 @@ class TBitmap {
 
  private:
   uint32_t* Pixels() {
-    content_ = 0;  // whoever asks for writable pixels may change them
+    // Whoever asks for writable pixels may change them.
+    content_ = 0;
+    ++writes_;
     return external_ ? external_ : owned_.data();
   }
   const uint32_t* Pixels() const { return external_ ? external_ : owned_.data(); }
@@ -108,6 +115,7 @@ class TBitmap {
   // its picture into the panel on every tick of its slide; this makes all
   // but the first copy free. 0: not known to equal any other.
   mutable uint64_t content_ = 0;
+  uint64_t writes_ = 0;
 };
 
 }  // namespace kvelo

@@ -114,7 +114,12 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   }
   // On a window's surface most of a sliding panel is already in place (black
   // rows, a sky on black): only the pixels that differ are written and shown,
-  // each run of changed rows as one rectangle.
+  // each run of changed rows as one rectangle. Where the last copy was of the
+  // same source and nothing has written the surface since, the screen there
+  // is that copy, and the source at its old place is compared instead.
+  const uint64_t content = source.ContentId();
+  const LastCopy was = last_copy_;
+  const bool known = was.Source != 0 && was.Source == content && was.Writes == target_.Writes();
   constexpr int kRowsAhead = 2;
   const auto prefetch = [&](int ty) {
     if (ty >= r.Bottom) return;
@@ -127,7 +132,23 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     prefetch(ty + kRowsAhead);
     uint32_t* to = target_.Row(ty) + r.Left;
     const uint32_t* from = source.Row(ty - dy) + (r.Left - dx);
-    const RowSpan changed = DifferingSpan(to, from, r.Width());
+    RowSpan changed;
+    const int inside_left = std::max(r.Left, was.Area.Left), inside_right = std::min(r.Right, was.Area.Right);
+    if (known && ty >= was.Area.Top && ty < was.Area.Bottom && inside_left < inside_right) {
+      // Columns [inside_left, inside_right) hold the last copy; those left
+      // and right of them are compared with the screen.
+      const auto add = [&changed](RowSpan part, int offset) {
+        if (part.IsEmpty()) return;
+        part = {part.Left + offset, part.Right + offset};
+        changed = changed.IsEmpty() ? part : RowSpan{std::min(changed.Left, part.Left), std::max(changed.Right, part.Right)};
+      };
+      const int a = inside_left - r.Left, b = inside_right - r.Left;
+      add(DifferingSpan(to, from, a), 0);
+      add(DifferingSpan(source.Row(ty - was.Dy) + (inside_left - was.Dx), from + a, b - a), a);
+      add(DifferingSpan(to + b, from + b, r.Width() - b), b);
+    } else {
+      changed = DifferingSpan(to, from, r.Width());
+    }
     if (changed.IsEmpty()) {
       target_.DamageDevice(run);
       run = {};
@@ -138,6 +159,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     run = run.Union(row);
   }
   target_.DamageDevice(run);
+  last_copy_ = {content, dx, dy, r, target_.Writes()};
 }
 
 bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {

@@ -64,6 +64,16 @@ class TCanvas {
 
   TBitmap& target_;
   TPoint pen_position_;
+  // The last copy onto a window surface: while the surface has not been
+  // written since, its area holds the source's pixels at (Dx, Dy), so the
+  // next copy of the same source can find what it changes in the source
+  // alone, without reading the screen.
+  struct LastCopy {
+    uint64_t Source = 0;  // the source's content id
+    int Dx = 0, Dy = 0;
+    TRect Area;
+    uint64_t Writes = 0;  // the surface's, after the copy
+  } last_copy_;
 };
 
 }  // namespace kvelo

@@ -136,6 +136,64 @@ TEST(CanvasTest, ACopyOntoAWindowSurfaceShowsOnlyThePixelsThatChange) {
   }
 }
 
+// Copies in a row onto a window surface take what the last one left there
+// as known; anything else written in between, to the surface or to the
+// source, must end that. Each script runs on a surface that tracks damage
+// and on a plain bitmap, which must agree after every step.
+TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
+  struct Step {
+    enum { Copy, CopyOther, Fill, ChangeSource, Skipped } what;
+    int x, y;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"sliding right, entering from the left edge", {{Step::Copy, -30, 3}, {Step::Copy, -28, 3}, {Step::Copy, -26, 3},
+                                                      {Step::Copy, 5, 3}, {Step::Copy, 7, 3}}},
+      {"sliding up and down", {{Step::Copy, 4, 20}, {Step::Copy, 4, 18}, {Step::Copy, 4, 16}, {Step::Copy, 4, 18}}},
+      {"sliding diagonally off the right edge", {{Step::Copy, 30, 2}, {Step::Copy, 33, 4}, {Step::Copy, 36, 6}}},
+      {"a fill between two copies", {{Step::Copy, 4, 4}, {Step::Fill, 10, 5}, {Step::Copy, 6, 4}}},
+      {"another source between two copies", {{Step::Copy, 4, 4}, {Step::CopyOther, 8, 6}, {Step::Copy, 6, 4}}},
+      {"the source changed between two copies", {{Step::Copy, 4, 4}, {Step::ChangeSource, 0, 0}, {Step::Copy, 4, 4},
+                                                 {Step::Copy, 6, 4}}},
+      {"a skipped copy between two", {{Step::Copy, 4, 4}, {Step::Skipped, 6, 4}, {Step::Copy, 8, 4}}},
+  };
+  const std::string stripes = "#+..#.+#..+##...#+#.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string reversed(stripes.rbegin(), stripes.rend()), black(40, '.');
+    TBitmap panel = Painted({stripes + stripes, black, stripes + reversed, reversed + stripes, black, stripes + stripes});
+    const TBitmap other = Painted({"++++", "+..+", "++++"});
+    TBitmap surface = Blank(48, 30), plain = Blank(48, 30);
+    DamageList damage;
+    surface.TrackDamage(&damage);
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& step = c.steps[i];
+      for (TBitmap* b : {&surface, &plain}) {
+        switch (step.what) {
+          case Step::Copy: b->Canvas().Draw(step.x, step.y, panel); break;
+          case Step::CopyOther: b->Canvas().Draw(step.x, step.y, other); break;
+          case Step::Fill:
+            b->Canvas().Brush.Color = kRed;
+            b->Canvas().FillRect({step.x, step.y, step.x + 3, step.y + 2});
+            break;
+          case Step::Skipped:
+            // Drawing left out where it is known to change nothing: here it
+            // would, so both stay as they are.
+            b->SkipDrawing(true);
+            b->Canvas().Draw(step.x, step.y, panel);
+            b->SkipDrawing(false);
+            break;
+          case Step::ChangeSource: break;
+        }
+      }
+      if (step.what == Step::ChangeSource) panel.SetPixel(1, 0, kRed);
+      ASSERT_EQ(PixelsOf(surface), PixelsOf(plain)) << "after step " << i + 1;
+    }
+  }
+}
+
 TEST(CanvasTest, ABitmapCopiedAgainAfterEitherSideChangedIsACopyAgain) {
   struct Case {
     const char* name;
