@@ -101,6 +101,18 @@ bool NextHatchWipeLines(const Stage& s, TransitionState& t, Int left, Int top, I
   return true;
 }
 
+// Whether Panel is of one colour, and which, where a copy of it onto the
+// screen keeps its pixels (the same scale).
+bool PanelOfOneColour(const Stage& s, TColor& colour) {
+  return s.Panel.Scale() == s.Screen.Scale() && s.Panel.IsOneColour(&colour);
+}
+
+// The hatch wipe draws black lines one pixel wide.
+void UseWipePen(TCanvas& canvas) {
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clBlack;
+}
+
 // What one frame of the zoom covers: the panel stretched into `Rect`, or
 // from full size on copied whole with its top-left at (Left, Top).
 struct ZoomFrame {
@@ -149,7 +161,7 @@ Int UnchangedFramesOfSlideInFromTop(const Stage& s, TransitionState t, Int x, In
   // nothing while every row it comes down to already has its colour there:
   // each row is looked at once, not once a frame.
   TColor colour = clBlack;
-  const bool one_colour = s.Panel.Scale() == s.Screen.Scale() && s.Panel.IsOneColour(&colour);
+  const bool one_colour = PanelOfOneColour(s, colour);
   int looked_at_until = INT_MIN;  // the rows above this are known to have the colour
   Int frames = 0;
   while (frames < limit && NextSlidePosition(s, t, Edge::Top, x, y)) {
@@ -181,7 +193,7 @@ Int UnchangedFramesOfZoomIn(const Stage& s, TransitionState t, Int x, Int y, Int
   // Only a panel of one colour is looked at (an empty line of the date
   // block): a frame of it changes nothing where its area has that colour.
   TColor colour = clBlack;
-  if (s.Panel.Scale() != s.Screen.Scale() || !s.Panel.IsOneColour(&colour)) return 0;
+  if (!PanelOfOneColour(s, colour)) return 0;
   Int frames = 0;
   ZoomFrame frame;
   while (frames < limit) {
@@ -201,10 +213,7 @@ Int UnchangedFramesOfZoomIn(const Stage& s, TransitionState t, Int x, Int y, Int
 
 bool HatchWipe(const Stage& s, TransitionState& t, Int left, Int top, Int right, Int bottom) {
   TCanvas& canvas = s.Screen;
-  if (t.Busy == 0) {
-    canvas.Pen.Width = 1;
-    canvas.Pen.Color = clBlack;
-  }
+  if (t.Busy == 0) UseWipePen(canvas);
   WipeLines lines;
   if (!NextHatchWipeLines(s, t, left, top, right, bottom, lines)) return false;
   for (int i = 0; i < lines.Count; ++i) {
@@ -215,12 +224,11 @@ bool HatchWipe(const Stage& s, TransitionState& t, Int left, Int top, Int right,
 }
 
 Int UnchangedCallsOfHatchWipe(const Stage& s, TransitionState t, Int left, Int top, Int right, Int bottom, Int limit) {
-  // The lines are black and one pixel wide, as the wipe's first call sets
-  // the pen; the call that ends the wipe draws nothing.
+  // The lines in the pen the wipe's first call sets; the call that ends the
+  // wipe draws nothing.
   TCanvas& canvas = s.Screen;
   const TPen pen = canvas.Pen;
-  canvas.Pen.Width = 1;
-  canvas.Pen.Color = clBlack;
+  UseWipePen(canvas);
   Int calls = 0;
   WipeLines lines;
   while (calls < limit) {

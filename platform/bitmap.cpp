@@ -56,8 +56,7 @@ void TBitmap::SetSize(int logical_width, int logical_height) {
   logical_width = std::max(logical_width, 0);
   logical_height = std::max(logical_height, 0);
   if (logical_width == width_ && logical_height == height_) return;
-  content_ = 0;
-  ++writes_;
+  MarkWritten();
   // The rest works on device pixels.
   const int width = logical_width * scale_, height = logical_height * scale_;
   const int old_width = device_width_, old_height = device_height_;
@@ -101,8 +100,7 @@ void TBitmap::SetScale(int scale) {
 bool TBitmap::TakeAsScale(int scale) {
   assert(!external_ && "a window surface is scaled by its host");
   if (scale < 1 || device_width_ % scale != 0 || device_height_ % scale != 0) return false;
-  content_ = 0;
-  ++writes_;
+  MarkWritten();
   scale_ = scale;
   width_ = device_width_ / scale;
   height_ = device_height_ / scale;
@@ -110,8 +108,7 @@ bool TBitmap::TakeAsScale(int scale) {
 }
 
 void TBitmap::Attach(uint32_t* pixels, int device_width, int device_height, int pitch, int scale) {
-  content_ = 0;
-  ++writes_;
+  MarkWritten();
   external_ = pixels;
   scale_ = std::max(scale, 1);
   device_width_ = std::max(device_width, 0);

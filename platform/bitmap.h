@@ -90,10 +90,13 @@ class TBitmap {
   }
 
  private:
-  uint32_t* Pixels() {
-    // Whoever asks for writable pixels may change them.
+  // The pixels may change: they no longer equal any copy's.
+  void MarkWritten() {
     content_ = 0;
     ++writes_;
+  }
+  uint32_t* Pixels() {
+    MarkWritten();  // whoever asks for writable pixels may change them
     return external_ ? external_ : owned_.data();
   }
   const uint32_t* Pixels() const { return external_ ? external_ : owned_.data(); }
