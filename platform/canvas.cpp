@@ -169,7 +169,7 @@ bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {
   const TRect r = CopyArea(dx, dy, source);
   if (r.IsEmpty()) return true;
   for (int ty = r.Top; ty < r.Bottom; ++ty)
-    if (std::memcmp(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width()) != 0)
+    if (std::memcmp(Target().Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width()) != 0)
       return false;
   return true;
 }
@@ -179,7 +179,7 @@ int TCanvas::Scale() const { return target_.Scale(); }
 bool TCanvas::AreaHasColour(const TRect& rect, TColor colour) const {
   const TRect r = ToDevice(rect.Intersect({0, 0, target_.Width(), target_.Height()}), target_.Scale());
   for (int y = r.Top; y < r.Bottom; ++y)
-    if (std::any_of(target_.Row(y) + r.Left, target_.Row(y) + r.Right, [colour](TColor c) { return c != colour; }))
+    if (std::any_of(Target().Row(y) + r.Left, Target().Row(y) + r.Right, [colour](TColor c) { return c != colour; }))
       return false;
   return true;
 }

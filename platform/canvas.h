@@ -62,6 +62,11 @@ class TCanvas {
   // The device pixels a copy of `source` with its top-left at device (dx, dy) covers.
   TRect CopyArea(int dx, int dy, const TBitmap& source) const;
 
+  // The queries read the pixels through this: a reference member does not
+  // pass the canvas's constness on, and asking a bitmap for writable rows
+  // marks it written.
+  const TBitmap& Target() const { return target_; }
+
   TBitmap& target_;
   TPoint pen_position_;
   // The last copy onto a window surface: while the surface has not been

@@ -220,5 +220,31 @@ TEST(CanvasTest, ABitmapCopiedAgainAfterEitherSideChangedIsACopyAgain) {
   }
 }
 
+// The forecast of quiet ticks asks these on every tick; were they to count
+// as writes, the screen would never be known to hold its last copy.
+TEST(CanvasTest, QueriesLeaveTheBitmapUnwritten) {
+  struct Case {
+    const char* name;
+    std::function<bool(const TCanvas&, const TBitmap& source)> query;
+  } cases[] = {
+      {"area has colour", [](const TCanvas& c, const TBitmap&) { return c.AreaHasColour({0, 0, 4, 3}, clBlack); }},
+      {"copy changes nothing", [](const TCanvas& c, const TBitmap& s) { return c.DrawChangesNothing(0, 0, s); }},
+      {"line changes nothing",
+       [](const TCanvas& c, const TBitmap&) { return c.StraightLineChangesNothing({0, 1}, {4, 1}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap source = Painted({"#..#", ".##.", "#..#"});
+    TBitmap screen;
+    screen = source;
+    const uint64_t writes = screen.Writes();
+    const uint64_t content = screen.ContentId();
+    c.query(screen.Canvas(), source);
+    EXPECT_EQ(screen.Writes(), writes);
+    EXPECT_EQ(screen.ContentId(), content);
+    EXPECT_EQ(screen.ContentId(), source.ContentId()) << "still known to be the source's copy";
+  }
+}
+
 }  // namespace
 }  // namespace kvelo
