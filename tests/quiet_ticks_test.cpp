@@ -17,15 +17,7 @@ namespace kvelo {
 namespace {
 
 using testing::SaverRig;
-
-size_t ScreenHash(const TBitmap& screen) {
-  size_t hash = 0;
-  for (int y = 0; y < screen.Height(); ++y) {
-    const std::string_view row(reinterpret_cast<const char*>(screen.Row(y)), sizeof(uint32_t) * screen.Width());
-    hash = hash * 31 + std::hash<std::string_view>{}(row);
-  }
-  return hash;
-}
+using testing::ScreenHash;
 
 // Every field a tick can change, Panel's pixels and the generator's next
 // numbers included.

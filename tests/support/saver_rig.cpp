@@ -1,5 +1,8 @@
 #include "support/saver_rig.h"
 
+#include <functional>
+#include <string_view>
+
 namespace kvelo::testing {
 
 void BlockFont::DrawGlyphs(const TFont& font, std::string_view text, TBitmap& target, int x, int y, TColor) {
@@ -14,13 +17,28 @@ void BlockFont::DrawGlyphs(const TFont& font, std::string_view text, TBitmap& ta
 
 
 long NonBlackPixels(const TBitmap& bitmap, TRect area) {
-  area = area.Intersect({0, 0, bitmap.Width(), bitmap.Height()});
+  const TRect device = DeviceArea(bitmap, area);
   long n = 0;
-  for (int y = area.Top; y < area.Bottom; ++y)
-    for (int x = area.Left; x < area.Right; ++x) n += bitmap.Pixel(x, y) != clBlack;
+  for (int y = device.Top; y < device.Bottom; ++y)
+    for (int x = device.Left; x < device.Right; ++x) n += bitmap.Pixel(x, y) != clBlack;
   return n;
 }
 
 long NonBlackPixels(const TBitmap& bitmap) { return NonBlackPixels(bitmap, {0, 0, bitmap.Width(), bitmap.Height()}); }
+
+size_t ScreenHash(const TBitmap& screen) {
+  size_t hash = 0;
+  for (int y = 0; y < screen.DeviceHeight(); ++y) {
+    const std::string_view row(reinterpret_cast<const char*>(screen.Row(y)), sizeof(uint32_t) * screen.DeviceWidth());
+    hash = hash * 31 + std::hash<std::string_view>{}(row);
+  }
+  return hash;
+}
+
+TRect DeviceArea(const TBitmap& bitmap, TRect area) {
+  const int s = bitmap.Scale();
+  return TRect{area.Left * s, area.Top * s, area.Right * s, area.Bottom * s}.Intersect(
+      {0, 0, bitmap.DeviceWidth(), bitmap.DeviceHeight()});
+}
 
 }  // namespace kvelo::testing

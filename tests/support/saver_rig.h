@@ -55,8 +55,13 @@ void OnSaver(Action action, TForm1& f, Arguments&&... arguments) {
   HoldStep(f, action(StageOf(f), f, std::forward<Arguments>(arguments)...));
 }
 
-// Number of pixels of the bitmap inside `area` that are not black.
+// Number of device pixels of the bitmap inside the logical `area` that are
+// not black: a check over a screen sees all of it at any scale.
 long NonBlackPixels(const TBitmap& bitmap, TRect area);
 long NonBlackPixels(const TBitmap& bitmap);
+// A hash of every device pixel of the screen.
+size_t ScreenHash(const TBitmap& screen);
+// The device pixels under a logical area, clipped to the bitmap.
+TRect DeviceArea(const TBitmap& bitmap, TRect area);
 
 }  // namespace kvelo::testing
