@@ -19,9 +19,17 @@ cross_build() {
   done
 }
 
+# The prefix is kept between runs, so what Kvelo keeps in it (the user's
+# verse file in %APPDATA%\Kvelo, the machine's in %ProgramData%\Kvelo) is
+# removed before and after each test: no test sees another's files.
+forget_kvelo_in_prefix() {
+  rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Kvelo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Kvelo \
+    "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Kvelo "$WINEPREFIX/drive_c/ProgramData/Kvelo"
+}
+
 use_wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all
-  trap 'wineserver -k 2>/dev/null || true; cleanup_e2e' EXIT
+  trap 'wineserver -k 2>/dev/null || true; forget_kvelo_in_prefix; cleanup_e2e' EXIT
   # A server left from an earlier run belongs to another X display, whose
   # screen size it would keep.
   wineserver -k 2>/dev/null || true
@@ -31,6 +39,7 @@ use_wine_prefix() {
     WINEDLLOVERRIDES="mscoree=;mshtml=" DISPLAY= wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
     wineserver -w
   fi
+  forget_kvelo_in_prefix
 }
 
 window_of() {

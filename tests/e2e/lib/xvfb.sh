@@ -4,10 +4,9 @@
 #   start_xvfb WIDTHxHEIGHT [DEPTH]  -> exports DISPLAY
 #   screenshot FILE.png       -> the root window as a PNG
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/private_home.sh"
 E2E_TMP=$(mktemp -d /tmp/kvelo-e2e.XXXXXX)
-export XDG_RUNTIME_DIR="$E2E_TMP/run" HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_home "$E2E_TMP"
 E2E_PIDS=()
 
 cleanup_e2e() {
