@@ -20,6 +20,7 @@
 #include "hosts/sdl/foreign_window_end.h"
 #include "hosts/sdl/hosting.h"
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/session_bus.h"
 #include "hosts/sdl/x_checks.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  kvelo::KeepSessionBusFromAutolaunching();
   // SIGTERM and SIGINT are ours (InstallEndSignals).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Under xscreensaver, SDL's own screensaver inhibition would unblank it.
