@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/device_pixels.h"
+
 namespace kvelo {
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
@@ -31,8 +33,8 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
   width_ = other.width_;
   height_ = other.height_;
   scale_ = other.scale_;
-  device_width_ = width_ * scale_;
-  device_height_ = height_ * scale_;
+  device_width_ = other.device_width_;
+  device_height_ = other.device_height_;
   pitch_ = device_width_;
   owned_.resize(static_cast<size_t>(device_width_) * device_height_);
   for (int y = 0; y < device_height_; ++y) std::memcpy(Row(y), other.Row(y), sizeof(uint32_t) * device_width_);
@@ -58,7 +60,7 @@ void TBitmap::SetSize(int logical_width, int logical_height) {
   if (logical_width == width_ && logical_height == height_) return;
   MarkWritten();
   // The rest works on device pixels.
-  const int width = logical_width * scale_, height = logical_height * scale_;
+  const int width = ToDevicePixel(logical_width, scale_), height = ToDevicePixel(logical_height, scale_);
   const int old_width = device_width_, old_height = device_height_;
   const size_t needed = static_cast<size_t>(width) * height;
   if (owned_.size() < needed) owned_.resize(needed);
@@ -87,9 +89,9 @@ void TBitmap::SetSize(int logical_width, int logical_height) {
   pitch_ = width;
 }
 
-void TBitmap::SetScale(int scale) {
+void TBitmap::SetScale(double scale) {
   assert(!external_ && "a window surface is scaled by its host");
-  scale = std::max(scale, 1);
+  scale = std::max(scale, 1.0);
   if (scale == scale_) return;
   const int width = width_, height = height_;
   width_ = height_ = device_width_ = device_height_ = 0;
@@ -107,14 +109,14 @@ bool TBitmap::TakeAsScale(int scale) {
   return true;
 }
 
-void TBitmap::Attach(uint32_t* pixels, int device_width, int device_height, int pitch, int scale) {
+void TBitmap::Attach(uint32_t* pixels, int device_width, int device_height, int pitch, double scale) {
   MarkWritten();
   external_ = pixels;
-  scale_ = std::max(scale, 1);
+  scale_ = std::max(scale, 1.0);
   device_width_ = std::max(device_width, 0);
   device_height_ = std::max(device_height, 0);
-  width_ = device_width_ / scale_;
-  height_ = device_height_ / scale_;
+  width_ = LogicalPixelsIn(device_width_, scale_);
+  height_ = LogicalPixelsIn(device_height_, scale_);
   pitch_ = pitch;
   owned_.clear();
   owned_.shrink_to_fit();

@@ -3,8 +3,9 @@
 // files keep their palette beside the converted pixels. Every bitmap has a
 // canvas with its own font, pen and brush.
 //
-// A bitmap has a scale s >= 1: its size is in logical pixels, each of them
-// s x s device pixels of storage, so that everything drawn on a HiDPI screen
+// A bitmap has a scale s >= 1, whole or not: its size is in logical pixels,
+// logical pixel v starting at device pixel round(v * s) of its storage
+// (platform/device_pixels.h), so that everything drawn on a HiDPI screen
 // keeps the geometry of a 1x one and only gets sharper. Width and Height are
 // logical; Row, Pixel and SetPixel address device pixels. At s = 1 the two
 // are the same.
@@ -30,7 +31,7 @@ class TBitmap {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  int Scale() const { return scale_; }
+  double Scale() const { return scale_; }
   int DeviceWidth() const { return device_width_; }
   int DeviceHeight() const { return device_height_; }
   // Resizing keeps the pixels of the common top-left area; new ones are black.
@@ -40,17 +41,17 @@ class TBitmap {
   void SetHeight(int height) { SetSize(width_, height); }
   void SetSize(int width, int height);
   // A new scale: the same logical size, every pixel black.
-  void SetScale(int scale);
-  // The same device pixels taken at another scale, as a picture drawn at
-  // s times its size is: false, and nothing changed, unless s divides both
-  // device dimensions.
+  void SetScale(double scale);
+  // The same device pixels taken at another whole scale, as a picture drawn
+  // at s times its size is: false, and nothing changed, unless s divides
+  // both device dimensions.
   bool TakeAsScale(int scale);
 
   // A bitmap over memory the host owns (a window surface), `pitch` pixels a
   // row, of device_width x device_height pixels; its logical size is that
   // divided by the scale, and the device pixels past the last whole logical
   // pixel stay as the host left them.
-  void Attach(uint32_t* pixels, int device_width, int device_height, int pitch, int scale = 1);
+  void Attach(uint32_t* pixels, int device_width, int device_height, int pitch, double scale = 1);
   bool IsAttached() const { return external_ != nullptr; }
 
   uint32_t* Row(int y) {
@@ -68,6 +69,7 @@ class TBitmap {
   int Pitch() const { return pitch_; }
 
   const std::vector<TColor>& Palette() const { return palette_; }
+  void SetPalette(std::vector<TColor> palette) { palette_ = std::move(palette); }
   // Reads a Windows bitmap file (8-bit palettized or 24-bit); false with a reason.
   bool LoadFromBmp(std::span<const unsigned char> bytes, std::string* error);
 
@@ -103,7 +105,7 @@ class TBitmap {
 
   int width_ = 0;   // logical
   int height_ = 0;
-  int scale_ = 1;
+  double scale_ = 1;
   int device_width_ = 0;
   int device_height_ = 0;
   int pitch_ = 0;

@@ -1,6 +1,7 @@
 // Every primitive takes logical coordinates and draws device pixels: at a
-// bitmap's scale s a logical pixel is an s x s block, so lines are s device
-// pixels thick and copies keep the source's own resolution where it has one.
+// bitmap's scale s logical pixel v covers device pixels round(v * s) up to
+// round((v + 1) * s), so lines are about s device pixels thick and copies
+// keep the source's own resolution where it has one.
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -8,12 +9,28 @@
 #include <cstring>
 
 #include "platform/bitmap.h"
+#include "platform/device_pixels.h"
 #include "platform/row_difference.h"
 
 namespace kvelo {
 namespace {
 
-TRect ToDevice(const TRect& r, int s) { return {r.Left * s, r.Top * s, r.Right * s, r.Bottom * s}; }
+// For each device pixel from `first` to `last` (exclusive) of a copy at
+// logical `at`, the device pixel of the source, by logical pixels: logical
+// pixel k of the source fills the device pixels of logical pixel at + k,
+// its own device pixels one for one, the last repeated or dropped where the
+// two differ in width.
+void MapByLogicalPixels(int at, double s, int first, int last, int source_size, std::vector<int>& map) {
+  map.resize(static_cast<size_t>(std::max(last - first, 0)));
+  int k = LogicalPixelsIn(first, s) - at;
+  for (int d = first; d < last; ++d) {
+    while (ToDevicePixel(at + k + 1, s) <= d) ++k;
+    while (ToDevicePixel(at + k, s) > d) --k;
+    const int start = ToDevicePixel(k, s), end = ToDevicePixel(k + 1, s);
+    const int from = std::min(start + (d - ToDevicePixel(at + k, s)), end - 1);
+    map[static_cast<size_t>(d - first)] = std::clamp(from, 0, source_size - 1);
+  }
+}
 
 }  // namespace
 
@@ -91,25 +108,46 @@ void TCanvas::LineTo(int x, int y) {
   }
 }
 
-TRect TCanvas::CopyArea(int dx, int dy, const TBitmap& source) const {
-  return TRect{dx, dy, dx + source.DeviceWidth(), dy + source.DeviceHeight()}.Intersect(
-      {0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
+TCanvas::CopyPlacement TCanvas::PlaceCopy(int x, int y, const TBitmap& source) const {
+  const double s = target_.Scale();
+  CopyPlacement p;
+  p.Dx = ToDevicePixel(x, s);
+  p.Dy = ToDevicePixel(y, s);
+  p.Area = ToDevice({x, y, x + source.Width(), y + source.Height()}, s)
+               .Intersect({0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
+  // Where the copy's corner falls on a whole device pixel (always, at a
+  // whole scale), its logical pixels line up with the source's own.
+  p.Shift = IsWholeScale(s) || (IsWholeScale(x * s) && IsWholeScale(y * s));
+  if (p.Shift) {
+    p.Area = p.Area.Intersect({p.Dx, p.Dy, p.Dx + source.DeviceWidth(), p.Dy + source.DeviceHeight()});
+  } else if (!p.Area.IsEmpty()) {
+    MapByLogicalPixels(x, s, p.Area.Left, p.Area.Right, source.DeviceWidth(), columns_);
+    MapByLogicalPixels(y, s, p.Area.Top, p.Area.Bottom, source.DeviceHeight(), rows_);
+  }
+  return p;
+}
+
+const uint32_t* TCanvas::SourceRow(const CopyPlacement& p, const TBitmap& source, int ty) const {
+  if (p.Shift) return source.Row(ty - p.Dy) + (p.Area.Left - p.Dx);
+  const uint32_t* row = source.Row(rows_[static_cast<size_t>(ty - p.Area.Top)]);
+  gathered_.resize(columns_.size());
+  for (size_t i = 0; i < columns_.size(); ++i) gathered_[i] = row[columns_[i]];
+  return gathered_.data();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
   if (target_.DrawingSkipped()) return;
-  const int s = target_.Scale();
-  if (source.Scale() != s) {
+  if (source.Scale() != target_.Scale()) {
     // A picture of another resolution is resampled in whole pixels.
     StretchDraw({x, y, x + source.Width(), y + source.Height()}, source);
     return;
   }
-  const int dx = x * s, dy = y * s;
-  const TRect r = CopyArea(dx, dy, source);
+  const CopyPlacement p = PlaceCopy(x, y, source);
+  const TRect& r = p.Area;
   if (r.IsEmpty()) return;
   if (!target_.TracksDamage()) {
     for (int ty = r.Top; ty < r.Bottom; ++ty)
-      std::memcpy(target_.Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width());
+      std::memcpy(target_.Row(ty) + r.Left, SourceRow(p, source, ty), sizeof(uint32_t) * r.Width());
     return;
   }
   // On a window's surface most of a sliding panel is already in place (black
@@ -119,19 +157,19 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   // is that copy, and the source at its old place is compared instead.
   const uint64_t content = source.ContentId();
   const LastCopy was = last_copy_;
-  const bool known = was.Source != 0 && was.Source == content && was.Writes == target_.Writes();
+  const bool known = p.Shift && was.Source != 0 && was.Source == content && was.Writes == target_.Writes();
   constexpr int kRowsAhead = 2;
   const auto prefetch = [&](int ty) {
     if (ty >= r.Bottom) return;
     PrefetchRow(target_.Row(ty) + r.Left, r.Width());
-    PrefetchRow(source.Row(ty - dy) + (r.Left - dx), r.Width());
+    if (p.Shift) PrefetchRow(source.Row(ty - p.Dy) + (r.Left - p.Dx), r.Width());
   };
   for (int ty = r.Top; ty < r.Top + kRowsAhead; ++ty) prefetch(ty);
   TRect run;
   for (int ty = r.Top; ty < r.Bottom; ++ty) {
     prefetch(ty + kRowsAhead);
     uint32_t* to = target_.Row(ty) + r.Left;
-    const uint32_t* from = source.Row(ty - dy) + (r.Left - dx);
+    const uint32_t* from = SourceRow(p, source, ty);
     RowSpan changed;
     const int inside_left = std::max(r.Left, was.Area.Left), inside_right = std::min(r.Right, was.Area.Right);
     if (known && ty >= was.Area.Top && ty < was.Area.Bottom && inside_left < inside_right) {
@@ -159,22 +197,21 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     run = run.Union(row);
   }
   target_.DamageDevice(run);
-  last_copy_ = {content, dx, dy, r, target_.Writes()};
+  // Only a copy that lines up with the source can stand for it next time.
+  last_copy_ = p.Shift ? LastCopy{content, p.Dx, p.Dy, r, target_.Writes()} : LastCopy{};
 }
 
 bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {
-  const int s = target_.Scale();
-  if (source.Scale() != s) return false;  // resampled: not worth finding out
-  const int dx = x * s, dy = y * s;
-  const TRect r = CopyArea(dx, dy, source);
-  if (r.IsEmpty()) return true;
+  if (source.Scale() != target_.Scale()) return false;  // resampled: not worth finding out
+  const CopyPlacement p = PlaceCopy(x, y, source);
+  const TRect& r = p.Area;
   for (int ty = r.Top; ty < r.Bottom; ++ty)
-    if (std::memcmp(Target().Row(ty) + r.Left, source.Row(ty - dy) + (r.Left - dx), sizeof(uint32_t) * r.Width()) != 0)
+    if (std::memcmp(Target().Row(ty) + r.Left, SourceRow(p, source, ty), sizeof(uint32_t) * r.Width()) != 0)
       return false;
   return true;
 }
 
-int TCanvas::Scale() const { return target_.Scale(); }
+double TCanvas::Scale() const { return target_.Scale(); }
 
 bool TCanvas::AreaHasColour(const TRect& rect, TColor colour) const {
   const TRect r = ToDevice(rect.Intersect({0, 0, target_.Width(), target_.Height()}), target_.Scale());
@@ -186,8 +223,7 @@ bool TCanvas::AreaHasColour(const TRect& rect, TColor colour) const {
 
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
   if (target_.DrawingSkipped()) return;
-  const int s = target_.Scale();
-  const TRect device = ToDevice(rect, s);
+  const TRect device = ToDevice(rect, target_.Scale());
   const long dw = device.Width(), dh = device.Height();
   const long sw = source.DeviceWidth(), sh = source.DeviceHeight();
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/font_engine.h"
 #include "platform/graphics_types.h"
@@ -43,7 +44,7 @@ class TCanvas {
   void Draw(int x, int y, const TBitmap& source);
   // Whether that copy would leave every pixel as it is.
   bool DrawChangesNothing(int x, int y, const TBitmap& source) const;
-  int Scale() const;  // the target's
+  double Scale() const;  // the target's
   // Whether every pixel of the rectangle, clipped to the bitmap, has `colour`.
   bool AreaHasColour(const TRect& rect, TColor colour) const;
   // Scaled copy into `rect`, repeating or dropping whole rows and columns.
@@ -59,8 +60,20 @@ class TCanvas {
   void FillDevice(const TRect& device_rect, TColor color);  // clipped, recorded as damage
   void PlotPen(int x, int y);
   TRect StraightLineSpan(TPoint from, TPoint to) const;  // what LineTo fills for a horizontal or vertical line
-  // The device pixels a copy of `source` with its top-left at device (dx, dy) covers.
-  TRect CopyArea(int dx, int dy, const TBitmap& source) const;
+  // Where a copy of `source` with its top-left at logical (x, y) lands:
+  // the device pixels it writes, and either a plain shift of the source's
+  // device pixels or, where its corner falls between device pixels at a
+  // scale that is not whole, a map of the source's rows and columns by
+  // logical pixels (columns_, rows_), which fills exactly the device pixels
+  // that a rectangle filled there would.
+  struct CopyPlacement {
+    TRect Area;
+    int Dx = 0, Dy = 0;  // the corner in device pixels
+    bool Shift = true;
+  };
+  CopyPlacement PlaceCopy(int x, int y, const TBitmap& source) const;
+  // The source's pixels for device row `ty` of the copy, from Area.Left on.
+  const uint32_t* SourceRow(const CopyPlacement& placement, const TBitmap& source, int ty) const;
 
   // The queries read the pixels through this: a reference member does not
   // pass the canvas's constness on, and asking a bitmap for writable rows
@@ -79,6 +92,8 @@ class TCanvas {
     TRect Area;
     uint64_t Writes = 0;  // the surface's, after the copy
   } last_copy_;
+  mutable std::vector<int> columns_, rows_;  // the map of the last placement that was not a shift
+  mutable std::vector<uint32_t> gathered_;   // one row of it
 };
 
 }  // namespace kvelo

@@ -53,7 +53,7 @@ void TForm1::FormShow() {
 void TForm1::AdoptScreenScale() {
   // Panel and the pictures are drawn at the screen's scale, so that copying
   // them onto it moves device pixels one for one.
-  const int scale = Surface.Scale();
+  const double scale = Surface.Scale();
   if (Panel.Scale() == scale) return;
   Panel.SetScale(scale);
   LoadStoredPictures(*this, scale);

@@ -61,8 +61,9 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
     int width, height;
     CivilDate today;
     uint32_t seed;
-    int scale;
-  } cases[] = {{640, 480, {25, 12, 2024}, 7, 1},      // Christmas
+    double scale;
+  } cases[] = {{1920, 1080, {6, 1, 2025}, 9, 1.40625},  // today's screen at its designed scale, not whole
+               {640, 480, {25, 12, 2024}, 7, 1},      // Christmas
                {800, 600, {31, 3, 2024}, 1234, 1},    // Easter Sunday
                {1280, 960, {24, 12, 2024}, 3, 2},     // a HiDPI screen: the forecast looks at device pixels
                {1024, 768, {15, 7, 2001}, 5, 1}};     // no feast: an empty line of the date block zooms

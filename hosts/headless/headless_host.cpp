@@ -6,12 +6,12 @@
 
 namespace kvelo {
 
-HeadlessHost::HeadlessHost(int width, int height, int scale)
+HeadlessHost::HeadlessHost(int width, int height, double scale)
     : pixels_(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), clBlack) {
   screen_.Attach(pixels_.data(), width, height, width, scale);
 }
 
-void HeadlessHost::Resize(int width, int height, int scale) {
+void HeadlessHost::Resize(int width, int height, double scale) {
   pixels_.assign(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0), clBlack);
   screen_.Attach(pixels_.data(), width, height, width, scale);
   for (TForm* form : full_screen_) {

@@ -13,7 +13,7 @@ namespace kvelo {
 class HeadlessHost final : public WindowSystem {
  public:
   // A screen of width x height device pixels; the saver sees it at `scale`.
-  HeadlessHost(int width, int height, int scale = 1);
+  HeadlessHost(int width, int height, double scale = 1);
 
   // The screen: a maximized form draws straight into it.
   TBitmap& Screen() { return screen_; }
@@ -21,7 +21,7 @@ class HeadlessHost final : public WindowSystem {
 
   // The screen becomes width x height device pixels at `scale`, black, as
   // when a window is resized or a monitor changes; full-screen forms are told.
-  void Resize(int width, int height, int scale = 1);
+  void Resize(int width, int height, double scale = 1);
 
   // Advances the simulated clock by one timer interval and fires the timers
   // that are due: one saver tick.

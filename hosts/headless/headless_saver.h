@@ -13,7 +13,7 @@ namespace kvelo {
 struct HeadlessSaver {
   // A screen of width x height device pixels at `scale`.
   HeadlessSaver(int width, int height, CivilDate today, uint32_t seed, std::vector<std::string> arguments,
-                std::string program_directory, int scale = 1, std::string user_config_directory = {},
+                std::string program_directory, double scale = 1, std::string user_config_directory = {},
                 FileReading verse_file_reading = FileReading::InTick)
       : clock(today),
         run_time{std::move(arguments), std::move(program_directory), &clock, seed, std::move(user_config_directory),

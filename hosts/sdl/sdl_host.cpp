@@ -56,7 +56,7 @@ TMouseButton ButtonOf(Uint8 button) {
 }
 
 // Draws the form into `pixels` from now on, painted once.
-void AdoptFramebuffer(TForm& form, uint32_t* pixels, int width, int height, int pixels_per_row, int scale) {
+void AdoptFramebuffer(TForm& form, uint32_t* pixels, int width, int height, int pixels_per_row, double scale) {
   form.Surface.Attach(pixels, width, height, pixels_per_row, scale);
   form.Surface.TrackDamage(&form.Damage);
   form.Damage.Clear();
@@ -69,6 +69,10 @@ SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window)
   const char* driver = SDL_GetCurrentVideoDriver();
   warps_allowed_ = !(driver && std::strcmp(driver, "wayland") == 0);
   if (driver && std::strcmp(driver, "x11") == 0) x_query_ = XOpenDisplay(nullptr);
+  if (x_query_ && foreign_window != 0) {
+    for (int i = 0; i < ScreenCount(x_query_); ++i)
+      if (RootWindow(x_query_, i) == foreign_window) foreign_use_ = ScreenUse::FullScreen;
+  }
   system_factor_ = x_query_ ? X11ScaleFactor(x_query_) : GdkScaleFactor(std::getenv("GDK_SCALE"));
   std::string warning;
   forced_scale_ = ForcedScale(std::getenv("KVELO_SCALE"), &warning);
@@ -117,7 +121,9 @@ void SdlHost::AttachSurface(Window& w) {
   // The saver's full-screen window gets its logical screen at the display's
   // scale, or shrunk into a small window; a dialog is drawn at 1:1.
   const bool saver = w.form && w.form->WindowState == TWindowState::wsMaximized;
-  w.layout = saver ? LayoutForWindow(width, height, system_factor_, forced_scale_) : ScreenLayout{1, 1, width, height};
+  const ScreenUse use = w.foreign ? foreign_use_ : ScreenUse::FullScreen;
+  w.layout =
+      saver ? LayoutForWindow(width, height, system_factor_, forced_scale_, use) : ScreenLayout{1, 1, width, height};
   // The saver window's framebuffer is shared with the X server where it can
   // be; the other windows draw in their handlers, at any time.
   if (saver && w.layout.Shrink == 1) w.shared = X11Framebuffer::For(w.window);

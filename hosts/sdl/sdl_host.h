@@ -71,7 +71,8 @@ class SdlHost final : public WindowSystem {
   ::Display* x_display_ = nullptr;  // SDL's connection, on X11
   ::Display* x_query_ = nullptr;    // our own connection for monitors and resources
   double system_factor_ = 0;        // the desktop's scale factor, 0 if it names none
-  std::optional<int> forced_scale_; // KVELO_SCALE
+  std::optional<double> forced_scale_;  // KVELO_SCALE
+  ScreenUse foreign_use_ = ScreenUse::GivenWindow;  // a foreign root window is a whole screen
   int64_t last_awake_request_ = -1;
   int64_t last_sdl_pump_ = 0;
   bool requests_pending_ = false;  // Xlib holds requests not yet sent

@@ -178,7 +178,8 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
   // The saver gets its logical screen at its monitor's scale; the preview,
   // too small for the block, a logical screen k times its size and its own
   // aspect, shown shrunk. A dialog is drawn at 1:1.
-  w.layout = w.saver || w.preview ? LayoutForWindow(width, height, ScaleFactorOf(w.hwnd), forced_scale_)
+  w.layout = w.saver || w.preview ? LayoutForWindow(width, height, ScaleFactorOf(w.hwnd), forced_scale_,
+                                                    w.preview ? ScreenUse::GivenWindow : ScreenUse::FullScreen)
                                   : ScreenLayout{1, 1, width, height};
   if (w.layout.Shrink > 1) {
     form.Surface = TBitmap();

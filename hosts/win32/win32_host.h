@@ -83,7 +83,7 @@ class Win32Host final : public WindowSystem {
   TForm* modal_ = nullptr;
   bool activated_ = false;  // the saver has been the active application
   int64_t counter_frequency_ = 1;
-  std::optional<int> forced_scale_;  // KVELO_SCALE
+  std::optional<double> forced_scale_;  // KVELO_SCALE
   std::vector<std::unique_ptr<Window>> windows_;  // stable addresses for the window procedure
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/device_pixels.h"
 #include "platform/font_engine.h"
 #include "platform/freetype/font_faces.h"
 #include "platform/freetype/sized_face.h"
@@ -80,28 +81,29 @@ class FreeTypeFontEngine final : public FontEngine {
   // The canvas has filled the cell with `background` already, so blending
   // over the pixels there is blending over it. On a bitmap of scale s the
   // glyphs are rendered at s times the size, each at s times its pen
-  // position at 1x, so a line has the same breaks and extent at every scale.
+  // position at 1x (rounded as every device coordinate is), so a line has
+  // the same breaks and extent at every scale.
   void DrawGlyphs(const TFont& font, std::string_view cp1250, TBitmap& target, int x, int y,
                   TColor /*background*/) override {
-    const int s = target.Scale();
+    const double s = target.Scale();
     CachedFont& cached = FontFor(font, 1);
     if (!cached.Face || target.DeviceWidth() <= 0 || target.DeviceHeight() <= 0) return;
     SizedFace& metrics = *cached.Face;
     CachedFont& drawn = s == 1 ? cached : FontFor(font, s);
     if (!drawn.Face) return;
     SizedFace& face = *drawn.Face;
-    const int64_t baseline = (static_cast<int64_t>(y) + metrics.Ascent()) * s;
+    const int64_t baseline = ToDevicePixel(static_cast<long>(y) + metrics.Ascent(), s);
     int64_t pen = x;  // logical
     for (char c : cp1250) {
       const uint8_t code = static_cast<uint8_t>(c);
       const Glyph& glyph = face.GlyphOf(code);
-      if (glyph.Width > 0) BlendGlyph(target, pen * s + glyph.Left, baseline - glyph.Top, glyph, font.Color);
+      if (glyph.Width > 0) BlendGlyph(target, ToDevicePixel(pen, s) + glyph.Left, baseline - glyph.Top, glyph, font.Color);
       pen += metrics.GlyphOf(code).Advance;
     }
     if (font.Style & fsUnderline)
-      FillLine(target, int64_t{x} * s, pen * s, baseline + face.UnderlineOffset(), face.LineThickness(), font.Color);
+      FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.UnderlineOffset(), face.LineThickness(), font.Color);
     if (font.Style & fsStrikeOut)
-      FillLine(target, int64_t{x} * s, pen * s, baseline + face.StrikeOutOffset(), face.LineThickness(), font.Color);
+      FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.StrikeOutOffset(), face.LineThickness(), font.Color);
   }
 
  private:
@@ -112,9 +114,10 @@ class FreeTypeFontEngine final : public FontEngine {
     std::unique_ptr<SizedFace> Face;
   };
 
-  // The face of the font at `scale` times its pixel size.
-  CachedFont& FontFor(const TFont& font, int scale) {
-    const int pixels = std::max(1, PointsToPixels(font.Size)) * scale;
+  // The face of the font at `scale` times its pixel size, to the nearest
+  // whole pixel.
+  CachedFont& FontFor(const TFont& font, double scale) {
+    const int pixels = std::max(1, ToDevicePixel(std::max(1, PointsToPixels(font.Size)), scale));
     const TFontStyles style = font.Style & (fsBold | fsItalic);
     auto same = [&](const CachedFont& f) { return f.Pixels == pixels && f.Style == style && f.Name == font.Name; };
     if (last_ && same(*last_)) return *last_;

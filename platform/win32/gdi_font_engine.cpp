@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/device_pixels.h"
 #include "platform/font_engine.h"
 #include "platform/win32/wide_text.h"
 
@@ -77,12 +78,12 @@ class GdiFontEngine final : public FontEngine {
   // its 1x position, so the line keeps its 1x breaks and extent.
   void DrawGlyphs(const TFont& font, std::string_view cp1250, TBitmap& target, int x, int y,
                   TColor /*background*/) override {
-    const int s = target.Scale();
+    const double s = target.Scale();
     const std::wstring text = WideFromCp1250(cp1250);
     if (text.empty() || target.DeviceWidth() <= 0 || target.DeviceHeight() <= 0) return;
     const int n = static_cast<int>(text.size());
     CachedFont& metrics = Select(font, 1);
-    const int cell_height = metrics.Height * s;
+    const int cell_height = ToDevicePixel(static_cast<long>(y) + metrics.Height, s) - ToDevicePixel(y, s);
     std::vector<INT> advances;
     int line_width = 0;
     if (s > 1) {
@@ -90,8 +91,11 @@ class GdiFontEngine final : public FontEngine {
       SIZE size{0, 0};
       GetTextExtentExPointW(dc_, text.c_str(), n, 0, nullptr, ends.data(), &size);
       advances.resize(text.size());
-      for (int i = 0; i < n; ++i) advances[i] = (ends[i] - (i > 0 ? ends[i - 1] : 0)) * s;
-      line_width = static_cast<int>(size.cx) * s;
+      // Each glyph at its 1x pen position on the device, rounded as every
+      // device coordinate is.
+      for (int i = 0; i < n; ++i)
+        advances[i] = ToDevicePixel(x + ends[i], s) - ToDevicePixel(x + (i > 0 ? ends[i - 1] : 0), s);
+      line_width = ToDevicePixel(x + static_cast<long>(size.cx), s) - ToDevicePixel(x, s);
       Select(font, s);
     } else {
       SIZE size{0, 0};
@@ -100,7 +104,7 @@ class GdiFontEngine final : public FontEngine {
     }
     const int margin = cell_height / 2 + 2;
     const int width = line_width + 2 * margin, height = cell_height;
-    const int left = x * s - margin, top = y * s;
+    const int left = ToDevicePixel(x, s) - margin, top = ToDevicePixel(y, s);
     // Only the part that lands on the target is worth drawing.
     const int x0 = std::max(left, 0), x1 = std::min(left + width, target.DeviceWidth());
     const int y0 = std::max(top, 0), y1 = std::min(top + height, target.DeviceHeight());
@@ -128,13 +132,13 @@ class GdiFontEngine final : public FontEngine {
   struct CachedFont {
     std::string Name;
     int Size = 0;
-    int Scale = 1;  // made at this many times its pixel size
+    double Scale = 1;  // made at this many times its pixel size
     TFontStyles Style = 0;
     HFONT Handle = nullptr;
     int Height = 0;  // tmHeight: ascent plus descent
   };
 
-  CachedFont& Select(const TFont& font, int scale) {
+  CachedFont& Select(const TFont& font, double scale) {
     CachedFont& cached = FontFor(font, scale);
     if (current_ != cached.Handle) {
       SelectObject(dc_, cached.Handle);
@@ -143,7 +147,7 @@ class GdiFontEngine final : public FontEngine {
     return cached;
   }
 
-  CachedFont& FontFor(const TFont& font, int scale) {
+  CachedFont& FontFor(const TFont& font, double scale) {
     auto same = [&](const CachedFont& f) {
       return f.Size == font.Size && f.Scale == scale && f.Style == font.Style && f.Name == font.Name;
     };
@@ -159,7 +163,7 @@ class GdiFontEngine final : public FontEngine {
     const FaceRequest request = RequestFor(font.Name);
     LOGFONTW lf{};
     // Negative: the character height, as a point size means it.
-    lf.lfHeight = -std::max(1, PointsToPixels(font.Size)) * scale;
+    lf.lfHeight = -std::max(1, ToDevicePixel(std::max(1, PointsToPixels(font.Size)), scale));
     lf.lfWeight = (font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (font.Style & fsItalic) ? TRUE : FALSE;
     lf.lfUnderline = (font.Style & fsUnderline) ? TRUE : FALSE;

@@ -31,7 +31,7 @@ namespace {
 
 const char* kUsage =
     "usage: kvelo-tool COMMAND [ARGS]\n"
-    "  render --size WxH --date YYYY-MM-DD --seed N --seconds S --out FILE.png [--scale N] [--frames DIR --every N]\n"
+    "  render --size WxH --date YYYY-MM-DD --seed N --seconds S --out FILE.png [--scale S|auto] [--frames DIR --every N]\n"
     "      run the saver headless and write the screen as a PNG (W, H up to 8192; S up to 86400)\n"
     "  day [YYYY-MM-DD] [--json]\n"
     "      the date block of the day (today by default): weekday, date, feast, season and\n"

@@ -1,12 +1,15 @@
 // kvelo-tool render: the saver from its start on a W x H screen, with today
 // fixed and the random generator seeded, for S seconds of saver time
-// (simulated ticks, not waited for), written as a PNG. With --scale N the
-// screen is drawn at N device pixels per logical pixel, as on a HiDPI display.
+// (simulated ticks, not waited for), written as a PNG. With --scale S the
+// screen is drawn at S device pixels per logical pixel (1.5 and the like
+// too), as on a HiDPI display; --scale auto takes the scale the saver would
+// choose for a full screen of that size.
 #include <cstdio>
 #include <filesystem>
 
 #include "hosts/headless/headless_saver.h"
 #include "platform/files.h"
+#include "platform/screen_layout.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
 #include "tools/kvelo_tool/arguments.h"
@@ -26,7 +29,9 @@ int RenderCommand(const Arguments& args) {
   int width = 0, height = 0;
   CivilDate date;
   bool have_size = false, have_date = false;
-  int64_t seed = 0, seconds = 0, every = 1, scale = 1;
+  int64_t seed = 0, seconds = 0, every = 1;
+  double scale = 1;
+  bool auto_scale = false;
   std::string out, frames;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -46,7 +51,9 @@ int RenderCommand(const Arguments& args) {
       if (!ParseCount(v, 0, kMaxSeconds, seconds))
         return UsageError("render: bad number of seconds '" + v + "' (0 to " + std::to_string(kMaxSeconds) + ")");
     } else if (a == "--scale") {
-      if (!ParseCount(v, 1, 8, scale)) return UsageError("render: bad scale '" + v + "' (1 to 8)");
+      auto_scale = v == "auto";
+      if (!auto_scale && !ParseScale(v, scale))
+        return UsageError("render: bad scale '" + v + "' (1 to 8, e.g. 2 or 1.5, or auto)");
     } else if (a == "--out") {
       out = v;
     } else if (a == "--frames") {
@@ -65,8 +72,8 @@ int RenderCommand(const Arguments& args) {
     if (ec) return UsageError("render: cannot make " + frames + ": " + ec.message());
   }
 
-  HeadlessSaver saver(width, height, date, static_cast<uint32_t>(seed), {"/s"}, ExecutableDirectory(),
-                      static_cast<int>(scale));
+  if (auto_scale) scale = LayoutForWindow(width, height, 0, std::nullopt).Scale;
+  HeadlessSaver saver(width, height, date, static_cast<uint32_t>(seed), {"/s"}, ExecutableDirectory(), scale);
   const int64_t ticks = seconds * 1000 / saver.f.Timer1.Interval;
   std::string error;
   for (int64_t tick = 1; tick <= ticks && !saver.app.Terminated(); ++tick) {
