@@ -1,5 +1,6 @@
 #include "saver/picture_sequences.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "saver/saver_state.h"
@@ -34,5 +35,11 @@ void LoadPanelFromImage(SaverState& f, const TImage& image) {
 void NextDatPicture(SaverState& f) { NextPicture(f, f.datobr_, f.DatIndex, f.datobr, LoadsPanel::No); }
 void NextVersePicture(SaverState& f) { NextPicture(f, f.kveloobr_, f.VersePicIndex, f.kveloobr, LoadsPanel::Yes); }
 void NextListPicture(SaverState& f) { NextPicture(f, f.lista_, f.ListIndex, f.lista, LoadsPanel::Yes); }
+
+int WidestStripWidth(const SaverState& f) {
+  int widest = 0;
+  for (const TImage& strip : f.lista_) widest = std::max(widest, strip.Picture.Width());
+  return widest;
+}
 
 }  // namespace kvelo

@@ -14,5 +14,8 @@ void LoadPanelFromImage(SaverState& f, const TImage& image);
 void NextDatPicture(SaverState& f);
 void NextVersePicture(SaverState& f);
 void NextListPicture(SaverState& f);
+// The width of the widest strip, which the block's wander range keeps on
+// the screen.
+int WidestStripWidth(const SaverState& f);
 
 }  // namespace kvelo

@@ -33,7 +33,7 @@ struct SaverState : TransitionState, VerseLayoutState {
   bool FirstCycle = false;     // the first pass, which starts at step 40
   Int Step = 0;                // timeline step, 0 .. 100
   TBitmap Panel;               // the one off-screen picture every item passes through
-  Int RangeX = 0;              // free room for the block: width - 450 - TextLeft
+  Int RangeX = 0;              // free room for the block: width - the wider of 450 + TextLeft and the widest strip
   Int RangeY = 0;              // height - 230 - TextTop
   Int OffsetX = 0;             // the block's displacement this cycle
   Int OffsetY = 0;

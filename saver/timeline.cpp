@@ -13,6 +13,8 @@
 // for a verse file that a worker still reads.
 #include "saver/timeline.h"
 
+#include <algorithm>
+
 #include "drawing/text_panel.h"
 #include "drawing/transitions.h"
 #include "drawing/verse_layout.h"
@@ -99,7 +101,10 @@ void InitialiseTimeline(TForm1& f) {
   f.DatIndex = Wrap16(f.Random(10) + 1);
   f.TextLeft = 90;
   f.TextTop = 50;
-  f.RangeX = Wrap16(f.ClientWidth() - 450 - f.TextLeft);
+  // The text block needs 450 pixels right of TextLeft, and the strips above
+  // it, which start at the block's left edge, up to 693: both stay on the
+  // screen.
+  f.RangeX = Wrap16(f.ClientWidth() - std::max(450 + f.TextLeft, WidestStripWidth(f)));
   f.RangeY = Wrap16(f.ClientHeight() - 230 - f.TextTop);
   // The first block is centred in its free room.
   f.PrevOffsetX = Wrap16(RoundHalfEven(f.RangeX / 2.0));

@@ -13,6 +13,7 @@
 #include "platform/arithmetic.h"
 #include "platform/device_pixels.h"
 #include "platform/screen_layout.h"
+#include "saver/picture_sequences.h"
 #include "saver/stored_pictures.h"
 #include "support/saver_rig.h"
 
@@ -204,7 +205,7 @@ TEST(ScreenScaleTest, ResizeStartsACycleLaidOutForTheNewSize) {
     EXPECT_EQ(testing::NonBlackPixels(saver.host.Screen()), 0) << "cleared";
     saver.Tick();
     const int logical_width = size.width / size.scale, logical_height = size.height / size.scale;
-    EXPECT_EQ(saver.f.RangeX, logical_width - 450 - 90);
+    EXPECT_EQ(saver.f.RangeX, logical_width - WidestStripWidth(saver.f));
     EXPECT_EQ(saver.f.RangeY, logical_height - 230 - 50);
     EXPECT_EQ(saver.f.OffsetX, RoundHalfEven(saver.f.RangeX / 2.0)) << "centred again";
     EXPECT_EQ(saver.f.Step, 39) << "the verse zooms in at once";

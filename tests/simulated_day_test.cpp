@@ -1,8 +1,9 @@
 // Twenty-four hours of the saver on the headless host, tick by tick, with
-// the verse file switched on and midnight crossed half-way: every tick keeps
-// the timeline's invariants, nothing is ever drawn outside the screen (a
-// guard band of a colour the saver never uses surrounds it), and the memory
-// in use stays flat from hour to hour.
+// the verse file switched on and midnight crossed half-way, on a small and
+// a wide screen: every tick keeps the timeline's invariants, nothing is ever
+// drawn outside the screen (a guard band of a colour the saver never uses
+// surrounds it), no strip is cut by its edge, and the memory in use stays
+// flat from hour to hour.
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 800, kHeight = 600, kGuard = 16;
+constexpr int kGuard = 16;
 constexpr TColor kGuardColour = 0x00123457;  // no picture, text or panel of the saver has it
 constexpr long kTicksPerHour = 3600L * 1000 / 30;
 
@@ -29,22 +30,24 @@ constexpr long kTicksPerHour = 3600L * 1000 / 30;
 // the screen's rows as its inner part.
 class GuardedScreen {
  public:
-  GuardedScreen() : pixels_(static_cast<size_t>(Pitch()) * (kHeight + 2 * kGuard), kGuardColour) {
-    for (int y = 0; y < kHeight; ++y) std::fill_n(Screen() + static_cast<size_t>(y) * Pitch(), kWidth, clBlack);
+  GuardedScreen(int width, int height)
+      : width_(width), height_(height), pixels_(static_cast<size_t>(Pitch()) * (height + 2 * kGuard), kGuardColour) {
+    for (int y = 0; y < height_; ++y) std::fill_n(Screen() + static_cast<size_t>(y) * Pitch(), width_, clBlack);
   }
   uint32_t* Screen() { return pixels_.data() + static_cast<size_t>(kGuard) * Pitch() + kGuard; }
-  static int Pitch() { return kWidth + 2 * kGuard; }
+  int Pitch() const { return width_ + 2 * kGuard; }
   long GuardPixelsChanged() const {
     long changed = 0;
-    for (int y = 0; y < kHeight + 2 * kGuard; ++y)
+    for (int y = 0; y < height_ + 2 * kGuard; ++y)
       for (int x = 0; x < Pitch(); ++x) {
-        const bool inside = x >= kGuard && x < kGuard + kWidth && y >= kGuard && y < kGuard + kHeight;
+        const bool inside = x >= kGuard && x < kGuard + width_ && y >= kGuard && y < kGuard + height_;
         changed += !inside && pixels_[static_cast<size_t>(y) * Pitch() + x] != kGuardColour;
       }
     return changed;
   }
 
  private:
+  int width_, height_;
   std::vector<uint32_t> pixels_;
 };
 
@@ -75,12 +78,15 @@ class ScratchProgramDirectory {
   fs::path path_;
 };
 
-TEST(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
+class SimulatedDayTest : public ::testing::TestWithParam<TSize> {};
+
+TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
+  const int width = GetParam().Width, height = GetParam().Height;
   const ScratchProgramDirectory program;
-  testing::SaverRig rig(kWidth, kHeight, {24, 12, 2024}, 7, {"/s"}, program.Path());
+  testing::SaverRig rig(width, height, {24, 12, 2024}, 7, {"/s"}, program.Path());
   ASSERT_TRUE(rig.f.UseVerseFile);
-  GuardedScreen screen;
-  rig.f.Surface.Attach(screen.Screen(), kWidth, kHeight, GuardedScreen::Pitch());
+  GuardedScreen screen(width, height);
+  rig.f.Surface.Attach(screen.Screen(), width, height, screen.Pitch());
   rig.f.Surface.TrackDamage(&rig.f.Damage);
 
   std::vector<size_t> heap;  // at the end of each hour
@@ -112,6 +118,11 @@ TEST(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
         check(offset >= 0 && offset <= f.RangeY, "a Y offset outside 0..RangeY", tick);
       check(f.VerseCount >= 1 && f.VerseCount <= 7, "VerseCount outside 1..7", tick);
       check(f.VerseIndex >= 1 && f.VerseIndex <= f.VerseCount + 1, "VerseIndex outside 1..VerseCount + 1", tick);
+      // A strip slides down at the block's left edge (steps 21, 71 and, in
+      // the first pass, 46, each held by lowering Step).
+      const bool strip_slides = f.Step == 20 || f.Step == 70 || (f.Step == 45 && f.FirstCycle);
+      if (strip_slides && f.Busy != 0)
+        check(f.CurX >= 0 && f.CurX + f.Panel.Width() <= width, "a strip cut by the screen's edge", tick);
     }
     EXPECT_EQ(screen.GuardPixelsChanged(), 0) << "drawn outside the screen in hour " << hour + 1;
     lit_hours += testing::NonBlackPixels(rig.f.Surface) > 0;
@@ -130,9 +141,14 @@ TEST(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
   EXPECT_LE(*heap_high - *heap_low, 64u * 1024) << "heap in use from " << *heap_low << " to " << *heap_high;
   const auto [resident_low, resident_high] = std::minmax_element(resident.begin() + 1, resident.end());
   EXPECT_LE(*resident_high - *resident_low, 1024) << "resident kB from " << *resident_low << " to " << *resident_high;
-  std::printf("24 hours: %ld passes; heap in use %zu .. %zu bytes; resident %ld .. %ld kB\n", passes, *heap_low,
-              *heap_high, *resident_low, *resident_high);
+  std::printf("24 hours at %dx%d: %ld passes; heap in use %zu .. %zu bytes; resident %ld .. %ld kB\n", width, height,
+              passes, *heap_low, *heap_high, *resident_low, *resident_high);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SimulatedDayTest, ::testing::Values(TSize{800, 600}, TSize{1366, 768}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         });
 
 }  // namespace
 }  // namespace kvelo

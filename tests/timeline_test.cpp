@@ -38,13 +38,15 @@ TEST_F(TimelineTest, FirstBlockIsCentredInItsFreeRoom) {
     int width, height;
     int range_x, range_y, offset_x, offset_y;
   } cases[] = {
-      {640, 480, 100, 200, 50, 100},
-      {800, 600, 260, 320, 130, 160},
-      {1024, 768, 484, 488, 242, 244},
-      {641, 480, 101, 200, 50, 100},   // 50.5 goes to the even 50
-      {643, 480, 103, 200, 52, 100},   // 51.5 goes to the even 52
-      {535, 275, -5, -5, -2, -2},      // -2.5 goes to the even -2
-      {537, 277, -3, -3, -2, -2},      // -1.5 goes to -2
+      // The widest strip, 693 pixels, stays on the screen as well as the
+      // text block's 450 right of TextLeft.
+      {640, 480, -53, 200, -26, 100},  // too narrow for that strip: -26.5 goes to the even -26
+      {800, 600, 107, 320, 54, 160},
+      {1024, 768, 331, 488, 166, 244},
+      {794, 480, 101, 200, 50, 100},   // 50.5 goes to the even 50
+      {796, 480, 103, 200, 52, 100},   // 51.5 goes to the even 52
+      {688, 275, -5, -5, -2, -2},      // -2.5 goes to the even -2
+      {690, 277, -3, -3, -2, -2},      // -1.5 goes to -2
   };
   for (const Case& c : cases) {
     SaverRig rig(c.width, c.height);
