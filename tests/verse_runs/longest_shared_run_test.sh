@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The word-run check of the verse lists: on small lists and reference texts,
+# The word-run check of the verse lists: against a Kralice text of Gn 1:1-2,
 # each line's longest shared run must be found across verse numbers, case and
 # punctuation, in either encoding, and a missing file must be a clear error.
 #   bash longest_shared_run_test.sh SOURCE_ROOT
@@ -10,15 +10,15 @@ trap 'rm -rf "$tmp"' EXIT
 failures=0
 
 printf '%s\n' \
-  '3 Na počátku stvořil Bůh nebe a zemi. 4 Země byla pustá a prázdná,' \
-  'a tma byla nad propastí; Duch Boží se vznášel nad vodami.' >"$tmp/ref.txt"
+  '1 Na počátku stvořil Bůh nebe a zemi. 2 Země pak byla nesličná a pustá,' \
+  'a tma byla nad propastí, a Duch Boží vznášel se nad vodami.' >"$tmp/ref.txt"
 
 # line of the list | expected "length<TAB>run" of its longest shared run
 cases=(
   'Na počátku stvořil Bůh nebe a zemi. /Genesis 1:1|7	na počátku stvořil bůh nebe a zemi'
   '„NA POČÁTKU“ stvořil - Bůh! /Genesis 1:1|4	na počátku stvořil bůh'
-  'Bůh stvořil nebe i zemi; země byla pustá a prázdná. /Genesis 1:1-2|6	zemi země byla pustá a prázdná'
-  'a zemi. Země byla tichá /Genesis 1:1-2|4	a zemi země byla'
+  'Bůh stvořil nebe i zemi; země pak byla nesličná a pustá. /Genesis 1:1-2|7	zemi země pak byla nesličná a pustá'
+  'a zemi. Země byla tichá /Genesis 1:1-2|3	a zemi země'
   'Hospodin je můj pastýř, nouzi mít nebudu. /Žalm 23:1|0	'
 )
 for c in "${cases[@]}"; do
@@ -31,9 +31,9 @@ done
 
 # The longest run over several references, the reference that holds it, and
 # a list in Windows-1250 like the built program's.
-printf '%s\n' 'Země byla pustá a prázdná. /Genesis 1:2' 'Duch Boží se vznášel nad vodami. /Genesis 1:2' \
+printf '%s\n' 'Země pak byla pustá. /Genesis 1:2' 'Duch Boží vznášel se nad vodami. /Genesis 1:2' \
   | iconv -f UTF-8 -t CP1250 >"$tmp/list1250.txt"
-printf 'Duch Boží se vznášel nad vodami\n' >"$tmp/other.txt"
+printf 'Duch Boží vznášel se nad vodami\n' >"$tmp/other.txt"
 got=$(python3 "$script" "$tmp/list1250.txt" "$tmp/ref.txt" "$tmp/other.txt" --lines 2 | cut -f1-3)
 want=$(printf '2\t6\t%s' "$tmp/ref.txt")
 [ "$got" = "$want" ] || { echo "FAIL: --lines 2 over two references: got '$got', expected '$want'"; failures=$((failures + 1)); }
