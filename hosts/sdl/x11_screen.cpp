@@ -9,9 +9,22 @@
 
 namespace kvelo {
 
-std::vector<SDL_Rect> X11Monitors(Display* display) {
+namespace {
+
+// The root window's size, asked for now: this connection may not have seen
+// a change of it yet.
+SDL_Rect ScreenBounds(Display* display) {
+  ::Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border, &depth)) return {};
+  return {0, 0, static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The RandR monitors, the primary one first, clipped to the screen: one made
+// smaller than its outputs' modes (xrandr --fb) shows only what lies on it.
+std::vector<SDL_Rect> RandrMonitors(Display* display, const SDL_Rect& screen) {
   std::vector<SDL_Rect> monitors;
-  if (!display) return monitors;
   int event_base = 0, error_base = 0, major = 0, minor = 0;
   if (!XRRQueryExtension(display, &event_base, &error_base) || !XRRQueryVersion(display, &major, &minor) ||
       major < 1 || (major == 1 && minor < 5))
@@ -20,7 +33,8 @@ std::vector<SDL_Rect> X11Monitors(Display* display) {
   XRRMonitorInfo* info = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
   if (!info) return monitors;
   for (int i = 0; i < count; ++i) {
-    const SDL_Rect r{info[i].x, info[i].y, info[i].width, info[i].height};
+    SDL_Rect r{info[i].x, info[i].y, info[i].width, info[i].height};
+    if (screen.w > 0 && !SDL_IntersectRect(&r, &screen, &r)) continue;
     if (r.w <= 0 || r.h <= 0) continue;
     if (info[i].primary)
       monitors.insert(monitors.begin(), r);
@@ -28,6 +42,17 @@ std::vector<SDL_Rect> X11Monitors(Display* display) {
       monitors.push_back(r);
   }
   XRRFreeMonitors(info);
+  return monitors;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> X11Monitors(Display* display) {
+  if (!display) return {};
+  const SDL_Rect screen = ScreenBounds(display);
+  const std::vector<SDL_Rect> monitors = RandrMonitors(display, screen);
+  // A screen without monitors (no RandR 1.5, or none left on it) is one.
+  if (monitors.empty()) return screen.w > 0 ? std::vector<SDL_Rect>{screen} : std::vector<SDL_Rect>{};
   // A screen split into monitors without outputs of their own still lists
   // its output's monitor, which holds them all: that one is not a display.
   const auto inside = [](const SDL_Rect& a, const SDL_Rect& b) {
