@@ -16,6 +16,10 @@ int OnXError(Display* display, XErrorEvent* error) {
     return 0;
   }
   if (watched == 0 && error->error_code == BadWindow) return 0;
+  // A request about no window at all: SDL asks where a foreign window lies
+  // against its parent, and the root window, drawn into as xscreensaver's
+  // hack, has none. Its resize would otherwise end the saver.
+  if (error->error_code == BadWindow && error->resourceid == 0) return 0;
   return earlier_handler ? earlier_handler(display, error) : 0;
 }
 
