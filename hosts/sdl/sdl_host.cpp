@@ -197,6 +197,31 @@ void SdlHost::CoverOtherDisplays(const std::vector<SDL_Rect>& displays) {
   }
 }
 
+void SdlHost::FollowScreenChange() {
+  Window* saver = nullptr;
+  for (Window& w : windows_)
+    if (w.form && w.form->WindowState == TWindowState::wsMaximized && !w.foreign) saver = &w;
+  if (!saver) return;
+  const std::vector<SDL_Rect> displays = Displays();
+  const SDL_Rect bounds = displays.front();
+  // Without a window manager nothing else moves it; with one, the manager
+  // keeps a full-screen window over its monitor and this asks for the same.
+  SDL_SetWindowPosition(saver->window, bounds.x, bounds.y);
+  SDL_SetWindowSize(saver->window, bounds.w, bounds.h);
+  SDL_Window* const saver_window = saver->window;
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (it->form) {
+      ++it;
+      continue;
+    }
+    if (it->shadow) SDL_FreeSurface(it->shadow);
+    SDL_DestroyWindow(it->window);
+    it = windows_.erase(it);
+  }
+  CoverOtherDisplays(displays);
+  SDL_RaiseWindow(saver_window);
+}
+
 void SdlHost::ShowForm(TForm& form) {
   if (Window* existing = Find(form)) {
     SDL_ShowWindow(existing->window);
@@ -220,7 +245,19 @@ void SdlHost::ShowForm(TForm& form) {
     if (form.BorderStyle == TBorderStyle::bsNone) flags |= SDL_WINDOW_BORDERLESS;
     if (form.FormStyle == TFormStyle::fsStayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     const std::string title = form.Caption.ToUtf8();
-    w.window = SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
+    // Made hidden, so that a window manager sees the full-screen state when
+    // the window is mapped.
+    w.window = SDL_CreateWindow(title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags | SDL_WINDOW_HIDDEN);
+    if (w.window) {
+      SDL_SysWMinfo info;
+      SDL_VERSION(&info.version);
+      if (SDL_GetWindowWMInfo(w.window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        AskForFullScreenState(info.info.x11.display, info.info.x11.window);
+        screen_watch_.Start(info.info.x11.display);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+      }
+      SDL_ShowWindow(w.window);
+    }
     if (w.window && form.Cursor == TCursor::crNone) SDL_ShowCursor(SDL_DISABLE);
     if (w.window) {
       SDL_RaiseWindow(w.window);
@@ -302,7 +339,10 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
         f->FormMouseUp(ButtonOf(e.button.button), ShiftOf(SDL_GetModState()), e.button.x, e.button.y);
       break;
     case SDL_SYSWMEVENT:
-      if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11) NoteForeignWindowEvent(e.syswm.msg->msg.x11.event);
+      if (e.syswm.msg && e.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        NoteForeignWindowEvent(e.syswm.msg->msg.x11.event);
+        if (screen_watch_.IsScreenChange(e.syswm.msg->msg.x11.event)) screen_changed_ = true;
+      }
       break;
     case SDL_FINGERDOWN:
       if (!windows_.empty() && windows_.front().form && (!modal || windows_.front().form == modal))
@@ -385,6 +425,10 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
       Dispatch(e, application, modal);
     }
     have = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+  }
+  if (screen_changed_ && !application.Terminated()) {
+    screen_changed_ = false;
+    FollowScreenChange();
   }
   // Moves are handed on once a tick, merged into one event with the latest
   // position, as the saver's movement test expects: X11 delivers a slow

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "hosts/sdl/x11_framebuffer.h"
+#include "hosts/sdl/x11_screen_changes.h"
 #include "platform/screen_layout.h"
 #include "platform/window_system.h"
 
@@ -57,6 +58,10 @@ class SdlHost final : public WindowSystem {
   std::vector<SDL_Rect> Displays();
   // Black windows over every display but the first.
   void CoverOtherDisplays(const std::vector<SDL_Rect>& displays);
+  // After a change of the screen's size or monitors: the saver's window
+  // over the first display again (its resize starts a new cycle), and the
+  // covers over the others.
+  void FollowScreenChange();
   void SelectForeignEvents(SDL_Window* window);
   // Waits for and dispatches one batch of events, then fires due timers.
   void Pump(TApplication& application, TForm* modal);
@@ -76,6 +81,8 @@ class SdlHost final : public WindowSystem {
   int64_t last_awake_request_ = -1;
   int64_t last_sdl_pump_ = 0;
   bool requests_pending_ = false;  // Xlib holds requests not yet sent
+  X11ScreenWatch screen_watch_;    // the standalone saver's: changes of the screen
+  bool screen_changed_ = false;    // one came in this turn
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };
