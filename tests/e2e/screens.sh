@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The saver on today's screens: a 4K screen whose desktop asks for 192 dpi
-# gets scale 2 by itself (and 1 with KVELO_SCALE=1); one screen split into
+# The saver on today's screens: a 4K screen gets the scale that lays it out
+# as 1365x768, one whose desktop asks for 384 dpi scale 4 (and either 1 with
+# KVELO_SCALE=1); one screen split into
 # two monitors gets the block on the first; a small foreign window, as
 # xscreensaver's preview, shows the whole block shrunk, centred again at
 # once after a resize.
@@ -28,19 +29,25 @@ run_saver() {
   wait $saver 2>/dev/null || true
 }
 
-# 4K with Xft.dpi 192: the verse lines are twice as wide and tall as at 1x.
+# 4K: by its size the layout is 1365x768 at scale 2.8125, so the verse
+# lines are 2.81 times as wide as at 1x; a desktop that asks for 384 dpi
+# gets scale 4.
 start_xvfb 3840x2160
-echo "Xft.dpi: 192" | xrdb -merge
 run_saver uhd-auto 2.5
 run_saver uhd-1x 2.5 KVELO_SCALE=1
+echo "Xft.dpi: 384" | xrdb -merge
+run_saver uhd-dpi 2.5
 read -r w2 h2 x2 y2 <<<"$(bbox "$E2E_TMP/uhd-auto.png")"
 read -r w1 h1 x1 y1 <<<"$(bbox "$E2E_TMP/uhd-1x.png")"
-echo "4K, Xft.dpi 192: verse ${w2}x${h2}; with KVELO_SCALE=1: ${w1}x${h1}"
+read -r w4 h4 x4 y4 <<<"$(bbox "$E2E_TMP/uhd-dpi.png")"
+echo "4K: verse ${w2}x${h2}; with KVELO_SCALE=1: ${w1}x${h1}; with Xft.dpi 384: ${w4}x${h4}"
 ratio=$((100 * w2 / w1))
-[ $ratio -ge 185 ] && [ $ratio -le 215 ] || fail "the verse is not drawn at scale 2 by itself (width ratio $ratio %)"
+[ $ratio -ge 265 ] && [ $ratio -le 297 ] || fail "the verse is not drawn at scale 2.81 by the screen's size (width ratio $ratio %)"
+ratio=$((100 * w4 / w1))
+[ $ratio -ge 380 ] && [ $ratio -le 420 ] || fail "the verse is not drawn at scale 4 from Xft.dpi (width ratio $ratio %)"
 [ "$w1" -ge 300 ] && [ "$w1" -le 460 ] || fail "KVELO_SCALE=1 did not draw at 1x (width $w1)"
 grep -q . "$E2E_TMP/uhd-auto.err" && { cat "$E2E_TMP/uhd-auto.err" >&2; fail "the saver wrote to stderr"; }
-echo "ok: scale 2 from Xft.dpi, 1 with KVELO_SCALE=1"
+echo "ok: scale 2.81 by the size, 4 from Xft.dpi, 1 with KVELO_SCALE=1"
 
 # A bad KVELO_SCALE is ignored with one warning.
 run_saver uhd-bad 1 KVELO_SCALE=9
