@@ -11,7 +11,7 @@ target_link_libraries(kvelo_scr PRIVATE kvelo_core gdi32 user32 kernel32)
 # Unicode entry point (wWinMain), a run time that needs no DLL beside it, and
 # no debugging symbols outside Debug builds.
 target_link_options(kvelo_scr PRIVATE -municode -static -static-libgcc -static-libstdc++ $<$<NOT:$<CONFIG:Debug>>:-s>)
-target_compile_definitions(kvelo_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+target_compile_definitions(kvelo_platform PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 # The resource compiler finds the icon and the manifest from here, and the
 # resources are compiled again when either changes.
 target_include_directories(kvelo_scr PRIVATE ${CMAKE_SOURCE_DIR}/resources ${CMAKE_SOURCE_DIR}/hosts/win32)
