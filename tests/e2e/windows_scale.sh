@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# kvelo.scr on today's screens, under wine: on a 3840x2160 screen at
-# 192 dpi it draws at scale 2 by itself (at 1 with KVELO_SCALE=1), and the
+# kvelo.scr on today's screens, under wine: a 3840x2160 screen is laid out
+# as 1365x768 at scale 2.81 by its size, at 384 dpi at scale 4 (at 1 with
+# KVELO_SCALE=1), and the
 # settings dialog grows as a whole with the dpi (96, 144, 192), each with a
 # screenshot.
 #   bash windows_scale.sh PATH_TO_kvelo BUILD_DIR
@@ -40,16 +41,20 @@ saver_shot() {
 }
 
 start_xvfb 3840x2160
-set_dpi 192
-saver_shot uhd-192dpi KVELO_SEED=5
-set_dpi 192
+set_dpi 96
+saver_shot uhd-96dpi KVELO_SEED=5
+set_dpi 384
+saver_shot uhd-384dpi KVELO_SEED=5
 saver_shot uhd-1x KVELO_SEED=5 KVELO_SCALE=1
-read -r w2 h2 _ _ <<<"$(bbox "$shots/windows_scale-uhd-192dpi.png")"
+read -r ws hs _ _ <<<"$(bbox "$shots/windows_scale-uhd-96dpi.png")"
+read -r w4 h4 _ _ <<<"$(bbox "$shots/windows_scale-uhd-384dpi.png")"
 read -r w1 h1 _ _ <<<"$(bbox "$shots/windows_scale-uhd-1x.png")"
-echo "4K at 192 dpi: verse ${w2}x${h2}; with KVELO_SCALE=1: ${w1}x${h1}"
-ratio=$((100 * w2 / w1))
-[ $ratio -ge 185 ] && [ $ratio -le 215 ] || fail "kvelo.scr did not draw at scale 2 by itself (width ratio $ratio %)"
-echo "ok: scale 2 at 192 dpi, 1 with KVELO_SCALE=1"
+echo "4K: verse ${ws}x${hs} at 96 dpi, ${w4}x${h4} at 384 dpi; with KVELO_SCALE=1: ${w1}x${h1}"
+ratio=$((100 * ws / w1))
+[ $ratio -ge 265 ] && [ $ratio -le 297 ] || fail "kvelo.scr did not draw at scale 2.81 by the screen's size (width ratio $ratio %)"
+ratio=$((100 * w4 / w1))
+[ $ratio -ge 380 ] && [ $ratio -le 420 ] || fail "kvelo.scr did not draw at scale 4 at 384 dpi (width ratio $ratio %)"
+echo "ok: scale 2.81 by the size, 4 at 384 dpi, 1 with KVELO_SCALE=1"
 
 # The dialog at 96, 144 and 192 dpi: twice as large at 192 as at 96, its
 # OK button inside it.
