@@ -121,7 +121,14 @@ TCanvas::CopyPlacement TCanvas::PlaceCopy(int x, int y, const TBitmap& source) c
   if (p.Shift) {
     p.Area = p.Area.Intersect({p.Dx, p.Dy, p.Dx + source.DeviceWidth(), p.Dy + source.DeviceHeight()});
   } else if (!p.Area.IsEmpty()) {
-    MapByLogicalPixels(x, s, p.Area.Left, p.Area.Right, source.DeviceWidth(), columns_);
+    // A panel sliding up or down keeps its columns from frame to frame: its
+    // rows, once mapped, are kept while the panel's pixels stay the same.
+    const GatherKey key{source.ContentId(), x, p.Area.Left, p.Area.Right, source.DeviceWidth(), source.DeviceHeight()};
+    if (key.Source == 0 || !(key == gather_key_)) {
+      MapByLogicalPixels(x, s, p.Area.Left, p.Area.Right, source.DeviceWidth(), columns_);
+      gather_key_ = key;
+      gathered_rows_.assign(static_cast<size_t>(source.DeviceHeight()), {});
+    }
     MapByLogicalPixels(y, s, p.Area.Top, p.Area.Bottom, source.DeviceHeight(), rows_);
   }
   return p;
@@ -129,10 +136,14 @@ TCanvas::CopyPlacement TCanvas::PlaceCopy(int x, int y, const TBitmap& source) c
 
 const uint32_t* TCanvas::SourceRow(const CopyPlacement& p, const TBitmap& source, int ty) const {
   if (p.Shift) return source.Row(ty - p.Dy) + (p.Area.Left - p.Dx);
-  const uint32_t* row = source.Row(rows_[static_cast<size_t>(ty - p.Area.Top)]);
-  gathered_.resize(columns_.size());
-  for (size_t i = 0; i < columns_.size(); ++i) gathered_[i] = row[columns_[i]];
-  return gathered_.data();
+  const int source_row = rows_[static_cast<size_t>(ty - p.Area.Top)];
+  std::vector<uint32_t>& gathered = gathered_rows_[static_cast<size_t>(source_row)];
+  if (gathered.empty() || gather_key_.Source == 0) {
+    const uint32_t* row = source.Row(source_row);
+    gathered.resize(columns_.size());
+    for (size_t i = 0; i < columns_.size(); ++i) gathered[i] = row[columns_[i]];
+  }
+  return gathered.data();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {

@@ -1,6 +1,7 @@
 // The drawing surface of a bitmap or window: font, pen and brush state that
 // persists from call to call, and the primitives the saver draws with.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,8 +93,17 @@ class TCanvas {
     TRect Area;
     uint64_t Writes = 0;  // the surface's, after the copy
   } last_copy_;
-  mutable std::vector<int> columns_, rows_;  // the map of the last placement that was not a shift
-  mutable std::vector<uint32_t> gathered_;   // one row of it
+  // The map of the last placement that was not a shift, and the source's
+  // rows mapped across by it, each made when first asked for and kept while
+  // the key stays the same.
+  struct GatherKey {
+    uint64_t Source = 0;  // the source's content id; 0: not to be kept
+    int X = 0, Left = 0, Right = 0, SourceWidth = 0, SourceHeight = 0;
+    bool operator==(const GatherKey&) const = default;
+  };
+  mutable GatherKey gather_key_;
+  mutable std::vector<int> columns_, rows_;
+  mutable std::vector<std::vector<uint32_t>> gathered_rows_;
 };
 
 }  // namespace kvelo
