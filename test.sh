@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 KVELO_TEST_SETUP=1 tools/setup.sh
 # The end-to-end tests start an Xvfb of their own each (tests/e2e/lib/).
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The first pass runs as for a user who already uses Kvelo (a verse file of
+# their own, ~/.xscreensaver, /etc/kvelo, dbus-x11): every test has a home
+# of its own, so none of that may change a result.
+tests/lived_in_home.sh build -j"$(nproc)"
 
 # Every program a test starts halts at the first finding there; the wine
 # and fuzz tests, which build programs of their own, are left out.

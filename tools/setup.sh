@@ -8,7 +8,8 @@ packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev li
   libfontconfig-dev zlib1g-dev libpng-dev libgtest-dev libbenchmark-dev nlohmann-json3-dev fonts-liberation2 fonts-dejavu-core file)
 if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
   packages+=(xvfb xdotool imagemagick x11-utils x11-xserver-utils strace clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
-    libz-mingw-w64-dev wine wine64 icoutils binutils-mingw-w64-x86-64 nsis lintian desktop-file-utils xscreensaver jq python3)
+    libz-mingw-w64-dev wine wine64 icoutils binutils-mingw-w64-x86-64 nsis lintian desktop-file-utils xscreensaver jq python3
+    dbus-x11)
 fi
 missing=()
 for p in "${packages[@]}"; do
