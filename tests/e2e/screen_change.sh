@@ -10,8 +10,6 @@ build=$2
 source "$(dirname "$0")/lib/xvfb.sh"
 export KVELO_SEED=3
 
-# bbox FILE: "W H X Y" of what is not black.
-bbox() { convert "$1" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+'; }
 
 # The saver's window, or the root for the hack, as "WxH+X+Y".
 geometry_of() { xwininfo -id "$1" | awk '/-geometry/ { print $2 }'; }

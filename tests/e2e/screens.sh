@@ -11,8 +11,6 @@ build=$2
 source "$(dirname "$0")/lib/xvfb.sh"
 export KVELO_SEED=11
 
-# bbox FILE: "W H X Y" of what is not black.
-bbox() { convert "$1" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+'; }
 
 # run_saver NAME SECONDS [ENV...]: the standalone saver for a while, then a
 # screenshot NAME.png, then ended by a key.

@@ -23,7 +23,6 @@ set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   wineserver -w
 }
-bbox() { convert "$1" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+'; }
 
 # saver_shot NAME [ENV...]: kvelo.scr /s for 4 s, then a screenshot.
 saver_shot() {

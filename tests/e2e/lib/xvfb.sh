@@ -3,6 +3,7 @@
 # test, all removed when the test ends.
 #   start_xvfb WIDTHxHEIGHT [DEPTH]  -> exports DISPLAY
 #   screenshot FILE.png       -> the root window as a PNG
+#   bbox FILE.png             -> "W H X Y" of what is not black
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/private_home.sh"
 E2E_TMP=$(mktemp -d /tmp/kvelo-e2e.XXXXXX)
@@ -45,6 +46,9 @@ start_xvfb() {
 }
 
 screenshot() { import -window root "$1"; }
+
+# bbox FILE: "W H X Y" of what is not black in a PNG.
+bbox() { convert "$1" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+'; }
 
 # Count of pixels that are not black in a PNG.
 non_black_pixels() {
