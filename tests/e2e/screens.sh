@@ -11,7 +11,6 @@ build=$2
 source "$(dirname "$0")/lib/xvfb.sh"
 export KVELO_SEED=11
 
-
 # run_saver NAME SECONDS [ENV...]: the standalone saver for a while, then a
 # screenshot NAME.png, then ended by a key.
 run_saver() {
