@@ -13,7 +13,7 @@ const std::vector<Picture>& catalogue() {
       {"datobr5.bmp", 182, 190, draw_moon},
       {"datobr6.bmp", 197, 172, draw_tilted_galaxy},
       {"datobr7.bmp", 172, 192, draw_red_nebula},
-      {"datobr8.bmp", 200, 200, draw_earth},
+      {"datobr8.bmp", 200, 200, draw_earth, true},
       {"datobr9.bmp", 200, 169, draw_pillars, true},
       {"datobr10.bmp", 154, 139, draw_lamb_roundel},
       {"kveloobr1.bmp", 75, 109, draw_icon_chalice},
