@@ -143,7 +143,12 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
     if (words.size() == 1 && used > x1 - x0) break;
   }
   double space = kSpace * h_;
-  if (!ragged && words.size() > 1) space += (x1 - x0 - used) / double(words.size() - 1);
+  // Justified, unless that would open gaps wider than a letter or two:
+  // then the line ends short, as a scribe would leave it.
+  if (!ragged && words.size() > 1) {
+    double extra = (x1 - x0 - used) / double(words.size() - 1);
+    if (extra < 1.4 * h_) space += extra;
+  }
   set_rgb(cr, ink);
   double x = x0;
   for (const std::string& w : words) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "book_hand.hpp"
 #include "figure.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
@@ -98,23 +99,32 @@ void draw_bread_book(Canvas& c) {
   cairo_set_source(cr, gutter);
   cairo_fill(cr);
   cairo_pattern_destroy(gutter);
-  // Two columns of writing, the first opened by a red initial; the last
-  // line of each column stops short.
-  const Rgb ink{0.25, 0.18, 0.12};
+  // John 6 in two columns of textura, the first opened by a round red
+  // Lombardic E two lines high.
+  const Rgb ink{0.22, 0.15, 0.10};
+  Scribe john("go sum panis vitae: patres vestri manducaverunt in deserto manna et mortui "
+              "sunt. hic est panis de caelo descendens: ut si quis ex ipso manducaverit non "
+              "moriatur. ego sum panis vivus qui de caelo descendi. si quis manducaverit ex hoc "
+              "pane vivet in aeternum: et panis quem ego dabo caro mea est pro mundi vita. dixit "
+              "ergo eis iesus: ego sum panis vitae. qui venit ad me non esuriet: et qui credit "
+              "in me non sitiet umquam.",
+              1.3);
   for (int row = 0; row < 9; ++row) {
     double y = 25.5 + row * 3.4;
-    double left = row < 2 ? 21.5 : 15;
-    double end = row == 8 ? 0.55 : 1.0;
-    book_hand(cr, rng, left, 15 + (W / 2 - 19) * end, y, 1.3, ink, 0.4);
-    book_hand(cr, rng, W / 2 + 4, W / 2 + 4 + (W / 2 - 19) * (row == 8 ? 0.4 : 1.0), y, 1.3, ink, 0.4);
+    john.line(cr, row < 2 ? 21.5 : 15, W / 2 - 4, y, ink);
   }
+  for (int row = 0; row < 9; ++row) {
+    double y = 25.5 + row * 3.4;
+    john.line(cr, W / 2 + 4, W - 15, y, ink, row == 8);
+  }
+  const double ex = 17.8, ey = 23.9;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, ex, ey, 3.0, 0.7, 2 * M_PI - 0.7);
+  cairo_arc_negative(cr, ex + 0.7, ey, 1.7, 2 * M_PI - 0.8, 0.8);
+  cairo_close_path(cr);
+  cairo_rectangle(cr, ex - 1.2, ey - 0.35, 3.4, 0.7);
   set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, 15, 21.5, 5, 5);
   cairo_fill(cr);
-  set_rgb(cr, paint::kParchment);
-  cairo_set_line_width(cr, 0.6);
-  cairo_arc(cr, 17.5, 24, 1.3, 0, 2 * M_PI);
-  cairo_stroke(cr);
   // Red ribbon marker from the gutter, falling over the foot of the
   // pages and ending in a forked tail above the cloth.
   cairo_move_to(cr, W / 2 - 0.7, 18);
@@ -316,7 +326,6 @@ void draw_grille_chalice(Canvas& c) {
 void draw_scroll(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width();
-  Rng rng(1010);
   const double top = 18, bot = 68, lx = 16, rx = W - 16;
   // The unrolled sheet, its edges gently waved.
   Texture parchment(c.width(), c.height(), [&](double x, double y) {
@@ -332,24 +341,28 @@ void draw_scroll(Canvas& c) {
   cairo_close_path(cr);
   parchment.use(cr);
   cairo_fill(cr);
-  // Two columns of book hand; a red initial two lines high opens the
-  // first, its lines starting clear of it, and each column ends short.
+  // Isaiah 61 in two columns of textura, the first word written in red.
   const Rgb ink{0.22, 0.14, 0.10};
+  Scribe isaiah("domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
+                "me ut mederer contritis corde et praedicarem captivis indulgentiam et clausis "
+                "apertionem. ut praedicarem annum placabilem domino et diem ultionis deo nostro: "
+                "ut consolarer omnes lugentes. ut ponerem lugentibus sion et darem eis coronam "
+                "pro cinere oleum gaudii pro luctu pallium laudis pro spiritu maeroris. et "
+                "vocabuntur in ea fortes iustitiae plantatio domini ad glorificandum. et "
+                "aedificabunt deserta a saeculo et ruinas antiquas erigent et instaurabunt "
+                "civitates desertas.",
+                1.3);
   const int rows = 11;
   for (int row = 0; row < rows; ++row) {
     double y = 27 + row * 3.4;
-    double left = row < 2 ? 27.5 : 21;
-    bool last = row == rows - 1;
-    book_hand(cr, rng, left, last ? 33 : 40, y, 1.3, ink, 0.42);
-    book_hand(cr, rng, 45, last ? 55 : rx - 5, y, 1.3, ink, 0.42);
+    double x0 = 21;
+    if (row == 0) {
+      Scribe first_word("spiritus", 1.3);
+      x0 = first_word.line(cr, x0, 40, y, paint::kCinnabar, true) + 0.6;
+    }
+    isaiah.line(cr, x0, 40, y, ink);
   }
-  set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, 21, 24.6, 5, 5.8);
-  cairo_fill(cr);
-  set_rgb(cr, {0.98, 0.90, 0.70});
-  cairo_set_line_width(cr, 0.5);
-  cairo_arc(cr, 23.5, 27.5, 1.5, 0, 2 * M_PI);
-  cairo_stroke(cr);
+  for (int row = 0; row < rows; ++row) isaiah.line(cr, 45, rx - 5, 27 + row * 3.4, ink, row == rows - 1);
   // The two rolls, lit from the left, on turned wooden rods.
   for (double x : {lx - 4.5, rx + 4.5}) {
     set_rgb(cr, {0.35, 0.18, 0.08});
