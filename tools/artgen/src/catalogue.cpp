@@ -12,7 +12,7 @@ const std::vector<Picture>& catalogue() {
       {"datobr4.bmp", 163, 194, draw_planetary_nebula},
       {"datobr5.bmp", 182, 190, draw_moon},
       {"datobr6.bmp", 197, 172, draw_tilted_galaxy},
-      {"datobr7.bmp", 172, 192, draw_red_nebula},
+      {"datobr7.bmp", 172, 192, draw_red_nebula, true},
       {"datobr8.bmp", 200, 200, draw_earth, true},
       {"datobr9.bmp", 200, 169, draw_pillars, true},
       {"datobr10.bmp", 154, 139, draw_lamb_roundel},
