@@ -1,5 +1,6 @@
 // Plant strips: a continuous vine with leaves and curling tendrils, a
-// row of grape bunches hanging from a branch, and fallen autumn leaves.
+// row of grape bunches hanging from a branch, and fallen autumn leaves
+// of five trees.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -153,7 +154,7 @@ void draw_strip_grapes(Canvas& c) {
     double x = kMargin + step * i + rng.range(-4, 4);
     if (x < kMargin + 8 || x > W - kMargin - 8) continue;
     double size = rng.range(12, 14), side = i % 2 ? 1 : -1;
-    maple_leaf(cr, x, vine_y(x) + 3.5, size, M_PI + side * rng.range(0.15, 0.4), leaf_light, leaf_dark);
+    leaf(cr, LeafKind::kVine, x, vine_y(x) + 3.5 + 0.5 * size, size, M_PI + side * rng.range(0.15, 0.4), leaf_light, leaf_dark, i);
     set_rgb(cr, bark);  // the leaf stalk up to the cane
     cairo_set_line_width(cr, 0.7);
     cairo_move_to(cr, x, vine_y(x));
@@ -261,24 +262,58 @@ void draw_strip_grapes(Canvas& c) {
 void draw_strip_leaves(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
+  Rng rng(505);
   const Rgb colours[][2] = {{{1.0, 0.35, 0.15}, {0.60, 0.05, 0.05}},
                             {{1.0, 0.78, 0.22}, {0.80, 0.38, 0.05}},
                             {{0.85, 0.50, 0.22}, {0.45, 0.20, 0.06}},
                             {{0.95, 0.25, 0.18}, {0.48, 0.05, 0.08}},
-                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}}};
-  // Maple and oak leaves in turn at an even pitch, each tipped a little
-  // the other way from its neighbours, as if fallen on a path; each is
-  // shifted so that the middle of leaf and stalk sits on its place.
-  const int n = 18;
-  const double step = (W - 2 * kMargin) / n;
-  for (int i = 0; i < n; ++i) {
-    const double x = kMargin + step * (i + 0.5);
-    const Rgb light = colours[i % 5][0], dark = colours[i % 5][1];
-    const double tilt = (i % 4 < 2) ? 1 : -1;
-    if (i % 2 == 0)
-      maple_leaf(cr, x - 1.5 * tilt, H / 2 + 4, 17, 0.25 * tilt, light, dark);
-    else
-      oak_leaf(cr, x - 5 * tilt, H / 2 + 10, 25, 0.55 * tilt, light, dark);
+                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}},
+                            {{0.80, 0.62, 0.25}, {0.40, 0.30, 0.08}},
+                            {{0.90, 0.55, 0.45}, {0.50, 0.12, 0.20}}};
+  const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak, LeafKind::kLime, LeafKind::kBeech,
+                            LeafKind::kVine};
+  // Fallen leaves of five trees in no fixed order, each of its own size,
+  // turned its own way, at uneven gaps; all inside the strip and the ends.
+  struct Placed {
+    LeafKind kind;
+    double size, angle, width, dx, dy;  // dx, dy: the blade's middle from the box's left, top
+    int colour, variant;
+  };
+  std::vector<Placed> row;
+  const double end = kMargin + 4, top = kMargin + 1.5, bottom = H - kMargin - 1.5;
+  double used = 0;
+  int last_kind = -1, last_colour = -1;
+  for (int i = 0;; ++i) {
+    int k = rng.below(5);
+    if (k == last_kind) k = (k + 1 + rng.below(4)) % 5;
+    int col = rng.below(7);
+    if (col == last_colour) col = (col + 1 + rng.below(6)) % 7;
+    double angle = rng.chance(0.5) ? rng.range(-0.6, 0.6) : (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.2);
+    double size = rng.range(19, 27);
+    LeafBox b = leaf_box(kinds[k], 0, 0, size, angle, i);
+    double fit = (bottom - top) / (b.y1 - b.y0);
+    if (fit < 1) {
+      size *= fit;
+      b = leaf_box(kinds[k], 0, 0, size, angle, i);
+    }
+    Placed p{kinds[k], size, angle, b.x1 - b.x0, -b.x0, -b.y0, col, i};
+    if (used + p.width + 2 > W - 2 * end) break;
+    used += p.width + (row.empty() ? 0 : 2);
+    row.push_back(p);
+    last_kind = k, last_colour = col;
+  }
+  std::vector<double> gaps(row.size() - 1);
+  double gap_sum = 0;
+  for (double& g : gaps) gap_sum += (g = rng.range(0.2, 1.8));
+  const double room = W - 2 * end - used;
+  double x = end;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const Placed& p = row[i];
+    // Somewhere up or down inside the strip, as the leaf's height allows.
+    double h = leaf_box(p.kind, 0, 0, p.size, p.angle, p.variant).y1 + p.dy;
+    double y = top + rng.range(0.0, std::max(0.0, bottom - top - h)) + p.dy;
+    leaf(cr, p.kind, x + p.dx, y, p.size, p.angle, colours[p.colour][0], colours[p.colour][1], p.variant);
+    x += p.width + 2 + (i < gaps.size() ? gaps[i] / gap_sum * room : 0);
   }
 }
 
