@@ -144,22 +144,45 @@ void draw_strip_grapes(Canvas& c) {
   const double W = c.width(), H = c.height();
   Rng rng(404);
   const Rgb bark{0.36, 0.22, 0.10}, bark_dark{0.18, 0.10, 0.04};
-  const Rgb leaf_light{0.48, 0.74, 0.26}, leaf_dark{0.12, 0.36, 0.10};
-  auto vine_y = [&](double x) { return 8.0 + 1.8 * std::sin(x * 0.045) + 0.8 * std::sin(x * 0.13 + 1); };
-  const int n = 9;
-  const double step = (W - 2 * kMargin) / n;
-  // Leaves hanging from the branch between the bunches, tipped to either
-  // side.
-  for (int i = 0; i <= n; ++i) {
-    double x = kMargin + step * i + rng.range(-4, 4);
-    if (x < kMargin + 8 || x > W - kMargin - 8) continue;
-    double size = rng.range(12, 14), side = i % 2 ? 1 : -1;
-    leaf(cr, LeafKind::kVine, x, vine_y(x) + 3.5 + 0.5 * size, size, M_PI + side * rng.range(0.15, 0.4), leaf_light, leaf_dark, i);
-    set_rgb(cr, bark);  // the leaf stalk up to the cane
-    cairo_set_line_width(cr, 0.7);
-    cairo_move_to(cr, x, vine_y(x));
-    cairo_line_to(cr, x, vine_y(x) + 3.5);
-    cairo_stroke(cr);
+  const double p1 = rng.range(0, 6), p2 = rng.range(0, 6);
+  auto vine_y = [&](double x) { return 8.0 + 1.6 * std::sin(x * 0.037 + p1) + 0.8 * std::sin(x * 0.11 + p2); };
+  // What hangs from the cane, left to right: bunches of four shapes and
+  // leaves of three sizes in no fixed order, at uneven gaps.
+  enum class Hang { kLong, kRound, kShouldered, kLoose, kLeaf };
+  const Hang order[] = {Hang::kLong,  Hang::kLeaf,       Hang::kRound, Hang::kShouldered,
+                        Hang::kLeaf,  Hang::kLoose,      Hang::kLong,  Hang::kLeaf,
+                        Hang::kLeaf,  Hang::kShouldered, Hang::kRound, Hang::kLeaf,
+                        Hang::kLong,  Hang::kLoose,      Hang::kLeaf,  Hang::kShouldered};
+  const int count = int(std::size(order));
+  std::vector<double> width(count), gaps(count - 1);
+  double used = 0, gap_sum = 0;
+  for (int i = 0; i < count; ++i) {
+    width[i] = order[i] == Hang::kLeaf ? rng.range(14, 19) : order[i] == Hang::kLoose ? 13 : rng.range(15, 19);
+    used += width[i];
+  }
+  for (double& g : gaps) gap_sum += (g = rng.range(0.3, 1.7));
+  const double end = kMargin + 7, room = W - 2 * end - used;
+  std::vector<double> centre(count);
+  double x = end;
+  for (int i = 0; i < count; ++i) {
+    centre[i] = x + width[i] / 2;
+    x += width[i] + (i + 1 < count ? gaps[i] / gap_sum * room : 0);
+  }
+  // Leaves first, behind the cane and the bunches.
+  const Rgb leaf_light[] = {{0.48, 0.74, 0.26}, {0.56, 0.78, 0.30}, {0.42, 0.66, 0.24}};
+  const Rgb leaf_dark[] = {{0.12, 0.36, 0.10}, {0.16, 0.40, 0.10}, {0.10, 0.30, 0.10}};
+  for (int i = 0; i < count; ++i) {
+    if (order[i] != Hang::kLeaf) continue;
+    double lx = centre[i], angle = M_PI + rng.range(-0.45, 0.45);
+    double size = width[i] * 0.95;
+    LeafBox b = leaf_box(LeafKind::kVine, lx, 0, size, angle, i);
+    double room_y = H - kMargin - 1.5 - (vine_y(lx) + 1);
+    if (b.y1 - b.y0 > room_y) {
+      size *= room_y / (b.y1 - b.y0);
+      b = leaf_box(LeafKind::kVine, lx, 0, size, angle, i);
+    }
+    double ly = vine_y(lx) + 1 - b.y0;
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, leaf_light[i % 3], leaf_dark[i % 3], i + 7);
   }
   // The branch: a woody cane, lit from above, tapering to a rounded tip at
   // either end well clear of the border.
@@ -179,68 +202,82 @@ void draw_strip_grapes(Canvas& c) {
     set_rgb(cr, pass ? bark : bark_dark);
     cairo_fill(cr);
   }
-  // Tendrils curling off the cane.
+  // Tendrils from the cane between some neighbours, coiling up or down.
   set_rgb(cr, {0.42, 0.52, 0.18});
-  cairo_set_line_width(cr, 0.55);
-  for (int i = 0; i < n; ++i) {
-    double x = kMargin + step * (i + 0.5) + step * 0.3 * (i % 2 ? 1 : -1);
-    double y = vine_y(x), dir = i % 2 ? 1 : -1;
-    cairo_move_to(cr, x, y);
-    double a = M_PI / 2 - 0.8 * dir, r = 4.0, px = x, py = y;
+  for (int i = 0; i + 1 < count; i += 1 + rng.below(2)) {
+    double tx = (centre[i] + centre[i + 1]) / 2 + rng.range(-2, 2);
+    double ty = vine_y(tx), dir = rng.chance(0.5) ? 1 : -1;
+    cairo_move_to(cr, tx, ty);
+    double a = (rng.chance(0.6) ? -M_PI / 2 : M_PI / 2) - 0.8 * dir, r = rng.range(3.0, 4.2), px = tx, py = ty;
     for (int k = 0; k < 40; ++k) {
       a += 0.28 * dir;
       r *= 0.95;
       px += r * 0.3 * std::cos(a);
-      py += r * 0.3 * std::sin(a);
+      py = std::clamp(py + r * 0.3 * std::sin(a), kMargin + 1.0, H - kMargin - 1.0);
       cairo_line_to(cr, px, py);
     }
+    cairo_set_line_width(cr, 0.55);
     cairo_stroke(cr);
   }
-  // Bunches of different shapes: rows of round berries that narrow to a
-  // rounded point, with a shoulder on one side; each berry is shaded as a
-  // sphere lit from the upper left and carries one highlight.
+  // The bunches: berries packed into each shape's outline, of uneven
+  // size, shaded as spheres lit from the upper left; black, blue, red and
+  // the green-gold of white grapes.
   const Rgb tints[][3] = {{{0.78, 0.55, 0.90}, {0.44, 0.16, 0.54}, {0.13, 0.03, 0.20}},
                           {{0.62, 0.56, 0.92}, {0.30, 0.18, 0.56}, {0.08, 0.04, 0.22}},
-                          {{0.88, 0.52, 0.72}, {0.52, 0.13, 0.36}, {0.17, 0.03, 0.12}}};
-  for (int i = 0; i < n; ++i) {
-    double cx = kMargin + step * (i + 0.5) + rng.range(-3, 3);
-    double top = vine_y(cx) + 3.5;
-    const double r = rng.range(2.5, 2.8), pitch = 1.7 * r;
-    const double bottom = H - kMargin - 1.5 - r;  // centre of the lowest berry
-    const int rows = std::max(4, int((bottom - top - 1.0) / pitch) + 1);
-    const double lean = rng.range(-0.12, 0.12);
-    const int shoulder = i % 2 ? 1 : -1;  // which side carries a second lobe
-    const Rgb* tint = tints[i % 3];
-    // Stalk from the cane.
+                          {{0.90, 0.50, 0.60}, {0.56, 0.12, 0.26}, {0.20, 0.03, 0.08}},
+                          {{0.92, 0.95, 0.60}, {0.62, 0.72, 0.28}, {0.24, 0.32, 0.08}}};
+  int bunch = 0;
+  for (int i = 0; i < count; ++i) {
+    if (order[i] == Hang::kLeaf) continue;
+    const Hang kind = order[i];
+    const double cx = centre[i], top = vine_y(cx) + 3.2;
+    const double bottom = H - kMargin - 1.2;
+    const double r0 = kind == Hang::kLoose ? 2.2 : 2.5;
+    const double len = std::min(bottom - top, kind == Hang::kRound ? 17.0 : kind == Hang::kLoose ? 19.0 : 26.0);
+    const double lean = rng.range(-0.15, 0.15);
+    const int wing = rng.chance(0.5) ? 1 : -1;
+    const Rgb* tint = tints[(bunch + (bunch / 4)) % 4];
+    ++bunch;
+    // Half-width of the bunch at depth t (0 at the top, 1 at the tip).
+    auto half = [&](double t) {
+      switch (kind) {
+        case Hang::kLong: return 6.8 * std::pow(1 - t, 0.8) + 1.2;
+        case Hang::kRound: return 7.5 * std::sqrt(std::max(0.0, 1 - std::pow(2 * t - 0.9, 2))) + 1.0;
+        case Hang::kShouldered: return 5.5 * std::pow(1 - t, 0.7) + 1.2;
+        default: return 6.0 * std::pow(1 - t, 0.6) + 1.5;
+      }
+    };
     set_rgb(cr, bark);
     cairo_set_line_width(cr, 0.9);
     cairo_move_to(cr, cx, vine_y(cx));
-    cairo_curve_to(cr, cx + 0.5, top - 2, cx - 0.5, top - 1, cx, top + 1);
+    cairo_curve_to(cr, cx + 0.5, top - 2, cx - 0.5, top - 1, cx + lean, top + 1);
     cairo_stroke(cr);
     struct Berry {
       double x, y, r;
     };
     std::vector<Berry> berries;
-    // Berries per row: a rounded top (three, then four across the
-    // shoulders), narrowing to the single berry at the tip.
-    for (int row = 0; row < rows; ++row) {
-      double t = double(row) / (rows - 1);
-      int count = row == 0 ? 3 : std::max(1, int(std::lround(4.3 - 3.4 * std::pow(t, 1.6))));
-      double y = top + 1.0 + r * 0.8 + row * pitch * 0.92;
-      double mid = cx + lean * (y - top) + (row < 2 ? 0.35 * r * shoulder : 0);
-      for (int k = 0; k < count; ++k) {
-        double bx = mid + (k - (count - 1) / 2.0) * 1.75 * r;
-        berries.push_back({bx + rng.range(-0.45, 0.45), std::min(bottom, y + rng.range(-0.4, 0.4)),
-                           r * rng.range(0.88, 1.05)});
+    const double pitch = 1.62 * r0;
+    for (int row = 0; row * pitch * 0.87 <= len - r0; ++row) {
+      double y = top + r0 + row * pitch * 0.87;
+      double t = (y - top) / len;
+      double w = half(t);
+      double mid = cx + lean * (y - top);
+      double off = (row % 2) * pitch * 0.5;
+      for (double bx = -w + off; bx <= w + 0.01; bx += pitch) {
+        if (kind == Hang::kLoose && rng.chance(0.3)) continue;
+        double rr = r0 * rng.range(0.85, 1.1);
+        berries.push_back({mid + bx + rng.range(-0.4, 0.4), std::min(bottom - rr, y + rng.range(-0.4, 0.4)), rr});
       }
+      // The wing of a shouldered bunch: a small cluster off the top.
+      if (kind == Hang::kShouldered && row < 2)
+        for (int k = 0; k < 2 + row; ++k)
+          berries.push_back({mid + wing * (w + pitch * (0.8 + k * 0.9)), y + pitch * 0.3 * k + 1.5, r0 * 0.9});
     }
-    // Back to front: the upper and outer berries are partly hidden by the
-    // ones below and in the middle.
     std::stable_sort(berries.begin(), berries.end(), [&](const Berry& a, const Berry& b) {
       return a.y - 0.3 * std::fabs(a.x - cx) < b.y - 0.3 * std::fabs(b.x - cx);
     });
     for (const Berry& b : berries) {
-      double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / (3 * r));
+      double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / 8);
       double shade = 1 - 0.25 * edge;
       Rgb light = tint[0] * shade, mid = tint[1] * shade, dark = tint[2];
       cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.35 * b.r, b.y - 0.4 * b.r, 0.2 * b.r,
@@ -252,8 +289,8 @@ void draw_strip_grapes(Canvas& c) {
       cairo_set_source(cr, p);
       cairo_fill(cr);
       cairo_pattern_destroy(p);
-      set_rgb(cr, {1, 0.96, 1}, 0.8);
-      cairo_arc(cr, b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.24 * b.r, 0, 2 * M_PI);
+      set_rgb(cr, {1, 0.96, 1}, 0.7);
+      cairo_arc(cr, b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.22 * b.r, 0, 2 * M_PI);
       cairo_fill(cr);
     }
   }
