@@ -11,87 +11,19 @@
 #include "rng.hpp"
 
 namespace artgen {
-namespace {
-
-// A vine leaf seen from above: a pointed blade with two shallow side lobes
-// and a toothed edge, lit from one side, with a pale midrib and side veins.
-// Drawn from the stalk at (x, y) along angle; len is the blade's length.
-void vine_leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, Rgb light,
-               Rgb dark) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // Half-width along the midrib (t = 0 at the stalk, 1 at the tip): an
-  // egg-shaped envelope, notched between the side lobes and the tip, with
-  // small teeth along the whole edge.
-  auto half = [&](double t) {
-    double envelope = std::sin(M_PI * std::pow(t, 0.75));
-    double notch = 1 - 0.32 * std::exp(-std::pow((t - 0.58) / 0.07, 2));
-    double teeth = 1 - 0.10 * std::fabs(std::sin(M_PI * 5 * t));
-    return wid * envelope * notch * teeth;
-  };
-  const int steps = 48;
-  cairo_move_to(cr, 0, 0);
-  for (int i = 1; i <= steps; ++i) {
-    double t = double(i) / steps;
-    cairo_line_to(cr, len * t, -half(t));
-  }
-  for (int i = steps - 1; i >= 1; --i) {
-    double t = double(i) / steps;
-    cairo_line_to(cr, len * t, half(t));
-  }
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, -wid, 0, wid);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, dark * 0.55);
-  cairo_set_line_width(cr, 0.45);
-  cairo_stroke(cr);
-  // Veins in a pale green that reads against both halves of the blade.
-  const Rgb vein = mix(light, {0.9, 1.0, 0.6}, 0.45);
-  set_rgb(cr, vein, 0.9);
-  cairo_set_line_width(cr, 0.5);
-  cairo_move_to(cr, 0.5, 0);
-  cairo_line_to(cr, len * 0.88, 0);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 0.35);
-  for (double t : {0.3, 0.55}) {
-    for (double side : {-1.0, 1.0}) {
-      cairo_move_to(cr, len * t, 0);
-      cairo_line_to(cr, len * (t + 0.16), side * half(t + 0.16) * 0.75);
-    }
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-// A tendril: leaves the cane, then winds into a tightening curl.
-void tendril(cairo_t* cr, double x, double y, double dir, double size) {
-  cairo_move_to(cr, x, y);
-  double a = -M_PI / 2 * dir + 0.6, r = size, px = x, py = y;
-  for (int k = 0; k < 60; ++k) {
-    a += 0.19 * dir;
-    r *= 0.972;
-    px += r * 0.22 * std::cos(a);
-    py += r * 0.22 * std::sin(a);
-    cairo_line_to(cr, px, py);
-  }
-}
-
-}  // namespace
 
 void draw_strip_vine(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   Rng rng(303);
-  const double cy = H / 2, amp = 3.2, wave = 48;
-  auto stem_y = [&](double x) { return cy + amp * std::sin(2 * M_PI * x / wave); };
-  // The stem ends in round tips a little inside the border, not cut by it.
+  const double cy = H / 2;
+  // The cane winds unevenly: two waves of different lengths, the swing
+  // itself growing and shrinking along the strip.
+  const double p1 = rng.range(0, 6), p2 = rng.range(0, 6);
+  auto stem_y = [&](double x) {
+    double swing = 0.75 + 0.25 * std::sin(x * 0.011 + 1.3);
+    return cy + swing * (2.6 * std::sin(x * 0.125 + p1) + 1.0 * std::sin(x * 0.29 + p2));
+  };
   const double stem0 = kMargin + 4, stem1 = W - kMargin - 4;
   auto stem_path = [&](double lift) {
     cairo_move_to(cr, stem0, stem_y(stem0) - lift);
@@ -100,42 +32,84 @@ void draw_strip_vine(Canvas& c) {
   };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  // Tendrils go under the leaves and cane, so their roots hide in the cane.
+  // Where things grow from the cane, at uneven steps: mostly leaves,
+  // turning to alternate sides with now and then two on one side, a few
+  // tendrils and small bunches between.
+  struct Node {
+    double x;
+    int side;  // -1 above the cane, 1 below
+    int what;  // 0 leaf, 1 tendril, 2 bunch
+  };
+  std::vector<Node> nodes;
+  int side = -1;
+  for (double x = stem0 + 7; x < stem1 - 8; x += rng.range(7.5, 16)) {
+    side = rng.chance(0.8) ? -side : side;
+    int what = rng.chance(0.16) ? 1 : rng.chance(0.07) ? 2 : 0;
+    nodes.push_back({x, side, what});
+  }
+  // Tendrils go under the cane so that their roots hide in it: each
+  // leaves the cane along it, then winds into a tightening curl.
   set_rgb(cr, {0.62, 0.74, 0.28});
-  cairo_set_line_width(cr, 0.85);
-  for (double x0 = 10; x0 < W - 14; x0 += wave / 2) {
-    bool up = std::fmod(x0 - 10, wave) < 1;
-    double tx = x0 + wave * 0.3;
-    tendril(cr, tx, stem_y(tx), up ? 1 : -1, 3.6);
+  cairo_set_line_width(cr, 0.75);
+  for (const Node& n : nodes) {
+    if (n.what != 1) continue;
+    double dir = rng.chance(0.5) ? 1 : -1;
+    double px = n.x, py = stem_y(n.x), a = (dir > 0 ? 0 : M_PI) + n.side * 0.5, r = rng.range(2.6, 3.4);
+    cairo_move_to(cr, px, py);
+    for (int k = 0; k < 55; ++k) {
+      a += 0.2 * dir * n.side * (dir > 0 ? 1 : -1) * (k > 6 ? 1.0 : 0.3);
+      r *= 0.968;
+      px += r * 0.25 * std::cos(a);
+      py = std::clamp(py + r * 0.25 * std::sin(a), kMargin + 0.8, H - kMargin - 0.8);
+      cairo_line_to(cr, px, py);
+    }
     cairo_stroke(cr);
   }
   // A two-tone cane: dark bark with a lit upper side.
   stem_path(0);
   set_rgb(cr, {0.26, 0.16, 0.05});
-  cairo_set_line_width(cr, 3.0);
+  cairo_set_line_width(cr, 2.6);
   cairo_stroke(cr);
-  stem_path(0.45);
+  stem_path(0.4);
   set_rgb(cr, {0.70, 0.52, 0.22});
-  cairo_set_line_width(cr, 1.2);
+  cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}};
-  const Rgb dark[] = {{0.10, 0.38, 0.08}, {0.08, 0.32, 0.10}, {0.14, 0.40, 0.08}};
+  const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}, {0.50, 0.80, 0.36}};
+  const Rgb dark[] = {{0.10, 0.38, 0.08}, {0.08, 0.32, 0.10}, {0.14, 0.40, 0.08}, {0.08, 0.36, 0.14}};
+  const double lo = kMargin + 0.6, hi = H - kMargin - 0.6;
   int k = 0;
-  for (double x0 = 10; x0 < W - 14; x0 += wave / 2, ++k) {
-    bool up = std::fmod(x0 - 10, wave) < 1;
-    double side = up ? -1 : 1;
-    double x = x0 + wave * 0.06, y = stem_y(x);
-    // A large leaf, a middle one and, every other time, a small bud leaf,
-    // each at its own angle.
-    double big = 10.5 + rng.range(-0.6, 0.6);
-    vine_leaf(cr, x, y, big, 4.2, side * rng.range(0.62, 0.80), light[k % 3], dark[k % 3]);
-    vine_leaf(cr, x + 2.5, y, 7.5, 3.1, side * rng.range(0.15, 0.30), light[(k + 1) % 3],
-              dark[(k + 1) % 3]);
-    if (k % 2 == 0) {
-      double bx = x0 + wave * 0.42;
-      vine_leaf(cr, bx, stem_y(bx), 5.0, 2.2, -side * rng.range(0.5, 0.8), light[(k + 2) % 3],
-                dark[(k + 2) % 3]);
+  for (const Node& n : nodes) {
+    double y0 = stem_y(n.x);
+    if (n.what == 2) {
+      // A small bunch hanging below the cane.
+      Rgb tint = {0.40, 0.16, 0.50};
+      for (int row = 0; row < 3; ++row)
+        for (int b = 0; b < 3 - row; ++b) {
+          double bx = n.x + (b - (2 - row) / 2.0) * 2.1, by = y0 + 2.8 + row * 1.9;
+          by = std::clamp(by, lo + 1, hi - 1);
+          cairo_pattern_t* p = cairo_pattern_create_radial(bx - 0.4, by - 0.4, 0.1, bx, by, 1.1);
+          cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.55, 0.90);
+          cairo_pattern_add_color_stop_rgb(p, 1, tint.r * 0.4, tint.g * 0.4, tint.b * 0.4);
+          cairo_arc(cr, bx, by, 1.1, 0, 2 * M_PI);
+          cairo_set_source(cr, p);
+          cairo_fill(cr);
+          cairo_pattern_destroy(p);
+        }
+      continue;
     }
+    if (n.what != 0) continue;
+    // The leaf leans away from the cane and forward or back along it.
+    double angle = (n.side < 0 ? 0 : M_PI) + rng.range(-1.1, 1.1);
+    double size = rng.range(8.5, 12.5);
+    LeafBox b = leaf_box(LeafKind::kVine, 0, 0, size, angle, k);
+    double fit = (hi - lo) * 0.62 / (b.y1 - b.y0);
+    if (fit < 1) size *= fit, b = leaf_box(LeafKind::kVine, 0, 0, size, angle, k);
+    // Its stalk end on the cane: the box's edge nearest the cane.
+    double lx = n.x - (b.x0 + b.x1) / 2;
+    double ly = n.side < 0 ? y0 + 0.5 - b.y1 : y0 - 0.5 - b.y0;
+    ly = std::clamp(ly, lo - b.y0, hi - b.y1);
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, light[k % 4], dark[k % 4], k + 3);
+    ++k;
   }
 }
 
