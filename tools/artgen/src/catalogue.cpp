@@ -32,7 +32,7 @@ const std::vector<Picture>& catalogue() {
       {"lista3.bmp", 576, 26, draw_strip_vine},
       {"lista4.bmp", 549, 39, draw_strip_grapes},
       {"lista5.bmp", 693, 38, draw_strip_leaves},
-      {"lista6.bmp", 640, 40, draw_strip_galaxies},
+      {"lista6.bmp", 640, 40, draw_strip_galaxies, true},
   };
   return list;
 }
