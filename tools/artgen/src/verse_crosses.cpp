@@ -321,7 +321,7 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_set_line_width(cr, 1.6);
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_stroke(cr);
-  crucified(cr, W / 2, 25, 66, 44);
+  crucified(cr, W / 2, 25, 66, 46, false, true);
 }
 
 }  // namespace artgen
