@@ -62,7 +62,15 @@ void draw_lancet_window(Canvas& c) {
     Rgb col;
     if (side < band) {
       // Border: ruby and blue pieces with white pearls.
-      double along = bottom - y < band ? x : (y < spring) ? std::atan2(y - spring, x - cx) * 40 : y;
+      // Position along the border, continuous from the sides into the
+      // arch: on each arc, the arc length climbed from the spring line.
+      double along = y;
+      if (y < spring) {
+        const double r = x1 - x0;
+        double phi = x < cx ? std::atan2(spring - y, x1 - x) : std::atan2(spring - y, x - x0);
+        along = spring - r * phi;
+      }
+      if (bottom - y < band) along = x;
       int piece = int(std::floor(along / 7));
       bool is_pearl = std::fabs(side - 3) < 1.2 && std::fmod(std::fabs(along) + 100, 7.0) < 2.2;
       col = glass_at(is_pearl ? pearl : ((piece & 1) ? ruby : blue), x, y, piece, 3);
