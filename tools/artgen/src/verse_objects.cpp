@@ -245,7 +245,7 @@ void draw_grille_chalice(Canvas& c) {
   cairo_set_source(cr, sky);
   cairo_fill(cr);
   cairo_pattern_destroy(sky);
-  cairo_pattern_t* sun = cairo_pattern_create_radial(W / 2, 74, 0, W / 2, 74, 26);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(50, 62, 0, 50, 62, 26);
   cairo_pattern_add_color_stop_rgba(sun, 0, 1.0, 0.95, 0.80, 0.75);
   cairo_pattern_add_color_stop_rgba(sun, 0.4, 1.0, 0.86, 0.62, 0.3);
   cairo_pattern_add_color_stop_rgba(sun, 1, 1.0, 0.80, 0.55, 0);
@@ -266,17 +266,25 @@ void draw_grille_chalice(Canvas& c) {
     cairo_pattern_destroy(cloud);
     cairo_restore(cr);
   }
-  // The hill and the cross on it, dark against the glow.
+  // The hill of Golgotha rising to the right of the cup, its crest clear
+  // above the rim, and the cross planted on the crest between two bars
+  // of the grille, dark against the glow with a thin lit edge.
+  const double crest_x = 50.25, crest_y = 58.5;
   set_rgb(cr, {0.10, 0.07, 0.08});
-  cairo_move_to(cr, wx0, 86);
-  cairo_curve_to(cr, 30, 80, 36, 76, W / 2, 76);
-  cairo_curve_to(cr, 50, 76, 56, 82, wx1, 84);
+  cairo_move_to(cr, wx0, 84);
+  cairo_curve_to(cr, 28, 80, 38, 66, crest_x - 3, crest_y + 0.6);
+  cairo_curve_to(cr, crest_x - 1, crest_y - 0.2, crest_x + 1, crest_y - 0.2, crest_x + 3, crest_y + 0.6);
+  cairo_curve_to(cr, 58, 64, 62, 70, wx1, 72);
   cairo_line_to(cr, wx1, wbot);
   cairo_line_to(cr, wx0, wbot);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_rectangle(cr, W / 2 - 1.5, 44, 3, 33);
-  cairo_rectangle(cr, W / 2 - 10, 52, 20, 3);
+  cairo_rectangle(cr, crest_x - 0.8, 43, 1.6, crest_y - 43 + 0.5);
+  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 1.4);
+  cairo_fill(cr);
+  set_rgb(cr, {1.0, 0.82, 0.55}, 0.55);
+  cairo_rectangle(cr, crest_x - 0.8, 43, 0.35, crest_y - 43);
+  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 0.3);
   cairo_fill(cr);
   // The iron grille, with a little light on its edges.
   for (double x = wx0 + 9; x < wx1 - 4; x += 10.5) {
