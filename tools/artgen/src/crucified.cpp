@@ -147,13 +147,15 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
     Point shoulder = P(s * 0.085, sh_y + 0.005);
     Point elbow = P(s * (0.085 + (reach - 0.085) * 0.5), (sh_y + hand_y) / 2 + 0.012);
     Point wrist = P(s * (reach - 0.055), hand_y);
-    limb(cr, shoulder, elbow, wrist, 0.065 * h, 0.048 * h, 0.032 * h);
+    // The living Christ's arms are held out full and strong.
+    const double k = bowed ? 1.0 : 1.25;
+    limb(cr, shoulder, elbow, wrist, k * 0.065 * h, k * 0.048 * h, k * 0.034 * h);
     fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
     // The shadow along the underside of the forearm and the biceps' edge.
     soft_line(cr, {shoulder.x + s * 0.02 * h, shoulder.y + 0.018 * h, elbow.x, elbow.y + 0.02 * h,
                    elbow.x + s * 0.04 * h, elbow.y + 0.012 * h, wrist.x, wrist.y + 0.01 * h},
               lw, 0.45);
-    draw_hand(cr, wrist.x, wrist.y, 0.09 * h, -s * (M_PI / 2) - s * 0.1, Gesture::Open,
+    draw_hand(cr, wrist.x, wrist.y, 0.09 * h, -s * (M_PI / 2) - s * 0.1, bowed ? Gesture::Open : Gesture::Flat,
               s < 0 ? Thumb::Left : Thumb::Right, kBody, kBodyShade);
     nail(cr, wrist.x + s * 0.03 * h, wrist.y, std::max(0.5, 0.011 * h), 0.03 * h);
   }
