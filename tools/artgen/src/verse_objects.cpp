@@ -27,13 +27,16 @@ void gilt_frame(Canvas& c, double inset, double width) {
   cairo_stroke(cr);
 }
 
-void page(cairo_t* cr, double spine_x, double top, double bottom, double outer_x, double sag) {
+// A page from the spine to its outer edge, which runs from outer_top to
+// outer_bottom: narrower at the top, as the book leans back on its stand.
+void page(cairo_t* cr, double spine_x, double top, double bottom, double outer_top,
+          double outer_bottom, double sag) {
   cairo_move_to(cr, spine_x, top + sag);
-  cairo_curve_to(cr, spine_x + (outer_x - spine_x) * 0.3, top - sag * 0.3,
-                 spine_x + (outer_x - spine_x) * 0.7, top, outer_x, top + 1);
-  cairo_line_to(cr, outer_x, bottom);
-  cairo_curve_to(cr, spine_x + (outer_x - spine_x) * 0.7, bottom - 1,
-                 spine_x + (outer_x - spine_x) * 0.3, bottom - sag * 0.3, spine_x, bottom + sag * 0.4);
+  cairo_curve_to(cr, spine_x + (outer_top - spine_x) * 0.3, top - sag * 0.3,
+                 spine_x + (outer_top - spine_x) * 0.7, top, outer_top, top + 1);
+  cairo_line_to(cr, outer_bottom, bottom);
+  cairo_curve_to(cr, spine_x + (outer_bottom - spine_x) * 0.7, bottom - 1,
+                 spine_x + (outer_bottom - spine_x) * 0.3, bottom - sag * 0.3, spine_x, bottom + sag * 0.4);
   cairo_close_path(cr);
 }
 
@@ -64,20 +67,33 @@ void draw_bread_book(Canvas& c) {
     cairo_line_to(cr, x + (x - W / 2) * 0.3, H - kMargin);
   }
   cairo_stroke(cr);
-  // The open book, standing on its stand.
+  // The open book, leaning back on its stand: its far (top) edge
+  // narrower than the near one.
+  const double lean = 3.5;
   set_rgb(cr, {0.42, 0.12, 0.08});
-  cairo_rectangle(cr, 9, 16, W - 18, 43);
+  cairo_move_to(cr, 9 + lean, 16);
+  cairo_line_to(cr, W - 9 - lean, 16);
+  cairo_line_to(cr, W - 9, 59);
+  cairo_line_to(cr, 9, 59);
+  cairo_close_path(cr);
   cairo_fill(cr);
   set_rgb(cr, {0.80, 0.74, 0.58});
-  page(cr, W / 2, 17, 57, 11, 3);
+  page(cr, W / 2, 17, 57, 11 + lean, 11, 3);
   cairo_fill(cr);
-  page(cr, W / 2, 17, 57, W - 11, 3);
+  page(cr, W / 2, 17, 57, W - 11 - lean, W - 11, 3);
   cairo_fill(cr);
   set_rgb(cr, paint::kParchment);
-  page(cr, W / 2, 18, 56, 12.5, 3);
+  page(cr, W / 2, 18, 56, 12.5 + lean, 12.5, 3);
   cairo_fill(cr);
-  page(cr, W / 2, 18, 56, W - 12.5, 3);
+  page(cr, W / 2, 18, 56, W - 12.5 - lean, W - 12.5, 3);
   cairo_fill(cr);
+  // Page edges seen below the leaves on the near side.
+  set_rgb(cr, {0.66, 0.58, 0.42});
+  cairo_set_line_width(cr, 0.3);
+  for (int i = 1; i < 3; ++i) {
+    page(cr, W / 2, 18, 56 + 0.5 * i, 12.5 + lean - 0.5 * i, 12.5 - 0.5 * i, 3);
+    cairo_stroke(cr);
+  }
   // The stand: a wooden ledge the book rests on, on a post down to the
   // table, so the book does not hang in the dark.
   set_rgb(cr, {0.20, 0.11, 0.05});
@@ -109,13 +125,15 @@ void draw_bread_book(Canvas& c) {
               "ergo eis iesus: ego sum panis vitae. qui venit ad me non esuriet: et qui credit "
               "in me non sitiet umquam.",
               1.3);
+  // The outer margin follows the leaning edge of the page.
+  auto margin = [&](double y) { return 15 + lean * (1 - (y - 18) / 38); };
   for (int row = 0; row < 9; ++row) {
     double y = 25.5 + row * 3.4;
-    john.line(cr, row < 2 ? 21.5 : 15, W / 2 - 4, y, ink);
+    john.line(cr, row < 2 ? 21.5 : margin(y), W / 2 - 4, y, ink);
   }
   for (int row = 0; row < 9; ++row) {
     double y = 25.5 + row * 3.4;
-    john.line(cr, W / 2 + 4, W - 15, y, ink, row == 8);
+    john.line(cr, W / 2 + 4, W - margin(y), y, ink, row == 8);
   }
   const double ex = 17.8, ey = 23.9;
   cairo_new_sub_path(cr);
@@ -137,17 +155,14 @@ void draw_bread_book(Canvas& c) {
   cairo_close_path(cr);
   set_rgb(cr, {0.75, 0.1, 0.1});
   cairo_fill(cr);
-  // The round loaf, scored with a cross, a little left of the middle so
-  // the cut slice lies beside it inside the frame.
-  cairo_save(cr);
-  cairo_translate(cr, -6, 0);
-  cairo_pattern_t* crust = cairo_pattern_create_radial(34, 70, 2, 42, 80, 26);
-  cairo_pattern_add_color_stop_rgb(crust, 0, 0.95, 0.74, 0.42);
-  cairo_pattern_add_color_stop_rgb(crust, 0.5, 0.76, 0.46, 0.19);
-  cairo_pattern_add_color_stop_rgb(crust, 1, 0.40, 0.20, 0.07);
+  // A round country loaf, a little left of the middle so the cut slice
+  // lies beside it inside the frame: a domed crust baked darker at the
+  // base, dusted with flour on top, its three slashes opened pale by the
+  // oven and edged with a dark lip.
+  const double lcx = 37, lbase = 91, lrx = 24.5, lry = 24;
   // A soft shadow on the cloth round the foot of the loaf.
   cairo_save(cr);
-  cairo_translate(cr, 43, 91.5);
+  cairo_translate(cr, lcx + 1, lbase + 0.5);
   cairo_scale(cr, 1, 0.2);
   cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 10, 0, 0, 29);
   cairo_pattern_add_color_stop_rgba(under, 0, 0.22, 0.18, 0.14, 0.65);
@@ -157,22 +172,41 @@ void draw_bread_book(Canvas& c) {
   cairo_fill(cr);
   cairo_pattern_destroy(under);
   cairo_restore(cr);
-  cairo_move_to(cr, 18, 90);
-  cairo_curve_to(cr, 16, 70, 30, 65, 42, 65);
-  cairo_curve_to(cr, 56, 65, 69, 70, 67, 90);
-  cairo_curve_to(cr, 55, 94, 30, 94, 18, 90);
-  cairo_close_path(cr);
-  cairo_set_source(cr, crust);
-  cairo_fill(cr);
-  cairo_pattern_destroy(crust);
-  set_rgb(cr, {0.98, 0.86, 0.6});
-  cairo_set_line_width(cr, 1.3);
-  cairo_move_to(cr, 27, 74);
-  cairo_curve_to(cr, 35, 72, 50, 72, 59, 75);
-  cairo_move_to(cr, 42, 66);
-  cairo_curve_to(cr, 41, 72, 41, 82, 43, 90);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  struct Slash {
+    double x0, y0, x1, y1, w;
+  };
+  const Slash slashes[] = {{22, 80, 36, 70.5, 1.5}, {29, 85, 48, 71, 1.7}, {40, 86.5, 54, 77, 1.4}};
+  c.paint(3, [&](double x, double y) -> Rgba {
+    // The dome seen from a little above: a half-ellipse on a flattened
+    // foot, its rim uneven where the dough rose.
+    double u = (x - lcx) / lrx, v = (lbase - y) / lry;
+    double rim = 1 + 0.035 * fbm2(x * 0.3, y * 0.3, 2, 31);
+    double foot = y > lbase - 3 ? 1 - 0.25 * (y - (lbase - 3)) / 3 : 1;
+    double r = std::hypot(u, std::max(0.0, v) * 1.75 + std::min(0.0, v) * 6) / (rim * foot);
+    if (r > 1 || y > lbase + 1.2) return {{}, 0};
+    double nz = std::sqrt(std::max(0.0, 1 - r * r));
+    double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
+    double grain = fbm2(x * 0.35, y * 0.35, 3, 32), crack = ridged2(x * 0.22, y * 0.3, 3, 33);
+    Rgb crust = mix(Rgb{0.36, 0.17, 0.06}, Rgb{0.80, 0.50, 0.22}, lit);
+    crust = mix(crust, Rgb{0.90, 0.66, 0.36}, 0.3 * smoothstep(0.5, 0.9, crack) * lit);
+    crust = crust * (0.9 + 0.15 * grain);
+    // Flour on the crown.
+    double flour = smoothstep(0.35, 0.75, v + 0.3 * grain) * smoothstep(0.55, 0.8, hash01(int(x * 3), int(y * 3), 34));
+    crust = mix(crust, Rgb{0.96, 0.92, 0.84}, 0.55 * flour);
+    for (const Slash& sl : slashes) {
+      double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
+      double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
+      double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
+      double w = sl.w * std::sin(M_PI * t);
+      if (d < w) {
+        double k = d / std::max(w, 1e-6);
+        crust = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.60, 0.34, 0.12}, k * k) * (0.85 + 0.2 * lit);
+      } else if (d < w + 0.6) {
+        crust = crust * 0.55;  // the lip of the cut
+      }
+    }
+    return {crust, 1};
+  }, 10, 60, 64, 94);
   // A slice cut from it lying on the cloth: crumb face up, a rim of crust.
   cairo_pattern_t* shadow = cairo_pattern_create_radial(68, 93, 1, 68, 93, 10);
   cairo_pattern_add_color_stop_rgba(shadow, 0, 0.3, 0.28, 0.26, 0.5);
