@@ -405,35 +405,88 @@ void draw_scroll(Canvas& c) {
     isaiah.line(cr, x0, 40, y, ink);
   }
   for (int row = 0; row < rows; ++row) isaiah.line(cr, 45, rx - 5, 27 + row * 3.4, ink, row == rows - 1);
-  // The two rolls, lit from the left, on turned wooden rods.
+  // The two rolls on their turned wooden staves: parchment wound in
+  // layers, round as a cylinder lit from the left, its ends showing the
+  // coil; a wooden disc at each end and a handle turned in rings.
+  Texture wound(c.width(), c.height(), [&](double x, double y) {
+    double n = fbm2(x * 0.4, y * 0.08, 3, 14);
+    return paint::kParchment * (0.88 + 0.14 * n);
+  });
   for (double x : {lx - 4.5, rx + 4.5}) {
-    set_rgb(cr, {0.35, 0.18, 0.08});
-    cairo_rectangle(cr, x - 1.5, top - 10, 3, bot - top + 20);
-    cairo_fill(cr);
-    for (double y : {top - 10.0, bot + 10.0}) {
-      cairo_pattern_t* k = cairo_pattern_create_radial(x - 1, y - 1, 0, x, y, 3.5);
-      cairo_pattern_add_color_stop_rgb(k, 0, 0.85, 0.55, 0.25);
-      cairo_pattern_add_color_stop_rgb(k, 1, 0.32, 0.15, 0.05);
-      cairo_arc(cr, x, y, 3.3, 0, 2 * M_PI);
-      cairo_set_source(cr, k);
-      cairo_fill(cr);
-      cairo_pattern_destroy(k);
+    const double rw = 5.5, y0 = top - 3, y1 = bot + 3;
+    // The handles, above and below: a neck, a ring, a bulb and a knob.
+    for (int end : {-1, 1}) {
+      const double base = end < 0 ? y0 - 2.6 : y1 + 2.6;
+      struct Ring {
+        double from, to, half;
+      };
+      const Ring rings[] = {{0, 1.6, 1.1}, {1.6, 2.6, 2.0}, {2.6, 3.4, 1.3}, {3.4, 6.0, 2.4}, {6.0, 6.8, 1.2}, {6.8, 8.6, 1.9}};
+      for (const Ring& r : rings) {
+        double ya = base + end * r.from, yb = base + end * r.to;
+        cairo_rectangle(cr, x - r.half, std::min(ya, yb), 2 * r.half, std::fabs(yb - ya));
+        cairo_pattern_t* wood = cairo_pattern_create_linear(x - r.half, 0, x + r.half, 0);
+        cairo_pattern_add_color_stop_rgb(wood, 0, 0.42, 0.22, 0.09);
+        cairo_pattern_add_color_stop_rgb(wood, 0.3, 0.80, 0.52, 0.26);
+        cairo_pattern_add_color_stop_rgb(wood, 1, 0.26, 0.12, 0.05);
+        cairo_set_source(cr, wood);
+        cairo_fill(cr);
+        cairo_pattern_destroy(wood);
+      }
+      // Rounded ends on the bulb and knob.
+      for (auto [yc, rx2] : {std::pair{base + end * 4.7, 2.4}, {base + end * 7.7, 1.9}}) {
+        ellipse(cr, x, yc, rx2, 1.4);
+        cairo_pattern_t* k = cairo_pattern_create_radial(x - 0.8, yc - 0.5, 0, x, yc, 2.5);
+        cairo_pattern_add_color_stop_rgb(k, 0, 0.88, 0.60, 0.32);
+        cairo_pattern_add_color_stop_rgb(k, 1, 0.34, 0.16, 0.06);
+        cairo_set_source(cr, k);
+        cairo_fill(cr);
+        cairo_pattern_destroy(k);
+      }
+      // The disc that holds the roll.
+      ellipse(cr, x, base - end * 1.0, 6.8, 1.5);
+      set_rgb(cr, {0.50, 0.28, 0.12});
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.22, 0.10, 0.04});
+      cairo_set_line_width(cr, 0.5);
+      cairo_stroke(cr);
     }
-    cairo_pattern_t* roll = cairo_pattern_create_linear(x - 5.5, 0, x + 5.5, 0);
-    cairo_pattern_add_color_stop_rgb(roll, 0, 0.55, 0.42, 0.24);
-    cairo_pattern_add_color_stop_rgb(roll, 0.3, 0.98, 0.92, 0.75);
-    cairo_pattern_add_color_stop_rgb(roll, 1, 0.48, 0.36, 0.20);
-    cairo_rectangle(cr, x - 5.5, top - 3, 11, bot - top + 6);
-    cairo_set_source(cr, roll);
+    // The roll itself.
+    cairo_rectangle(cr, x - rw, y0, 2 * rw, y1 - y0);
+    wound.use(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(roll);
-    for (double y : {top - 3.0, bot + 3.0}) {
-      ellipse(cr, x, y, 5.5, 1.6);
-      set_rgb(cr, {0.78, 0.68, 0.48});
+    cairo_pattern_t* round = cairo_pattern_create_linear(x - rw, 0, x + rw, 0);
+    cairo_pattern_add_color_stop_rgba(round, 0, 0.25, 0.15, 0.05, 0.55);
+    cairo_pattern_add_color_stop_rgba(round, 0.3, 1, 1, 0.95, 0.25);
+    cairo_pattern_add_color_stop_rgba(round, 0.55, 0.3, 0.2, 0.1, 0.0);
+    cairo_pattern_add_color_stop_rgba(round, 1, 0.20, 0.12, 0.05, 0.6);
+    cairo_rectangle(cr, x - rw, y0, 2 * rw, y1 - y0);
+    cairo_set_source(cr, round);
+    cairo_fill(cr);
+    cairo_pattern_destroy(round);
+    // Where the outer layer leaves the roll for the open sheet.
+    double seam = x < W / 2 ? x + rw - 1.0 : x - rw + 1.0;
+    cairo_move_to(cr, seam, y0 + 0.5);
+    cairo_line_to(cr, seam, y1 - 0.5);
+    set_rgb(cr, {0.45, 0.34, 0.20}, 0.7);
+    cairo_set_line_width(cr, 0.4);
+    cairo_stroke(cr);
+    // The ends: the coil of wound layers round the stave.
+    for (double y : {y0, y1}) {
+      ellipse(cr, x, y, rw, 1.6);
+      set_rgb(cr, {0.86, 0.78, 0.58});
       cairo_fill_preserve(cr);
       set_rgb(cr, {0.45, 0.3, 0.16});
-      cairo_set_line_width(cr, 0.6);
+      cairo_set_line_width(cr, 0.5);
       cairo_stroke(cr);
+      set_rgb(cr, {0.55, 0.42, 0.26}, 0.8);
+      cairo_set_line_width(cr, 0.25);
+      for (double k : {0.78, 0.56, 0.36}) {
+        ellipse(cr, x + 0.15 * (1 - k), y, rw * k, 1.6 * k);
+        cairo_stroke(cr);
+      }
+      ellipse(cr, x, y, 1.0, 0.4);
+      set_rgb(cr, {0.30, 0.15, 0.06});
+      cairo_fill(cr);
     }
   }
 }
