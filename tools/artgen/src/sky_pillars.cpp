@@ -50,6 +50,12 @@ void draw_pillars(Canvas& c) {
         {126, 80, 10}},
        74},
       {{{166, 180, 21}, {163, 152, 14}, {159, 128, 10}, {156, 114, 10}, {154, 109, 6}}, 106},
+      // Small fingers of denser dust left standing on the heads and upper
+      // flanks, pointing up towards the stars, a knob at each tip.
+      {{{72, 30, 8.5}, {78, 23, 6.5}, {80, 20.5, 7.0}}, 19},
+      {{{57, 44, 7.5}, {54, 38, 6.0}, {53.5, 36, 6.5}}, 35},
+      {{{123, 84, 7.0}, {127, 78, 5.5}, {128, 76, 6.0}}, 75},
+      {{{158, 113, 6.0}, {160.5, 108.5, 4.8}, {161, 107, 5.0}}, 106},
   };
   // Broad billows: the columns' shapes, used for their modelling.
   auto broad = [&](double x, double y) {
@@ -95,7 +101,8 @@ void draw_pillars(Canvas& c) {
     double facing = clamp01((-gx * lx - gy * ly) / gl);
     double head = headness(x, y);
     // A glowing skin a pixel or two thick, brightest facing the stars.
-    double rim = std::exp(-std::pow((d - 0.3) / (0.9 + 0.9 * head), 2)) * (0.08 + 0.9 * facing);
+    double rim = std::exp(-std::pow((d - 0.3) / (0.9 + 0.9 * head), 2)) * (0.08 + 0.9 * facing) *
+                 (0.6 + 0.7 * smoothstep(-0.3, 0.4, fbm2(x * 0.12, y * 0.12, 2, 87)));
     // Gas boiling off the lit surfaces hangs in front as a faint veil.
     double boil = std::exp(-std::max(0.0, -d) / 3.0) * (d < 0) * facing * (0.3 + head);
     double body = smoothstep(-0.4, 1.6, d);
