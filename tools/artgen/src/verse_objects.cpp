@@ -410,7 +410,7 @@ void draw_scroll(Canvas& c) {
   // coil; a wooden disc at each end and a handle turned in rings.
   Texture wound(c.width(), c.height(), [&](double x, double y) {
     double n = fbm2(x * 0.4, y * 0.08, 3, 14);
-    return paint::kParchment * (0.88 + 0.14 * n);
+    return mix(paint::kParchment, Rgb{0.80, 0.68, 0.46}, 0.35) * (0.88 + 0.14 * n);
   });
   for (double x : {lx - 4.5, rx + 4.5}) {
     const double rw = 5.5, y0 = top - 3, y1 = bot + 3;
@@ -455,10 +455,10 @@ void draw_scroll(Canvas& c) {
     wound.use(cr);
     cairo_fill(cr);
     cairo_pattern_t* round = cairo_pattern_create_linear(x - rw, 0, x + rw, 0);
-    cairo_pattern_add_color_stop_rgba(round, 0, 0.25, 0.15, 0.05, 0.55);
-    cairo_pattern_add_color_stop_rgba(round, 0.3, 1, 1, 0.95, 0.25);
-    cairo_pattern_add_color_stop_rgba(round, 0.55, 0.3, 0.2, 0.1, 0.0);
-    cairo_pattern_add_color_stop_rgba(round, 1, 0.20, 0.12, 0.05, 0.6);
+    cairo_pattern_add_color_stop_rgba(round, 0, 0.25, 0.15, 0.05, 0.6);
+    cairo_pattern_add_color_stop_rgba(round, 0.3, 1, 1, 0.95, 0.12);
+    cairo_pattern_add_color_stop_rgba(round, 0.5, 0.3, 0.2, 0.1, 0.05);
+    cairo_pattern_add_color_stop_rgba(round, 1, 0.20, 0.12, 0.05, 0.7);
     cairo_rectangle(cr, x - rw, y0, 2 * rw, y1 - y0);
     cairo_set_source(cr, round);
     cairo_fill(cr);
