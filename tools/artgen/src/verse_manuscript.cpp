@@ -36,11 +36,15 @@ void ivy(cairo_t* cr, double x, double y, double angle, double size, Rgb colour)
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
-  cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, -1.2, -0.2, -2.4, -0.9, -1.6, -1.9);
-  cairo_curve_to(cr, -1.2, -2.6, -0.5, -2.6, 0, -3.6);
-  cairo_curve_to(cr, 0.5, -2.6, 1.2, -2.6, 1.6, -1.9);
-  cairo_curve_to(cr, 2.4, -0.9, 1.2, -0.2, 0, 0);
+  // The border painters' ivy: a heart drawn out into three points, the
+  // edges between them hollowed.
+  cairo_move_to(cr, 0, -0.3);
+  cairo_curve_to(cr, -0.9, 0.2, -1.8, 0.1, -2.3, -0.5);
+  cairo_curve_to(cr, -1.6, -1.0, -1.5, -1.8, -1.4, -2.2);
+  cairo_curve_to(cr, -0.9, -2.4, -0.4, -2.9, 0, -3.7);
+  cairo_curve_to(cr, 0.4, -2.9, 0.9, -2.4, 1.4, -2.2);
+  cairo_curve_to(cr, 1.5, -1.8, 1.6, -1.0, 2.3, -0.5);
+  cairo_curve_to(cr, 1.8, 0.1, 0.9, 0.2, 0, -0.3);
   cairo_close_path(cr);
   cairo_restore(cr);
   set_rgb(cr, colour);
