@@ -167,11 +167,13 @@ void draw_painted_cross(Canvas& c) {
   cairo_restore(cr);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
+  // Mary, her eyes lowered, and a dark-haired John reaching out to the cross.
   draw_mourner(cr, {.x = 28.5, .top = 49, .h = 39.5, .turn = 0.5, .hair = HairStyle::Veiled,
                     .mantle = {0.93, 0.90, 0.82}, .robe = paint::kCrimson,
-                    .gesture = Grief::HandToCheek});
+                    .gesture = Grief::HandToCheek, .eyes = Eyes::Lowered});
   draw_mourner(cr, {.x = W - 28.5, .top = 49, .h = 39.5, .turn = -0.5, .hair = HairStyle::ShortCurled,
-                    .mantle = paint::kCinnabar, .robe = paint::kWhite, .gesture = Grief::HandToCheek});
+                    .mantle = {0.80, 0.30, 0.36}, .robe = paint::kWhite, .gesture = Grief::HandsRaised,
+                    .hair_colour = {0.20, 0.11, 0.05}});
   // Christ alive on the cross, his eyes open, as the painted crosses show him.
   crucified(cr, W / 2, 21.5, 82, 58, false);
   // Small scene of the foot panel.
