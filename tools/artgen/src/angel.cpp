@@ -1,9 +1,11 @@
-// A wing is built in bands from the trailing edge forward: the long
-// flight feathers whose tips notch the trailing edge, the middle row, then
-// the small coverts along the leading edge, each row ending in scallops.
+// A wing is built from the trailing edge forward: separate long flight
+// feathers fanning out, then the middle row and the small coverts along
+// the leading edge, each row ending in scallops.
 #include "angel.hpp"
 
 #include <cmath>
+
+#include "limb.hpp"
 
 namespace artgen {
 namespace {
@@ -69,20 +71,35 @@ void fill_band(cairo_t* cr, const WingFrame& f, Rgb colour) {
 
 void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const WingColours& c) {
   WingFrame f{root, tip, width, lean};
-  // Flight feathers: the whole wing, its trailing edge notched where one
-  // feather's tip overlaps the next; lines part the feathers.
-  const int flights = 7;
-  band(cr, f, 1.0, [&](double t) { return scallop(t, flights, 0.82, 0.18); });
-  fill_band(cr, f, c.tips);
-  set_rgb(cr, paint::kOutline, 0.55);
-  cairo_set_line_width(cr, 0.35);
-  for (int k = 1; k < flights; ++k) {
-    double t = double(k) / flights;
-    Point a = f.at(t - 0.05, 0.5), b = f.at(t, 0.84);
+  // Flight feathers, each its own long feather with a shaft, fanning from
+  // the middle of the wing past its trailing edge; the outer ones, laid
+  // last, overlap the inner and run out along the wing to its tip.
+  const int flights = 8;
+  for (int k = 0; k < flights; ++k) {
+    double u = double(k) / (flights - 1);
+    double t0 = 0.22 + 0.6 * u, t1 = std::min(1.06, t0 + 0.16 + 0.22 * u);
+    double s1 = 1.08 - 0.55 * u * u;
+    Point a = f.at(t0, 0.35), m = f.at(0.5 * (t0 + t1), 0.5 * (0.35 + s1) + 0.05), b = f.at(t1, s1);
+    double fw = width * (0.22 - 0.05 * u);
+    limb_path(cr, {{a.x, a.y, 0.5 * fw}, {m.x, m.y, fw}, {b.x, b.y, 0.75 * fw}});
+    Rgb col = mix(c.middle, c.tips, 0.35 + 0.65 * u);
+    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
+    Rgb lit = mix(col, {1, 0.95, 0.85}, 0.3);
+    cairo_pattern_add_color_stop_rgb(p, 0, col.r * 0.8, col.g * 0.8, col.b * 0.8);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, col.r, col.g, col.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set_rgb(cr, paint::kOutline, 0.75);
+    cairo_set_line_width(cr, 0.35);
+    cairo_stroke(cr);
     cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
+    cairo_curve_to(cr, m.x, m.y, m.x, m.y, b.x, b.y);
+    set_rgb(cr, mix(col, {1, 1, 0.9}, 0.5), 0.8);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
   // The middle row, then the small coverts along the leading edge, each
   // row ending in rounded feather tips over the row behind.
   auto taper = [](double t, double end) { return std::min(1.0, (end - t) * 8 + 0.3); };

@@ -12,9 +12,9 @@ const std::vector<Picture>& catalogue() {
       {"datobr4.bmp", 163, 194, draw_planetary_nebula},
       {"datobr5.bmp", 182, 190, draw_moon},
       {"datobr6.bmp", 197, 172, draw_tilted_galaxy},
-      {"datobr7.bmp", 172, 192, draw_red_nebula},
-      {"datobr8.bmp", 200, 200, draw_earth},
-      {"datobr9.bmp", 200, 169, draw_pillars},
+      {"datobr7.bmp", 172, 192, draw_red_nebula, true},
+      {"datobr8.bmp", 200, 200, draw_earth, true},
+      {"datobr9.bmp", 200, 169, draw_pillars, true},
       {"datobr10.bmp", 154, 139, draw_lamb_roundel},
       {"kveloobr1.bmp", 75, 109, draw_icon_chalice},
       {"kveloobr2.bmp", 84, 103, draw_bread_book},
@@ -32,7 +32,7 @@ const std::vector<Picture>& catalogue() {
       {"lista3.bmp", 576, 26, draw_strip_vine},
       {"lista4.bmp", 549, 39, draw_strip_grapes},
       {"lista5.bmp", 693, 38, draw_strip_leaves},
-      {"lista6.bmp", 640, 40, draw_strip_galaxies},
+      {"lista6.bmp", 640, 40, draw_strip_galaxies, true},
   };
   return list;
 }

@@ -73,9 +73,56 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
   cairo_fill(cr);
 }
 
+// The long tunic without sleeves below the elbow, from the neck to above
+// the ankles, its two gold stripes (clavi) from the shoulders, a belt.
+void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb robe) {
+  auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
+  const Rgb gold{0.93, 0.72, 0.30}, line = paint::kOutline;
+  const double lw = std::max(0.5, 0.007 * h);
+  Point neck_l = P(-0.03, sh_y - 0.012), neck_r = P(0.03, sh_y - 0.012);
+  cairo_move_to(cr, neck_l.x, neck_l.y);
+  cairo_curve_to(cr, cx - 0.07 * h, top + (sh_y - 0.012) * h, cx - 0.1 * h, top + (sh_y - 0.01) * h,
+                 cx - 0.16 * h, top + (sh_y - 0.012) * h);  // over the shoulder to the sleeve
+  cairo_line_to(cr, cx - 0.165 * h, top + (sh_y + 0.05) * h);
+  cairo_line_to(cr, cx - 0.1 * h, top + (sh_y + 0.06) * h);
+  cairo_curve_to(cr, cx - 0.105 * h, top + 0.4 * h, cx - 0.12 * h, top + 0.7 * h, cx - 0.13 * h,
+                 top + 0.86 * h);
+  cairo_curve_to(cr, cx - 0.05 * h, top + 0.88 * h, cx + 0.05 * h, top + 0.88 * h, cx + 0.13 * h,
+                 top + 0.86 * h);
+  cairo_curve_to(cr, cx + 0.12 * h, top + 0.7 * h, cx + 0.105 * h, top + 0.4 * h, cx + 0.1 * h,
+                 top + (sh_y + 0.06) * h);
+  cairo_line_to(cr, cx + 0.165 * h, top + (sh_y + 0.05) * h);
+  cairo_line_to(cr, cx + 0.16 * h, top + (sh_y - 0.012) * h);
+  cairo_curve_to(cr, cx + 0.1 * h, top + (sh_y - 0.01) * h, cx + 0.07 * h, top + (sh_y - 0.012) * h,
+                 neck_r.x, neck_r.y);
+  cairo_curve_to(cr, cx + 0.01 * h, top + (sh_y + 0.02) * h, cx - 0.01 * h, top + (sh_y + 0.02) * h,
+                 neck_l.x, neck_l.y);
+  cairo_close_path(cr);
+  fill_cloth(cr, robe, cx - 0.13 * h, cx + 0.14 * h);
+  set_rgb(cr, line);
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  // Folds fall straight from the belt; the clavi run from the shoulders.
+  for (double u : {-0.06, -0.02, 0.03, 0.075})
+    fold(cr, {cx + u * h, top + 0.42 * h, cx + (u * 1.1) * h, top + 0.58 * h, cx + (u * 1.2) * h,
+              top + 0.72 * h, cx + (u * 1.3) * h, top + 0.86 * h},
+         robe, lw, -0.5 * lw, 0);
+  for (int s : {-1, 1})
+    hem(cr, {cx + s * 0.055 * h, top + (sh_y - 0.01) * h, cx + s * 0.058 * h, top + 0.4 * h,
+             cx + s * 0.065 * h, top + 0.65 * h, cx + s * 0.075 * h, top + 0.86 * h},
+        gold, std::max(0.7, 0.012 * h));
+  hem(cr, {cx - 0.105 * h, top + 0.41 * h, cx - 0.04 * h, top + 0.425 * h, cx + 0.04 * h,
+           top + 0.425 * h, cx + 0.105 * h, top + 0.41 * h},
+      gold, std::max(0.9, 0.018 * h));
+  hem(cr, {cx - 0.13 * h, top + 0.855 * h, cx - 0.05 * h, top + 0.875 * h, cx + 0.05 * h,
+           top + 0.875 * h, cx + 0.13 * h, top + 0.855 * h},
+      gold, std::max(0.8, 0.012 * h));
+}
+
 }  // namespace
 
-void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed) {
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed, bool robed,
+               Rgb robe) {
   auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
   const double sway = bowed ? 0.03 : 0;  // hips move right as the head falls left
   const double lw = std::max(0.5, 0.006 * h);
@@ -85,26 +132,30 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
             .size = 0.13 * h,
             .turn = bowed ? -0.45 : 0,
             .tilt = bowed ? -0.42 : 0,
-            .hair_colour = {0.34, 0.20, 0.10},
+            .hair_colour = robed ? Rgb{0.18, 0.10, 0.06} : Rgb{0.34, 0.20, 0.10},
             .beard = true,
-            .eyes = bowed ? Eyes::Closed : Eyes::Open};
+            .eyes = bowed ? Eyes::Closed : Eyes::Open,
+            .skin = robed ? Rgb{0.78, 0.56, 0.36} : paint::kSkin,
+            .shade = robed ? Rgb{0.48, 0.30, 0.16} : paint::kSkinShade};
   halo(cr, cx - (bowed ? 0.035 : 0) * h, top + 0.07 * h, 0.12 * h, true);
   head_back(cr, head);
   // Arms: from the shoulders up to the nailed hands on the beam, the dead
   // body hanging so the arms rise a little towards the hands.
-  const double sh_y = bowed ? 0.19 : 0.175, hand_y = bowed ? 0.14 : 0.165;
+  const double sh_y = bowed ? 0.19 : 0.175, hand_y = bowed ? 0.14 : robed ? 0.178 : 0.165;
   const double reach = span / 2 / h;
   for (int s : {-1, 1}) {
     Point shoulder = P(s * 0.085, sh_y + 0.005);
     Point elbow = P(s * (0.085 + (reach - 0.085) * 0.5), (sh_y + hand_y) / 2 + 0.012);
     Point wrist = P(s * (reach - 0.055), hand_y);
-    limb(cr, shoulder, elbow, wrist, 0.065 * h, 0.048 * h, 0.032 * h);
+    // The living Christ's arms are held out full and strong.
+    const double k = bowed ? 1.0 : 1.25;
+    limb(cr, shoulder, elbow, wrist, k * 0.065 * h, k * 0.048 * h, k * 0.034 * h);
     fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
     // The shadow along the underside of the forearm and the biceps' edge.
     soft_line(cr, {shoulder.x + s * 0.02 * h, shoulder.y + 0.018 * h, elbow.x, elbow.y + 0.02 * h,
                    elbow.x + s * 0.04 * h, elbow.y + 0.012 * h, wrist.x, wrist.y + 0.01 * h},
               lw, 0.45);
-    draw_hand(cr, wrist.x, wrist.y, 0.09 * h, -s * (M_PI / 2) - s * 0.1, Gesture::Open,
+    draw_hand(cr, wrist.x, wrist.y, 0.09 * h, -s * (M_PI / 2) - s * 0.1, bowed ? Gesture::Open : Gesture::Flat,
               s < 0 ? Thumb::Left : Thumb::Right, kBody, kBodyShade);
     nail(cr, wrist.x + s * 0.03 * h, wrist.y, std::max(0.5, 0.011 * h), 0.03 * h);
   }
@@ -213,6 +264,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
                    y - 0.025 * h);
   }
   cairo_stroke(cr);
+  if (robed) colobium(cr, cx, top, h, sh_y, robe);
   head_front(cr, head);
 }
 

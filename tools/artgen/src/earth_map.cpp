@@ -1,108 +1,54 @@
-// Outlines traced by hand at a few degrees' resolution: enough for the
-// continents to be recognised on a 200-pixel globe, and nothing more.
+// The mask is read once, on first use, from the generator's data folder
+// (fixed when the generator is built).
 #include "earth_map.hpp"
 
-#include <cstddef>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "gzip.hpp"
 
 namespace artgen {
 namespace {
 
-struct Pt {
-  double lon, lat;
-};
-using Outline = std::vector<Pt>;
+constexpr int kColumns = 1440, kRows = 720;
+constexpr double kCell = 0.25;  // degrees
 
-const Outline kAfrica = {
-    {-5.9, 35.8}, {-1, 35.3}, {3, 36.8}, {10, 37.3}, {11, 33.5}, {15, 32.3}, {19, 30.4},
-    {20, 32.3}, {25, 31.8}, {32, 31.3}, {32.5, 29.8}, {35, 24}, {37.5, 18}, {39.5, 15},
-    {43.3, 12.4}, {51, 11.8}, {51, 10.5}, {49, 6}, {45, 1.5}, {41.5, -2}, {39.5, -6},
-    {40.5, -11}, {40.5, -15}, {35, -22}, {32.5, -26}, {30, -31}, {27, -34}, {22, -34.5},
-    {18.5, -34.3}, {17.5, -30}, {14.5, -22.5}, {12, -17}, {13.5, -11}, {12.2, -6},
-    {9, -1}, {9.5, 3.5}, {8.5, 4.5}, {6, 4.3}, {2, 6.3}, {-2, 4.8}, {-7.5, 4.4},
-    {-11, 6.8}, {-13.5, 9.5}, {-17, 14.7}, {-16.5, 19.5}, {-17, 21}, {-13, 27.5},
-    {-9.8, 29.5}, {-9.5, 32.5}, {-6.8, 34}};
+const std::vector<uint8_t>& mask() {
+  static const std::vector<uint8_t> cells = [] {
+    const std::string path = std::string(ARTGEN_DATA_DIR) + "/land_mask.u8.gz";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> raw = gunzip(packed);
+    if (raw.size() != size_t(kColumns) * kRows)
+      throw std::runtime_error(path + ": not a " + std::to_string(kColumns) + " x " +
+                               std::to_string(kRows) + " mask");
+    return raw;
+  }();
+  return cells;
+}
 
-const Outline kMadagascar = {{44, -25}, {47, -25}, {50, -15.5}, {49.3, -12}, {44.3, -16},
-                             {43.5, -22}};
-
-// Europe and Asia in one piece, from Gibraltar clockwise round Iberia,
-// the North Sea, Scandinavia, the Arctic, the Pacific, India, Arabia and
-// back along the Mediterranean.
-const Outline kEurasia = {
-    {-5.6, 36}, {-6.3, 36.8}, {-9, 37}, {-9.5, 39}, {-9, 43}, {-8, 43.7}, {-1.8, 43.4},
-    {-1.2, 46}, {-4.5, 48.4}, {-1.5, 48.7}, {1.5, 50.5}, {4, 51.5}, {5, 53.3},
-    {8.5, 53.8}, {8, 56.5}, {10.5, 57.7}, {10.5, 55.5}, {11, 54}, {14, 54}, {18.5, 54.8},
-    {21, 55.5}, {21.5, 57.5}, {24, 59.3}, {29, 59.8}, {25, 60.2}, {21.5, 60.8},
-    {21.5, 63}, {25, 65.1}, {24, 65.8}, {21, 64.5}, {17.5, 62}, {18.9, 60}, {16.5, 57},
-    {14, 55.4}, {12.8, 56}, {11.5, 58.5}, {10, 59}, {5.5, 58.5}, {5, 61}, {8, 63.5},
-    {14, 67.5}, {19, 70}, {25, 71}, {31, 70}, {33, 69.3}, {41, 67}, {44, 68}, {60, 69},
-    {70, 73}, {80, 73}, {100, 77}, {110, 74}, {130, 72}, {140, 72}, {140, 50},
-    {130, 42}, {122, 40}, {121, 31}, {110, 21}, {106, 10}, {100, 13}, {100, 3},
-    {103, 1.5}, {98, 8}, {98, 16}, {94, 17}, {92, 22}, {87, 21.5}, {80, 15}, {80, 10},
-    {77, 8}, {73, 16}, {72.5, 21}, {67, 24.8}, {61.5, 25.2}, {57, 25.7}, {56.3, 27},
-    {51, 28}, {48, 30}, {50, 26}, {51.5, 24.5}, {56, 26}, {56.5, 24}, {59.8, 22.5},
-    {58.5, 20.5}, {55, 17}, {52, 16}, {45, 13}, {43.3, 12.7}, {42.7, 16}, {39, 21.5},
-    {35, 28}, {35, 29.5}, {34, 28}, {32.5, 30}, {34.5, 31.5}, {35.5, 33.9}, {36, 36.5},
-    {32, 36.2}, {28, 36.7}, {26.5, 38.5}, {26, 40.5}, {24, 40.8}, {23, 40}, {24, 38},
-    {22, 36.5}, {21, 38}, {19.5, 40.5}, {19.5, 42}, {16, 43.5}, {13.7, 45.6},
-    {12.3, 45.2}, {12.5, 44}, {14, 42.5}, {16, 41.5}, {18.5, 40.1}, {17, 39}, {16.5, 38},
-    {15.7, 38}, {15.6, 40.1}, {14, 40.8}, {12, 41.8}, {10.5, 43}, {8.8, 44.4}, {7, 43.6},
-    {4.5, 43.4}, {3.1, 42.5}, {3.2, 41.8}, {0, 39}, {-0.5, 38.2}, {-2.1, 36.7}};
-
-const Outline kBlackSea = {{28, 41.2}, {28.5, 43.5}, {30, 45.5}, {33, 46}, {33.5, 44.5},
-                           {36.5, 45.3}, {39, 47}, {38, 44.5}, {41.5, 41.6}, {36, 41.7},
-                           {31, 41.1}};
-const Outline kCaspian = {{47, 44.5}, {50, 46.5}, {53, 45}, {51, 43}, {53, 40}, {53.9, 37.3},
-                          {49, 37.5}, {49.5, 40.5}, {47.5, 42.5}};
-
-const Outline kBritain = {{-5.7, 50}, {1.5, 51.2}, {1.7, 52.7}, {0, 53.5}, {-1.5, 55},
-                          {-2, 56}, {-1.8, 57.6}, {-3, 58.6}, {-5, 58.6}, {-6.2, 57.5},
-                          {-5.6, 55.3}, {-3, 54}, {-3, 53.3}, {-4.5, 53.2}, {-4.2, 52.3},
-                          {-5.2, 51.7}, {-3, 51.2}};
-const Outline kIreland = {{-6, 52}, {-6.2, 54}, {-7.5, 55.2}, {-10, 54.2}, {-10, 52},
-                          {-8, 51.6}};
-const Outline kIceland = {{-24, 65.5}, {-22, 66.4}, {-15, 66.5}, {-13.5, 65}, {-18, 63.4},
-                          {-22.5, 63.8}};
-const Outline kSicily = {{12.4, 38}, {15.6, 38.3}, {15, 36.7}};
-const Outline kGreenland = {{-73, 78}, {-60, 82}, {-30, 83}, {-20, 75}, {-22, 70},
-                            {-40, 65}, {-44, 60}, {-50, 64}, {-54, 68}, {-58, 76}};
-
-const Outline kSouthAmerica = {
-    {-77, 8.5}, {-72, 12}, {-63, 10.7}, {-60, 8.5}, {-52, 5}, {-50, 0}, {-44, -2.5},
-    {-35, -5.5}, {-35, -9}, {-39, -13}, {-40, -20}, {-44.5, -23}, {-48.5, -26},
-    {-53, -33.8}, {-58, -34.5}, {-57, -38}, {-62, -39}, {-65, -42}, {-67.5, -46},
-    {-69, -51}, {-68.5, -55}, {-72, -53}, {-75, -48}, {-73.5, -42}, {-72, -35},
-    {-71.5, -30}, {-70.3, -18.5}, {-76, -14}, {-81, -5.5}, {-80, -1}, {-78, 2.5}};
-
-const Outline kNorthAmerica = {
-    {-80, 25}, {-81, 30.5}, {-76, 35}, {-74, 40.5}, {-70, 41.5}, {-66, 44.8}, {-60, 46},
-    {-53, 47}, {-56, 52}, {-60, 55}, {-64, 60}, {-78, 62}, {-80, 55}, {-90, 57},
-    {-120, 70}, {-165, 70}, {-125, 50}, {-105, 20}, {-90, 15}, {-83, 10}, {-77.5, 8.5},
-    {-83, 15}, {-87, 21}, {-90, 21}, {-97, 26}, {-90, 29.5}, {-83, 29}};
-
-bool inside(const Outline& o, double lon, double lat) {
-  bool in = false;
-  for (size_t i = 0, j = o.size() - 1; i < o.size(); j = i++) {
-    const Pt& a = o[i];
-    const Pt& b = o[j];
-    if ((a.lat > lat) != (b.lat > lat) &&
-        lon < (b.lon - a.lon) * (lat - a.lat) / (b.lat - a.lat) + a.lon)
-      in = !in;
-  }
-  return in;
+double cell(int col, int row) {
+  col = ((col % kColumns) + kColumns) % kColumns;
+  row = std::clamp(row, 0, kRows - 1);
+  return mask()[size_t(row) * kColumns + size_t(col)] ? 1.0 : 0.0;
 }
 
 }  // namespace
 
-bool is_land(double lon, double lat) {
-  if (lat < -70) return true;  // Antarctica
-  if (inside(kEurasia, lon, lat))
-    return !inside(kBlackSea, lon, lat) && !inside(kCaspian, lon, lat);
-  for (const Outline* o : {&kAfrica, &kMadagascar, &kBritain, &kIreland, &kIceland, &kSicily,
-                           &kGreenland, &kSouthAmerica, &kNorthAmerica})
-    if (inside(*o, lon, lat)) return true;
-  return false;
+double land_cover(double lon, double lat) {
+  // Cell centres lie at half a cell from the grid's edges.
+  double gx = (lon + 180) / kCell - 0.5, gy = (90 - lat) / kCell - 0.5;
+  int x0 = int(std::floor(gx)), y0 = int(std::floor(gy));
+  double fx = gx - x0, fy = gy - y0;
+  double top = cell(x0, y0) * (1 - fx) + cell(x0 + 1, y0) * fx;
+  double bottom = cell(x0, y0 + 1) * (1 - fx) + cell(x0 + 1, y0 + 1) * fx;
+  return top * (1 - fy) + bottom * fy;
 }
 
 }  // namespace artgen

@@ -75,6 +75,73 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
       mix(himation, {1, 1, 1}, 0.35), 0.6);
 }
 
+void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, Rgb cloth) {
+  const Rgb line = paint::kOutline, gold{0.93, 0.72, 0.30};
+  const double sh = neck_y + 0.22 * hw;
+  // The bell: round shoulders falling straight, a little wider below.
+  cairo_move_to(cr, cx - 0.2 * hw, neck_y);
+  cairo_curve_to(cr, cx - 0.7 * hw, neck_y, cx - 1.02 * hw, sh, cx - 1.04 * hw, sh + 0.45 * hw);
+  cairo_line_to(cr, cx - 1.12 * hw, bottom);
+  cairo_line_to(cr, cx + 1.12 * hw, bottom);
+  cairo_line_to(cr, cx + 1.04 * hw, sh + 0.45 * hw);
+  cairo_curve_to(cr, cx + 1.02 * hw, sh, cx + 0.7 * hw, neck_y, cx + 0.2 * hw, neck_y);
+  cairo_close_path(cr);
+  fill_cloth(cr, cloth, cx - hw, cx + 1.1 * hw);
+  set_rgb(cr, line);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  // Folds fall from both shoulders in long curves, a pattern of small
+  // gold crosses strewn over the cloth.
+  for (int s : {-1, 1})
+    for (int i = 0; i < 3; ++i) {
+      double x = cx + s * (0.5 + 0.17 * i) * hw, y = sh + 0.1 * hw;
+      fold(cr, {x, y, x + s * 0.08 * hw, y + 0.5 * hw, x - s * 0.02 * hw, bottom - 0.6 * hw,
+                x + s * 0.06 * hw, bottom},
+           cloth, 0.7, s * -0.6, 0);
+    }
+  set_rgb(cr, gold, 0.9);
+  cairo_set_line_width(cr, 0.45);
+  for (int row = 0; row < 6; ++row)
+    for (int k = -3; k <= 3; ++k) {
+      double x = cx + (k + 0.5 * (row % 2)) * 0.3 * hw, y = sh + 0.35 * hw + row * 0.42 * hw;
+      if (y > bottom - 1 || std::fabs(x - cx) > 1.0 * hw || std::fabs(x - cx) < 0.3 * hw) continue;
+      cairo_move_to(cr, x - 0.8, y);
+      cairo_line_to(cr, x + 0.8, y);
+      cairo_move_to(cr, x, y - 0.8);
+      cairo_line_to(cr, x, y + 0.8);
+    }
+  cairo_stroke(cr);
+  // Gold collar round the neck.
+  hem(cr, {cx - 0.3 * hw, neck_y + 0.03 * hw, cx - 0.15 * hw, neck_y + 0.24 * hw, cx + 0.15 * hw,
+           neck_y + 0.24 * hw, cx + 0.3 * hw, neck_y + 0.03 * hw},
+      gold, std::max(1.0, 0.09 * hw));
+  // The omophorion: round the shoulders, then straight down the front.
+  const Rgb white{0.95, 0.93, 0.86};
+  const double band = std::max(2.4, 0.22 * hw);
+  hem(cr, {cx - 0.85 * hw, sh + 0.12 * hw, cx - 0.45 * hw, sh + 0.5 * hw, cx + 0.45 * hw, sh + 0.5 * hw,
+           cx + 0.85 * hw, sh + 0.12 * hw},
+      white, band);
+  cairo_rectangle(cr, cx - band / 2, sh + 0.42 * hw, band, bottom - sh - 0.42 * hw);
+  set_rgb(cr, white);
+  cairo_fill(cr);
+  set_rgb(cr, {0.10, 0.08, 0.08});
+  cairo_set_line_width(cr, std::max(0.6, band * 0.22));
+  for (double y = sh + 0.75 * hw; y < bottom - band; y += 1.6 * band) {
+    cairo_move_to(cr, cx - band * 0.32, y);
+    cairo_line_to(cr, cx + band * 0.32, y);
+    cairo_move_to(cr, cx, y - band * 0.32);
+    cairo_line_to(cr, cx, y + band * 0.32);
+  }
+  for (int s : {-1, 1}) {
+    double x = cx + s * 0.62 * hw, y = sh + 0.34 * hw;
+    cairo_move_to(cr, x - band * 0.3, y);
+    cairo_line_to(cr, x + band * 0.3, y);
+    cairo_move_to(cr, x, y - band * 0.3);
+    cairo_line_to(cr, x, y + band * 0.3);
+  }
+  cairo_stroke(cr);
+}
+
 void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth) {
   // Offsets across the arm at the three joints; the sleeve narrows to the wrist.
   auto across = [](Point a, Point b) {

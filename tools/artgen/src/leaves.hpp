@@ -1,5 +1,7 @@
-// Autumn leaves as a botanist would draw them: a maple with five pointed,
-// toothed lobes and an oak with rounded lobes, each with its stalk and veins.
+// Leaves as a botanist would draw them, each kind with its own outline,
+// stalk and veins: the vine's broad, shallowly lobed leaf with rounded
+// teeth; the maple's five pointed, toothed lobes; the oak's rounded lobes;
+// the lime's heart; the beech's oval with straight parallel veins.
 #pragma once
 #include <cairo.h>
 
@@ -7,10 +9,19 @@
 
 namespace artgen {
 
-// Both are drawn upright at (x, y) = the point where the stalk meets the
-// blade, size = the blade's height, turned by angle (radians, clockwise);
-// light is the sunlit colour, dark the shaded one.
-void maple_leaf(cairo_t* cr, double x, double y, double size, double angle, Rgb light, Rgb dark);
-void oak_leaf(cairo_t* cr, double x, double y, double size, double angle, Rgb light, Rgb dark);
+enum class LeafKind { kVine, kMaple, kOak, kLime, kBeech };
+
+struct LeafBox {
+  double x0, y0, x1, y1;
+};
+
+// Drawn at (x, y) = the middle of the blade, size = the blade's height,
+// turned by angle (radians, clockwise from the tip pointing up); light is
+// the sunlit colour, dark the shaded one. variant (0, 1, 2...) changes
+// the depth of the lobes and the teeth a little, so no two are the same.
+void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, Rgb light,
+          Rgb dark, int variant = 0);
+// The box the leaf and its stalk cover, in picture units.
+LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, int variant = 0);
 
 }  // namespace artgen

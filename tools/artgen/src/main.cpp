@@ -61,7 +61,7 @@ Indexed render(const Picture& p, int s) {
   if (canvas.device_width() != p.width * s || canvas.device_height() != p.height * s ||
       !canvas.margin_is_black())
     throw std::runtime_error(std::string(p.name) + " at " + scale_dir(s) + ": bad size or border");
-  Indexed im = quantize(canvas.pixels(), canvas.device_width(), canvas.device_height());
+  Indexed im = quantize(canvas.pixels(), canvas.device_width(), canvas.device_height(), p.dither);
   if (!margin_is_black(im, kMargin * s))
     throw std::runtime_error(std::string(p.name) + " at " + scale_dir(s) +
                              ": border lost in colour reduction");

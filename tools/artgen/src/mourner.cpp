@@ -15,8 +15,8 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   const bool veiled = m.hair == HairStyle::Veiled;
   Head head{.cx = X(0.015), .cy = Y(0.105), .size = 0.15 * h, .turn = m.turn,
             .tilt = f * (m.gesture == Grief::HandToCheek ? 0.22 : -0.08), .hair = m.hair,
-            .hair_colour = veiled ? paint::kHair : Rgb{0.45, 0.26, 0.10}, .veil = m.mantle,
-            .gaze = m.turn};
+            .hair_colour = veiled ? paint::kHair : m.hair_colour, .veil = m.mantle,
+            .eyes = m.eyes, .gaze = m.turn};
   halo(cr, X(0.0), Y(0.09), 0.135 * h, false);
   head_back(cr, head);
   // The robe shows below the mantle down to the feet; the feet step out

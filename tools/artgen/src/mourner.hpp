@@ -19,6 +19,8 @@ struct Mourner {
   HairStyle hair;    // Veiled for the women, ShortCurled for John
   Rgb mantle, robe;
   Grief gesture;
+  Rgb hair_colour = {0.45, 0.26, 0.10};  // John's; Mary's hair is under the veil
+  Eyes eyes = Eyes::Open;
 };
 
 void draw_mourner(cairo_t* cr, const Mourner& m);

@@ -1,5 +1,5 @@
 // Shared pieces of the sacred pictures: gold leaf, burnished metal,
-// haloes, lead lines, painted frames and the book hand of pages.
+// haloes, lead lines and painted frames.
 #pragma once
 #include <cairo.h>
 
@@ -39,10 +39,4 @@ void stroke_lead(cairo_t* cr, double width);
 // Returns nothing; the ground occupies [x0+inset, x1-inset].
 void icon_board(Canvas& c, double x0, double y0, double x1, double y1, double border,
                 Rgb ground_tint = {1, 1, 1}, bool gold_ground = true, Rgb ground = {});
-// A line of book hand: words of letter-like pen strokes (minims, arches,
-// bowls, ascenders and descenders) on one baseline at an even x-height,
-// the rhythm of a written page though no word is real.
-void book_hand(cairo_t* cr, Rng& rng, double x0, double x1, double baseline, double x_height,
-               Rgb ink, double weight);
-
 }  // namespace artgen

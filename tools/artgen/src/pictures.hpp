@@ -11,6 +11,7 @@ struct Picture {
   const char* name;
   int width, height;
   void (*draw)(Canvas&);
+  bool dither = false;  // smooth gradients (gas, air) that would band
 };
 
 const std::vector<Picture>& catalogue();

@@ -48,7 +48,7 @@ double spread(const std::vector<Entry>& e, Box b, int& axis) {
 
 }  // namespace
 
-Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height) {
+Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height, bool dither) {
   Indexed out;
   out.width = width;
   out.height = height;
@@ -134,6 +134,51 @@ Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height) {
   }
   size_t used = centre.size() + 1;
 
+  auto nearest = [&](const int* c) {
+    size_t bi = 0;
+    double bd = 1e30;
+    for (size_t j = 0; j < used; ++j) {
+      double q[3] = {double(out.palette[j].r), double(out.palette[j].g), double(out.palette[j].b)};
+      double d = dist(q, c);
+      if (d < bd) {
+        bd = d;
+        bi = j;
+      }
+    }
+    return uint8_t(bi);
+  };
+  if (dither) {
+    const size_t w = size_t(width);
+    std::vector<std::array<double, 3>> err(pixels.size(), {0, 0, 0});
+    for (int y = 0; y < height; ++y) {
+      const bool rtl = y & 1;
+      for (int k = 0; k < width; ++k) {
+        const int x = rtl ? width - 1 - k : k;
+        const size_t i = size_t(y) * w + size_t(x);
+        const Rgb8 p = pixels[i];
+        if (p == Rgb8{}) continue;
+        int c[3] = {p.r, p.g, p.b};
+        for (int ch = 0; ch < 3; ++ch)
+          c[ch] = std::clamp(int(std::lround(c[ch] + err[i][size_t(ch)])), 0, 255);
+        const uint8_t idx = nearest(c);
+        out.index[i] = idx;
+        const Rgb8 q = out.palette[idx];
+        const double e[3] = {double(c[0] - q.r), double(c[1] - q.g), double(c[2] - q.b)};
+        auto spread_to = [&](int dx, int dy, double wgt) {
+          int nx = x + (rtl ? -dx : dx), ny = y + dy;
+          if (nx < 0 || nx >= width || ny >= height) return;
+          size_t n = size_t(ny) * w + size_t(nx);
+          for (int ch = 0; ch < 3; ++ch) err[n][size_t(ch)] += e[ch] * wgt;
+        };
+        spread_to(1, 0, 7.0 / 16);
+        spread_to(-1, 1, 3.0 / 16);
+        spread_to(0, 1, 5.0 / 16);
+        spread_to(1, 1, 1.0 / 16);
+      }
+    }
+    return out;
+  }
+
   std::map<Rgb8, uint8_t> lookup;
   for (size_t i = 0; i < pixels.size(); ++i) {
     const Rgb8 p = pixels[i];
@@ -141,18 +186,7 @@ Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height) {
     auto it = lookup.find(p);
     if (it == lookup.end()) {
       int c[3] = {p.r, p.g, p.b};
-      size_t bi = 0;
-      double bd = 1e30;
-      for (size_t j = 0; j < used; ++j) {
-        double q[3] = {double(out.palette[j].r), double(out.palette[j].g),
-                       double(out.palette[j].b)};
-        double d = dist(q, c);
-        if (d < bd) {
-          bd = d;
-          bi = j;
-        }
-      }
-      it = lookup.emplace(p, uint8_t(bi)).first;
+      it = lookup.emplace(p, nearest(c)).first;
     }
     out.index[i] = it->second;
   }

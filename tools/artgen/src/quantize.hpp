@@ -15,6 +15,9 @@ struct Indexed {
   std::vector<uint8_t> index;  // top-down rows, width*height entries
 };
 
-Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height);
+// With dither, the error of each pixel is spread to its neighbours
+// (Floyd-Steinberg, serpentine), so smooth gradients do not band; exact
+// black stays exact black and takes no error.
+Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height, bool dither = false);
 
 }  // namespace artgen

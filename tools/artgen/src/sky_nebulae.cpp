@@ -1,6 +1,7 @@
-// Gas clouds: the blue reflection haze of a young cluster, a red emission
-// nebula ringed round its cluster, and towering dust pillars.
+// Gas clouds: the blue reflection haze of a young cluster and a red
+// emission nebula ringed round its cluster.
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "exposure.hpp"
@@ -52,140 +53,78 @@ void draw_blue_cluster(Canvas& c) {
 void draw_red_nebula(Canvas& c) {
   Rng rng(707);
   const double cx = 86, cy = 97;
-  // A rich field, as along the Milky Way: many faint stars, a few bright.
-  star_field(c, rng, 1100, 0.75);
-  star_field(c, rng, 1400, 0.3);
+  // A field along the Milky Way: denser in a band across the picture and
+  // in drifts, thinner in dark patches.
+  auto crowd = [&](double x, double y) {
+    double band = std::exp(-std::pow((x * 0.45 - y * 0.9 + 40) / 70, 2));
+    return clamp01(0.35 + 0.65 * band + 0.45 * fbm2(x * 0.03, y * 0.03, 3, 70));
+  };
+  star_field(c, rng, 900, 0.5, crowd);
+  star_field(c, rng, 1100, 0.2, crowd);
   expose_over(c, 2, [&](double x, double y, Rgb& l, double& ab) {
     double dx = x - cx, dy = y - cy;
-    double wx = dx + 12 * fbm2(x * 0.025, y * 0.025, 3, 71);
-    double wy = dy + 12 * fbm2(x * 0.025, y * 0.025 + 5, 3, 72);
-    double r = std::sqrt(wx * wx + wy * wy);
-    // A thick ring, hollow where the central stars have blown the gas away.
-    double ring = smoothstep(10, 30, r) * std::exp(-std::pow(std::max(0.0, r - 34) / 24, 2));
-    double tex = 0.4 + 0.95 * fbm2(x * 0.05, y * 0.05, 5, 73) +
-                 0.5 * ridged2(x * 0.03, y * 0.03, 4, 74);
-    // The cloud ends inside the picture: an ellipse of the picture's
-    // shape, measured without the warp so no lobe reaches an edge.
+    // The shell is lopsided: wider to the upper right, its outer edge
+    // frayed, the cavity an irregular oval a little off the centre.
+    double wx = dx + 10 * fbm2(x * 0.022, y * 0.022, 4, 71);
+    double wy = dy + 10 * fbm2(x * 0.022, y * 0.022 + 5, 4, 72);
+    double a = std::atan2(wy, wx);
+    double r = std::hypot(wx * 1.05, wy * 0.95);
+    double inner = 17 + 4 * std::sin(a * 2 + 0.7) + 3 * std::sin(a * 3 - 1.1);
+    double outer = 58 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) +
+                   10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79);
+    double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 14, outer + 6, r));
+    // Gas at three sizes: broad clumps, filaments, fine mottling.
+    double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
+    double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
+    double mottle = 0.85 + 0.3 * fbm2(x * 0.16, y * 0.16, 2, 76);
+    double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * mottle;
+    // Wisps trail out beyond the shell's edge.
+    gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
+           std::max(0.0, clumps);
+    // The inner face of the shell glows brightest where the cluster's
+    // light strikes it; a faint haze fills the cavity.
+    double face = std::exp(-std::pow((r - inner - 6) / 6, 2)) * (0.5 + 0.5 * std::sin(a * 2 + 2.1));
+    double cavity = 0.12 * (1 - smoothstep(inner - 2, inner + 8, r));
     double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin));
-    double glow = ring * std::max(0.0, tex) * (1 - smoothstep(0.62, 0.9, e));
-    l = Rgb{1.0, 0.08, 0.13} * (1.6 * glow) + Rgb{1.0, 0.45, 0.5} * (0.25 * glow * glow);
-    // Dark globules and lanes eat into the ring.
-    double g = smoothstep(0.3, 0.6, fbm2(x * 0.06 + 7, y * 0.06, 4, 75));
-    double a = 0.9 * g * smoothstep(18, 30, r) * (1 - smoothstep(60, 80, r));
-    l = l * (1 - a);
-    ab = 0.6 * a;
+    double fade = 1 - smoothstep(0.7, 0.95, e);
+    gas = (gas + 0.5 * face * shell + cavity) * fade;
+    l = Rgb{1.0, 0.10, 0.16} * (1.5 * gas) + Rgb{1.0, 0.55, 0.60} * (0.35 * gas * gas) +
+        Rgb{0.55, 0.45, 0.35} * (0.5 * cavity * fade);
+    // Dark globules and trunks: dust reaching in from the shell towards
+    // the cluster, long along the radius, with rims lit on the inner side.
+    // Noise on the direction (as a point on a circle, so it has no seam)
+    // and, slowly, on the distance: a few broad trunks, not streaks.
+    double ra = std::atan2(dy, dx);
+    double trunks = fbm2(std::cos(ra) * 2.2 + r * 0.025, std::sin(ra) * 2.2 - r * 0.01, 3, 75);
+    double reach_in = inner + 6 + 14 * hash01(int(std::floor((ra + M_PI) * 2)), 0, 78);
+    double dust = 0.9 * smoothstep(0.3, 0.5, trunks) * smoothstep(reach_in - 3, reach_in + 4, r) *
+                  (1 - smoothstep(outer - 4, outer + 8, r));
+    // Globules: small dark knots with lit rims on the cluster's side.
+    double glob = 0, glob_rim = 0;
+    for (auto [gx, gy, gr] : {std::tuple{cx + 24.0, cy - 22.0, 3.2}, {cx - 28.0, cy + 10.0, 2.6},
+                              {cx + 8.0, cy + 32.0, 2.2}, {cx - 15.0, cy - 30.0, 2.4},
+                              {cx + 31.0, cy + 15.0, 1.8}}) {
+      double d = std::hypot(x - gx, y - gy) / gr;
+      glob = std::max(glob, 0.7 * (1 - smoothstep(0.3, 1.2, d)));
+      double toward = ((cx - gx) * (x - gx) + (cy - gy) * (y - gy)) /
+                      (std::hypot(cx - gx, cy - gy) * std::hypot(x - gx, y - gy) + 1e-6);
+      glob_rim = std::max(glob_rim, std::exp(-std::pow((d - 1.0) / 0.25, 2)) * clamp01(toward));
+    }
+    double lanes = smoothstep(0.3, 0.55, fbm2(x * 0.03 + 7, y * 0.03, 4, 77)) *
+                   smoothstep(outer - 30, outer - 5, r) * (1 - smoothstep(outer + 5, outer + 25, r));
+    dust = std::max(dust, 0.8 * lanes);
+    dust = std::max(dust, glob);
+    double rim = glob_rim * shell;
+    l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.40} * (0.9 * rim * fade);
+    ab = 0.75 * dust * fade;
   }, 1.0);
-  // The cluster in the hole.
-  for (int i = 0; i < 12; ++i) {
-    double a = rng.range(0, 6.283), d = 12 * std::sqrt(rng.uniform());
-    star(c, cx + d * std::cos(a), cy + d * std::sin(a), rng.range(0.55, 1.1), {0.8, 0.88, 1.0});
-  }
-  c.feather(4);
-}
-
-void draw_pillars(Canvas& c) {
-  Rng rng(909);
-  struct Pillar {
-    double base_x, top_y, lean, head_r, w_base, bend;
-  };
-  // Left tall, middle shorter, right smallest, leaning as the real ones do.
-  const Pillar pillars[] = {{50, 18, 0.14, 11, 22, 4},
-                            {114, 66, 0.07, 8.5, 16, -3},
-                            {162, 94, -0.05, 6, 11, 2}};
-  const double base_y = 172;
-  struct Lobe {
-    double x, y, r;
-  };
-  // Billows along the flanks and small fingers off the heads.
-  std::vector<Lobe> lobes;
-  for (const Pillar& p : pillars) {
-    double height = base_y - p.top_y;
-    for (int i = 0; i < 9; ++i) {
-      double t = rng.range(0.05, 0.85);
-      double y = base_y - t * height;
-      double side = rng.chance(0.5) ? -1 : 1;
-      double hw = p.head_r * 0.8 + (p.w_base - p.head_r * 0.8) * std::pow(1 - t, 1.2);
-      double x = p.base_x + p.lean * (base_y - y) + side * hw * rng.range(0.45, 0.8);
-      lobes.push_back({x, y, hw * rng.range(0.45, 0.75)});
-    }
-    double hx = p.base_x + p.lean * height;
-    for (int i = 0; i < 3; ++i)
-      lobes.push_back({hx + rng.range(-0.8, 0.8) * p.head_r, p.top_y + rng.range(0.0, 0.6) * p.head_r,
-                       p.head_r * rng.range(0.25, 0.45)});
-  }
-  star_field(c, rng, 150, 0.55);
-  // Signed distance into the dust (picture units), warped at several
-  // sizes so the columns billow instead of standing as cones.
-  auto dust = [&](double x, double y) {
-    double wx = 4.0 * fbm2(x * 0.035, y * 0.035, 3, 81) + 1.5 * fbm2(x * 0.12, y * 0.12, 2, 82);
-    double wy = 3.0 * fbm2(x * 0.035 + 5, y * 0.035, 3, 83);
-    double X = x + wx, Y = y + wy;
-    double best = -1e9;
-    for (const Pillar& p : pillars) {
-      double height = base_y - p.top_y;
-      double t = std::clamp((base_y - Y) / height, 0.0, 1.0);
-      double xc = p.base_x + p.lean * (base_y - Y) + p.bend * std::sin(t * 3.1);
-      double hx = p.base_x + p.lean * height + p.bend * std::sin(3.1);
-      double hw = p.head_r * 0.8 + (p.w_base - p.head_r * 0.8) * std::pow(1 - t, 1.2);
-      double d = Y > p.top_y + p.head_r ? hw - std::fabs(X - xc) : -1e9;
-      d = std::max(d, p.head_r - std::hypot((X - hx) * 0.95, Y - p.top_y - p.head_r));
-      best = std::max(best, d);
-    }
-    for (const Lobe& l : lobes) best = std::max(best, l.r - std::hypot(X - l.x, Y - l.y));
-    return best + 1.2 * fbm2(x * 0.22, y * 0.22, 3, 92) + 2.5 * fbm2(x * 0.07, y * 0.07, 3, 91);
-  };
-  // Thin gas streaming up off each head, lit by the stars above.
-  auto streamers = [&](double x, double y) {
-    double s = 0;
-    for (const Pillar& p : pillars) {
-      double hx = p.base_x + p.lean * (base_y - p.top_y) + p.bend * std::sin(3.1);
-      double up = std::max(0.0, p.top_y + p.head_r - y);
-      double w = p.head_r * (1.1 + up / 25);
-      s += std::exp(-std::pow((x - hx) / w, 2)) * std::exp(-up / 18) * smoothstep(0, 8, up) *
-           (0.6 + 0.6 * ridged2(x * 0.12, y * 0.04, 3, 97));
-    }
-    return s;
-  };
-  const double lx = 0.3, ly = -0.95;  // towards the hot stars, up and right
-  expose_over(c, 3, [&](double x, double y, Rgb& l, double& ab) {
-    // Glowing gas: teal-green above, warm orange low down, with filaments.
-    double f = fbm2(x * 0.02, y * 0.02, 5, 93);
-    double h = y / 169.0;
-    Rgb teal{0.12, 0.45, 0.48}, gold{0.75, 0.42, 0.15};
-    Rgb gas = mix(teal, gold, smoothstep(0.35, 1.0, h + 0.3 * f));
-    double bright = 0.5 + 0.55 * f + 0.35 * ridged2(x * 0.03, y * 0.03, 4, 94);
-    l = gas * (0.9 * bright) + Rgb{0.9, 0.7, 0.45} * (0.6 * streamers(x, y));
-    double d = dust(x, y);
-    if (d > -4) {
-      const double e = 0.6;
-      double gx = dust(x + e, y) - dust(x - e, y), gy = dust(x, y + e) - dust(x, y - e);
-      double gl = std::hypot(gx, gy) + 1e-6;
-      // The surface faces out of the dust, against the gradient.
-      double facing = clamp01((-gx * lx - gy * ly) / gl);
-      double rim = std::exp(-std::pow((d - 0.4) / 1.3, 2)) * (0.25 + 0.9 * facing);
-      // Tips blaze where the light eats the dust away.
-      double tip = 0;
-      for (const Pillar& p : pillars)
-        tip = std::max(tip, std::exp(-std::max(0.0, y - p.top_y - p.head_r) / (1.5 * p.head_r)));
-      double body = smoothstep(-0.5, 3.0, d);
-      // Inner structure: denser knots, thinner lit folds, vertical streaks.
-      double knots = fbm2(x * 0.09, y * 0.09, 4, 95);
-      double streak = ridged2(x * 0.25, y * 0.07, 3, 98);
-      double thin = clamp01(1 - d / 12);  // near the surface the dust glows red
-      // Broad modelling: the side towards the light is brighter.
-      double side = clamp01(0.5 + 0.5 * fbm2(x * 0.05 + 3, y * 0.05, 3, 99) + 0.25 * facing);
-      double fold = std::max(0.0, facing) * smoothstep(0.3, 1.0, streak) * std::exp(-d / 6);
-      Rgb deep = Rgb{0.11, 0.055, 0.03} * (0.8 + 0.6 * knots);
-      Rgb warm = Rgb{0.55, 0.26, 0.11} * (0.6 + 0.5 * knots);
-      // Light from the hot stars soaks into the dust as well as lighting
-      // its rim, so the columns glow brown, brightest on the lit side.
-      Rgb col = mix(deep, warm, clamp01(0.18 + 0.75 * thin * side + 0.3 * side * smoothstep(0.0, 0.6, knots))) + Rgb{0.7, 0.42, 0.2} * (0.5 * fold);
-      l = mix(l, col, body) + Rgb{1.2, 0.78, 0.4} * (0.9 * rim * (1 + 1.2 * tip));
-      ab = 0.95 * body * (0.85 + 0.15 * clamp01(d / 4));
-    }
-  }, 1.15);
-  for (int i = 0; i < 7; ++i)
-    star(c, rng.range(15, 185), rng.range(10, 100), rng.range(0.45, 0.9), star_tint(rng));
+  // The young cluster in the cavity: a loose group of hot stars, a few
+  // bright, each its own point.
+  const double cluster[][3] = {{-6, -3, 1.0},  {5, -8, 0.85}, {9, 2, 0.9},   {-2, 7, 0.7},
+                               {-11, 5, 0.55}, {2, -1, 0.6},  {14, -4, 0.5}, {-7, -11, 0.45},
+                               {6, 11, 0.45},  {-14, -6, 0.4}, {11, 8, 0.35}, {0, -14, 0.35}};
+  for (auto& s : cluster)
+    star(c, cx + 2 + s[0], cy - 2 + s[1], s[2], mix(Rgb{0.72, 0.82, 1.0}, Rgb{1, 1, 1}, 0.3 * s[2]));
   c.feather(4);
 }
 

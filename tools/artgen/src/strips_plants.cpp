@@ -1,5 +1,6 @@
 // Plant strips: a continuous vine with leaves and curling tendrils, a
-// row of grape bunches hanging from a branch, and fallen autumn leaves.
+// row of grape bunches hanging from a branch, and fallen autumn leaves
+// of five trees.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,87 +11,19 @@
 #include "rng.hpp"
 
 namespace artgen {
-namespace {
-
-// A vine leaf seen from above: a pointed blade with two shallow side lobes
-// and a toothed edge, lit from one side, with a pale midrib and side veins.
-// Drawn from the stalk at (x, y) along angle; len is the blade's length.
-void vine_leaf(cairo_t* cr, double x, double y, double len, double wid, double angle, Rgb light,
-               Rgb dark) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // Half-width along the midrib (t = 0 at the stalk, 1 at the tip): an
-  // egg-shaped envelope, notched between the side lobes and the tip, with
-  // small teeth along the whole edge.
-  auto half = [&](double t) {
-    double envelope = std::sin(M_PI * std::pow(t, 0.75));
-    double notch = 1 - 0.32 * std::exp(-std::pow((t - 0.58) / 0.07, 2));
-    double teeth = 1 - 0.10 * std::fabs(std::sin(M_PI * 5 * t));
-    return wid * envelope * notch * teeth;
-  };
-  const int steps = 48;
-  cairo_move_to(cr, 0, 0);
-  for (int i = 1; i <= steps; ++i) {
-    double t = double(i) / steps;
-    cairo_line_to(cr, len * t, -half(t));
-  }
-  for (int i = steps - 1; i >= 1; --i) {
-    double t = double(i) / steps;
-    cairo_line_to(cr, len * t, half(t));
-  }
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, -wid, 0, wid);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, dark * 0.55);
-  cairo_set_line_width(cr, 0.45);
-  cairo_stroke(cr);
-  // Veins in a pale green that reads against both halves of the blade.
-  const Rgb vein = mix(light, {0.9, 1.0, 0.6}, 0.45);
-  set_rgb(cr, vein, 0.9);
-  cairo_set_line_width(cr, 0.5);
-  cairo_move_to(cr, 0.5, 0);
-  cairo_line_to(cr, len * 0.88, 0);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 0.35);
-  for (double t : {0.3, 0.55}) {
-    for (double side : {-1.0, 1.0}) {
-      cairo_move_to(cr, len * t, 0);
-      cairo_line_to(cr, len * (t + 0.16), side * half(t + 0.16) * 0.75);
-    }
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-// A tendril: leaves the cane, then winds into a tightening curl.
-void tendril(cairo_t* cr, double x, double y, double dir, double size) {
-  cairo_move_to(cr, x, y);
-  double a = -M_PI / 2 * dir + 0.6, r = size, px = x, py = y;
-  for (int k = 0; k < 60; ++k) {
-    a += 0.19 * dir;
-    r *= 0.972;
-    px += r * 0.22 * std::cos(a);
-    py += r * 0.22 * std::sin(a);
-    cairo_line_to(cr, px, py);
-  }
-}
-
-}  // namespace
 
 void draw_strip_vine(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   Rng rng(303);
-  const double cy = H / 2, amp = 3.2, wave = 48;
-  auto stem_y = [&](double x) { return cy + amp * std::sin(2 * M_PI * x / wave); };
-  // The stem ends in round tips a little inside the border, not cut by it.
+  const double cy = H / 2;
+  // The cane winds unevenly: two waves of different lengths, the swing
+  // itself growing and shrinking along the strip.
+  const double p1 = rng.range(0, 6), p2 = rng.range(0, 6);
+  auto stem_y = [&](double x) {
+    double swing = 0.75 + 0.25 * std::sin(x * 0.011 + 1.3);
+    return cy + swing * (2.6 * std::sin(x * 0.125 + p1) + 1.0 * std::sin(x * 0.29 + p2));
+  };
   const double stem0 = kMargin + 4, stem1 = W - kMargin - 4;
   auto stem_path = [&](double lift) {
     cairo_move_to(cr, stem0, stem_y(stem0) - lift);
@@ -99,42 +32,84 @@ void draw_strip_vine(Canvas& c) {
   };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  // Tendrils go under the leaves and cane, so their roots hide in the cane.
+  // Where things grow from the cane, at uneven steps: mostly leaves,
+  // turning to alternate sides with now and then two on one side, a few
+  // tendrils and small bunches between.
+  struct Node {
+    double x;
+    int side;  // -1 above the cane, 1 below
+    int what;  // 0 leaf, 1 tendril, 2 bunch
+  };
+  std::vector<Node> nodes;
+  int side = -1;
+  for (double x = stem0 + 7; x < stem1 - 8; x += rng.range(7.5, 16)) {
+    side = rng.chance(0.8) ? -side : side;
+    int what = rng.chance(0.16) ? 1 : rng.chance(0.07) ? 2 : 0;
+    nodes.push_back({x, side, what});
+  }
+  // Tendrils go under the cane so that their roots hide in it: each
+  // leaves the cane along it, then winds into a tightening curl.
   set_rgb(cr, {0.62, 0.74, 0.28});
-  cairo_set_line_width(cr, 0.85);
-  for (double x0 = 10; x0 < W - 14; x0 += wave / 2) {
-    bool up = std::fmod(x0 - 10, wave) < 1;
-    double tx = x0 + wave * 0.3;
-    tendril(cr, tx, stem_y(tx), up ? 1 : -1, 3.6);
+  cairo_set_line_width(cr, 0.75);
+  for (const Node& n : nodes) {
+    if (n.what != 1) continue;
+    double dir = rng.chance(0.5) ? 1 : -1;
+    double px = n.x, py = stem_y(n.x), a = (dir > 0 ? 0 : M_PI) + n.side * 0.5, r = rng.range(2.6, 3.4);
+    cairo_move_to(cr, px, py);
+    for (int k = 0; k < 55; ++k) {
+      a += 0.2 * dir * n.side * (dir > 0 ? 1 : -1) * (k > 6 ? 1.0 : 0.3);
+      r *= 0.968;
+      px += r * 0.25 * std::cos(a);
+      py = std::clamp(py + r * 0.25 * std::sin(a), kMargin + 0.8, H - kMargin - 0.8);
+      cairo_line_to(cr, px, py);
+    }
     cairo_stroke(cr);
   }
   // A two-tone cane: dark bark with a lit upper side.
   stem_path(0);
   set_rgb(cr, {0.26, 0.16, 0.05});
-  cairo_set_line_width(cr, 3.0);
+  cairo_set_line_width(cr, 2.6);
   cairo_stroke(cr);
-  stem_path(0.45);
+  stem_path(0.4);
   set_rgb(cr, {0.70, 0.52, 0.22});
-  cairo_set_line_width(cr, 1.2);
+  cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}};
-  const Rgb dark[] = {{0.10, 0.38, 0.08}, {0.08, 0.32, 0.10}, {0.14, 0.40, 0.08}};
+  const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}, {0.50, 0.80, 0.36}};
+  const Rgb dark[] = {{0.10, 0.38, 0.08}, {0.08, 0.32, 0.10}, {0.14, 0.40, 0.08}, {0.08, 0.36, 0.14}};
+  const double lo = kMargin + 0.6, hi = H - kMargin - 0.6;
   int k = 0;
-  for (double x0 = 10; x0 < W - 14; x0 += wave / 2, ++k) {
-    bool up = std::fmod(x0 - 10, wave) < 1;
-    double side = up ? -1 : 1;
-    double x = x0 + wave * 0.06, y = stem_y(x);
-    // A large leaf, a middle one and, every other time, a small bud leaf,
-    // each at its own angle.
-    double big = 10.5 + rng.range(-0.6, 0.6);
-    vine_leaf(cr, x, y, big, 4.2, side * rng.range(0.62, 0.80), light[k % 3], dark[k % 3]);
-    vine_leaf(cr, x + 2.5, y, 7.5, 3.1, side * rng.range(0.15, 0.30), light[(k + 1) % 3],
-              dark[(k + 1) % 3]);
-    if (k % 2 == 0) {
-      double bx = x0 + wave * 0.42;
-      vine_leaf(cr, bx, stem_y(bx), 5.0, 2.2, -side * rng.range(0.5, 0.8), light[(k + 2) % 3],
-                dark[(k + 2) % 3]);
+  for (const Node& n : nodes) {
+    double y0 = stem_y(n.x);
+    if (n.what == 2) {
+      // A small bunch hanging below the cane.
+      Rgb tint = {0.40, 0.16, 0.50};
+      for (int row = 0; row < 3; ++row)
+        for (int b = 0; b < 3 - row; ++b) {
+          double bx = n.x + (b - (2 - row) / 2.0) * 2.1, by = y0 + 2.8 + row * 1.9;
+          by = std::clamp(by, lo + 1, hi - 1);
+          cairo_pattern_t* p = cairo_pattern_create_radial(bx - 0.4, by - 0.4, 0.1, bx, by, 1.1);
+          cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.55, 0.90);
+          cairo_pattern_add_color_stop_rgb(p, 1, tint.r * 0.4, tint.g * 0.4, tint.b * 0.4);
+          cairo_arc(cr, bx, by, 1.1, 0, 2 * M_PI);
+          cairo_set_source(cr, p);
+          cairo_fill(cr);
+          cairo_pattern_destroy(p);
+        }
+      continue;
     }
+    if (n.what != 0) continue;
+    // The leaf leans away from the cane and forward or back along it.
+    double angle = (n.side < 0 ? 0 : M_PI) + rng.range(-1.1, 1.1);
+    double size = rng.range(8.5, 12.5);
+    LeafBox b = leaf_box(LeafKind::kVine, 0, 0, size, angle, k);
+    double fit = (hi - lo) * 0.62 / (b.y1 - b.y0);
+    if (fit < 1) size *= fit, b = leaf_box(LeafKind::kVine, 0, 0, size, angle, k);
+    // Its stalk end on the cane: the box's edge nearest the cane.
+    double lx = n.x - (b.x0 + b.x1) / 2;
+    double ly = n.side < 0 ? y0 + 0.5 - b.y1 : y0 - 0.5 - b.y0;
+    ly = std::clamp(ly, lo - b.y0, hi - b.y1);
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, light[k % 4], dark[k % 4], k + 3);
+    ++k;
   }
 }
 
@@ -143,22 +118,45 @@ void draw_strip_grapes(Canvas& c) {
   const double W = c.width(), H = c.height();
   Rng rng(404);
   const Rgb bark{0.36, 0.22, 0.10}, bark_dark{0.18, 0.10, 0.04};
-  const Rgb leaf_light{0.48, 0.74, 0.26}, leaf_dark{0.12, 0.36, 0.10};
-  auto vine_y = [&](double x) { return 8.0 + 1.8 * std::sin(x * 0.045) + 0.8 * std::sin(x * 0.13 + 1); };
-  const int n = 9;
-  const double step = (W - 2 * kMargin) / n;
-  // Leaves hanging from the branch between the bunches, tipped to either
-  // side.
-  for (int i = 0; i <= n; ++i) {
-    double x = kMargin + step * i + rng.range(-4, 4);
-    if (x < kMargin + 8 || x > W - kMargin - 8) continue;
-    double size = rng.range(12, 14), side = i % 2 ? 1 : -1;
-    maple_leaf(cr, x, vine_y(x) + 3.5, size, M_PI + side * rng.range(0.15, 0.4), leaf_light, leaf_dark);
-    set_rgb(cr, bark);  // the leaf stalk up to the cane
-    cairo_set_line_width(cr, 0.7);
-    cairo_move_to(cr, x, vine_y(x));
-    cairo_line_to(cr, x, vine_y(x) + 3.5);
-    cairo_stroke(cr);
+  const double p1 = rng.range(0, 6), p2 = rng.range(0, 6);
+  auto vine_y = [&](double x) { return 8.0 + 1.6 * std::sin(x * 0.037 + p1) + 0.8 * std::sin(x * 0.11 + p2); };
+  // What hangs from the cane, left to right: bunches of four shapes and
+  // leaves of three sizes in no fixed order, at uneven gaps.
+  enum class Hang { kLong, kRound, kShouldered, kLoose, kLeaf };
+  const Hang order[] = {Hang::kLong,  Hang::kLeaf,       Hang::kRound, Hang::kShouldered,
+                        Hang::kLeaf,  Hang::kLoose,      Hang::kLong,  Hang::kLeaf,
+                        Hang::kLeaf,  Hang::kShouldered, Hang::kRound, Hang::kLeaf,
+                        Hang::kLong,  Hang::kLoose,      Hang::kLeaf,  Hang::kShouldered};
+  const int count = int(std::size(order));
+  std::vector<double> width(count), gaps(count - 1);
+  double used = 0, gap_sum = 0;
+  for (int i = 0; i < count; ++i) {
+    width[i] = order[i] == Hang::kLeaf ? rng.range(14, 19) : order[i] == Hang::kLoose ? 13 : rng.range(15, 19);
+    used += width[i];
+  }
+  for (double& g : gaps) gap_sum += (g = rng.range(0.3, 1.7));
+  const double end = kMargin + 7, room = W - 2 * end - used;
+  std::vector<double> centre(count);
+  double x = end;
+  for (int i = 0; i < count; ++i) {
+    centre[i] = x + width[i] / 2;
+    x += width[i] + (i + 1 < count ? gaps[i] / gap_sum * room : 0);
+  }
+  // Leaves first, behind the cane and the bunches.
+  const Rgb leaf_light[] = {{0.48, 0.74, 0.26}, {0.56, 0.78, 0.30}, {0.42, 0.66, 0.24}};
+  const Rgb leaf_dark[] = {{0.12, 0.36, 0.10}, {0.16, 0.40, 0.10}, {0.10, 0.30, 0.10}};
+  for (int i = 0; i < count; ++i) {
+    if (order[i] != Hang::kLeaf) continue;
+    double lx = centre[i], angle = M_PI + rng.range(-0.45, 0.45);
+    double size = width[i] * 0.95;
+    LeafBox b = leaf_box(LeafKind::kVine, lx, 0, size, angle, i);
+    double room_y = H - kMargin - 1.5 - (vine_y(lx) + 1);
+    if (b.y1 - b.y0 > room_y) {
+      size *= room_y / (b.y1 - b.y0);
+      b = leaf_box(LeafKind::kVine, lx, 0, size, angle, i);
+    }
+    double ly = vine_y(lx) + 1 - b.y0;
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, leaf_light[i % 3], leaf_dark[i % 3], i + 7);
   }
   // The branch: a woody cane, lit from above, tapering to a rounded tip at
   // either end well clear of the border.
@@ -178,68 +176,82 @@ void draw_strip_grapes(Canvas& c) {
     set_rgb(cr, pass ? bark : bark_dark);
     cairo_fill(cr);
   }
-  // Tendrils curling off the cane.
+  // Tendrils from the cane between some neighbours, coiling up or down.
   set_rgb(cr, {0.42, 0.52, 0.18});
-  cairo_set_line_width(cr, 0.55);
-  for (int i = 0; i < n; ++i) {
-    double x = kMargin + step * (i + 0.5) + step * 0.3 * (i % 2 ? 1 : -1);
-    double y = vine_y(x), dir = i % 2 ? 1 : -1;
-    cairo_move_to(cr, x, y);
-    double a = M_PI / 2 - 0.8 * dir, r = 4.0, px = x, py = y;
+  for (int i = 0; i + 1 < count; i += 1 + rng.below(2)) {
+    double tx = (centre[i] + centre[i + 1]) / 2 + rng.range(-2, 2);
+    double ty = vine_y(tx), dir = rng.chance(0.5) ? 1 : -1;
+    cairo_move_to(cr, tx, ty);
+    double a = (rng.chance(0.6) ? -M_PI / 2 : M_PI / 2) - 0.8 * dir, r = rng.range(3.0, 4.2), px = tx, py = ty;
     for (int k = 0; k < 40; ++k) {
       a += 0.28 * dir;
       r *= 0.95;
       px += r * 0.3 * std::cos(a);
-      py += r * 0.3 * std::sin(a);
+      py = std::clamp(py + r * 0.3 * std::sin(a), kMargin + 1.0, H - kMargin - 1.0);
       cairo_line_to(cr, px, py);
     }
+    cairo_set_line_width(cr, 0.55);
     cairo_stroke(cr);
   }
-  // Bunches of different shapes: rows of round berries that narrow to a
-  // rounded point, with a shoulder on one side; each berry is shaded as a
-  // sphere lit from the upper left and carries one highlight.
+  // The bunches: berries packed into each shape's outline, of uneven
+  // size, shaded as spheres lit from the upper left; black, blue, red and
+  // the green-gold of white grapes.
   const Rgb tints[][3] = {{{0.78, 0.55, 0.90}, {0.44, 0.16, 0.54}, {0.13, 0.03, 0.20}},
                           {{0.62, 0.56, 0.92}, {0.30, 0.18, 0.56}, {0.08, 0.04, 0.22}},
-                          {{0.88, 0.52, 0.72}, {0.52, 0.13, 0.36}, {0.17, 0.03, 0.12}}};
-  for (int i = 0; i < n; ++i) {
-    double cx = kMargin + step * (i + 0.5) + rng.range(-3, 3);
-    double top = vine_y(cx) + 3.5;
-    const double r = rng.range(2.5, 2.8), pitch = 1.7 * r;
-    const double bottom = H - kMargin - 1.5 - r;  // centre of the lowest berry
-    const int rows = std::max(4, int((bottom - top - 1.0) / pitch) + 1);
-    const double lean = rng.range(-0.12, 0.12);
-    const int shoulder = i % 2 ? 1 : -1;  // which side carries a second lobe
-    const Rgb* tint = tints[i % 3];
-    // Stalk from the cane.
+                          {{0.90, 0.50, 0.60}, {0.56, 0.12, 0.26}, {0.20, 0.03, 0.08}},
+                          {{0.92, 0.95, 0.60}, {0.62, 0.72, 0.28}, {0.24, 0.32, 0.08}}};
+  int bunch = 0;
+  for (int i = 0; i < count; ++i) {
+    if (order[i] == Hang::kLeaf) continue;
+    const Hang kind = order[i];
+    const double cx = centre[i], top = vine_y(cx) + 3.2;
+    const double bottom = H - kMargin - 1.2;
+    const double r0 = kind == Hang::kLoose ? 2.2 : 2.5;
+    const double len = std::min(bottom - top, kind == Hang::kRound ? 17.0 : kind == Hang::kLoose ? 19.0 : 26.0);
+    const double lean = rng.range(-0.15, 0.15);
+    const int wing = rng.chance(0.5) ? 1 : -1;
+    const Rgb* tint = tints[(bunch + (bunch / 4)) % 4];
+    ++bunch;
+    // Half-width of the bunch at depth t (0 at the top, 1 at the tip).
+    auto half = [&](double t) {
+      switch (kind) {
+        case Hang::kLong: return 6.8 * std::pow(1 - t, 0.8) + 1.2;
+        case Hang::kRound: return 7.5 * std::sqrt(std::max(0.0, 1 - std::pow(2 * t - 0.9, 2))) + 1.0;
+        case Hang::kShouldered: return 5.5 * std::pow(1 - t, 0.7) + 1.2;
+        default: return 6.0 * std::pow(1 - t, 0.6) + 1.5;
+      }
+    };
     set_rgb(cr, bark);
     cairo_set_line_width(cr, 0.9);
     cairo_move_to(cr, cx, vine_y(cx));
-    cairo_curve_to(cr, cx + 0.5, top - 2, cx - 0.5, top - 1, cx, top + 1);
+    cairo_curve_to(cr, cx + 0.5, top - 2, cx - 0.5, top - 1, cx + lean, top + 1);
     cairo_stroke(cr);
     struct Berry {
       double x, y, r;
     };
     std::vector<Berry> berries;
-    // Berries per row: a rounded top (three, then four across the
-    // shoulders), narrowing to the single berry at the tip.
-    for (int row = 0; row < rows; ++row) {
-      double t = double(row) / (rows - 1);
-      int count = row == 0 ? 3 : std::max(1, int(std::lround(4.3 - 3.4 * std::pow(t, 1.6))));
-      double y = top + 1.0 + r * 0.8 + row * pitch * 0.92;
-      double mid = cx + lean * (y - top) + (row < 2 ? 0.35 * r * shoulder : 0);
-      for (int k = 0; k < count; ++k) {
-        double bx = mid + (k - (count - 1) / 2.0) * 1.75 * r;
-        berries.push_back({bx + rng.range(-0.45, 0.45), std::min(bottom, y + rng.range(-0.4, 0.4)),
-                           r * rng.range(0.88, 1.05)});
+    const double pitch = 1.62 * r0;
+    for (int row = 0; row * pitch * 0.87 <= len - r0; ++row) {
+      double y = top + r0 + row * pitch * 0.87;
+      double t = (y - top) / len;
+      double w = half(t);
+      double mid = cx + lean * (y - top);
+      double off = (row % 2) * pitch * 0.5;
+      for (double bx = -w + off; bx <= w + 0.01; bx += pitch) {
+        if (kind == Hang::kLoose && rng.chance(0.3)) continue;
+        double rr = r0 * rng.range(0.85, 1.1);
+        berries.push_back({mid + bx + rng.range(-0.4, 0.4), std::min(bottom - rr, y + rng.range(-0.4, 0.4)), rr});
       }
+      // The wing of a shouldered bunch: a small cluster off the top.
+      if (kind == Hang::kShouldered && row < 2)
+        for (int k = 0; k < 2 + row; ++k)
+          berries.push_back({mid + wing * (w + pitch * (0.8 + k * 0.9)), y + pitch * 0.3 * k + 1.5, r0 * 0.9});
     }
-    // Back to front: the upper and outer berries are partly hidden by the
-    // ones below and in the middle.
     std::stable_sort(berries.begin(), berries.end(), [&](const Berry& a, const Berry& b) {
       return a.y - 0.3 * std::fabs(a.x - cx) < b.y - 0.3 * std::fabs(b.x - cx);
     });
     for (const Berry& b : berries) {
-      double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / (3 * r));
+      double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / 8);
       double shade = 1 - 0.25 * edge;
       Rgb light = tint[0] * shade, mid = tint[1] * shade, dark = tint[2];
       cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.35 * b.r, b.y - 0.4 * b.r, 0.2 * b.r,
@@ -251,8 +263,8 @@ void draw_strip_grapes(Canvas& c) {
       cairo_set_source(cr, p);
       cairo_fill(cr);
       cairo_pattern_destroy(p);
-      set_rgb(cr, {1, 0.96, 1}, 0.8);
-      cairo_arc(cr, b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.24 * b.r, 0, 2 * M_PI);
+      set_rgb(cr, {1, 0.96, 1}, 0.7);
+      cairo_arc(cr, b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.22 * b.r, 0, 2 * M_PI);
       cairo_fill(cr);
     }
   }
@@ -261,24 +273,58 @@ void draw_strip_grapes(Canvas& c) {
 void draw_strip_leaves(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
+  Rng rng(505);
   const Rgb colours[][2] = {{{1.0, 0.35, 0.15}, {0.60, 0.05, 0.05}},
                             {{1.0, 0.78, 0.22}, {0.80, 0.38, 0.05}},
                             {{0.85, 0.50, 0.22}, {0.45, 0.20, 0.06}},
                             {{0.95, 0.25, 0.18}, {0.48, 0.05, 0.08}},
-                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}}};
-  // Maple and oak leaves in turn at an even pitch, each tipped a little
-  // the other way from its neighbours, as if fallen on a path; each is
-  // shifted so that the middle of leaf and stalk sits on its place.
-  const int n = 18;
-  const double step = (W - 2 * kMargin) / n;
-  for (int i = 0; i < n; ++i) {
-    const double x = kMargin + step * (i + 0.5);
-    const Rgb light = colours[i % 5][0], dark = colours[i % 5][1];
-    const double tilt = (i % 4 < 2) ? 1 : -1;
-    if (i % 2 == 0)
-      maple_leaf(cr, x - 1.5 * tilt, H / 2 + 4, 17, 0.25 * tilt, light, dark);
-    else
-      oak_leaf(cr, x - 5 * tilt, H / 2 + 10, 25, 0.55 * tilt, light, dark);
+                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}},
+                            {{0.80, 0.62, 0.25}, {0.40, 0.30, 0.08}},
+                            {{0.90, 0.55, 0.45}, {0.50, 0.12, 0.20}}};
+  const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak, LeafKind::kLime, LeafKind::kBeech,
+                            LeafKind::kVine};
+  // Fallen leaves of five trees in no fixed order, each of its own size,
+  // turned its own way, at uneven gaps; all inside the strip and the ends.
+  struct Placed {
+    LeafKind kind;
+    double size, angle, width, dx, dy;  // dx, dy: the blade's middle from the box's left, top
+    int colour, variant;
+  };
+  std::vector<Placed> row;
+  const double end = kMargin + 4, top = kMargin + 1.5, bottom = H - kMargin - 1.5;
+  double used = 0;
+  int last_kind = -1, last_colour = -1;
+  for (int i = 0;; ++i) {
+    int k = rng.below(5);
+    if (k == last_kind) k = (k + 1 + rng.below(4)) % 5;
+    int col = rng.below(7);
+    if (col == last_colour) col = (col + 1 + rng.below(6)) % 7;
+    double angle = rng.chance(0.5) ? rng.range(-0.6, 0.6) : (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.2);
+    double size = rng.range(19, 27);
+    LeafBox b = leaf_box(kinds[k], 0, 0, size, angle, i);
+    double fit = (bottom - top) / (b.y1 - b.y0);
+    if (fit < 1) {
+      size *= fit;
+      b = leaf_box(kinds[k], 0, 0, size, angle, i);
+    }
+    Placed p{kinds[k], size, angle, b.x1 - b.x0, -b.x0, -b.y0, col, i};
+    if (used + p.width + 2 > W - 2 * end) break;
+    used += p.width + (row.empty() ? 0 : 2);
+    row.push_back(p);
+    last_kind = k, last_colour = col;
+  }
+  std::vector<double> gaps(row.size() - 1);
+  double gap_sum = 0;
+  for (double& g : gaps) gap_sum += (g = rng.range(0.2, 1.8));
+  const double room = W - 2 * end - used;
+  double x = end;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const Placed& p = row[i];
+    // Somewhere up or down inside the strip, as the leaf's height allows.
+    double h = leaf_box(p.kind, 0, 0, p.size, p.angle, p.variant).y1 + p.dy;
+    double y = top + rng.range(0.0, std::max(0.0, bottom - top - h)) + p.dy;
+    leaf(cr, p.kind, x + p.dx, y, p.size, p.angle, colours[p.colour][0], colours[p.colour][1], p.variant);
+    x += p.width + 2 + (i < gaps.size() ? gaps[i] / gap_sum * room : 0);
   }
 }
 

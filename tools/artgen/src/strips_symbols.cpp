@@ -1,5 +1,5 @@
-// Strips of symbols in gold: six-pointed stars alternating with lit
-// seven-branched candlesticks, and a shoal of fish swimming one way.
+// A strip of symbols in gold: six-pointed stars alternating with lit
+// seven-branched candlesticks.
 #include <cmath>
 
 #include "ornament.hpp"
@@ -107,51 +107,6 @@ void menorah(Canvas& c, double cx, double base, double top) {
   }
 }
 
-void fish(cairo_t* cr, double cx, double cy, double len, double ht, Rgb body, Rgb belly) {
-  // Two arcs meeting at the snout and crossing to make the tail.
-  double hx = cx + len * 0.5, tx = cx - len * 0.32;
-  cairo_move_to(cr, hx, cy);
-  cairo_curve_to(cr, hx - len * 0.3, cy - ht, tx + len * 0.05, cy - ht * 0.5, tx, cy + ht * 0.05);
-  cairo_line_to(cr, cx - len * 0.5, cy + ht * 0.55);
-  cairo_line_to(cr, cx - len * 0.44, cy);
-  cairo_line_to(cr, cx - len * 0.5, cy - ht * 0.55);
-  cairo_line_to(cr, tx, cy - ht * 0.05);
-  cairo_curve_to(cr, tx + len * 0.05, cy + ht * 0.5, hx - len * 0.3, cy + ht, hx, cy);
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - ht * 0.6, 0, cy + ht * 0.6);
-  cairo_pattern_add_color_stop_rgb(p, 0, body.r, body.g, body.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, (body.r + belly.r) / 2, (body.g + belly.g) / 2, (body.b + belly.b) / 2);
-  cairo_pattern_add_color_stop_rgb(p, 1, belly.r, belly.g, belly.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, {0.95, 0.78, 0.35});
-  cairo_set_line_width(cr, 1.1);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  // A sheen along the back, then the gill line and the eye: few clear
-  // strokes, nothing so small that it reads as writing.
-  cairo_save(cr);
-  cairo_move_to(cr, hx - len * 0.22, cy - ht * 0.3);
-  cairo_curve_to(cr, hx - len * 0.45, cy - ht * 0.42, tx + len * 0.12, cy - ht * 0.3, tx + len * 0.04,
-                 cy - ht * 0.12);
-  set_rgb(cr, mix(body, {1, 1, 1}, 0.5), 0.55);
-  cairo_set_line_width(cr, ht * 0.1);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  set_rgb(cr, {0.95, 0.78, 0.35});
-  cairo_move_to(cr, hx - len * 0.2, cy - ht * 0.32);
-  cairo_curve_to(cr, hx - len * 0.24, cy - ht * 0.1, hx - len * 0.24, cy + ht * 0.1, hx - len * 0.2, cy + ht * 0.32);
-  cairo_stroke(cr);
-  set_rgb(cr, {1, 1, 1});
-  cairo_arc(cr, hx - len * 0.12, cy - ht * 0.1, 1.5, 0, 2 * M_PI);
-  cairo_fill(cr);
-  set_rgb(cr, {0.05, 0.05, 0.1});
-  cairo_arc(cr, hx - len * 0.11, cy - ht * 0.1, 0.8, 0, 2 * M_PI);
-  cairo_fill(cr);
-}
-
 }  // namespace
 
 void draw_strip_stars_menorahs(Canvas& c) {
@@ -165,31 +120,6 @@ void draw_strip_stars_menorahs(Canvas& c) {
       star_of_david(c.cr(), x, H / 2, 10.5);  // mitred tips clear of the rules
     else
       menorah(c, x, H - 7, 10);
-  }
-}
-
-void draw_strip_fish(Canvas& c) {
-  cairo_t* cr = c.cr();
-  const double W = c.width(), H = c.height();
-  // Waves above and below the shoal.
-  set_rgb(cr, {0.25, 0.5, 0.85});
-  cairo_set_line_width(cr, 1.0);
-  const double wave0 = kMargin + 2, wave1 = W - kMargin - 2;
-  auto wave = [](double x, double y) { return y + 1.4 * std::sin(x * 0.35); };
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (double y : {6.0, H - 6.0}) {
-    cairo_move_to(cr, wave0, wave(wave0, y));
-    for (double x = wave0 + 0.5; x < wave1; x += 0.5) cairo_line_to(cr, x, wave(x, y));
-    cairo_line_to(cr, wave1, wave(wave1, y));
-  }
-  cairo_stroke(cr);
-  const int n = 11;
-  const double step = (W - 2 * kMargin) / n;
-  const Rgb bodies[] = {{0.25, 0.45, 0.80}, {0.20, 0.60, 0.65}, {0.40, 0.50, 0.80}};
-  for (int i = 0; i < n; ++i) {
-    double x = kMargin + step * (i + 0.5);
-    double y = H / 2 + ((i & 1) ? 1.5 : -1.5);
-    fish(cr, x, y, 40, 17, bodies[i % 3], {0.85, 0.90, 0.95});
   }
 }
 

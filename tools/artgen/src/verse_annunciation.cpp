@@ -1,6 +1,7 @@
-// The Annunciation under a pointed arch on gold: the kneeling angel with
+// The Annunciation under a pointed arch on gold: the striding angel with
 // coloured wings and a lily, Mary in blue, the dove in a ray between them.
 #include <cmath>
+#include <tuple>
 
 #include "angel.hpp"
 #include "pictures.hpp"
@@ -116,9 +117,8 @@ void draw_annunciation(Canvas& c) {
   cairo_arc(cr, 4.4, -0.5, 0.35, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
-  // The angel kneeling on the left, in profile towards Mary: the back knee
-  // on the floor with the foot behind, the front thigh level and its shin
-  // upright; the right arm stretched out in greeting, the lily in the left.
+  // The angel on the left, stepping in towards Mary: the right arm
+  // stretched out in greeting, the lily in the left hand.
   const Rgb tunic{0.96, 0.80, 0.78}, mantle{0.24, 0.48, 0.28};
   // The wings rise behind the halo, so the halo shows whole round the head.
   wing(cr, {26, 74}, {15, 22}, 12, -1, {{0.85, 0.55, 0.25}, {0.70, 0.18, 0.16}, {0.18, 0.38, 0.45}});
@@ -127,68 +127,57 @@ void draw_annunciation(Canvas& c) {
   Head angel{.cx = 24.5, .cy = 64.5, .size = 11.5, .turn = 0.4, .tilt = 0.1, .hair = HairStyle::Angel,
              .hair_colour = {0.62, 0.40, 0.14}, .gaze = 0.7};
   head_back(cr, angel);
-  // The back foot, toes on the floor and sole turned back, shows behind
-  // the hem under the seat.
-  cairo_move_to(cr, 14, 103);
-  cairo_curve_to(cr, 10, 103.5, 8.5, 109, 9, 113.8);
-  cairo_line_to(cr, 15, 113.8);
-  cairo_close_path(cr);
+  // Standing, striding in towards Mary: the tunic falls from the
+  // shoulders to the floor, parted by the forward step; the feet in
+  // sandals, the back one raised on its toes.
   set_rgb(cr, paint::kSkin);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, paint::kOutline);
-  cairo_set_line_width(cr, 0.5);
-  cairo_stroke(cr);
-  // The tunic: chest, and the kneeling legs under it.
+  for (auto [fx, fy, ang] : {std::tuple{15.5, 113.0, 0.35}, {35.5, 113.4, 0.0}}) {
+    cairo_save(cr);
+    cairo_translate(cr, fx, fy);
+    cairo_rotate(cr, -ang);
+    ellipse(cr, 0, 0, 3.0, 1.0);
+    cairo_restore(cr);
+    set_rgb(cr, paint::kSkin);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, paint::kOutline);
+    cairo_set_line_width(cr, 0.45);
+    cairo_stroke(cr);
+  }
   cairo_move_to(cr, 19, 73);
-  cairo_curve_to(cr, 17, 80, 16, 86, 15.5, 92);
-  cairo_curve_to(cr, 14.5, 97, 13, 101, 13, 104);
-  cairo_curve_to(cr, 13, 108, 13, 111, 13.5, 113.8);
-  cairo_line_to(cr, 45, 114);
-  cairo_curve_to(cr, 42, 108, 41, 102, 40.5, 97);
-  cairo_curve_to(cr, 36, 94.5, 32, 93.5, 30, 92);
-  cairo_curve_to(cr, 31, 85, 30.5, 78, 29, 73);
+  cairo_curve_to(cr, 17.5, 82, 16.5, 92, 15.5, 100);
+  cairo_curve_to(cr, 14.5, 105, 13, 109, 12.5, 112.5);
+  cairo_curve_to(cr, 16, 113, 20, 112, 23, 111);
+  cairo_curve_to(cr, 24.5, 109.5, 25.5, 108, 26.5, 107);
+  cairo_curve_to(cr, 28.5, 108.5, 31, 110.5, 33, 112.5);
+  cairo_curve_to(cr, 35, 113, 37.5, 112.5, 39.5, 112);
+  cairo_curve_to(cr, 35.5, 104, 32.5, 94, 31, 86);
+  cairo_curve_to(cr, 30.5, 80, 30, 76, 29, 73);
   cairo_curve_to(cr, 26, 71.5, 22, 71.5, 19, 73);
   cairo_close_path(cr);
-  fill_cloth(cr, tunic, 30, 10);
+  fill_cloth(cr, tunic, 30, 12);
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  fold(cr, {22, 77, 21, 82, 21.5, 87, 21, 91}, tunic, 0.6);
-  fold(cr, {27, 77, 27.5, 82, 28, 87, 28, 91}, tunic, 0.6);
-  fold(cr, {38, 99, 38.5, 104, 39.5, 109, 40.5, 114}, tunic, 0.6);
-  fold(cr, {35.5, 99, 35.5, 104, 36, 109, 36, 114}, tunic, 0.6);
-  // The front foot's toes show before the hem.
-  set_rgb(cr, {0.45, 0.26, 0.14});
-  ellipse(cr, 44.5, 113.3, 2.6, 0.9);
-  cairo_fill(cr);
-  // The green mantle: from the shoulder down the back, round the hips and
-  // over the front thigh, falling from the knee in folds.
+  fold(cr, {22, 78, 21.5, 88, 20.5, 98, 19, 110}, tunic, 0.6);
+  fold(cr, {27.5, 90, 29, 98, 31, 105, 34, 111.5}, tunic, 0.6);
+  fold(cr, {27, 96, 26.8, 100, 26.6, 104, 26.5, 107}, tunic, 0.5);
+  // The green mantle over the left shoulder, drawn across the waist to
+  // the right hip and falling behind in long folds to the calf.
   cairo_move_to(cr, 19.5, 74);
-  cairo_curve_to(cr, 14, 82, 13, 90, 13.5, 97);
-  cairo_curve_to(cr, 17, 100, 25, 100.5, 32, 101);
-  cairo_curve_to(cr, 33, 105, 33.5, 110, 34, 114);
-  cairo_line_to(cr, 42, 114);
-  cairo_curve_to(cr, 41.5, 108, 41.5, 101, 41, 96.5);
-  cairo_curve_to(cr, 37, 92.5, 30, 91, 24, 89.5);
-  cairo_curve_to(cr, 21, 86, 20.5, 80, 19.5, 74);
+  cairo_curve_to(cr, 15.5, 82, 14.5, 92, 14, 104);
+  cairo_curve_to(cr, 17, 105.5, 21, 105, 24, 103);
+  cairo_curve_to(cr, 26, 98, 29, 93, 31.5, 90);
+  cairo_curve_to(cr, 28, 86, 24, 84, 21.5, 82);
+  cairo_curve_to(cr, 21, 79, 20.5, 77, 19.5, 74);
   cairo_close_path(cr);
-  fill_cloth(cr, mantle, 36, 12);
+  fill_cloth(cr, mantle, 30, 12);
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  // The knee catches the light; folds run along the thigh from the hip,
-  // hang from the knee and pile where the mantle meets the floor.
-  set_rgb(cr, mix(mantle, {1, 1, 0.85}, 0.45));
-  ellipse(cr, 37.5, 96.5, 2.4, 1.4);
-  cairo_fill(cr);
-  fold(cr, {17, 90, 23, 92, 29, 93.5, 35, 95.5}, mantle, 0.6, 0, -0.6);
-  fold(cr, {16, 95, 22, 96.5, 28, 98, 34, 99}, mantle, 0.6, 0, -0.6);
-  fold(cr, {16, 80, 15, 86, 15, 92, 15.5, 97}, mantle, 0.6);
-  fold(cr, {36, 100, 36.5, 105, 36.5, 110, 37, 114}, mantle, 0.6);
-  fold(cr, {39, 99, 39, 104, 39.5, 109, 40, 114}, mantle, 0.6);
-  fold(cr, {17, 102, 20, 105, 23, 109, 25, 114}, tunic, 0.6);
-  fold(cr, {24, 102, 27, 106, 29, 110, 30, 114}, tunic, 0.6);
-  hem(cr, {32, 101, 33, 105, 33.5, 110, 34, 114}, {0.95, 0.76, 0.34}, 0.8);
+  fold(cr, {17, 84, 16.5, 90, 16.5, 96, 16.5, 103}, mantle, 0.6);
+  fold(cr, {22, 86, 24, 89, 26.5, 90.5, 30, 90.5}, mantle, 0.6, 0, -0.6);
+  fold(cr, {19, 93, 21, 97, 22, 100, 22.5, 103}, mantle, 0.6);
+  hem(cr, {14, 104, 17, 105.5, 21, 105, 24, 103}, {0.95, 0.76, 0.34}, 0.7);
   sleeve(cr, {21, 76}, {16, 87}, {18, 92}, 5, tunic);
   sleeve(cr, {27, 75}, {32, 84}, {38, 79}, 5, tunic);
   head_front(cr, angel);
@@ -213,7 +202,7 @@ void draw_annunciation(Canvas& c) {
   fold(cr, {59, 90, 60, 98, 61, 106, 62, 113}, paint::kCinnabar, 0.6);
   cairo_move_to(cr, 52, 60);
   cairo_curve_to(cr, 58, 63, 66, 62, 66, 66);
-  cairo_curve_to(cr, 70, 78, 73, 100, 73, 114);
+  cairo_curve_to(cr, 69, 78, 70.5, 100, 70.5, 114);
   cairo_line_to(cr, 60, 114);
   cairo_curve_to(cr, 61, 100, 59, 88, 56, 82);
   cairo_curve_to(cr, 50, 90, 47, 104, 45, 114);
@@ -221,11 +210,11 @@ void draw_annunciation(Canvas& c) {
   cairo_curve_to(cr, 43, 96, 47, 76, 49, 66);
   cairo_curve_to(cr, 49, 62, 50, 60, 52, 60);
   cairo_close_path(cr);
-  fill_cloth(cr, paint::kUltramarine, 46, 73);
+  fill_cloth(cr, paint::kUltramarine, 46, 71);
   set_rgb(cr, paint::kDeepBlue);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  fold(cr, {66, 70, 68, 82, 69, 96, 70, 112}, paint::kUltramarine, 0.6);
+  fold(cr, {66, 70, 67, 82, 68, 96, 68.5, 112}, paint::kUltramarine, 0.6);
   fold(cr, {63, 80, 64, 92, 65, 102, 65, 112}, paint::kUltramarine, 0.6);
   fold(cr, {49, 80, 48, 90, 46, 100, 45, 112}, paint::kUltramarine, 0.6);
   hem(cr, {56, 82, 59, 88, 61, 100, 60, 114}, {0.95, 0.76, 0.34}, 0.7);

@@ -110,7 +110,7 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
 void draw_painted_cross(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  // Red border, gold fillet, black field inside, as on the old panel.
+  // Red border, gold fillet, a deep blue field inside.
   cross_outline_path(cr, W, H);
   set_rgb(cr, {0.85, 0.65, 0.28});
   cairo_fill_preserve(cr);
@@ -129,29 +129,51 @@ void draw_painted_cross(Canvas& c) {
   cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
   cairo_restore(cr);
-  // Dark fields: the cross itself black, the side panels deep red.
-  set_rgb(cr, {0.05, 0.04, 0.04});
+  // Fields: the cross itself deep blue, darkening towards its edges,
+  // the side panels deep red.
   cairo_rectangle(cr, 35.5, 14, W - 71, 92);
   cairo_rectangle(cr, 9, 28.5, W - 18, 15.5);
+  cairo_pattern_t* field = cairo_pattern_create_radial(W / 2, 45, 4, W / 2, 45, 45);
+  cairo_pattern_add_color_stop_rgb(field, 0, 0.16, 0.22, 0.50);
+  cairo_pattern_add_color_stop_rgb(field, 1, 0.06, 0.08, 0.24);
+  cairo_set_source(cr, field);
   cairo_fill(cr);
+  cairo_pattern_destroy(field);
   set_rgb(cr, {0.55, 0.10, 0.08});
   cairo_rectangle(cr, 21, 47.5, 14.5, 42);
   cairo_rectangle(cr, W - 35.5, 47.5, 14.5, 42);
   cairo_fill(cr);
-  // Rounded top: a gold medallion of Christ ascending.
+  // Rounded top: a gold medallion with the hand of God blessing from a
+  // cloud.
   set_rgb(cr, {0.55, 0.10, 0.08});
   cairo_arc(cr, W / 2, 14, 6.5, 0, 2 * M_PI);
   cairo_fill(cr);
   set_rgb(cr, {0.95, 0.78, 0.38});
-  cairo_arc(cr, W / 2, 14, 4, 0, 2 * M_PI);
+  cairo_arc(cr, W / 2, 14, 4.6, 0, 2 * M_PI);
   cairo_fill(cr);
+  cairo_save(cr);
+  cairo_arc(cr, W / 2, 14, 4.6, 0, 2 * M_PI);
+  cairo_clip(cr);
+  for (double dx : {-2.6, -0.9, 0.9, 2.6}) {
+    cairo_arc(cr, W / 2 + dx, 10.2 - 0.4 * std::fabs(dx), 1.5, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+  }
+  set_rgb(cr, {0.86, 0.90, 0.98});
+  cairo_fill(cr);
+  // The hand reaches down out of the cloud: an upright hand mirrored.
+  cairo_translate(cr, W / 2, 13.2);
+  cairo_scale(cr, 1, -1);
+  draw_hand(cr, 0, 0, 5.4, 0, Gesture::Blessing, Thumb::Left);
+  cairo_restore(cr);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
+  // Mary, her eyes lowered, and a dark-haired John reaching out to the cross.
   draw_mourner(cr, {.x = 28.5, .top = 49, .h = 39.5, .turn = 0.5, .hair = HairStyle::Veiled,
                     .mantle = {0.93, 0.90, 0.82}, .robe = paint::kCrimson,
-                    .gesture = Grief::HandToCheek});
+                    .gesture = Grief::HandToCheek, .eyes = Eyes::Lowered});
   draw_mourner(cr, {.x = W - 28.5, .top = 49, .h = 39.5, .turn = -0.5, .hair = HairStyle::ShortCurled,
-                    .mantle = paint::kCinnabar, .robe = paint::kWhite, .gesture = Grief::HandToCheek});
+                    .mantle = {0.80, 0.30, 0.36}, .robe = paint::kWhite, .gesture = Grief::HandsRaised,
+                    .hair_colour = {0.20, 0.11, 0.05}});
   // Christ alive on the cross, his eyes open, as the painted crosses show him.
   crucified(cr, W / 2, 21.5, 82, 58, false);
   // Small scene of the foot panel.
@@ -321,7 +343,7 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_set_line_width(cr, 1.6);
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_stroke(cr);
-  crucified(cr, W / 2, 25, 66, 44);
+  crucified(cr, W / 2, 25, 66, 46, false, true);
 }
 
 }  // namespace artgen

@@ -1,5 +1,6 @@
-// Two half-length icons of Christ on gold: one holding the chalice with
-// the host above it, one the Pantocrator blessing and holding the Gospel.
+// Two half-length icons of Christ on gold: the High Priest in his
+// vestment holding the chalice with the host above it, and the
+// Pantocrator blessing and holding the Gospel.
 #include <cmath>
 
 #include "figure.hpp"
@@ -12,17 +13,23 @@ void draw_icon_chalice(Canvas& c) {
   const double W = c.width(), H = c.height();
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
   const double cx = W / 2, hy = 29.3;
-  Head head{.cx = cx, .cy = hy, .size = 16, .beard = true};
+  // Christ the High Priest, a gentler face than the Pantocrator's: turned
+  // a little, eyes lowered to the cup, lighter hair, warmer flesh.
+  Head head{.cx = cx, .cy = hy, .size = 16, .turn = 0.28, .tilt = 0.06,
+            .hair_colour = {0.40, 0.23, 0.10}, .beard = true, .eyes = Eyes::Lowered, .gaze = 0.2,
+            .skin = {0.82, 0.58, 0.38}, .shade = {0.52, 0.32, 0.18}};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 15.5, true);
   head_back(cr, head);
-  icon_robes(cr, cx, hy + 0.78 * head.size, 25, H - 7, {0.60, 0.14, 0.10}, paint::kUltramarine);
+  const Rgb vestment{0.50, 0.10, 0.22}, alb{0.90, 0.87, 0.78};
+  phelonion(cr, cx, hy + 0.78 * head.size, 25, H - 7, vestment);
   head_front(cr, head);
-  // Arms come forward in their sleeves to hold the cup.
-  sleeve(cr, {cx - 20, 52}, {cx - 21, 76}, {cx - 6.5, 78}, 10, mix({0.60, 0.14, 0.10}, {1, 0.9, 0.8}, 0.14));
-  sleeve(cr, {cx + 20, 54}, {cx + 22, 86}, {cx + 9, 89}, 10, paint::kUltramarine);
+  // Arms come forward from under the vestment, in the white sleeves of
+  // the alb, to hold the cup.
+  sleeve(cr, {cx - 20, 60}, {cx - 21, 76}, {cx - 6.5, 78}, 9, alb);
+  sleeve(cr, {cx + 20, 62}, {cx + 22, 86}, {cx + 9, 89}, 9, alb);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
   double hy2 = hy + 34 - 3.4;

@@ -1,13 +1,69 @@
-// An illuminated page: a gilded initial D on a quartered field, a vine border
-// with coloured leaves and gold bezants, and lines of unreadable script.
+// An illuminated psalter page: the gilded initial D of "Dixit Dominus"
+// on a quartered field with white vine penwork, the psalm in a textura
+// hand, a red rubric, the next psalm opened by a blue Lombardic C with red
+// penwork; a vine with ivy leaves and gold bezants all round the text.
 #include <cmath>
 #include <tuple>
 
+#include "book_hand.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
 
 namespace artgen {
+namespace {
+
+const char* const kPsalm109 =
+    "ixit dominus domino meo: sede a dextris meis donec ponam inimicos tuos scabillum pedum "
+    "tuorum. virgam virtutis tuae emittet dominus ex sion: dominare in medio inimicorum tuorum. "
+    "tecum principium in die virtutis tuae in splendoribus sanctorum: ex utero ante luciferum "
+    "genui te. iuravit dominus et non paenitebit eum: tu es sacerdos in aeternum secundum "
+    "ordinem melchisedech.";
+const char* const kPsalm110 =
+    "onfitebor tibi domine in toto corde meo: in consilio iustorum et congregatione. magna "
+    "opera domini: exquisita in omnes voluntates eius. confessio et magnificentia opus eius: et "
+    "iustitia eius manet in saeculum saeculi. memoriam fecit mirabilium suorum misericors et "
+    "miserator dominus: escam dedit timentibus se. memor erit in saeculum testamenti sui. "
+    "virtutem operum suorum adnuntiabit populo suo: ut det illis hereditatem gentium. opera "
+    "manuum eius veritas et iudicium. fidelia omnia mandata eius: confirmata in saeculum "
+    "saeculi facta in veritate et aequitate. redemptionem misit populo suo: mandavit in "
+    "aeternum testamentum suum. sanctum et terribile nomen eius: initium sapientiae timor "
+    "domini.";
+
+// An ivy leaf at (x, y) pointing along angle, outlined a shade darker.
+void ivy(cairo_t* cr, double x, double y, double angle, double size, Rgb colour) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, size, size);
+  // The border painters' ivy: a heart drawn out into three points, the
+  // edges between them hollowed.
+  cairo_move_to(cr, 0, -0.3);
+  cairo_curve_to(cr, -0.9, 0.2, -1.8, 0.1, -2.3, -0.5);
+  cairo_curve_to(cr, -1.6, -1.0, -1.5, -1.8, -1.4, -2.2);
+  cairo_curve_to(cr, -0.9, -2.4, -0.4, -2.9, 0, -3.7);
+  cairo_curve_to(cr, 0.4, -2.9, 0.9, -2.4, 1.4, -2.2);
+  cairo_curve_to(cr, 1.5, -1.8, 1.6, -1.0, 2.3, -0.5);
+  cairo_curve_to(cr, 1.8, 0.1, 0.9, 0.2, 0, -0.3);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  set_rgb(cr, colour);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, colour * 0.45);
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+}
+
+void bezant(cairo_t* cr, double x, double y, double r) {
+  set_metal_gold(cr, x - r, x + r);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, paint::kOutline, 0.6);
+  cairo_set_line_width(cr, 0.25);
+  cairo_stroke(cr);
+}
+
+}  // namespace
 
 void draw_manuscript(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -22,9 +78,7 @@ void draw_manuscript(Canvas& c) {
   cairo_rectangle(cr, px0, py0, px1 - px0, py1 - py0);
   vellum.use(cr);
   cairo_fill(cr);
-  // The border: one gold bar down the left margin with a blue and red
-  // inlay, a vine that leaves it at the top and the foot, a few ivy
-  // leaves and gold bezants on the vine.
+  // The bar down the left margin: gold edged in blue with a red inlay.
   const double bar_x = 11, bar_top = 14, bar_bot = H - 14;
   set_rgb(cr, paint::kUltramarine);
   cairo_rectangle(cr, bar_x, bar_top, 4, bar_bot - bar_top);
@@ -35,87 +89,106 @@ void draw_manuscript(Canvas& c) {
   set_rgb(cr, paint::kCinnabar);
   cairo_rectangle(cr, bar_x + 1.5, bar_top + 10, 1, bar_bot - bar_top - 20);
   cairo_fill(cr);
-  const Rgb vine{0.18, 0.35, 0.12};
-  auto ivy = [&](double x, double y, double angle, Rgb colour) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, -2.2, -0.6, -2.0, -2.8, 0, -3.4);
-    cairo_curve_to(cr, 2.0, -2.8, 2.2, -0.6, 0, 0);
-    cairo_close_path(cr);
-    set_rgb(cr, colour);
-    cairo_fill_preserve(cr);
-    set_rgb(cr, colour * 0.5);
-    cairo_set_line_width(cr, 0.4);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+  // The vine leaves the bar's head, runs along the top, down the whole
+  // right margin and back along the foot to the bar's foot, waving; ivy
+  // leaves and bezants sit on it at uneven steps.
+  const double vx0 = bar_x + 2, vy0 = 9, vx1 = W - 9.5, vy1 = H - 9;
+  const double top_len = vx1 - vx0, side_len = vy1 - vy0;
+  const double total = top_len + side_len + top_len;
+  auto along = [&](double s, double& x, double& y, double& nx, double& ny) {
+    if (s < top_len) {
+      x = vx0 + s, y = vy0, nx = 0, ny = -1;
+    } else if (s < top_len + side_len) {
+      x = vx1, y = vy0 + (s - top_len), nx = 1, ny = 0;
+    } else {
+      x = vx1 - (s - top_len - side_len), y = vy1, nx = 0, ny = 1;
+    }
   };
-  auto bezant = [&](double x, double y) {
-    set_metal_gold(cr, x - 1.3, x + 1.3);
-    cairo_arc(cr, x, y, 1.3, 0, 2 * M_PI);
-    cairo_fill(cr);
-  };
+  auto wave = [&](double s) { return 1.1 * std::sin(s * 0.62) * smoothstep(0, 6, s) * smoothstep(0, 6, total - s); };
+  const Rgb vine{0.20, 0.36, 0.12};
+  cairo_move_to(cr, bar_x + 2, bar_top);
+  cairo_line_to(cr, vx0, vy0 + 1.5);
+  for (double s = 0; s <= total; s += 0.5) {
+    double x, y, nx, ny;
+    along(s, x, y, nx, ny);
+    // Round the corners with a small loop of the stem.
+    cairo_line_to(cr, x + nx * wave(s), y + ny * wave(s));
+  }
+  cairo_line_to(cr, bar_x + 2, bar_bot);
   set_rgb(cr, vine);
   cairo_set_line_width(cr, 0.7);
-  cairo_move_to(cr, bar_x + 2, bar_top);
-  cairo_curve_to(cr, bar_x + 2, 8, 22, 8.5, 40, 9);
-  cairo_curve_to(cr, 52, 9.5, 60, 8, 68, 10);
-  cairo_move_to(cr, bar_x + 2, bar_bot);
-  cairo_curve_to(cr, bar_x + 2, H - 9, 24, H - 8.5, 44, H - 9.5);
-  cairo_curve_to(cr, 56, H - 10, 64, H - 8, 72, H - 9);
-  cairo_move_to(cr, 68, 10);
-  cairo_curve_to(cr, 74, 11, 76, 16, 75.5, 22);
-  cairo_move_to(cr, 72, H - 9);
-  cairo_curve_to(cr, 75, H - 10, 76, H - 14, 75.5, H - 20);
   cairo_stroke(cr);
-  // Curling tendrils off the vine.
-  cairo_set_line_width(cr, 0.45);
-  for (auto [x, y, d] : {std::tuple{20.0, 8.6, -1.0}, {46.0, 9.2, 1.0}, {62.0, 8.8, -1.0},
-                         {31.0, H - 8.7, 1.0}, {52.0, H - 9.8, -1.0}, {75.5, 20.0, 1.0}}) {
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + 1.5, y + 2.2 * d, x + 3.2, y + 0.8 * d, x + 2.2, y - 0.2 * d);
+  const Rgb leaf_colours[] = {paint::kCinnabar, paint::kUltramarine, paint::kGreen, {0.60, 0.22, 0.45}};
+  int k = 0;
+  for (double s = 4; s < total - 3; s += rng.range(3.6, 6.2), ++k) {
+    double x, y, nx, ny;
+    along(s, x, y, nx, ny);
+    double off = wave(s);
+    double tx = (ny != 0) ? 1 : 0, ty = (nx != 0) ? 1 : 0;  // along the margin
+    if (k % 3 == 2) {
+      bezant(cr, x + nx * (off + 1.9 * (k % 2 ? 1 : -1)) , y + ny * (off + 1.9 * (k % 2 ? 1 : -1)), 0.95);
+      continue;
+    }
+    double side = (k % 2) ? 1 : -1;
+    // A short stalk out from the stem, the leaf on its end.
+    double lx = x + nx * off, ly = y + ny * off;
+    double ax = nx * side * 0.8 + tx * 0.6, ay = ny * side * 0.8 + ty * 0.6;
+    cairo_move_to(cr, lx, ly);
+    cairo_line_to(cr, lx + ax * 1.2, ly + ay * 1.2);
+    set_rgb(cr, vine);
+    cairo_set_line_width(cr, 0.4);
+    cairo_stroke(cr);
+    double angle = std::atan2(ay, ax) + M_PI / 2;
+    ivy(cr, lx + ax * 1.2, ly + ay * 1.2, angle, rng.range(0.75, 0.95), leaf_colours[k % 4]);
+  }
+  // Curling tendrils between the leaves.
+  cairo_set_line_width(cr, 0.35);
+  set_rgb(cr, vine);
+  for (double s = 7; s < total - 5; s += rng.range(8, 12)) {
+    double x, y, nx, ny;
+    along(s, x, y, nx, ny);
+    double side = rng.chance(0.5) ? 1 : -1;
+    double tx = (ny != 0) ? 1 : 0, ty = (nx != 0) ? 1 : 0;
+    double bx = x + nx * wave(s), by = y + ny * wave(s);
+    cairo_move_to(cr, bx, by);
+    cairo_curve_to(cr, bx + nx * side * 2 + tx, by + ny * side * 2 + ty, bx + nx * side * 2.2 + tx * 2.4,
+                   by + ny * side * 2.2 + ty * 2.4, bx + nx * side * 1.2 + tx * 1.8, by + ny * side * 1.2 + ty * 1.8);
   }
   cairo_stroke(cr);
-  ivy(75.6, 16, -0.4, paint::kUltramarine);
-  ivy(75.6, H - 16, 3.4, paint::kCinnabar);
-  ivy(60, H - 9.4, 1.5, paint::kUltramarine);
-  bezant(70, H - 9);
-  bezant(75.5, 23);
-  bezant(75.5, H - 21);
-  ivy(28, 8.8, -1.9, paint::kCinnabar);
-  ivy(50, 9.4, 1.3, paint::kUltramarine);
-  ivy(66, 9.8, -1.6, paint::kGreen);
-  bezant(39, 9);
-  bezant(58, 8.6);
-  ivy(26, H - 8.8, 1.6, paint::kGreen);
-  ivy(42, H - 9.5, -1.4, paint::kCinnabar);
-  bezant(34, H - 8.9);
-  // The initial: a gold panel round the field of the letter.
-  const double tx0 = 21, tx1 = W - 12, pitch = 3.6, first = 17.5;
+
+  // The initial: a gold frame round a quartered field, rose and blue.
+  const double tx0 = 21, tx1 = W - 15, pitch = 3.6, first = 17.5, xh = 1.3;
   const double ix = tx0, iy = 15, is = 18;
   set_metal_gold(cr, ix, ix + is);
   cairo_rectangle(cr, ix, iy, is, is);
   cairo_fill(cr);
   set_rgb(cr, paint::kDeepBlue);
-  cairo_rectangle(cr, ix + 2, iy + 2, is - 4, is - 4);
+  cairo_rectangle(cr, ix + 1.8, iy + 1.8, is - 3.6, is - 3.6);
   cairo_fill(cr);
-  // Quartered field, rose and blue, under a gold letter D with a flower
-  // in its bowl and white penwork dots.
-  set_rgb(cr, {0.72, 0.30, 0.36});
-  cairo_rectangle(cr, ix + 2, iy + 2, (is - 4) / 2, (is - 4) / 2);
-  cairo_rectangle(cr, ix + is / 2, iy + is / 2, (is - 4) / 2, (is - 4) / 2);
+  set_rgb(cr, {0.70, 0.28, 0.36});
+  cairo_rectangle(cr, ix + 1.8, iy + 1.8, (is - 3.6) / 2, (is - 3.6) / 2);
+  cairo_rectangle(cr, ix + is / 2, iy + is / 2, (is - 3.6) / 2, (is - 3.6) / 2);
   cairo_fill(cr);
-  const double sx = ix + 5.5, top = iy + 4, bot = iy + is - 4;
+  // White penwork on the field outside the letter: dots in threes.
+  set_rgb(cr, {0.96, 0.94, 0.86});
+  for (auto [dx, dy] : {std::pair{3.0, 3.2}, {14.8, 3.2}, {3.0, 14.8}, {14.8, 14.8}})
+    for (int d = 0; d < 3; ++d) {
+      cairo_arc(cr, ix + dx + 0.6 * std::cos(d * 2.09), iy + dy + 0.6 * std::sin(d * 2.09), 0.28, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+  // The D: a stem with split serifs and a bowl swelling to the right.
+  const double sx = ix + 5.0, top = iy + 3.6, bot = iy + is - 3.6;
   auto letter_d = [&]() {
-    cairo_move_to(cr, sx - 1.5, top);
-    cairo_curve_to(cr, ix + is - 2.5, top - 0.5, ix + is - 2.5, bot + 0.5, sx - 1.5, bot);
-    cairo_line_to(cr, sx - 1.5, bot - 1.2);
-    cairo_line_to(cr, sx + 1.2, bot - 1.2);
-    cairo_curve_to(cr, ix + is - 6.2, bot - 1.6, ix + is - 6.2, top + 1.6, sx + 1.2, top + 1.2);
-    cairo_line_to(cr, sx + 1.2, bot - 1.2);
-    cairo_line_to(cr, sx - 1.5, bot - 1.2);
-    cairo_line_to(cr, sx - 1.5, top + 1.2);
+    cairo_move_to(cr, sx - 1.8, top);
+    cairo_curve_to(cr, ix + is - 2.4, top - 0.6, ix + is - 2.4, bot + 0.6, sx - 1.8, bot);
+    cairo_line_to(cr, sx - 1.8, bot - 0.9);
+    cairo_line_to(cr, sx - 0.6, bot - 1.4);
+    cairo_line_to(cr, sx - 0.6, top + 1.4);
+    cairo_line_to(cr, sx - 1.8, top + 0.9);
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, sx + 1.2, top + 1.5);
+    cairo_curve_to(cr, ix + is - 6.0, top + 1.3, ix + is - 6.0, bot - 1.3, sx + 1.2, bot - 1.5);
     cairo_close_path(cr);
   };
   letter_d();
@@ -126,57 +199,83 @@ void draw_manuscript(Canvas& c) {
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
-  // In the counter of the letter a small red flower on a white stem.
-  const double bcx = sx + 3.1, bcy = iy + is / 2 - 0.8;
-  set_rgb(cr, {0.95, 0.93, 0.85});
-  cairo_set_line_width(cr, 0.45);
-  cairo_move_to(cr, bcx, bcy + 1);
-  cairo_curve_to(cr, bcx - 0.4, bcy + 2.2, bcx + 0.4, bcy + 3, bcx - 0.2, bcy + 4.3);
-  cairo_move_to(cr, bcx - 0.1, bcy + 2.8);
-  cairo_curve_to(cr, bcx + 0.8, bcy + 2.4, bcx + 1.3, bcy + 2.9, bcx + 1.2, bcy + 3.5);
+  // In the counter, on the rose ground, a white vine scroll: a spiral
+  // stem with three leaves and a red berry at its heart.
+  const double ccx = sx + 3.3, ccy = iy + is / 2;
+  cairo_save(cr);
+  cairo_move_to(cr, sx + 1.2, top + 1.5);
+  cairo_curve_to(cr, ix + is - 6.0, top + 1.3, ix + is - 6.0, bot - 1.3, sx + 1.2, bot - 1.5);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  set_rgb(cr, {0.62, 0.20, 0.30});
+  cairo_paint(cr);
+  set_rgb(cr, {0.97, 0.95, 0.88});
+  cairo_set_line_width(cr, 0.35);
+  cairo_move_to(cr, sx + 1.4, bot - 2);
+  for (double t = 0; t <= 1.0001; t += 0.05) {
+    double a = 3.6 - t * 5.4, r = 3.2 * (1 - 0.8 * t);
+    cairo_line_to(cr, ccx + r * std::cos(a), ccy + r * std::sin(a) * 1.3);
+  }
   cairo_stroke(cr);
+  for (auto [a, r] : {std::pair{2.6, 2.8}, {0.6, 2.2}, {-1.2, 1.6}}) {
+    double lx = ccx + r * std::cos(a), ly = ccy + r * std::sin(a) * 1.3;
+    cairo_save(cr);
+    cairo_translate(cr, lx, ly);
+    cairo_rotate(cr, a + M_PI);
+    ellipse(cr, 0.6, 0, 0.7, 0.35);
+    cairo_restore(cr);
+    cairo_fill(cr);
+  }
   set_rgb(cr, paint::kCinnabar);
-  for (int k = 0; k < 4; ++k) {
-    double a = k * M_PI / 2 + M_PI / 4;
-    cairo_arc(cr, bcx + 0.75 * std::cos(a), bcy + 0.75 * std::sin(a), 0.7, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
-  set_rgb(cr, {1.0, 0.88, 0.45});
-  cairo_arc(cr, bcx, bcy, 0.4, 0, 2 * M_PI);
+  cairo_arc(cr, ccx + 0.35, ccy - 0.2, 0.5, 0, 2 * M_PI);
   cairo_fill(cr);
-  set_rgb(cr, {0.98, 0.96, 0.9});
-  for (int i = 0; i < 5; ++i) {
-    cairo_arc(cr, ix + 3 + i * 3, iy + is - 2.9, 0.35, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_arc(cr, ix + is - 2.9, iy + 3 + i * 3, 0.35, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
-  // The text on one grid of lines, so nothing overlaps: five lines beside
-  // the initial, a paragraph, a red rubric, a second paragraph opened by a
-  // small blue initial two lines high.
-  Rgb ink{0.16, 0.10, 0.07};
-  const double small_init = first + 10 * pitch - 2.6;
-  for (int row = 0; row < 20; ++row) {
+  cairo_restore(cr);
+
+  // The psalm, lines on one grid: five beside the initial, then the full
+  // measure; the rubric in red; the next psalm after a two-line initial.
+  const Rgb ink{0.14, 0.09, 0.06};
+  Scribe psalm(kPsalm109, xh), next(kPsalm110, xh), rubric("psalmus david.", xh);
+  const int rows = 20, rubric_row = 9;
+  for (int row = 0; row < rows; ++row) {
     double y = first + row * pitch;
-    double x0 = row < 5 ? ix + is + 2.5 : (row == 10 || row == 11) ? tx0 + 8 : tx0;
-    double x1 = tx1;
-    if (row == 8 || row == 19) x1 = tx0 + (tx1 - tx0) * rng.range(0.4, 0.7);  // paragraph ends
-    if (row == 9) x1 = tx0 + (tx1 - tx0) * 0.6;
-    book_hand(cr, rng, x0, x1, y + 0.7, 1.35, row == 9 ? paint::kCinnabar : ink, 0.4);
+    if (row < rubric_row) {
+      double x0 = row < 5 ? ix + is + 2 : tx0;
+      psalm.line(cr, x0, tx1, y + 0.7, ink, row == rubric_row - 1);
+    } else if (row == rubric_row) {
+      rubric.line(cr, tx0 + 14, tx1, y + 0.7, paint::kCinnabar, true);
+    } else {
+      double x0 = row < rubric_row + 3 ? tx0 + 7.5 : tx0;
+      next.line(cr, x0, tx1, y + 0.7, ink, row == rows - 1);
+    }
   }
+  // The Lombardic C in blue, two lines high, with red penwork trailing
+  // down the margin beside it.
+  const double cy = first + (rubric_row + 1) * pitch - 3.0, ccx2 = tx0 + 3.2, ccy2 = cy + 3.6;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, ccx2, ccy2, 3.4, 0.85, 2 * M_PI - 0.85);
+  cairo_arc_negative(cr, ccx2 + 0.8, ccy2, 2.0, 2 * M_PI - 0.95, 0.95);
+  cairo_close_path(cr);
   set_rgb(cr, paint::kUltramarine);
-  cairo_rectangle(cr, tx0, small_init, 6, 6);
   cairo_fill(cr);
-  set_rgb(cr, {0.95, 0.93, 0.85});
-  cairo_set_line_width(cr, 0.7);
-  cairo_arc(cr, tx0 + 3, small_init + 3, 1.6, 0, 2 * M_PI);
-  cairo_stroke(cr);
-  // Red penwork trailing down the margin beside it.
+  for (double sgn : {-1.0, 1.0}) {
+    cairo_move_to(cr, ccx2 + 3.4 * std::cos(0.85), ccy2 + sgn * 3.4 * std::sin(0.85));
+    cairo_line_to(cr, ccx2 + 3.9, ccy2 + sgn * 3.6);
+    cairo_line_to(cr, ccx2 + 2.1, ccy2 + sgn * 1.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
   set_rgb(cr, paint::kCinnabar);
-  cairo_set_line_width(cr, 0.5);
-  cairo_move_to(cr, tx0 - 1, small_init);
-  cairo_curve_to(cr, tx0 - 2.5, small_init + 3, tx0 + 0.5, small_init + 6, tx0 - 1.5, small_init + 10);
+  cairo_set_line_width(cr, 0.3);
+  cairo_arc(cr, ccx2, ccy2, 4.2, M_PI * 0.55, M_PI * 1.45);
   cairo_stroke(cr);
+  cairo_move_to(cr, tx0 - 1.2, ccy2 + 3.5);
+  cairo_curve_to(cr, tx0 - 2.8, ccy2 + 7, tx0 + 0.3, ccy2 + 10, tx0 - 1.6, ccy2 + 15);
+  cairo_curve_to(cr, tx0 - 2.6, ccy2 + 18, tx0 - 0.5, ccy2 + 20, tx0 - 1.4, ccy2 + 23);
+  cairo_stroke(cr);
+  for (int d = 0; d < 5; ++d) {
+    cairo_arc(cr, tx0 - 2.4 + (d % 2) * 1.4, ccy2 + 6 + d * 3.4, 0.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
 }
 
 }  // namespace artgen

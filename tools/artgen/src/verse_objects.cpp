@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "book_hand.hpp"
 #include "figure.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
@@ -26,13 +27,16 @@ void gilt_frame(Canvas& c, double inset, double width) {
   cairo_stroke(cr);
 }
 
-void page(cairo_t* cr, double spine_x, double top, double bottom, double outer_x, double sag) {
+// A page from the spine to its outer edge, which runs from outer_top to
+// outer_bottom: narrower at the top, as the book leans back on its stand.
+void page(cairo_t* cr, double spine_x, double top, double bottom, double outer_top,
+          double outer_bottom, double sag) {
   cairo_move_to(cr, spine_x, top + sag);
-  cairo_curve_to(cr, spine_x + (outer_x - spine_x) * 0.3, top - sag * 0.3,
-                 spine_x + (outer_x - spine_x) * 0.7, top, outer_x, top + 1);
-  cairo_line_to(cr, outer_x, bottom);
-  cairo_curve_to(cr, spine_x + (outer_x - spine_x) * 0.7, bottom - 1,
-                 spine_x + (outer_x - spine_x) * 0.3, bottom - sag * 0.3, spine_x, bottom + sag * 0.4);
+  cairo_curve_to(cr, spine_x + (outer_top - spine_x) * 0.3, top - sag * 0.3,
+                 spine_x + (outer_top - spine_x) * 0.7, top, outer_top, top + 1);
+  cairo_line_to(cr, outer_bottom, bottom);
+  cairo_curve_to(cr, spine_x + (outer_bottom - spine_x) * 0.7, bottom - 1,
+                 spine_x + (outer_bottom - spine_x) * 0.3, bottom - sag * 0.3, spine_x, bottom + sag * 0.4);
   cairo_close_path(cr);
 }
 
@@ -63,20 +67,33 @@ void draw_bread_book(Canvas& c) {
     cairo_line_to(cr, x + (x - W / 2) * 0.3, H - kMargin);
   }
   cairo_stroke(cr);
-  // The open book, standing on its stand.
+  // The open book, leaning back on its stand: its far (top) edge
+  // narrower than the near one.
+  const double lean = 3.5;
   set_rgb(cr, {0.42, 0.12, 0.08});
-  cairo_rectangle(cr, 9, 16, W - 18, 43);
+  cairo_move_to(cr, 9 + lean, 16);
+  cairo_line_to(cr, W - 9 - lean, 16);
+  cairo_line_to(cr, W - 9, 59);
+  cairo_line_to(cr, 9, 59);
+  cairo_close_path(cr);
   cairo_fill(cr);
   set_rgb(cr, {0.80, 0.74, 0.58});
-  page(cr, W / 2, 17, 57, 11, 3);
+  page(cr, W / 2, 17, 57, 11 + lean, 11, 3);
   cairo_fill(cr);
-  page(cr, W / 2, 17, 57, W - 11, 3);
+  page(cr, W / 2, 17, 57, W - 11 - lean, W - 11, 3);
   cairo_fill(cr);
   set_rgb(cr, paint::kParchment);
-  page(cr, W / 2, 18, 56, 12.5, 3);
+  page(cr, W / 2, 18, 56, 12.5 + lean, 12.5, 3);
   cairo_fill(cr);
-  page(cr, W / 2, 18, 56, W - 12.5, 3);
+  page(cr, W / 2, 18, 56, W - 12.5 - lean, W - 12.5, 3);
   cairo_fill(cr);
+  // Page edges seen below the leaves on the near side.
+  set_rgb(cr, {0.66, 0.58, 0.42});
+  cairo_set_line_width(cr, 0.3);
+  for (int i = 1; i < 3; ++i) {
+    page(cr, W / 2, 18, 56 + 0.5 * i, 12.5 + lean - 0.5 * i, 12.5 - 0.5 * i, 3);
+    cairo_stroke(cr);
+  }
   // The stand: a wooden ledge the book rests on, on a post down to the
   // table, so the book does not hang in the dark.
   set_rgb(cr, {0.20, 0.11, 0.05});
@@ -98,23 +115,34 @@ void draw_bread_book(Canvas& c) {
   cairo_set_source(cr, gutter);
   cairo_fill(cr);
   cairo_pattern_destroy(gutter);
-  // Two columns of writing, the first opened by a red initial; the last
-  // line of each column stops short.
-  const Rgb ink{0.25, 0.18, 0.12};
+  // John 6 in two columns of textura, the first opened by a round red
+  // Lombardic E two lines high.
+  const Rgb ink{0.22, 0.15, 0.10};
+  Scribe john("go sum panis vitae: patres vestri manducaverunt in deserto manna et mortui "
+              "sunt. hic est panis de caelo descendens: ut si quis ex ipso manducaverit non "
+              "moriatur. ego sum panis vivus qui de caelo descendi. si quis manducaverit ex hoc "
+              "pane vivet in aeternum: et panis quem ego dabo caro mea est pro mundi vita. dixit "
+              "ergo eis iesus: ego sum panis vitae. qui venit ad me non esuriet: et qui credit "
+              "in me non sitiet umquam.",
+              1.3);
+  // The outer margin follows the leaning edge of the page.
+  auto margin = [&](double y) { return 15 + lean * (1 - (y - 18) / 38); };
   for (int row = 0; row < 9; ++row) {
     double y = 25.5 + row * 3.4;
-    double left = row < 2 ? 21.5 : 15;
-    double end = row == 8 ? 0.55 : 1.0;
-    book_hand(cr, rng, left, 15 + (W / 2 - 19) * end, y, 1.3, ink, 0.4);
-    book_hand(cr, rng, W / 2 + 4, W / 2 + 4 + (W / 2 - 19) * (row == 8 ? 0.4 : 1.0), y, 1.3, ink, 0.4);
+    john.line(cr, row < 2 ? 21.5 : margin(y), W / 2 - 4, y, ink);
   }
+  for (int row = 0; row < 9; ++row) {
+    double y = 25.5 + row * 3.4;
+    john.line(cr, W / 2 + 4, W - margin(y), y, ink, row == 8);
+  }
+  const double ex = 17.8, ey = 23.9;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, ex, ey, 3.0, 0.7, 2 * M_PI - 0.7);
+  cairo_arc_negative(cr, ex + 0.7, ey, 1.7, 2 * M_PI - 0.8, 0.8);
+  cairo_close_path(cr);
+  cairo_rectangle(cr, ex - 1.2, ey - 0.35, 3.4, 0.7);
   set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, 15, 21.5, 5, 5);
   cairo_fill(cr);
-  set_rgb(cr, paint::kParchment);
-  cairo_set_line_width(cr, 0.6);
-  cairo_arc(cr, 17.5, 24, 1.3, 0, 2 * M_PI);
-  cairo_stroke(cr);
   // Red ribbon marker from the gutter, falling over the foot of the
   // pages and ending in a forked tail above the cloth.
   cairo_move_to(cr, W / 2 - 0.7, 18);
@@ -127,17 +155,14 @@ void draw_bread_book(Canvas& c) {
   cairo_close_path(cr);
   set_rgb(cr, {0.75, 0.1, 0.1});
   cairo_fill(cr);
-  // The round loaf, scored with a cross, a little left of the middle so
-  // the cut slice lies beside it inside the frame.
-  cairo_save(cr);
-  cairo_translate(cr, -6, 0);
-  cairo_pattern_t* crust = cairo_pattern_create_radial(34, 70, 2, 42, 80, 26);
-  cairo_pattern_add_color_stop_rgb(crust, 0, 0.95, 0.74, 0.42);
-  cairo_pattern_add_color_stop_rgb(crust, 0.5, 0.76, 0.46, 0.19);
-  cairo_pattern_add_color_stop_rgb(crust, 1, 0.40, 0.20, 0.07);
+  // A round country loaf, a little left of the middle so the cut slice
+  // lies beside it inside the frame: a domed crust baked darker at the
+  // base, dusted with flour on top, its three slashes opened pale by the
+  // oven and edged with a dark lip.
+  const double lcx = 37, lbase = 91, lrx = 24.5, lry = 24;
   // A soft shadow on the cloth round the foot of the loaf.
   cairo_save(cr);
-  cairo_translate(cr, 43, 91.5);
+  cairo_translate(cr, lcx + 1, lbase + 0.5);
   cairo_scale(cr, 1, 0.2);
   cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 10, 0, 0, 29);
   cairo_pattern_add_color_stop_rgba(under, 0, 0.22, 0.18, 0.14, 0.65);
@@ -147,22 +172,41 @@ void draw_bread_book(Canvas& c) {
   cairo_fill(cr);
   cairo_pattern_destroy(under);
   cairo_restore(cr);
-  cairo_move_to(cr, 18, 90);
-  cairo_curve_to(cr, 16, 70, 30, 65, 42, 65);
-  cairo_curve_to(cr, 56, 65, 69, 70, 67, 90);
-  cairo_curve_to(cr, 55, 94, 30, 94, 18, 90);
-  cairo_close_path(cr);
-  cairo_set_source(cr, crust);
-  cairo_fill(cr);
-  cairo_pattern_destroy(crust);
-  set_rgb(cr, {0.98, 0.86, 0.6});
-  cairo_set_line_width(cr, 1.3);
-  cairo_move_to(cr, 27, 74);
-  cairo_curve_to(cr, 35, 72, 50, 72, 59, 75);
-  cairo_move_to(cr, 42, 66);
-  cairo_curve_to(cr, 41, 72, 41, 82, 43, 90);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  struct Slash {
+    double x0, y0, x1, y1, w;
+  };
+  const Slash slashes[] = {{22, 80, 36, 70.5, 1.5}, {29, 85, 48, 71, 1.7}, {40, 86.5, 54, 77, 1.4}};
+  c.paint(3, [&](double x, double y) -> Rgba {
+    // The dome seen from a little above: a half-ellipse on a flattened
+    // foot, its rim uneven where the dough rose.
+    double u = (x - lcx) / lrx, v = (lbase - y) / lry;
+    double rim = 1 + 0.035 * fbm2(x * 0.3, y * 0.3, 2, 31);
+    double foot = y > lbase - 3 ? 1 - 0.25 * (y - (lbase - 3)) / 3 : 1;
+    double r = std::hypot(u, std::max(0.0, v) * 1.75 + std::min(0.0, v) * 6) / (rim * foot);
+    if (r > 1 || y > lbase + 1.2) return {{}, 0};
+    double nz = std::sqrt(std::max(0.0, 1 - r * r));
+    double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
+    double grain = fbm2(x * 0.35, y * 0.35, 3, 32), crack = ridged2(x * 0.22, y * 0.3, 3, 33);
+    Rgb crust = mix(Rgb{0.36, 0.17, 0.06}, Rgb{0.80, 0.50, 0.22}, lit);
+    crust = mix(crust, Rgb{0.90, 0.66, 0.36}, 0.3 * smoothstep(0.5, 0.9, crack) * lit);
+    crust = crust * (0.9 + 0.15 * grain);
+    // Flour on the crown.
+    double flour = smoothstep(0.35, 0.75, v + 0.3 * grain) * smoothstep(0.55, 0.8, hash01(int(x * 3), int(y * 3), 34));
+    crust = mix(crust, Rgb{0.96, 0.92, 0.84}, 0.55 * flour);
+    for (const Slash& sl : slashes) {
+      double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
+      double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
+      double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
+      double w = sl.w * std::sin(M_PI * t);
+      if (d < w) {
+        double k = d / std::max(w, 1e-6);
+        crust = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.60, 0.34, 0.12}, k * k) * (0.85 + 0.2 * lit);
+      } else if (d < w + 0.6) {
+        crust = crust * 0.55;  // the lip of the cut
+      }
+    }
+    return {crust, 1};
+  }, 10, 60, 64, 94);
   // A slice cut from it lying on the cloth: crumb face up, a rim of crust.
   cairo_pattern_t* shadow = cairo_pattern_create_radial(68, 93, 1, 68, 93, 10);
   cairo_pattern_add_color_stop_rgba(shadow, 0, 0.3, 0.28, 0.26, 0.5);
@@ -235,7 +279,7 @@ void draw_grille_chalice(Canvas& c) {
   cairo_set_source(cr, sky);
   cairo_fill(cr);
   cairo_pattern_destroy(sky);
-  cairo_pattern_t* sun = cairo_pattern_create_radial(W / 2, 74, 0, W / 2, 74, 26);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(50, 62, 0, 50, 62, 26);
   cairo_pattern_add_color_stop_rgba(sun, 0, 1.0, 0.95, 0.80, 0.75);
   cairo_pattern_add_color_stop_rgba(sun, 0.4, 1.0, 0.86, 0.62, 0.3);
   cairo_pattern_add_color_stop_rgba(sun, 1, 1.0, 0.80, 0.55, 0);
@@ -256,17 +300,25 @@ void draw_grille_chalice(Canvas& c) {
     cairo_pattern_destroy(cloud);
     cairo_restore(cr);
   }
-  // The hill and the cross on it, dark against the glow.
+  // The hill of Golgotha rising to the right of the cup, its crest clear
+  // above the rim, and the cross planted on the crest between two bars
+  // of the grille, dark against the glow with a thin lit edge.
+  const double crest_x = 50.25, crest_y = 58.5;
   set_rgb(cr, {0.10, 0.07, 0.08});
-  cairo_move_to(cr, wx0, 86);
-  cairo_curve_to(cr, 30, 80, 36, 76, W / 2, 76);
-  cairo_curve_to(cr, 50, 76, 56, 82, wx1, 84);
+  cairo_move_to(cr, wx0, 84);
+  cairo_curve_to(cr, 28, 80, 38, 66, crest_x - 3, crest_y + 0.6);
+  cairo_curve_to(cr, crest_x - 1, crest_y - 0.2, crest_x + 1, crest_y - 0.2, crest_x + 3, crest_y + 0.6);
+  cairo_curve_to(cr, 58, 64, 62, 70, wx1, 72);
   cairo_line_to(cr, wx1, wbot);
   cairo_line_to(cr, wx0, wbot);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_rectangle(cr, W / 2 - 1.5, 44, 3, 33);
-  cairo_rectangle(cr, W / 2 - 10, 52, 20, 3);
+  cairo_rectangle(cr, crest_x - 0.8, 43, 1.6, crest_y - 43 + 0.5);
+  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 1.4);
+  cairo_fill(cr);
+  set_rgb(cr, {1.0, 0.82, 0.55}, 0.55);
+  cairo_rectangle(cr, crest_x - 0.8, 43, 0.35, crest_y - 43);
+  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 0.3);
   cairo_fill(cr);
   // The iron grille, with a little light on its edges.
   for (double x = wx0 + 9; x < wx1 - 4; x += 10.5) {
@@ -316,7 +368,6 @@ void draw_grille_chalice(Canvas& c) {
 void draw_scroll(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width();
-  Rng rng(1010);
   const double top = 18, bot = 68, lx = 16, rx = W - 16;
   // The unrolled sheet, its edges gently waved.
   Texture parchment(c.width(), c.height(), [&](double x, double y) {
@@ -332,53 +383,110 @@ void draw_scroll(Canvas& c) {
   cairo_close_path(cr);
   parchment.use(cr);
   cairo_fill(cr);
-  // Two columns of book hand; a red initial two lines high opens the
-  // first, its lines starting clear of it, and each column ends short.
+  // Isaiah 61 in two columns of textura, the first word written in red.
   const Rgb ink{0.22, 0.14, 0.10};
+  Scribe isaiah("domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
+                "me ut mederer contritis corde et praedicarem captivis indulgentiam et clausis "
+                "apertionem. ut praedicarem annum placabilem domino et diem ultionis deo nostro: "
+                "ut consolarer omnes lugentes. ut ponerem lugentibus sion et darem eis coronam "
+                "pro cinere oleum gaudii pro luctu pallium laudis pro spiritu maeroris. et "
+                "vocabuntur in ea fortes iustitiae plantatio domini ad glorificandum. et "
+                "aedificabunt deserta a saeculo et ruinas antiquas erigent et instaurabunt "
+                "civitates desertas.",
+                1.3);
   const int rows = 11;
   for (int row = 0; row < rows; ++row) {
     double y = 27 + row * 3.4;
-    double left = row < 2 ? 27.5 : 21;
-    bool last = row == rows - 1;
-    book_hand(cr, rng, left, last ? 33 : 40, y, 1.3, ink, 0.42);
-    book_hand(cr, rng, 45, last ? 55 : rx - 5, y, 1.3, ink, 0.42);
-  }
-  set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, 21, 24.6, 5, 5.8);
-  cairo_fill(cr);
-  set_rgb(cr, {0.98, 0.90, 0.70});
-  cairo_set_line_width(cr, 0.5);
-  cairo_arc(cr, 23.5, 27.5, 1.5, 0, 2 * M_PI);
-  cairo_stroke(cr);
-  // The two rolls, lit from the left, on turned wooden rods.
-  for (double x : {lx - 4.5, rx + 4.5}) {
-    set_rgb(cr, {0.35, 0.18, 0.08});
-    cairo_rectangle(cr, x - 1.5, top - 10, 3, bot - top + 20);
-    cairo_fill(cr);
-    for (double y : {top - 10.0, bot + 10.0}) {
-      cairo_pattern_t* k = cairo_pattern_create_radial(x - 1, y - 1, 0, x, y, 3.5);
-      cairo_pattern_add_color_stop_rgb(k, 0, 0.85, 0.55, 0.25);
-      cairo_pattern_add_color_stop_rgb(k, 1, 0.32, 0.15, 0.05);
-      cairo_arc(cr, x, y, 3.3, 0, 2 * M_PI);
-      cairo_set_source(cr, k);
-      cairo_fill(cr);
-      cairo_pattern_destroy(k);
+    double x0 = 21;
+    if (row == 0) {
+      Scribe first_word("spiritus", 1.3);
+      x0 = first_word.line(cr, x0, 40, y, paint::kCinnabar, true) + 0.6;
     }
-    cairo_pattern_t* roll = cairo_pattern_create_linear(x - 5.5, 0, x + 5.5, 0);
-    cairo_pattern_add_color_stop_rgb(roll, 0, 0.55, 0.42, 0.24);
-    cairo_pattern_add_color_stop_rgb(roll, 0.3, 0.98, 0.92, 0.75);
-    cairo_pattern_add_color_stop_rgb(roll, 1, 0.48, 0.36, 0.20);
-    cairo_rectangle(cr, x - 5.5, top - 3, 11, bot - top + 6);
-    cairo_set_source(cr, roll);
+    isaiah.line(cr, x0, 40, y, ink);
+  }
+  for (int row = 0; row < rows; ++row) isaiah.line(cr, 45, rx - 5, 27 + row * 3.4, ink, row == rows - 1);
+  // The two rolls on their turned wooden staves: parchment wound in
+  // layers, round as a cylinder lit from the left, its ends showing the
+  // coil; a wooden disc at each end and a handle turned in rings.
+  Texture wound(c.width(), c.height(), [&](double x, double y) {
+    double n = fbm2(x * 0.4, y * 0.08, 3, 14);
+    return mix(paint::kParchment, Rgb{0.80, 0.68, 0.46}, 0.35) * (0.88 + 0.14 * n);
+  });
+  for (double x : {lx - 4.5, rx + 4.5}) {
+    const double rw = 5.5, y0 = top - 3, y1 = bot + 3;
+    // The handles, above and below: a neck, a ring, a bulb and a knob.
+    for (int end : {-1, 1}) {
+      const double base = end < 0 ? y0 - 2.6 : y1 + 2.6;
+      struct Ring {
+        double from, to, half;
+      };
+      const Ring rings[] = {{0, 1.6, 1.1}, {1.6, 2.6, 2.0}, {2.6, 3.4, 1.3}, {3.4, 6.0, 2.4}, {6.0, 6.8, 1.2}, {6.8, 8.6, 1.9}};
+      for (const Ring& r : rings) {
+        double ya = base + end * r.from, yb = base + end * r.to;
+        cairo_rectangle(cr, x - r.half, std::min(ya, yb), 2 * r.half, std::fabs(yb - ya));
+        cairo_pattern_t* wood = cairo_pattern_create_linear(x - r.half, 0, x + r.half, 0);
+        cairo_pattern_add_color_stop_rgb(wood, 0, 0.42, 0.22, 0.09);
+        cairo_pattern_add_color_stop_rgb(wood, 0.3, 0.80, 0.52, 0.26);
+        cairo_pattern_add_color_stop_rgb(wood, 1, 0.26, 0.12, 0.05);
+        cairo_set_source(cr, wood);
+        cairo_fill(cr);
+        cairo_pattern_destroy(wood);
+      }
+      // Rounded ends on the bulb and knob.
+      for (auto [yc, rx2] : {std::pair{base + end * 4.7, 2.4}, {base + end * 7.7, 1.9}}) {
+        ellipse(cr, x, yc, rx2, 1.4);
+        cairo_pattern_t* k = cairo_pattern_create_radial(x - 0.8, yc - 0.5, 0, x, yc, 2.5);
+        cairo_pattern_add_color_stop_rgb(k, 0, 0.88, 0.60, 0.32);
+        cairo_pattern_add_color_stop_rgb(k, 1, 0.34, 0.16, 0.06);
+        cairo_set_source(cr, k);
+        cairo_fill(cr);
+        cairo_pattern_destroy(k);
+      }
+      // The disc that holds the roll.
+      ellipse(cr, x, base - end * 1.0, 6.8, 1.5);
+      set_rgb(cr, {0.50, 0.28, 0.12});
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.22, 0.10, 0.04});
+      cairo_set_line_width(cr, 0.5);
+      cairo_stroke(cr);
+    }
+    // The roll itself.
+    cairo_rectangle(cr, x - rw, y0, 2 * rw, y1 - y0);
+    wound.use(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(roll);
-    for (double y : {top - 3.0, bot + 3.0}) {
-      ellipse(cr, x, y, 5.5, 1.6);
-      set_rgb(cr, {0.78, 0.68, 0.48});
+    cairo_pattern_t* round = cairo_pattern_create_linear(x - rw, 0, x + rw, 0);
+    cairo_pattern_add_color_stop_rgba(round, 0, 0.25, 0.15, 0.05, 0.6);
+    cairo_pattern_add_color_stop_rgba(round, 0.3, 1, 1, 0.95, 0.12);
+    cairo_pattern_add_color_stop_rgba(round, 0.5, 0.3, 0.2, 0.1, 0.05);
+    cairo_pattern_add_color_stop_rgba(round, 1, 0.20, 0.12, 0.05, 0.7);
+    cairo_rectangle(cr, x - rw, y0, 2 * rw, y1 - y0);
+    cairo_set_source(cr, round);
+    cairo_fill(cr);
+    cairo_pattern_destroy(round);
+    // Where the outer layer leaves the roll for the open sheet.
+    double seam = x < W / 2 ? x + rw - 1.0 : x - rw + 1.0;
+    cairo_move_to(cr, seam, y0 + 0.5);
+    cairo_line_to(cr, seam, y1 - 0.5);
+    set_rgb(cr, {0.45, 0.34, 0.20}, 0.7);
+    cairo_set_line_width(cr, 0.4);
+    cairo_stroke(cr);
+    // The ends: the coil of wound layers round the stave.
+    for (double y : {y0, y1}) {
+      ellipse(cr, x, y, rw, 1.6);
+      set_rgb(cr, {0.86, 0.78, 0.58});
       cairo_fill_preserve(cr);
       set_rgb(cr, {0.45, 0.3, 0.16});
-      cairo_set_line_width(cr, 0.6);
+      cairo_set_line_width(cr, 0.5);
       cairo_stroke(cr);
+      set_rgb(cr, {0.55, 0.42, 0.26}, 0.8);
+      cairo_set_line_width(cr, 0.25);
+      for (double k : {0.78, 0.56, 0.36}) {
+        ellipse(cr, x + 0.15 * (1 - k), y, rw * k, 1.6 * k);
+        cairo_stroke(cr);
+      }
+      ellipse(cr, x, y, 1.0, 0.4);
+      set_rgb(cr, {0.30, 0.15, 0.06});
+      cairo_fill(cr);
     }
   }
 }

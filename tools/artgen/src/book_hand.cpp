@@ -1,0 +1,167 @@
+// Each letter is a few pen strokes in x-height units (y up from the
+// baseline); the pen is a flat nib of 0.30 x-heights at 35 degrees, and a
+// stroke is filled as the quadrilaterals the nib sweeps between points.
+#include "book_hand.hpp"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "ornament.hpp"
+
+namespace artgen {
+namespace {
+
+struct P {
+  double x, y;
+};
+using Stroke = std::vector<P>;
+struct Glyph {
+  double advance;
+  std::vector<Stroke> strokes;
+};
+
+Stroke minim(double x, double top = 1.0) {
+  return {{x - 0.11, top - 0.02}, {x, top - 0.12}, {x, 0.12}, {x + 0.12, 0.0}};
+}
+
+Glyph glyph(char ch) {
+  const Stroke bowl_l = {{0.40, 0.98}, {0.08, 0.86}, {0.08, 0.14}, {0.24, 0.0}, {0.44, 0.12}};
+  const Stroke bowl_r = {{0.10, 0.86}, {0.30, 1.0}, {0.45, 0.86}, {0.45, 0.14}, {0.25, 0.0}, {0.10, 0.1}};
+  switch (ch) {
+    case 'a': return {0.62, {{{0.08, 0.86}, {0.30, 1.0}, {0.45, 0.86}, {0.45, 0.12}, {0.57, 0.0}},
+                             {{0.45, 0.56}, {0.10, 0.44}, {0.10, 0.12}, {0.25, 0.0}, {0.45, 0.14}}}};
+    case 'b': return {0.58, {{{0.0, 1.48}, {0.10, 1.40}, {0.10, 0.12}, {0.22, 0.0}}, bowl_r}};
+    case 'c': return {0.50, {{{0.42, 0.90}, {0.30, 1.0}, {0.08, 0.86}, {0.08, 0.14}, {0.24, 0.0}, {0.42, 0.1}}}};
+    case 'd': return {0.58, {bowl_l, {{0.45, 0.12}, {0.45, 0.92}, {0.22, 1.45}}}};
+    case 'e': return {0.50, {{{0.42, 0.10}, {0.24, 0.0}, {0.08, 0.14}, {0.08, 0.86}, {0.30, 1.0}, {0.42, 0.82}, {0.08, 0.56}}}};
+    case 'f': return {0.44, {{{0.12, 0.0}, {0.12, 1.30}, {0.26, 1.48}, {0.44, 1.38}}, {{0.0, 0.94}, {0.34, 0.94}}}};
+    case 'g': return {0.58, {bowl_l, {{0.45, 1.0}, {0.45, -0.25}, {0.26, -0.50}, {0.05, -0.36}}}};
+    case 'h': return {0.60, {{{0.0, 1.48}, {0.10, 1.40}, {0.10, 0.12}, {0.22, 0.0}},
+                             {{0.10, 0.80}, {0.30, 1.0}, {0.46, 0.86}, {0.46, 0.0}, {0.38, -0.36}}}};
+    case 'i': case 'j': return {0.30, {minim(0.11), {{0.04, 1.30}, {0.15, 1.20}}}};
+    case 'k': return {0.56, {{{0.0, 1.48}, {0.10, 1.40}, {0.10, 0.12}, {0.22, 0.0}},
+                             {{0.42, 0.98}, {0.12, 0.52}, {0.44, 0.0}}}};
+    case 'l': return {0.32, {{{0.0, 1.48}, {0.10, 1.40}, {0.10, 0.12}, {0.22, 0.0}}}};
+    case 'm': return {0.95, {minim(0.10), {{0.10, 0.80}, {0.27, 1.0}, {0.42, 0.88}, {0.42, 0.12}, {0.48, 0.04}},
+                             {{0.42, 0.80}, {0.60, 1.0}, {0.76, 0.88}, {0.76, 0.12}, {0.88, 0.0}}}};
+    case 'n': return {0.62, {minim(0.10), {{0.10, 0.80}, {0.30, 1.0}, {0.46, 0.88}, {0.46, 0.12}, {0.58, 0.0}}}};
+    case 'o': return {0.56, {{{0.30, 1.0}, {0.08, 0.86}, {0.08, 0.14}, {0.26, 0.0}},
+                             {{0.26, 1.0}, {0.46, 0.86}, {0.46, 0.14}, {0.24, 0.0}}}};
+    case 'p': return {0.58, {{{0.0, 0.98}, {0.10, 0.88}, {0.10, -0.50}, {0.0, -0.55}, {0.22, -0.55}}, bowl_r}};
+    case 'q': return {0.58, {bowl_l, {{0.45, 1.0}, {0.45, -0.55}}}};
+    case 'r': return {0.46, {minim(0.10), {{0.10, 0.80}, {0.28, 1.0}, {0.40, 0.88}}}};
+    case 's': return {0.50, {{{0.42, 0.90}, {0.30, 1.0}, {0.08, 0.86}, {0.08, 0.64}, {0.42, 0.36},
+                              {0.42, 0.14}, {0.24, 0.0}, {0.04, 0.1}}}};
+    case 't': return {0.42, {{{0.10, 1.26}, {0.10, 0.12}, {0.22, 0.0}, {0.36, 0.1}}, {{-0.02, 0.94}, {0.36, 0.94}}}};
+    case 'u': return {0.62, {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.12}, {0.24, 0.0}, {0.44, 0.1}}, minim(0.46)}};
+    case 'v': return {0.54, {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.30}, {0.30, 0.0}},
+                             {{0.30, 0.0}, {0.45, 0.36}, {0.45, 0.90}, {0.36, 1.0}}}};
+    case 'w': return {0.86, {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.30}, {0.28, 0.0}, {0.42, 0.3}, {0.42, 0.9}},
+                             {{0.42, 0.3}, {0.60, 0.0}, {0.76, 0.36}, {0.76, 0.90}, {0.68, 1.0}}}};
+    case 'x': return {0.50, {{{0.04, 0.98}, {0.46, 0.0}}, {{0.46, 0.98}, {0.04, 0.0}}}};
+    case 'y': return {0.56, {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.30}, {0.30, 0.0}},
+                             {{0.45, 0.90}, {0.45, -0.25}, {0.26, -0.5}, {0.06, -0.38}}}};
+    case 'z': return {0.50, {{{0.06, 0.98}, {0.44, 0.98}, {0.06, 0.02}, {0.46, 0.02}}}};
+    case '.': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}}};
+    case ':': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}, {{0.03, 0.70}, {0.13, 0.58}}}};
+    case ',': return {0.22, {{{0.06, 0.14}, {0.14, 0.04}, {0.04, -0.25}}}};
+    default: return {0.30, {}};
+  }
+}
+
+constexpr double kGap = 0.10;    // between letters, in x-heights
+constexpr double kSpace = 0.42;  // between words
+constexpr double kNib = 0.30, kNibAngle = 35 * M_PI / 180;
+
+// Fills the shape the nib sweeps along a stroke: a quadrilateral per
+// segment, each wound the same way so that they join.
+void pen_stroke(cairo_t* cr, const Stroke& s, double x, double b, double h) {
+  const double nx = 0.5 * kNib * h * std::cos(kNibAngle), ny = -0.5 * kNib * h * std::sin(kNibAngle);
+  auto at = [&](P p) { return P{x + p.x * h, b - p.y * h}; };
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    P a = at(s[i]), c = at(s[i + 1]);
+    P q[4] = {{a.x - nx, a.y - ny}, {a.x + nx, a.y + ny}, {c.x + nx, c.y + ny}, {c.x - nx, c.y - ny}};
+    double area = 0;
+    for (int k = 0; k < 4; ++k) area += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;
+    cairo_new_sub_path(cr);
+    if (area >= 0) {
+      cairo_move_to(cr, q[0].x, q[0].y);
+      for (int k = 1; k < 4; ++k) cairo_line_to(cr, q[k].x, q[k].y);
+    } else {
+      cairo_move_to(cr, q[3].x, q[3].y);
+      for (int k = 2; k >= 0; --k) cairo_line_to(cr, q[k].x, q[k].y);
+    }
+    cairo_close_path(cr);
+  }
+}
+
+}  // namespace
+
+Scribe::Scribe(std::string text, double x_height) : text_(std::move(text)), h_(x_height) {}
+
+bool Scribe::done() const {
+  if (!pending_.empty()) return false;
+  size_t p = pos_;
+  while (p < text_.size() && text_[p] == ' ') ++p;
+  return p >= text_.size();
+}
+
+std::string Scribe::next_word() {
+  if (!pending_.empty()) return std::exchange(pending_, std::string());
+  while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  if (pos_ >= text_.size()) return {};
+  size_t end = text_.find(' ', pos_);
+  if (end == std::string::npos) end = text_.size();
+  std::string w = text_.substr(pos_, end - pos_);
+  pos_ = end;
+  return w;
+}
+
+double Scribe::width(const std::string& word) const {
+  double w = 0;
+  for (char ch : word) w += (glyph(ch).advance + kGap) * h_;
+  return w - kGap * h_;
+}
+
+double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink, bool ragged) {
+  std::vector<std::string> words;
+  double used = 0;
+  for (;;) {
+    std::string w = next_word();
+    if (w.empty()) {
+      ragged = true;
+      break;
+    }
+    double add = width(w) + (words.empty() ? 0 : kSpace * h_);
+    if (!words.empty() && used + add > x1 - x0) {
+      pending_ = w;
+      break;
+    }
+    words.push_back(w);
+    used += add;
+    if (words.size() == 1 && used > x1 - x0) break;
+  }
+  double space = kSpace * h_;
+  // Justified, unless that would open gaps wider than a letter or two:
+  // then the line ends short, as a scribe would leave it.
+  if (!ragged && words.size() > 1) {
+    double extra = (x1 - x0 - used) / double(words.size() - 1);
+    if (extra < 1.4 * h_) space += extra;
+  }
+  set_rgb(cr, ink);
+  double x = x0;
+  for (const std::string& w : words) {
+    for (char ch : w) {
+      Glyph g = glyph(ch);
+      for (const Stroke& s : g.strokes) pen_stroke(cr, s, x, baseline, h_);
+      x += (g.advance + kGap) * h_;
+    }
+    x += space - kGap * h_;
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  return x - space;
+}
+
+}  // namespace artgen
