@@ -68,6 +68,8 @@ Hosting FindHosting(const std::vector<std::string>& args, const char* env_window
     const std::string& a = args[i];
     if (a == "-root" || a == "--root") {
       h.Embedded = h.Root = true;
+    } else if (a == "-window" || a == "--window") {
+      h.Embedded = h.OwnWindow = true;
     } else if (a == "-window-id" || a == "--window-id") {
       h.Embedded = true;
       h.WindowSource = a;
@@ -75,6 +77,10 @@ Hosting FindHosting(const std::vector<std::string>& args, const char* env_window
         h.Error = "kvelo: " + a + " needs a window id (a number such as 0x1a00007)";
       else if (!ParseWindowId(args[++i], h.Window))
         h.Error = BadWindowId(a, args[i]);
+    } else if (a.starts_with('-') && a != "-s" && a != "-S") {
+      // A mistyped option must not open the dialog as if nothing were
+      // given; the saver's other words (/s, /c, /p) keep their meaning.
+      h.Error = "kvelo: unknown option '" + Shown(a) + "' (kvelo --help lists the options)";
     }
   }
   // xscreensaver's own way of giving the window wins over the command line.
@@ -83,7 +89,7 @@ Hosting FindHosting(const std::vector<std::string>& args, const char* env_window
     h.WindowSource = "XSCREENSAVER_WINDOW";
     if (!ParseWindowId(env_window, h.Window)) h.Error = BadWindowId(h.WindowSource, env_window);
   }
-  if (h.Window != 0) h.Root = false;
+  if (h.Window != 0) h.Root = h.OwnWindow = false;
   if (h.Embedded)
     h.SaverArguments = {"/s"};
   else

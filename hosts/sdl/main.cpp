@@ -1,9 +1,10 @@
 // kvelo: the saver on a Linux desktop. Its command line is the saver's own:
 // "/s" (and its five other forms) runs the saver, anything else opens the
-// settings dialog ("--help" and "--version" answer on stdout). Started by
-// xscreensaver (XSCREENSAVER_WINDOW in the environment, or -root, --root,
-// -window-id ID) it draws into that window and leaves input and ending to
-// xscreensaver.
+// settings dialog ("--help" and "--version" answer on stdout; an option it
+// does not know is refused). Started by xscreensaver (XSCREENSAVER_WINDOW in
+// the environment, or -root, --root, -window-id ID) it draws into that window
+// and leaves input and ending to xscreensaver; with -window it shows the
+// saver in a window of its own, which closing ends.
 #include <SDL.h>
 #include <X11/Xlib.h>
 
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     kvelo::SdlHost host(window);
+    if (hosting.OwnWindow) host.ShowSaverInOwnWindow();
     code = kvelo::RunKvelo(host, run_time, another,
                            hosting.Embedded ? kvelo::SaverHosting::Embedded : kvelo::SaverHosting::Standalone);
   }

@@ -185,6 +185,16 @@ void SdlHost::SelectForeignEvents(SDL_Window* window) {
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
+SDL_Window* SdlHost::CreateOwnSaverWindow(const TForm& form) {
+  // At 1024 x 768 the saver is drawn 1:1; a smaller display gets a smaller
+  // window, which shows the saver shrunk.
+  const SDL_Rect bounds = Displays().front();
+  const int width = std::min(1024, bounds.w), height = std::min(768, bounds.h);
+  const std::string title = form.Caption.ToUtf8();
+  return SDL_CreateWindow(title.empty() ? "Kvelo" : title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          width, height, SDL_WINDOW_RESIZABLE);
+}
+
 void SdlHost::CoverOtherDisplays(const std::vector<SDL_Rect>& displays) {
   for (size_t i = 1; i < displays.size(); ++i) {
     const SDL_Rect& bounds = displays[i];
@@ -236,6 +246,8 @@ void SdlHost::ShowForm(TForm& form) {
     w.window = SDL_CreateWindowFrom(reinterpret_cast<const void*>(foreign_window_));
     w.foreign = true;
     if (w.window) SelectForeignEvents(w.window);
+  } else if (form.WindowState == TWindowState::wsMaximized && own_window_) {
+    w.window = CreateOwnSaverWindow(form);
   } else if (form.WindowState == TWindowState::wsMaximized) {
     const std::vector<SDL_Rect> displays = Displays();
     const SDL_Rect bounds = displays.front();

@@ -25,6 +25,8 @@ class SdlHost final : public WindowSystem {
  public:
   // `foreign_window`: an X11 window to draw the saver into, or 0.
   explicit SdlHost(unsigned long foreign_window);
+  // The saver in an ordinary window of its own (-window) instead of full screen.
+  void ShowSaverInOwnWindow() { own_window_ = true; }
   ~SdlHost() override;
 
   void ShowForm(TForm& form) override;
@@ -63,6 +65,8 @@ class SdlHost final : public WindowSystem {
   // covers over the others.
   void FollowScreenChange();
   void SelectForeignEvents(SDL_Window* window);
+  // A resizable, framed window for the saver, at most 1024 x 768 of the display.
+  SDL_Window* CreateOwnSaverWindow(const TForm& form);
   // Waits for and dispatches one batch of events, then fires due timers.
   void Pump(TApplication& application, TForm* modal);
   // Waits up to `wait` ms for an event; false when none came.
@@ -71,6 +75,7 @@ class SdlHost final : public WindowSystem {
   void PresentAll();
 
   unsigned long foreign_window_;
+  bool own_window_ = false;
   bool warps_allowed_ = true;
   bool motion_pending_ = false;
   ::Display* x_display_ = nullptr;  // SDL's connection, on X11
