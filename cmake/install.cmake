@@ -40,6 +40,8 @@ install(CODE "set(KVELO_HACK \"\${CMAKE_INSTALL_PREFIX}/${KVELO_HACK_DIR}/kvelo\
 install(FILES ${CMAKE_BINARY_DIR}/desktop/screensavers/kvelo.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers)
 
+install(FILES resources/bash-completion/kvelo-tool DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
 # The icon, drawn by tools/icon as kvelo.ico is, at the icon theme's sizes.
 foreach(size 16 24 32 48 64 128 256)
   install(FILES resources/icons/hicolor/${size}x${size}/apps/kvelo.png
