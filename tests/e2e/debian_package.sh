@@ -42,6 +42,7 @@ cat >"$TMP/expected" <<'EOF'
 lrwxrwxrwx ./usr/libexec/xscreensaver/kvelo -> ../../bin/kvelo
 -rw-r--r-- ./usr/share/applications/kvelo-settings.desktop
 -rw-r--r-- ./usr/share/applications/screensavers/kvelo.desktop
+-rw-r--r-- ./usr/share/bash-completion/completions/kvelo-tool
 -rw-r--r-- ./usr/share/doc/kvelo/README.md
 -rw-r--r-- ./usr/share/doc/kvelo/changelog.Debian.gz
 -rw-r--r-- ./usr/share/doc/kvelo/copyright
