@@ -121,7 +121,7 @@ lintian -I --pedantic --tag-display-limit 0 "$deb" >"$TMP/lintian" 2>"$TMP/linti
 grep -vq 'root privileges' "$TMP/lintian.err" && { cat "$TMP/lintian.err" >&2; fail "lintian did not run"; }
 grep -v ': initial-upload-closes-no-bugs ' "$TMP/lintian" >"$TMP/lintian.rest" || true
 [ ! -s "$TMP/lintian.rest" ] || { cat "$TMP/lintian.rest" >&2; fail "lintian -I --pedantic reports the tags above"; }
-lintian --show-overrides "$deb" 2>/dev/null | grep -q '^O: kvelo: spelling-error-in-binary nam name' ||
+lintian -I --show-overrides "$deb" 2>/dev/null | grep -q '^O: kvelo: spelling-error-in-binary nam name' ||
   fail "lintian no longer needs the spelling override: remove it"
 echo "ok: lintian -I --pedantic, nothing but initial-upload-closes-no-bugs"
 
