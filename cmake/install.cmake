@@ -34,11 +34,17 @@ install(FILES resources/desktop/kvelo-settings.desktop DESTINATION ${CMAKE_INSTA
 
 # MATE's and XFCE's screen savers list the hacks that have an entry here,
 # and run its Exec by its full path, as the prefix gives it at install time.
+# Written straight into place, so that a build folder the installing user
+# cannot write to is no hindrance.
+set(KVELO_SAVER_ENTRY ${CMAKE_INSTALL_DATADIR}/applications/screensavers/kvelo.desktop)
 install(CODE "set(KVELO_HACK \"\${CMAKE_INSTALL_PREFIX}/${KVELO_HACK_DIR}/kvelo\")
-  configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/screensavers/kvelo.desktop.in
-                 ${CMAKE_BINARY_DIR}/desktop/screensavers/kvelo.desktop @ONLY)")
-install(FILES ${CMAKE_BINARY_DIR}/desktop/screensavers/kvelo.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers)
+  file(READ ${CMAKE_SOURCE_DIR}/resources/desktop/screensavers/kvelo.desktop.in entry)
+  string(CONFIGURE \"\${entry}\" entry @ONLY)
+  set(path \"\${CMAKE_INSTALL_PREFIX}/${KVELO_SAVER_ENTRY}\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${path}\")
+  file(WRITE \"\$ENV{DESTDIR}\${path}\" \"\${entry}\")
+  execute_process(COMMAND chmod 644 \"\$ENV{DESTDIR}\${path}\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${path}\")")
 
 install(FILES resources/bash-completion/kvelo-tool DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
