@@ -22,6 +22,7 @@
 #include "hosts/sdl/hosting.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/session_bus.h"
+#include "hosts/sdl/wayland_surface.h"
 #include "hosts/sdl/x_checks.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  kvelo::AllowWindowSurfaceOnWayland();
+
   unsigned long window = hosting.Window;
   if (hosting.Root && window == 0) window = RootWindowId();
 
@@ -132,6 +135,8 @@ int main(int argc, char** argv) {
     if (hosting.OwnWindow) host.ShowSaverInOwnWindow();
     code = kvelo::RunKvelo(host, run_time, another,
                            hosting.Embedded ? kvelo::SaverHosting::Embedded : kvelo::SaverHosting::Standalone);
+    // A saver that could not be shown has said why; it must not look done.
+    if (host.CouldNotShow()) code = 1;
   }
   SDL_Quit();
   // Ended by a signal: die of it, as the daemon that sent it expects.

@@ -12,6 +12,7 @@
 
 #include "hosts/sdl/end_signals.h"
 #include "hosts/sdl/foreign_window_end.h"
+#include "hosts/sdl/wayland_surface.h"
 #include "hosts/sdl/x11_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
@@ -139,7 +140,10 @@ void SdlHost::AttachSurface(Window& w) {
     return;
   }
   SDL_Surface* surface = SDL_GetWindowSurface(w.window);
-  if (!surface) return;
+  if (!surface) {
+    if (w.form) GiveUpShowing(*w.form, "cannot draw on its window");
+    return;
+  }
   if (!w.form) {
     SDL_FillRect(surface, nullptr, 0);
     SDL_UpdateWindowSurface(w.window);
@@ -253,7 +257,7 @@ void SdlHost::ShowForm(TForm& form) {
     const SDL_Rect bounds = displays.front();
     // Without a window manager a full-screen window stays 1 x 1 unless it is
     // made at the display's bounds.
-    Uint32 flags = SDL_WINDOW_SKIP_TASKBAR;
+    Uint32 flags = SDL_WINDOW_SKIP_TASKBAR | FullScreenFlagsOnWayland();
     if (form.BorderStyle == TBorderStyle::bsNone) flags |= SDL_WINDOW_BORDERLESS;
     if (form.FormStyle == TFormStyle::fsStayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     const std::string title = form.Caption.ToUtf8();
@@ -268,7 +272,8 @@ void SdlHost::ShowForm(TForm& form) {
         screen_watch_.Start(info.info.x11.display);
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
       }
-      SDL_ShowWindow(w.window);
+      // On Wayland it is shown once it can be drawn on (below).
+      if (!OnWayland()) SDL_ShowWindow(w.window);
     }
     if (w.window && form.Cursor == TCursor::crNone) SDL_ShowCursor(SDL_DISABLE);
     if (w.window) {
@@ -286,8 +291,7 @@ void SdlHost::ShowForm(TForm& form) {
     SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
   }
   if (!w.window) {
-    SDL_Log("kvelo: cannot create a window: %s", SDL_GetError());
-    form.Application.Terminate();
+    GiveUpShowing(form, "cannot create a window");
     return;
   }
   if (!x_display_) {
@@ -297,6 +301,16 @@ void SdlHost::ShowForm(TForm& form) {
   }
   windows_.push_back(std::move(w));
   AttachSurface(windows_.back());
+  ShowOnWaylandWhenDrawable(windows_.back().window, !could_not_show_);
+}
+
+void SdlHost::GiveUpShowing(TForm& form, const char* what) {
+  if (!could_not_show_) {
+    const char* why = SDL_GetError();
+    std::fprintf(stderr, "kvelo: %s on %s: %s\n", what, SDL_GetCurrentVideoDriver(), *why ? why : "SDL gives no reason");
+  }
+  could_not_show_ = true;
+  form.Application.Terminate();
 }
 
 void SdlHost::HideForm(TForm& form) {

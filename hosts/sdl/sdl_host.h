@@ -42,6 +42,8 @@ class SdlHost final : public WindowSystem {
   TSize ScreenSize() override;
   int ScreenPixelsPerInch() override;
   int64_t Milliseconds() override { return static_cast<int64_t>(SDL_GetTicks64()); }
+  // A window could not be made or drawn on: the program has said so and ends.
+  bool CouldNotShow() const { return could_not_show_; }
 
  private:
   struct Window {
@@ -73,6 +75,8 @@ class SdlHost final : public WindowSystem {
   bool WaitForEvent(SDL_Event& e, int wait, TForm* modal);
   void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
   void PresentAll();
+  // Says why a form cannot be shown, and ends the program.
+  void GiveUpShowing(TForm& form, const char* what);
 
   unsigned long foreign_window_;
   bool own_window_ = false;
@@ -88,6 +92,7 @@ class SdlHost final : public WindowSystem {
   bool requests_pending_ = false;  // Xlib holds requests not yet sent
   X11ScreenWatch screen_watch_;    // the standalone saver's: changes of the screen
   bool screen_changed_ = false;    // one came in this turn
+  bool could_not_show_ = false;
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };
