@@ -61,6 +61,8 @@ TEST(SdlHostingTest, CommandLinesAndEnvironment) {
       {"-window", {"-window"}, nullptr, true, false, 0, {"/s"}, "", true},
       {"--window", {"--window"}, nullptr, true, false, 0, {"/s"}, "", true},
       {"the environment wins over -window", {"-window"}, "0x42", true, false, 0x42, {"/s"}, ""},
+      {"-root, then -window", {"-root", "--window"}, nullptr, true, false, 0, {"/s"}, "", true},
+      {"-window, then -root", {"-window", "-root"}, nullptr, true, true, 0, {"/s"}, ""},
       {"an unknown option", {"--bogus"}, nullptr, false, false, 0, {"--bogus"}, "kvelo: unknown option '--bogus'"},
       {"an unknown short option", {"-h2"}, nullptr, false, false, 0, {"-h2"}, "unknown option '-h2'"},
       {"an unknown option after /s", {"/s", "-fps"}, nullptr, false, false, 0, {"/s", "-fps"}, "unknown option '-fps'"},

@@ -66,10 +66,13 @@ Hosting FindHosting(const std::vector<std::string>& args, const char* env_window
   Hosting h;
   for (size_t i = 0; i < args.size() && h.Error.empty(); ++i) {
     const std::string& a = args[i];
+    // Of -root and -window the last one given counts; a window id wins over both.
     if (a == "-root" || a == "--root") {
       h.Embedded = h.Root = true;
+      h.OwnWindow = false;
     } else if (a == "-window" || a == "--window") {
       h.Embedded = h.OwnWindow = true;
+      h.Root = false;
     } else if (a == "-window-id" || a == "--window-id") {
       h.Embedded = true;
       h.WindowSource = a;
