@@ -2,8 +2,9 @@
 # The command lines of kvelo and kvelo-tool, as one table: every command's
 # --help (its own usage on stdout, exit 0), output that cannot be written
 # (one line on stderr, exit 1, no library's noise), options neither knows
-# (one line, exit 2); then kvelo -window, a window of its own that input
-# does not end, and the bash completion of kvelo-tool.
+# (one line, exit 2); what verses says of where its verses came from; then
+# kvelo -window, a window of its own that input does not end, and the bash
+# completion of kvelo-tool.
 #   bash command_lines.sh PATH_TO_kvelo BUILD_DIR
 set -euo pipefail
 kvelo=$1
@@ -83,6 +84,19 @@ done <<TABLE
 TABLE
 grep -q libpng "$E2E_TMP/err" && fail "libpng's own message on stderr"
 echo "ok: the table of command lines"
+
+# Where the verses came from, as verses says on stderr: the user's verse file
+# only on a day it has verses for, else the list.
+mkdir -p "$XDG_CONFIG_HOME/kvelo"
+printf '25.12.2024\r\n/Slovo se stalo telem a prebyvalo mezi nami. /Jan 1:14\r\n' >"$XDG_CONFIG_HOME/kvelo/kveloscr.dat"
+"$tool" verses 2024-12-25 >/dev/null 2>"$E2E_TMP/err" || fail "verses 2024-12-25 with the user's file exited $?"
+grep -qx "kvelo-tool: verses: from the user's verse file .*kveloscr.dat" "$E2E_TMP/err" ||
+  fail "verses on a day of the user's file says: $(cat "$E2E_TMP/err")"
+"$tool" verses 2027-01-02 >/dev/null 2>"$E2E_TMP/err" || fail "verses 2027-01-02 with the user's file exited $?"
+grep -qx "kvelo-tool: verses: the user's verse file .*kveloscr.dat has none for the day: from the list MemoVan (Christmas season)" \
+  "$E2E_TMP/err" || fail "verses on a day the user's file lacks says: $(cat "$E2E_TMP/err")"
+rm -r "$XDG_CONFIG_HOME/kvelo"
+echo "ok: verses says where its verses came from"
 
 # kvelo -window: the saver in a framed window of its own, not full screen,
 # which a mouse movement and a key do not end; SIGTERM does.
