@@ -289,6 +289,7 @@ void SdlHost::ShowForm(TForm& form) {
     if (form.BorderStyle == TBorderStyle::bsDialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     w.window = SDL_CreateWindow(title.c_str(), x, x, std::max(client.Width, 1), std::max(client.Height, 1), 0);
     SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
+    if (w.window) KeepSizeOnWayland(w.window);
   }
   if (!w.window) {
     GiveUpShowing(form, "cannot create a window");

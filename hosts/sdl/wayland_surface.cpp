@@ -18,6 +18,14 @@ void AllowWindowSurfaceOnWayland() {
 
 Uint32 FullScreenFlagsOnWayland() { return OnWayland() ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN : 0; }
 
+void KeepSizeOnWayland(SDL_Window* window) {
+  if (!OnWayland()) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_SetWindowMinimumSize(window, width, height);
+  SDL_SetWindowMaximumSize(window, width, height);
+}
+
 void ShowOnWaylandWhenDrawable(SDL_Window* window, bool drawable) {
   if (drawable && OnWayland() && (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN)) SDL_ShowWindow(window);
 }

@@ -20,5 +20,8 @@ void AllowWindowSurfaceOnWayland();
 Uint32 FullScreenFlagsOnWayland();
 // Shows a window made hidden by those flags, once it can be drawn on.
 void ShowOnWaylandWhenDrawable(SDL_Window* window, bool drawable);
+// A dialog keeps its size on Wayland: a tiling compositor floats a window
+// whose least and largest sizes are its own, instead of stretching it.
+void KeepSizeOnWayland(SDL_Window* window);
 
 }  // namespace kvelo

@@ -4,7 +4,8 @@
 # for full screen and shows the saver over the whole output (grim's
 # screenshot), and a key (wtype) ends it with exit code 0. Where it can draw
 # nothing on its window it says so in one line and exits 1, rather than
-# staying as an invisible process that holds the single-instance lock.
+# staying as an invisible process that holds the single-instance lock. The
+# settings dialog shows too, at its own size.
 #   bash sway_wayland.sh PATH_TO_kvelo BUILD_DIR
 set -euo pipefail
 kvelo=$1
@@ -74,6 +75,24 @@ wait "$saver" || code=$?
 [ "$code" = 0 ] || fail "kvelo ended by a key exited $code: $(cat "$E2E_TMP/kvelo.err")"
 [ ! -s "$E2E_TMP/kvelo.err" ] || fail "kvelo printed: $(head -c 300 "$E2E_TMP/kvelo.err")"
 echo "ok: a key ends it, with exit code 0"
+
+# The settings dialog: shown, at its own size (sway floats it rather than
+# stretching it over the output).
+on_sway_exec "$E2E_TMP/kvelo" >"$E2E_TMP/dialog.out" 2>"$E2E_TMP/dialog.err" &
+dialog=$!
+E2E_PIDS+=($dialog)
+floating() { on_sway swaymsg -t get_tree -r | grep -c '"type": "floating_con"' || true; }
+for _ in $(seq 100); do [ "$(floating)" -ge 1 ] && break; sleep 0.1; done
+[ "$(floating)" -ge 1 ] || fail "the settings dialog is not a floating window of its own size on sway"
+sleep 1
+on_sway grim "$home/dialog.png"
+cp "$home/dialog.png" "$E2E_TMP/dialog.png"
+shown=$(convert "$E2E_TMP/dialog.png" -crop 400x300+440+210 -colorspace gray -threshold 60% -format '%[fx:int(mean*w*h+0.5)]' info:)
+[ "$shown" -gt 20000 ] || fail "the settings dialog shows nothing in the middle of the output ($shown light pixels)"
+kill "$dialog"
+for _ in $(seq 50); do kill -0 "$dialog" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$dialog" 2>/dev/null && fail "the settings dialog still runs 5 s after SIGTERM"
+echo "ok: the settings dialog is shown at its own size"
 
 # A window it cannot draw on (SDL's plain surface, which Wayland lacks,
 # forced from the environment): one line and exit code 1, at once.
