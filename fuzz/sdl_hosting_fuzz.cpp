@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(h.Error.rfind("kvelo: ", 0) == 0, "a refusal without the program's name");
     return 0;
   }
-  Require(h.Window != 0 || !h.Embedded || h.Root, "a hack with no window to draw into");
+  Require(h.Window != 0 || !h.Embedded || h.Root || h.OwnWindow, "a hack with no window to draw into");
+  Require(!h.OwnWindow || (h.Embedded && h.Window == 0 && !h.Root), "-window that also draws into another window");
   Require(!h.Root || h.Embedded, "-root that is not a hack");
   if (h.Embedded)
     Require(h.SaverArguments == std::vector<std::string>{"/s"}, "a hack that is not in saver mode");

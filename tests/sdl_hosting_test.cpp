@@ -51,11 +51,22 @@ TEST(SdlHostingTest, CommandLinesAndEnvironment) {
     unsigned long window;
     Args saver_arguments;
     const char* error;  // a part of it; "" for none
+    bool own_window = false;
   } cases[] = {
       {"the saver", {"/s"}, nullptr, false, false, 0, {"/s"}, ""},
       {"the dialog", {}, nullptr, false, false, 0, {}, ""},
       {"the dialog, other arguments kept", {"/c", "x"}, nullptr, false, false, 0, {"/c", "x"}, ""},
       {"-root", {"-root"}, nullptr, true, true, 0, {"/s"}, ""},
+      {"-s is the saver's own", {"-s"}, nullptr, false, false, 0, {"-s"}, ""},
+      {"-window", {"-window"}, nullptr, true, false, 0, {"/s"}, "", true},
+      {"--window", {"--window"}, nullptr, true, false, 0, {"/s"}, "", true},
+      {"the environment wins over -window", {"-window"}, "0x42", true, false, 0x42, {"/s"}, ""},
+      {"-root, then -window", {"-root", "--window"}, nullptr, true, false, 0, {"/s"}, "", true},
+      {"-window, then -root", {"-window", "-root"}, nullptr, true, true, 0, {"/s"}, ""},
+      {"an unknown option", {"--bogus"}, nullptr, false, false, 0, {"--bogus"}, "kvelo: unknown option '--bogus'"},
+      {"an unknown short option", {"-h2"}, nullptr, false, false, 0, {"-h2"}, "unknown option '-h2'"},
+      {"an unknown option after /s", {"/s", "-fps"}, nullptr, false, false, 0, {"/s", "-fps"}, "unknown option '-fps'"},
+      {"a lone dash", {"-"}, nullptr, false, false, 0, {"-"}, "unknown option '-'"},
       {"--window-id", {"--window-id", "0x42"}, nullptr, true, false, 0x42, {"/s"}, ""},
       {"the environment", {}, "0x42", true, false, 0x42, {"/s"}, ""},
       {"the environment wins", {"-window-id", "0x41"}, "0x42", true, false, 0x42, {"/s"}, ""},
@@ -76,6 +87,7 @@ TEST(SdlHostingTest, CommandLinesAndEnvironment) {
     const Hosting h = FindHosting(c.args, c.env);
     EXPECT_EQ(h.Embedded, c.embedded);
     EXPECT_EQ(h.Root, c.root);
+    EXPECT_EQ(h.OwnWindow, c.own_window);
     EXPECT_EQ(h.SaverArguments, c.saver_arguments);
     if (*c.error) {
       EXPECT_NE(h.Error.find(c.error), std::string::npos) << h.Error;

@@ -9,7 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libx11-dev li
 if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
   packages+=(xvfb xdotool imagemagick x11-utils x11-xserver-utils strace clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
     libz-mingw-w64-dev wine wine64 icoutils binutils-mingw-w64-x86-64 nsis lintian desktop-file-utils xscreensaver jq python3
-    dbus-x11)
+    bash-completion mate-screensaver dbus-x11 sway grim wtype)
 fi
 missing=()
 for p in "${packages[@]}"; do

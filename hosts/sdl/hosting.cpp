@@ -66,8 +66,13 @@ Hosting FindHosting(const std::vector<std::string>& args, const char* env_window
   Hosting h;
   for (size_t i = 0; i < args.size() && h.Error.empty(); ++i) {
     const std::string& a = args[i];
+    // Of -root and -window the last one given counts; a window id wins over both.
     if (a == "-root" || a == "--root") {
       h.Embedded = h.Root = true;
+      h.OwnWindow = false;
+    } else if (a == "-window" || a == "--window") {
+      h.Embedded = h.OwnWindow = true;
+      h.Root = false;
     } else if (a == "-window-id" || a == "--window-id") {
       h.Embedded = true;
       h.WindowSource = a;
@@ -75,6 +80,10 @@ Hosting FindHosting(const std::vector<std::string>& args, const char* env_window
         h.Error = "kvelo: " + a + " needs a window id (a number such as 0x1a00007)";
       else if (!ParseWindowId(args[++i], h.Window))
         h.Error = BadWindowId(a, args[i]);
+    } else if (a.starts_with('-') && a != "-s" && a != "-S") {
+      // A mistyped option must not open the dialog as if nothing were
+      // given; the saver's other words (/s, /c, /p) keep their meaning.
+      h.Error = "kvelo: unknown option '" + Shown(a) + "' (kvelo --help lists the options)";
     }
   }
   // xscreensaver's own way of giving the window wins over the command line.
@@ -83,7 +92,7 @@ Hosting FindHosting(const std::vector<std::string>& args, const char* env_window
     h.WindowSource = "XSCREENSAVER_WINDOW";
     if (!ParseWindowId(env_window, h.Window)) h.Error = BadWindowId(h.WindowSource, env_window);
   }
-  if (h.Window != 0) h.Root = false;
+  if (h.Window != 0) h.Root = h.OwnWindow = false;
   if (h.Embedded)
     h.SaverArguments = {"/s"};
   else

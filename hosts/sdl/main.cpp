@@ -1,9 +1,10 @@
 // kvelo: the saver on a Linux desktop. Its command line is the saver's own:
 // "/s" (and its five other forms) runs the saver, anything else opens the
-// settings dialog ("--help" and "--version" answer on stdout). Started by
-// xscreensaver (XSCREENSAVER_WINDOW in the environment, or -root, --root,
-// -window-id ID) it draws into that window and leaves input and ending to
-// xscreensaver.
+// settings dialog ("--help" and "--version" answer on stdout; an option it
+// does not know is refused). Started by xscreensaver (XSCREENSAVER_WINDOW in
+// the environment, or -root, --root, -window-id ID) it draws into that window
+// and leaves input and ending to xscreensaver; with -window it shows the
+// saver in a window of its own, which closing ends.
 #include <SDL.h>
 #include <X11/Xlib.h>
 
@@ -21,6 +22,7 @@
 #include "hosts/sdl/hosting.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/session_bus.h"
+#include "hosts/sdl/wayland_surface.h"
 #include "hosts/sdl/x_checks.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  kvelo::AllowWindowSurfaceOnWayland();
+
   unsigned long window = hosting.Window;
   if (hosting.Root && window == 0) window = RootWindowId();
 
@@ -128,8 +132,11 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     kvelo::SdlHost host(window);
+    if (hosting.OwnWindow) host.ShowSaverInOwnWindow();
     code = kvelo::RunKvelo(host, run_time, another,
                            hosting.Embedded ? kvelo::SaverHosting::Embedded : kvelo::SaverHosting::Standalone);
+    // A saver that could not be shown has said why; it must not look done.
+    if (host.CouldNotShow()) code = 1;
   }
   SDL_Quit();
   // Ended by a signal: die of it, as the daemon that sent it expects.

@@ -12,6 +12,7 @@
 
 #include "hosts/sdl/end_signals.h"
 #include "hosts/sdl/foreign_window_end.h"
+#include "hosts/sdl/wayland_surface.h"
 #include "hosts/sdl/x11_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
@@ -139,7 +140,10 @@ void SdlHost::AttachSurface(Window& w) {
     return;
   }
   SDL_Surface* surface = SDL_GetWindowSurface(w.window);
-  if (!surface) return;
+  if (!surface) {
+    if (w.form) GiveUpShowing(*w.form, "cannot draw on its window");
+    return;
+  }
   if (!w.form) {
     SDL_FillRect(surface, nullptr, 0);
     SDL_UpdateWindowSurface(w.window);
@@ -183,6 +187,16 @@ void SdlHost::SelectForeignEvents(SDL_Window* window) {
   // Its DestroyNotify comes as a system event.
   WatchForeignWindow(info.info.x11.window);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+SDL_Window* SdlHost::CreateOwnSaverWindow(const TForm& form) {
+  // At 1024 x 768 the saver is drawn 1:1; a smaller display gets a smaller
+  // window, which shows the saver shrunk.
+  const SDL_Rect bounds = Displays().front();
+  const int width = std::min(1024, bounds.w), height = std::min(768, bounds.h);
+  const std::string title = form.Caption.ToUtf8();
+  return SDL_CreateWindow(title.empty() ? "Kvelo" : title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                          width, height, SDL_WINDOW_RESIZABLE);
 }
 
 void SdlHost::CoverOtherDisplays(const std::vector<SDL_Rect>& displays) {
@@ -236,12 +250,14 @@ void SdlHost::ShowForm(TForm& form) {
     w.window = SDL_CreateWindowFrom(reinterpret_cast<const void*>(foreign_window_));
     w.foreign = true;
     if (w.window) SelectForeignEvents(w.window);
+  } else if (form.WindowState == TWindowState::wsMaximized && own_window_) {
+    w.window = CreateOwnSaverWindow(form);
   } else if (form.WindowState == TWindowState::wsMaximized) {
     const std::vector<SDL_Rect> displays = Displays();
     const SDL_Rect bounds = displays.front();
     // Without a window manager a full-screen window stays 1 x 1 unless it is
     // made at the display's bounds.
-    Uint32 flags = SDL_WINDOW_SKIP_TASKBAR;
+    Uint32 flags = SDL_WINDOW_SKIP_TASKBAR | FullScreenFlagsOnWayland();
     if (form.BorderStyle == TBorderStyle::bsNone) flags |= SDL_WINDOW_BORDERLESS;
     if (form.FormStyle == TFormStyle::fsStayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     const std::string title = form.Caption.ToUtf8();
@@ -256,7 +272,8 @@ void SdlHost::ShowForm(TForm& form) {
         screen_watch_.Start(info.info.x11.display);
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
       }
-      SDL_ShowWindow(w.window);
+      // On Wayland it is shown once it can be drawn on (below).
+      if (!OnWayland()) SDL_ShowWindow(w.window);
     }
     if (w.window && form.Cursor == TCursor::crNone) SDL_ShowCursor(SDL_DISABLE);
     if (w.window) {
@@ -272,10 +289,10 @@ void SdlHost::ShowForm(TForm& form) {
     if (form.BorderStyle == TBorderStyle::bsDialog) SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     w.window = SDL_CreateWindow(title.c_str(), x, x, std::max(client.Width, 1), std::max(client.Height, 1), 0);
     SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
+    if (w.window) KeepSizeOnWayland(w.window);
   }
   if (!w.window) {
-    SDL_Log("kvelo: cannot create a window: %s", SDL_GetError());
-    form.Application.Terminate();
+    GiveUpShowing(form, "cannot create a window");
     return;
   }
   if (!x_display_) {
@@ -285,6 +302,16 @@ void SdlHost::ShowForm(TForm& form) {
   }
   windows_.push_back(std::move(w));
   AttachSurface(windows_.back());
+  ShowOnWaylandWhenDrawable(windows_.back().window, !could_not_show_);
+}
+
+void SdlHost::GiveUpShowing(TForm& form, const char* what) {
+  if (!could_not_show_) {
+    const char* why = SDL_GetError();
+    std::fprintf(stderr, "kvelo: %s on %s: %s\n", what, SDL_GetCurrentVideoDriver(), *why ? why : "SDL gives no reason");
+  }
+  could_not_show_ = true;
+  form.Application.Terminate();
 }
 
 void SdlHost::HideForm(TForm& form) {

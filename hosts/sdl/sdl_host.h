@@ -25,6 +25,8 @@ class SdlHost final : public WindowSystem {
  public:
   // `foreign_window`: an X11 window to draw the saver into, or 0.
   explicit SdlHost(unsigned long foreign_window);
+  // The saver in an ordinary window of its own (-window) instead of full screen.
+  void ShowSaverInOwnWindow() { own_window_ = true; }
   ~SdlHost() override;
 
   void ShowForm(TForm& form) override;
@@ -40,6 +42,8 @@ class SdlHost final : public WindowSystem {
   TSize ScreenSize() override;
   int ScreenPixelsPerInch() override;
   int64_t Milliseconds() override { return static_cast<int64_t>(SDL_GetTicks64()); }
+  // A window could not be made or drawn on: the program has said so and ends.
+  bool CouldNotShow() const { return could_not_show_; }
 
  private:
   struct Window {
@@ -63,14 +67,19 @@ class SdlHost final : public WindowSystem {
   // covers over the others.
   void FollowScreenChange();
   void SelectForeignEvents(SDL_Window* window);
+  // A resizable, framed window for the saver, at most 1024 x 768 of the display.
+  SDL_Window* CreateOwnSaverWindow(const TForm& form);
   // Waits for and dispatches one batch of events, then fires due timers.
   void Pump(TApplication& application, TForm* modal);
   // Waits up to `wait` ms for an event; false when none came.
   bool WaitForEvent(SDL_Event& e, int wait, TForm* modal);
   void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
   void PresentAll();
+  // Says why a form cannot be shown, and ends the program.
+  void GiveUpShowing(TForm& form, const char* what);
 
   unsigned long foreign_window_;
+  bool own_window_ = false;
   bool warps_allowed_ = true;
   bool motion_pending_ = false;
   ::Display* x_display_ = nullptr;  // SDL's connection, on X11
@@ -83,6 +92,7 @@ class SdlHost final : public WindowSystem {
   bool requests_pending_ = false;  // Xlib holds requests not yet sent
   X11ScreenWatch screen_watch_;    // the standalone saver's: changes of the screen
   bool screen_changed_ = false;    // one came in this turn
+  bool could_not_show_ = false;
   SDL_MouseMotionEvent pending_motion_{};
   std::vector<Window> windows_;
 };

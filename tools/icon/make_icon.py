@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
-"""Draws Kvelo's application icon, resources/kvelo.ico: a gold cross on a
-blue ground in a gold frame. 32 x 32 and 16 x 16 in 16 colours (what the
-screen-saver list of old showed), and 16, 24, 32, 48 and 256 pixels in true
-colour with alpha (16 and 24 for title bars, lists and the taskbar).
-Deterministic: the same file every run.  Usage: make_icon.py [OUT.ico]"""
+"""Draws Kvelo's application icon: a gold cross on a blue ground in a gold
+frame. resources/kvelo.ico for Windows: 32 x 32 and 16 x 16 in 16 colours
+(what the screen-saver list of old showed), and 16, 24, 32, 48 and 256
+pixels in true colour with alpha (16 and 24 for title bars, lists and the
+taskbar). resources/icons/hicolor/NxN/apps/kvelo.png for the Linux desktops,
+the same true-colour pictures at the sizes their icon theme has.
+Deterministic: the same files every run.
+Usage: make_icon.py [OUT.ico [ICON_THEME_DIR]]"""
 import os, struct, sys, zlib
+
+HICOLOR_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 # Sixteen colours for the 4-bit images: the ground's blues, the cross's golds.
 PALETTE = [
@@ -117,8 +122,18 @@ def png_32bit(size):
     return png, 0, 32
 
 
+def write_hicolor(theme_dir):
+    for size in HICOLOR_SIZES:
+        folder = os.path.join(theme_dir, "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "kvelo.png"), "wb") as f:
+            f.write(png_32bit(size)[0])
+
+
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "resources", "kvelo.ico")
+    resources = os.path.join(os.path.dirname(__file__), "..", "..", "resources")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(resources, "kvelo.ico")
+    write_hicolor(sys.argv[2] if len(sys.argv) > 2 else os.path.join(resources, "icons", "hicolor"))
     images = [(32, dib_4bit(32)), (16, dib_4bit(16)), (16, dib_32bit(16)), (24, dib_32bit(24)), (32, dib_32bit(32)),
               (48, dib_32bit(48)), (256, png_32bit(256))]
     directory = struct.pack("<HHH", 0, 1, len(images))

@@ -24,6 +24,9 @@ VerseFileLocation SaversVerseFile();
 
 // Prints "kvelo-tool: <message>" on stderr and returns 2.
 int UsageError(const std::string& message);
+// Output that cannot be written: prints "kvelo-tool: <message>" on stderr
+// and returns 1.
+int OutputError(const std::string& message);
 // Reads an ISO date argument; when it is none, reports it as UsageError does
 // and leaves its exit code in `exit_code`.
 bool ParseDateArgument(const std::string& command, const std::string& text, CivilDate& date, int& exit_code);

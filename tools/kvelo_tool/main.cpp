@@ -8,8 +8,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "tools/kvelo_tool/commands.h"
+#include "tools/kvelo_tool/usage.h"
 #include "tools/kvelo_tool/xscreensaver_add.h"
 
 namespace kvelo {
@@ -17,6 +19,11 @@ namespace kvelo {
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "kvelo-tool: %s\n", message.c_str());
   return 2;
+}
+
+int OutputError(const std::string& message) {
+  std::fprintf(stderr, "kvelo-tool: %s\n", message.c_str());
+  return 1;
 }
 
 bool ParseDateArgument(const std::string& command, const std::string& text, CivilDate& date, int& exit_code) {
@@ -29,36 +36,18 @@ bool ParseDateArgument(const std::string& command, const std::string& text, Civi
 
 namespace {
 
-const char* kUsage =
-    "usage: kvelo-tool COMMAND [ARGS]\n"
-    "  render --size WxH --date YYYY-MM-DD --seed N --seconds S --out FILE.png [--scale S|auto] [--frames DIR --every N]\n"
-    "      run the saver headless and write the screen as a PNG (W, H up to 8192; S up to 86400)\n"
-    "  day [YYYY-MM-DD] [--json]\n"
-    "      the date block of the day (today by default): weekday, date, feast, season and\n"
-    "      colour, then the verse of the day and the list or file it comes from;\n"
-    "      --json: the same as one JSON object on one line\n"
-    "  days FROM TO\n"
-    "      one line per day, tab-separated: YYYY-MM-DD, weekday, feast, season (UTF-8)\n"
-    "  verses [YYYY-MM-DD] [--verse-file FILE]\n"
-    "      the verses the saver shows that day, one per line, in the order of the passes;\n"
-    "      control characters and backslashes escaped (\\x00, \\n, \\t, \\\\); without\n"
-    "      --verse-file the saver's verse file is read when it is switched on: kveloscr.dat\n"
-    "      in the user's folder (~/.config/kvelo/), or else beside the program\n"
-    "  verse-file check [FILE]\n"
-    "      what the saver makes of a verse file (default: the saver's, as verses finds it):\n"
-    "      every line it ignores or reads differently than it looks (the first 100), and the\n"
-    "      dates found (the first 1000); a file over 64 MB or not a regular file is not read\n"
-    "  pictures --out FILE.png [--scale N]\n"
-    "      a contact sheet of the 27 stored pictures with their names and sizes\n"
-    "  xscreensaver-add [--app-defaults FILE]\n"
-    "      add Kvelo to the programs list in ~/.xscreensaver (a new file starts from\n"
-    "      xscreensaver's default list); the old file is kept as a backup\n"
-    "  --version, --help\n"
-    "exit codes: 0 done (check: no problems found), 1 problems found, a file that cannot\n"
-    "be read or output that cannot be written, 2 bad usage (a date that is not a real\n"
-    "date included)\n";
+bool AsksForHelp(const kvelo::Arguments& args) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
 
 int RunCommand(const std::string& command, const kvelo::Arguments& args) {
+  // Every command's own usage, before its arguments are read as values.
+  if (const std::optional<std::string> usage = kvelo::CommandUsage(command); usage && AsksForHelp(args)) {
+    std::fputs(usage->c_str(), stdout);
+    return 0;
+  }
   if (command == "render") return kvelo::RenderCommand(args);
   if (command == "day") return kvelo::DayCommand(args);
   if (command == "days") return kvelo::DaysCommand(args);
@@ -71,11 +60,10 @@ int RunCommand(const std::string& command, const kvelo::Arguments& args) {
     return 0;
   }
   if (command == "--help" || command == "-h" || command == "help") {
-    std::fputs(kUsage, stdout);
+    std::fputs(kvelo::ToolUsage().c_str(), stdout);
     return 0;
   }
-  std::fputs(kUsage, stderr);
-  return kvelo::UsageError("unknown command '" + command + "'");
+  return kvelo::UsageError("unknown command '" + command + "' (kvelo-tool --help lists the commands)");
 }
 
 // A closed standard stream would be taken by the next file opened (the PNG
@@ -98,7 +86,7 @@ int main(int argc, char** argv) {
   const bool stdout_closed = StandInForClosedStreams();
   std::setlocale(LC_ALL, "");
   if (argc < 2) {
-    std::fputs(kUsage, stderr);
+    std::fputs(kvelo::ToolUsage().c_str(), stderr);
     return 2;
   }
   const std::string command = argv[1];

@@ -94,7 +94,7 @@ int PicturesCommand(const Arguments& args) {
     canvas.TextOut(p.x, p.y + picture.Height() * scale + 3, label_of(entries[i]));
   }
   std::string error;
-  if (!WritePng(sheet, out, &error)) return UsageError("pictures: " + error);
+  if (!WritePng(sheet, out, &error)) return OutputError("pictures: " + error);
   return 0;
 }
 

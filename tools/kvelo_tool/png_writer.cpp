@@ -1,3 +1,5 @@
+// libpng's own error and warning printers are replaced: a failed write is
+// one line from the caller, with the system's reason, and nothing else.
 #include "tools/kvelo_tool/png_writer.h"
 
 #include <png.h>
@@ -10,6 +12,24 @@
 #include "platform/bitmap.h"
 
 namespace kvelo {
+namespace {
+
+struct PngFailure {
+  std::string Message;  // libpng's own words
+  int ErrorNumber = 0;  // errno when it failed: the write's reason
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+  failure->ErrorNumber = errno;
+  failure->Message = message ? message : "";
+  png_longjmp(png, 1);
+}
+
+// What libpng warns about is how we call it, which is fixed.
+void OnPngWarning(png_structp, png_const_charp) {}
+
+}  // namespace
 
 bool WritePng(const TBitmap& bitmap, const std::string& path, std::string* error) {
   if (bitmap.DeviceWidth() <= 0 || bitmap.DeviceHeight() <= 0) {
@@ -18,16 +38,19 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string* error
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
-    *error = path + ": " + std::strerror(errno);
+    *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  PngFailure failure;
+  errno = 0;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<unsigned char> row(static_cast<size_t>(bitmap.DeviceWidth()) * 3);
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
-    *error = path + ": cannot write the PNG";
+    *error = "cannot write " + path + ": " + (failure.ErrorNumber ? std::strerror(failure.ErrorNumber)
+                                                : "cannot write the PNG (" + failure.Message + ")");
     return false;
   }
   png_init_io(png, file);
@@ -47,7 +70,7 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string* error
   png_destroy_write_struct(&png, &info);
   const bool ok = std::fflush(file) == 0;
   if (std::fclose(file) != 0 || !ok) {
-    *error = path + ": " + std::strerror(errno);
+    *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
   return true;

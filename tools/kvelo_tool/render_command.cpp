@@ -69,7 +69,7 @@ int RenderCommand(const Arguments& args) {
   if (!frames.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(frames, ec);
-    if (ec) return UsageError("render: cannot make " + frames + ": " + ec.message());
+    if (ec) return OutputError("render: cannot make " + frames + ": " + ec.message());
   }
 
   if (auto_scale) scale = LayoutForWindow(width, height, 0, std::nullopt).Scale;
@@ -81,10 +81,10 @@ int RenderCommand(const Arguments& args) {
     if (!frames.empty() && tick % every == 0) {
       char name[32];
       std::snprintf(name, sizeof name, "/frame-%06lld.png", static_cast<long long>(tick));
-      if (!WritePng(saver.host.Screen(), frames + name, &error)) return UsageError("render: " + error);
+      if (!WritePng(saver.host.Screen(), frames + name, &error)) return OutputError("render: " + error);
     }
   }
-  if (!WritePng(saver.host.Screen(), out, &error)) return UsageError("render: " + error);
+  if (!WritePng(saver.host.Screen(), out, &error)) return OutputError("render: " + error);
   return 0;
 }
 

@@ -56,12 +56,13 @@ int VersesCommand(const Arguments& args) {
     }
   }
   // As in the saver: the user's file, or else the one beside the program,
-  // when it is switched on. Which one is said on stderr, away from the verses.
+  // when it is switched on.
+  std::string described = verse_file;
   if (!have_file) {
     const VerseFileLocation location = SaversVerseFile();
     if (FileExists(location.ReadPath())) {
       verse_file = location.ReadPath();
-      std::fprintf(stderr, "kvelo-tool: verses: from %s\n", DescribeVerseFile(location).c_str());
+      described = DescribeVerseFile(location);
     }
   }
   const VersesForDayResult verses = VersesForDay(date, verse_file);
@@ -69,6 +70,13 @@ int VersesCommand(const Arguments& args) {
     std::fprintf(stderr, "kvelo-tool: verses: cannot read %s: %s\n", verse_file.c_str(), verses.Error.c_str());
     return 1;
   }
+  // Where the verses came from is said on stderr, away from them; a saver's
+  // file without this day leaves the verse to the list.
+  if (!have_file && !verse_file.empty())
+    std::fprintf(stderr, "kvelo-tool: verses: %s\n",
+                 (verses.FromVerseFile ? "from " + described
+                                       : described + " has none for the day: from the list " +
+                                             VerseListTitle(verses.List)).c_str());
   // Escaped: a NUL or a LF in a verse must not cut or split its line.
   for (const ShortString& verse : verses.Verses) std::printf("%s\n", EscapeVerseFileText(verse.View()).c_str());
   return 0;
