@@ -167,8 +167,10 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   // same source and nothing has written the surface since, the screen there
   // is that copy, and the source at its old place is compared instead.
   const uint64_t content = source.ContentId();
-  const LastCopy was = last_copy_;
-  const bool known = p.Shift && was.Source != 0 && was.Source == content && was.Writes == target_.Writes();
+  const LastCopy& was = last_copy_;  // replaced only once the copy is done
+  const bool unchanged_since = was.Source != 0 && was.Source == content && was.Writes == target_.Writes();
+  const bool known = p.Shift && unchanged_since && !was.Mapped;
+  const bool known_mapped = !p.Shift && unchanged_since && was.Mapped && was.Key == gather_key_;
   constexpr int kRowsAhead = 2;
   const auto prefetch = [&](int ty) {
     if (ty >= r.Bottom) return;
@@ -183,7 +185,12 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     const uint32_t* from = SourceRow(p, source, ty);
     RowSpan changed;
     const int inside_left = std::max(r.Left, was.Area.Left), inside_right = std::min(r.Right, was.Area.Right);
-    if (known && ty >= was.Area.Top && ty < was.Area.Bottom && inside_left < inside_right) {
+    if (known_mapped && ty >= was.Area.Top && ty < was.Area.Bottom) {
+      // The same columns: the row holds the mapped source row the last copy
+      // put there.
+      const auto& before = gathered_rows_[static_cast<size_t>(was.Rows[static_cast<size_t>(ty - was.Area.Top)])];
+      changed = DifferingSpan(before.data(), from, r.Width());
+    } else if (known && ty >= was.Area.Top && ty < was.Area.Bottom && inside_left < inside_right) {
       // Columns [inside_left, inside_right) hold the last copy; those left
       // and right of them are compared with the screen.
       const auto add = [&changed](RowSpan part, int offset) {
@@ -209,7 +216,13 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   }
   target_.DamageDevice(run);
   // Only a copy that lines up with the source can stand for it next time.
-  last_copy_ = p.Shift ? LastCopy{content, p.Dx, p.Dy, r, target_.Writes()} : LastCopy{};
+  last_copy_ = {content, p.Dx, p.Dy, r, target_.Writes()};
+  if (!p.Shift) {
+    last_copy_.Source = gather_key_.Source != 0 ? content : 0;
+    last_copy_.Mapped = true;
+    last_copy_.Key = gather_key_;
+    last_copy_.Rows = rows_;
+  }
 }
 
 bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {

@@ -87,12 +87,6 @@ class TCanvas {
   // written since, its area holds the source's pixels at (Dx, Dy), so the
   // next copy of the same source can find what it changes in the source
   // alone, without reading the screen.
-  struct LastCopy {
-    uint64_t Source = 0;  // the source's content id
-    int Dx = 0, Dy = 0;
-    TRect Area;
-    uint64_t Writes = 0;  // the surface's, after the copy
-  } last_copy_;
   // The map of the last placement that was not a shift, and the source's
   // rows mapped across by it, each made when first asked for and kept while
   // the key stays the same.
@@ -101,6 +95,18 @@ class TCanvas {
     int X = 0, Left = 0, Right = 0, SourceWidth = 0, SourceHeight = 0;
     bool operator==(const GatherKey&) const = default;
   };
+  // A copy that was mapped by logical pixels leaves on each of its rows
+  // one of the source's mapped rows: while the columns stay the same, the
+  // next copy compares with that row instead of the screen.
+  struct LastCopy {
+    uint64_t Source = 0;  // the source's content id
+    int Dx = 0, Dy = 0;
+    TRect Area;
+    uint64_t Writes = 0;  // the surface's, after the copy
+    bool Mapped = false;  // by logical pixels, with this key and these rows
+    GatherKey Key;
+    std::vector<int> Rows;
+  } last_copy_;
   mutable GatherKey gather_key_;
   mutable std::vector<int> columns_, rows_;
   mutable std::vector<std::vector<uint32_t>> gathered_rows_;

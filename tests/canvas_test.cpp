@@ -140,6 +140,16 @@ TEST(CanvasTest, ACopyOntoAWindowSurfaceShowsOnlyThePixelsThatChange) {
 // as known; anything else written in between, to the surface or to the
 // source, must end that. Each script runs on a surface that tracks damage
 // and on a plain bitmap, which must agree after every step.
+// The bitmap at `scale`, each logical pixel filled with its colour.
+TBitmap AtScale(const TBitmap& b, double scale) {
+  if (scale == 1) return b;
+  TBitmap scaled;
+  scaled.SetScale(scale);
+  scaled.SetSize(b.Width(), b.Height());
+  scaled.Canvas().StretchDraw({0, 0, b.Width(), b.Height()}, b);
+  return scaled;
+}
+
 TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
   struct Step {
     enum { Copy, CopyOther, Fill, ChangeSource, Skipped } what;
@@ -160,12 +170,16 @@ TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
       {"a skipped copy between two", {{Step::Copy, 4, 4}, {Step::Skipped, 6, 4}, {Step::Copy, 8, 4}}},
   };
   const std::string stripes = "#+..#.+#..+##...#+#.";
+  // At a scale that is not whole most copies are mapped by logical pixels,
+  // and a copy compares with the rows the last one left.
+  for (const double scale : {1.0, 1.5, 2.8125}) {
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
     const std::string reversed(stripes.rbegin(), stripes.rend()), black(40, '.');
-    TBitmap panel = Painted({stripes + stripes, black, stripes + reversed, reversed + stripes, black, stripes + stripes});
-    const TBitmap other = Painted({"++++", "+..+", "++++"});
-    TBitmap surface = Blank(48, 30), plain = Blank(48, 30);
+    TBitmap panel = AtScale(
+        Painted({stripes + stripes, black, stripes + reversed, reversed + stripes, black, stripes + stripes}), scale);
+    const TBitmap other = AtScale(Painted({"++++", "+..+", "++++"}), scale);
+    TBitmap surface = AtScale(Blank(48, 30), scale), plain = AtScale(Blank(48, 30), scale);
     DamageList damage;
     surface.TrackDamage(&damage);
     for (size_t i = 0; i < c.steps.size(); ++i) {
@@ -191,6 +205,7 @@ TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
       if (step.what == Step::ChangeSource) panel.SetPixel(1, 0, kRed);
       ASSERT_EQ(PixelsOf(surface), PixelsOf(plain)) << "after step " << i + 1;
     }
+  }
   }
 }
 
