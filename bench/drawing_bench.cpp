@@ -64,7 +64,8 @@ void BM_FirstPassTick(benchmark::State& state) {
     if (ticks++ > 400) allocated_in_ticks += allocations.load(std::memory_order_relaxed) - before;
   }
   state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
-  state.counters["allocs/tick"] = ticks > 400 ? static_cast<double>(allocated_in_ticks) / (ticks - 400) : 0;
+  state.counters["allocs/tick"] =
+      ticks > 400 ? static_cast<double>(allocated_in_ticks) / static_cast<double>(ticks - 400) : 0;
 }
 BENCHMARK(BM_FirstPassTick);
 
@@ -97,7 +98,8 @@ void BM_SaverMinute(benchmark::State& state) {
     Saver s;
     s.Tick(2000);
   }
-  state.counters["ticks/s"] = benchmark::Counter(2000.0 * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["ticks/s"] =
+      benchmark::Counter(2000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SaverMinute)->Unit(benchmark::kMillisecond);
 

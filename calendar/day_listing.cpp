@@ -48,8 +48,9 @@ class Utf8Cache {
   std::vector<Entry> entries_;
 };
 
+// Text into a line being built; the line is ended where it is written out.
 char* Put(char* out, const std::string& text) {
-  std::memcpy(out, text.data(), text.size());
+  std::memcpy(out, text.data(), text.size());  // NOLINT(bugprone-not-null-terminated-result)
   return out + text.size();
 }
 

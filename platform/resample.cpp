@@ -49,9 +49,9 @@ void ResampleToScale(const TBitmap& source, double scale, TBitmap& target) {
         float r = 0, g = 0, b = 0;
         for (const Tap& tap : across[x]) {
           const TColor c = row[tap.Source];
-          r += tap.Weight * RedOf(c);
-          g += tap.Weight * GreenOf(c);
-          b += tap.Weight * BlueOf(c);
+          r += tap.Weight * static_cast<float>(RedOf(c));
+          g += tap.Weight * static_cast<float>(GreenOf(c));
+          b += tap.Weight * static_cast<float>(BlueOf(c));
         }
         out[3 * x] = r, out[3 * x + 1] = g, out[3 * x + 2] = b;
       }
@@ -62,7 +62,7 @@ void ResampleToScale(const TBitmap& source, double scale, TBitmap& target) {
         float c[3] = {0, 0, 0};
         for (const Tap& tap : down[y])
           for (int k = 0; k < 3; ++k) c[k] += tap.Weight * rows[(static_cast<size_t>(tap.Source) * tw + x) * 3 + k];
-        const auto channel = [](float v) { return std::clamp(static_cast<int>(v + 0.5f), 0, 255); };
+        const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); };
         row[x] = MakeColor(channel(c[0]), channel(c[1]), channel(c[2]));
       }
     }

@@ -74,7 +74,7 @@ uint8_t UnicodeToCp1250(char32_t code_point) {
   for (int i = 0; i < 128; ++i)
     if (kHighHalf[i] == code_point) return static_cast<uint8_t>(0x80 + i);
   // The undefined bytes round-trip through their C1 controls.
-  for (uint8_t undefined : {0x81, 0x83, 0x88, 0x90, 0x98})
+  for (const uint8_t undefined : {uint8_t{0x81}, uint8_t{0x83}, uint8_t{0x88}, uint8_t{0x90}, uint8_t{0x98}})
     if (code_point == undefined) return undefined;
   return 0;
 }

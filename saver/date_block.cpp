@@ -45,7 +45,7 @@ void ShowDateBlock(TForm1& f, const TImage& datePicture, const TImage& erasePict
   const auto zoom_line = [&](int line, const ShortString& text) {
     const TPoint place = LinePlace(f, datePicture, line);
     DrawTextPanel(f.Panel, text);
-    EndOfSubStep(f, ZoomIn(StageOf(f), f, place.X, place.Y));
+    EndOfSubStep(f, ZoomIn(StageOf(f), f, Wrap16(place.X), Wrap16(place.Y)));
   };
 
   switch (f.LineNo) {
@@ -80,7 +80,7 @@ Int QuietTicksOfDateBlock(TForm1& f, const TImage& datePicture, Int limit) {
   // season of Holy Saturday) zooms a black panel over black.
   if (f.LineNo < 0 || f.LineNo > 3 || f.Busy == 0) return 0;
   const TPoint place = LinePlace(f, datePicture, f.LineNo);
-  return UnchangedFramesOfZoomIn(StageOf(f), f, place.X, place.Y, limit);
+  return UnchangedFramesOfZoomIn(StageOf(f), f, Wrap16(place.X), Wrap16(place.Y), limit);
 }
 
 }  // namespace kvelo

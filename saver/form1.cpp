@@ -78,10 +78,7 @@ void TForm1::FormMouseMove(TShiftState, int x, int y) {
   // Each event is compared with the one before it, on each axis alone; the
   // first event only records where the mouse is.
   if (!FirstMouseMove && InputEndsSaver) {
-    if (std::abs(LastMouseX - X) > 4)
-      Close();
-    else if (std::abs(LastMouseY - Y) > 4)
-      Close();
+    if (std::abs(LastMouseX - X) > 4 || std::abs(LastMouseY - Y) > 4) Close();
   }
   LastMouseX = X;
   LastMouseY = Y;

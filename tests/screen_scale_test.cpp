@@ -113,12 +113,12 @@ TEST(ScreenScaleTest, AScaledScreenIsTheOneTimesSaverSharper) {
         long rest_pixels = 0;
         Compare(big.host.Screen(), hd.host.Screen(), InkedArea(hd.host.Screen()), s, rest_sum, rest_pixels);
         ASSERT_GT(rest_pixels, 20000);
-        EXPECT_LE(rest_sum / (3.0 * rest_pixels), 8.0) << "tick " << tick << ": the frame at rest";
+        EXPECT_LE(rest_sum / (3.0 * static_cast<double>(rest_pixels)), 8.0) << "tick " << tick << ": the frame at rest";
         ++rests;
       }
       if (pixels == 0) continue;
       compared += pixels;
-      const double mean = sum / (3.0 * pixels);
+      const double mean = sum / (3.0 * static_cast<double>(pixels));
       if (mean > worst) worst = mean;
       // A zoom's first frames sample a few pixels of the panel, which at
       // another resolution are other pixels; at a scale that is not whole
@@ -130,11 +130,11 @@ TEST(ScreenScaleTest, AScaledScreenIsTheOneTimesSaverSharper) {
     }
     EXPECT_GT(compared, 500000) << "the cycles drew";
     std::printf("reduced scale %.4f against 1x: %.3f over %ld changed pixels, worst tick %.2f\n", s,
-                total / (3.0 * compared), compared, worst);
+                total / (3.0 * static_cast<double>(compared)), compared, worst);
     EXPECT_EQ(rests, 2);
     // Where the scale is not whole, the blocks under logical pixels are one
     // or two device pixels wide, and averaging them aliases by itself.
-    EXPECT_LE(total / (3.0 * compared), IsWholeScale(s) ? 2.0 : 4.0) << "over every pixel that changed";
+    EXPECT_LE(total / (3.0 * static_cast<double>(compared)), IsWholeScale(s) ? 2.0 : 4.0) << "over every pixel that changed";
   }
 }
 
@@ -169,8 +169,8 @@ TEST(ScreenScaleTest, TextIsRasterisedAtTheScaleNotEnlarged) {
         mixed += differ;
       }
     ASSERT_GT(inked, 2000) << "the verse is on the screen";
-    std::printf("scale %.4f: %.3f of the inked blocks mixed\n", c.scale, static_cast<double>(mixed) / inked);
-    EXPECT_GT(static_cast<double>(mixed) / inked, c.mixed);
+    std::printf("scale %.4f: %.3f of the inked blocks mixed\n", c.scale, static_cast<double>(mixed) / static_cast<double>(inked));
+    EXPECT_GT(static_cast<double>(mixed) / static_cast<double>(inked), c.mixed);
   }
 }
 

@@ -36,7 +36,8 @@ TEST(ShortStringTest, EveryByteRoundTrips) {
 
 TEST(ShortStringTest, UndefinedBytesAndForeignCharacters) {
   // The five holes of the code page read as the C1 controls of their value.
-  for (uint8_t b : {0x81, 0x83, 0x88, 0x90, 0x98}) EXPECT_EQ(Cp1250ToUnicode(b), static_cast<char32_t>(b));
+  for (const uint8_t b : {uint8_t{0x81}, uint8_t{0x83}, uint8_t{0x88}, uint8_t{0x90}, uint8_t{0x98}})
+    EXPECT_EQ(Cp1250ToUnicode(b), static_cast<char32_t>(b));
   EXPECT_EQ(Utf8ToCp1250("日本"), "??");
   EXPECT_EQ(Utf8ToCp1250("a\xff" "b"), "a?b");         // invalid UTF-8
   EXPECT_EQ(Utf8ToCp1250("\xc5"), "?");                 // cut sequence

@@ -146,8 +146,8 @@ TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SimulatedDayTest, ::testing::Values(TSize{800, 600}, TSize{1366, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         [](const ::testing::TestParamInfo<TSize>& size) {
+                           return std::to_string(size.param.Width) + "x" + std::to_string(size.param.Height);
                          });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -567,9 +568,9 @@ TSize SdlHost::ScreenSize() {
 int SdlHost::ScreenPixelsPerInch() {
   // The desktop's own setting first (Xft.dpi, GDK_SCALE), as the saver's
   // scale takes it; else what the display reports.
-  if (system_factor_ > 0) return static_cast<int>(96 * system_factor_ + 0.5);
+  if (system_factor_ > 0) return static_cast<int>(std::lround(96 * system_factor_));
   float dpi = 0;
-  if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0) return static_cast<int>(dpi + 0.5f);
+  if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0 && dpi > 0) return static_cast<int>(std::lround(dpi));
   return 96;
 }
 

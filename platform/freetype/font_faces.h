@@ -9,7 +9,7 @@
 
 #include "platform/font_engine.h"
 
-struct _FcConfig;
+struct _FcConfig;  // NOLINT(bugprone-reserved-identifier): fontconfig's own name for FcConfig
 
 namespace kvelo {
 

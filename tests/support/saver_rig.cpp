@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/device_pixels.h"
+
 namespace kvelo::testing {
 
 void BlockFont::DrawGlyphs(const TFont& font, std::string_view text, TBitmap& target, int x, int y, TColor) {
@@ -36,9 +38,7 @@ size_t ScreenHash(const TBitmap& screen) {
 }
 
 TRect DeviceArea(const TBitmap& bitmap, TRect area) {
-  const int s = bitmap.Scale();
-  return TRect{area.Left * s, area.Top * s, area.Right * s, area.Bottom * s}.Intersect(
-      {0, 0, bitmap.DeviceWidth(), bitmap.DeviceHeight()});
+  return ToDevice(area, bitmap.Scale()).Intersect({0, 0, bitmap.DeviceWidth(), bitmap.DeviceHeight()});
 }
 
 }  // namespace kvelo::testing

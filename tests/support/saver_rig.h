@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,19 @@ struct SaverRig : HeadlessSaver {
 
 // One tick of a transition or the verse as the timeline runs it: on the
 // saver window's stage, lowering Step while it holds the step.
+// Tests write the transitions' 16-bit coordinates as plain numbers.
+template <class T>
+decltype(auto) AsSaverValue(T&& value) {
+  if constexpr (std::is_same_v<std::decay_t<T>, int>) {
+    return Wrap16(value);
+  } else {
+    return std::forward<T>(value);
+  }
+}
+
 template <class Action, class... Arguments>
 void OnSaver(Action action, TForm1& f, Arguments&&... arguments) {
-  HoldStep(f, action(StageOf(f), f, std::forward<Arguments>(arguments)...));
+  HoldStep(f, action(StageOf(f), f, AsSaverValue(std::forward<Arguments>(arguments))...));
 }
 
 // Number of device pixels of the bitmap inside the logical `area` that are
