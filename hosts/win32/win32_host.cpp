@@ -48,6 +48,10 @@ TShiftState MouseShift(WPARAM flags) {
   return s;
 }
 
+TMouseButton ExtraButtonOf(WPARAM wparam) {
+  return GET_XBUTTON_WPARAM(wparam) == XBUTTON2 ? TMouseButton::mbExtra2 : TMouseButton::mbExtra1;
+}
+
 struct WindowStyle {
   DWORD Style = WS_POPUP;
   DWORD ExStyle = 0;
@@ -341,6 +345,23 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
       form.FormMouseDown(button, MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
       return 0;
     }
+    case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK:
+      // The side buttons (back, forward); Windows wants TRUE for them.
+      if (!Routed(w)) break;
+      if (!w.saver) SetCapture(w.hwnd);
+      form.FormMouseDown(ExtraButtonOf(wparam), MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return TRUE;
+    case WM_XBUTTONUP:
+      if (GetCapture() == w.hwnd) ReleaseCapture();
+      if (!Routed(w)) break;
+      form.FormMouseUp(ExtraButtonOf(wparam), MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      return TRUE;
+    case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
+      // Positive: away from the user, or to the right.
+      if (!Routed(w)) break;
+      form.FormMouseWheel(message == WM_MOUSEWHEEL ? TWheelAxis::Vertical : TWheelAxis::Horizontal,
+                          GET_WHEEL_DELTA_WPARAM(wparam), MouseShift(GET_KEYSTATE_WPARAM(wparam)));
+      return 0;
     case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
       if (GetCapture() == w.hwnd) ReleaseCapture();
       if (!Routed(w)) break;
