@@ -144,15 +144,32 @@ HWND Win32Host::CreateFor(Window& w) {
     width = r.right - r.left;
     height = r.bottom - r.top;
   }
+  // A message box over the settings dialog is the dialog's; the dialog is
+  // the window's that asked for it ("/c:NNNN"), if any.
+  HWND owner = dialog_owner_;
+  if (Window* over = modal_ ? Find(*modal_) : nullptr; over && over->hwnd) owner = over->hwnd;
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
   if (form.Position == TPosition::poScreenCenter) {
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    x = work.left + (work.right - work.left - width) / 2;
-    y = work.top + (work.bottom - work.top - height) / 2;
+    RECT around = work;
+    if (owner && owner == dialog_owner_) {
+      // In the middle of the asking window, inside the work area of its monitor.
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) work = monitor.rcWork;
+      GetWindowRect(owner, &around);
+    }
+    x = around.left + (around.right - around.left - width) / 2;
+    y = around.top + (around.bottom - around.top - height) / 2;
+    x = std::max(std::min(x, static_cast<int>(work.right) - width), static_cast<int>(work.left));
+    y = std::max(std::min(y, static_cast<int>(work.bottom) - height), static_cast<int>(work.top));
   }
-  return CreateWindowExW(style.ExStyle, kWindowClass, caption.c_str(), style.Style, x, y, width, height, nullptr,
-                         nullptr, instance_, &w);
+  // An owned window has no button of its own on the taskbar.
+  DWORD ex_style = style.ExStyle;
+  if (owner) ex_style &= ~static_cast<DWORD>(WS_EX_APPWINDOW);
+  return CreateWindowExW(ex_style, kWindowClass, caption.c_str(), style.Style, x, y, width, height, owner, nullptr,
+                         instance_, &w);
 }
 
 bool Win32Host::AttachSurface(Window& w, int width, int height) {
@@ -475,7 +492,13 @@ void Win32Host::RunModalLoop(TApplication& application, TForm& form) {
   application_ = &application;
   TForm* outer = modal_;
   modal_ = &form;
+  // As Windows' own modal dialogs do, the owner that asked for the dialog
+  // takes no input while it is open; it is enabled again before the dialog
+  // goes, so that the activation returns to it.
+  HWND disabled = !outer && dialog_owner_ && IsWindowEnabled(dialog_owner_) ? dialog_owner_ : nullptr;
+  if (disabled) EnableWindow(disabled, FALSE);
   while (!application.Terminated() && form.ModalResult == 0) Pump(application);
+  if (disabled) EnableWindow(disabled, TRUE);
   modal_ = outer;
 }
 

@@ -2,7 +2,7 @@
 // 30 ms timer (asleep through quiet ticks), input, and the framebuffer (a DIB section) shown with GDI
 // only where it changed.
 //   Supports: the full-screen saver over every monitor (the virtual screen),
-//   the settings dialog, the Control Panel's preview ("/p NNNN"): the whole
+//   the settings dialog (owned by the window that asked for it), the Control Panel's preview ("/p NNNN"): the whole
 //   screen's picture, shrunk into a child of the window Windows gives.
 //   Lacks: following a change of the screen layout while the saver runs.
 //   Quirk: under wine the preview is drawn on the preview window itself.
@@ -28,6 +28,10 @@ class Win32Host final : public WindowSystem {
   // `preview_parent`: the window to draw the saver into, or null.
   Win32Host(HINSTANCE instance, HWND preview_parent);
   ~Win32Host() override;
+
+  // The window that the settings dialog belongs to ("/c:NNNN"): the dialog
+  // is centred over it and stays above it, which takes no input meanwhile.
+  void SetDialogOwner(HWND owner) { dialog_owner_ = owner; }
 
   void ShowForm(TForm& form) override;
   void HideForm(TForm& form) override;
@@ -78,6 +82,7 @@ class Win32Host final : public WindowSystem {
 
   HINSTANCE instance_;
   HWND preview_parent_;
+  HWND dialog_owner_ = nullptr;
   ATOM window_class_ = 0;
   TApplication* application_ = nullptr;
   TForm* modal_ = nullptr;
