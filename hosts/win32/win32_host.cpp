@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hosts/win32/monitors.h"
 #include "platform/shrink.h"
 #include "platform/win32/wide_text.h"
 
@@ -111,7 +112,7 @@ Win32Host::~Win32Host() {
 
 Win32Host::Window* Win32Host::Find(TForm& form) {
   for (auto& w : windows_)
-    if (w->form == &form) return w.get();
+    if (w->form == &form && !w->cover) return w.get();
   return nullptr;
 }
 
@@ -130,11 +131,11 @@ HWND Win32Host::CreateFor(Window& w) {
                            client.right, client.bottom, preview_parent_, nullptr, instance_, &w);
   }
   if (w.saver) {
-    // Every monitor: the virtual screen, whose origin may be negative.
-    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, caption.c_str(), WS_POPUP,
-                           GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                           GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,
-                           nullptr, instance_, &w);
+    // The primary monitor; ShowForm covers the others.
+    const RECT primary = DesktopMonitors().front();
+    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, caption.c_str(), WS_POPUP, primary.left,
+                           primary.top, primary.right - primary.left, primary.bottom - primary.top, nullptr, nullptr,
+                           instance_, &w);
   }
   const WindowStyle style = StyleOf(form);
   int width = form.Width, height = form.Height;  // the outer size
@@ -243,8 +244,9 @@ void Win32Host::ReleaseSurface(Window& w) {
 }
 
 void Win32Host::ShowForm(TForm& form) {
-  if (Window* existing = Find(form)) {
-    if (existing->hwnd) ShowWindow(existing->hwnd, SW_SHOW);
+  if (Find(form)) {
+    for (auto& w : windows_)
+      if (w->form == &form && w->hwnd) ShowWindow(w->hwnd, w->cover ? SW_SHOWNOACTIVATE : SW_SHOW);
     return;
   }
   // A minimized form has no surface to show: in settings mode the saver
@@ -271,6 +273,7 @@ void Win32Host::ShowForm(TForm& form) {
     form.Application.Terminate();
     return;
   }
+  if (w.saver) CoverOtherMonitors(form, DesktopMonitors());
   if (w.preview) {
     InvalidateRect(hwnd, nullptr, FALSE);
   } else {
@@ -283,10 +286,12 @@ void Win32Host::ShowForm(TForm& form) {
 }
 
 void Win32Host::HideForm(TForm& form) {
-  if (Window* w = Find(form); w && w->hwnd) ShowWindow(w->hwnd, SW_HIDE);
+  for (auto& w : windows_)
+    if (w->form == &form && w->hwnd) ShowWindow(w->hwnd, SW_HIDE);
 }
 
 void Win32Host::DestroyForm(TForm& form) {
+  RemoveCovers(form);
   for (auto it = windows_.begin(); it != windows_.end(); ++it) {
     Window& w = **it;
     if (w.form != &form) continue;
@@ -319,6 +324,7 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(w.hwnd, &ps);
+      if (w.cover) FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
       if (w.memory) {
         // The whole preview, since under wine what it covers is not ours.
         HDC target = !w.canvas || w.canvas == w.hwnd ? dc : GetDCEx(w.canvas, nullptr, DCX_CACHE);
@@ -359,20 +365,25 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
                                   : message == WM_MBUTTONDOWN || message == WM_MBUTTONDBLCLK ? TMouseButton::mbMiddle
                                                                                             : TMouseButton::mbLeft;
       if (!w.saver) SetCapture(w.hwnd);
-      form.FormMouseDown(button, MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseDown(button, MouseShift(wparam), at.X, at.Y);
       return 0;
     }
-    case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK:
+    case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK: {
       // The side buttons (back, forward); Windows wants TRUE for them.
       if (!Routed(w)) break;
       if (!w.saver) SetCapture(w.hwnd);
-      form.FormMouseDown(ExtraButtonOf(wparam), MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseDown(ExtraButtonOf(wparam), MouseShift(wparam), at.X, at.Y);
       return TRUE;
-    case WM_XBUTTONUP:
+    }
+    case WM_XBUTTONUP: {
       if (GetCapture() == w.hwnd) ReleaseCapture();
       if (!Routed(w)) break;
-      form.FormMouseUp(ExtraButtonOf(wparam), MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseUp(ExtraButtonOf(wparam), MouseShift(wparam), at.X, at.Y);
       return TRUE;
+    }
     case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
       // Positive: away from the user, or to the right.
       if (!Routed(w)) break;
@@ -384,12 +395,27 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
       if (!Routed(w)) break;
       const TMouseButton button = message == WM_RBUTTONUP ? TMouseButton::mbRight
                                   : message == WM_MBUTTONUP ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
-      form.FormMouseUp(button, MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseUp(button, MouseShift(wparam), at.X, at.Y);
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (Routed(w)) form.FormMouseMove(MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      if (Routed(w)) {
+        const TPoint at = MousePosition(w, lparam);
+        form.FormMouseMove(MouseShift(wparam), at.X, at.Y);
+      }
       return 0;
+    case WM_DISPLAYCHANGE:
+      // A monitor added, removed, moved or of another size.
+      if (w.saver && !w.cover && !w.destroying) FollowDisplayChange(w);
+      break;
+    case WM_DPICHANGED:
+      // The primary monitor's scale changed, or another became the primary.
+      if (w.saver && !w.cover && !w.destroying) {
+        FollowDisplayChange(w);
+        return 0;
+      }
+      break;
     case WM_ACTIVATEAPP:
       // Like every Windows saver, it ends when another program takes over;
       // but only once it has been the active one, since a start without the
@@ -446,7 +472,7 @@ void Win32Host::Present(TForm& form) {
 
 void Win32Host::PresentAll() {
   for (auto& w : windows_)
-    if (w->form && w->form->Damage.Count() > 0) Present(*w->form);
+    if (w->form && !w->cover && w->form->Damage.Count() > 0) Present(*w->form);
 }
 
 void Win32Host::Pump(TApplication& application) {
