@@ -406,12 +406,13 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
       }
       return 0;
     case WM_DISPLAYCHANGE:
-      // A monitor added, removed, moved or of another size.
-      if (w.saver && !w.cover && !w.destroying) FollowDisplayChange(w);
+      // A monitor added, removed, moved or of another size; a saver that is
+      // ending (hidden) stays as it is.
+      if (w.saver && !w.cover && !w.destroying && form.Visible()) FollowDisplayChange(w);
       break;
     case WM_DPICHANGED:
       // The primary monitor's scale changed, or another became the primary.
-      if (w.saver && !w.cover && !w.destroying) {
+      if (w.saver && !w.cover && !w.destroying && form.Visible()) {
         FollowDisplayChange(w);
         return 0;
       }
