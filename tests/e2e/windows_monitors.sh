@@ -46,12 +46,8 @@ ends_within() {
   done
   return 1
 }
-# lit_box FILE: "W H X Y" of what is not black, or "0 0 0 0".
-lit_box() {
-  local box
-  box=$(convert "$1" -fuzz 3% -trim -format '%w %h %X %Y' info: | tr -d '+')
-  [ "$(non_black_pixels "$1")" -gt 0 ] && echo "$box" || echo "0 0 0 0"
-}
+# lit_box FILE: bbox of what is not black, or "0 0 0 0" when nothing is.
+lit_box() { if [ "$(non_black_pixels "$1")" -gt 0 ]; then bbox "$1"; else echo "0 0 0 0"; fi; }
 
 # --- Two monitors side by side ---------------------------------------------
 start_xvfb 3840x1200
