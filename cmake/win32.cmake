@@ -58,3 +58,8 @@ set_target_properties(kvelo_regular_file_probe PROPERTIES OUTPUT_NAME regular_fi
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_libraries(kvelo_regular_file_probe PRIVATE kvelo_core)
 target_link_options(kvelo_regular_file_probe PRIVATE -static -static-libgcc -static-libstdc++)
+# A change of the screen's resolution, for tests/e2e/windows_monitors.sh.
+add_executable(kvelo_display_mode ${CMAKE_SOURCE_DIR}/tests/wine/display_mode.cpp)
+set_target_properties(kvelo_display_mode PROPERTIES OUTPUT_NAME display_mode
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(kvelo_display_mode PRIVATE -static -static-libgcc -static-libstdc++)

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/buttons.h"
 #include "platform/dialog_look.h"
 #include "platform/window_frame.h"
 
@@ -61,6 +62,7 @@ TDialogForm::TDialogForm(TApplication& application) : TForm(application) {
   Font.Name = "System";
   Font.Color = clWindowText;
   SetFontHeight(13);
+  PixelsPerInch = application.Host.ScreenPixelsPerInch();
 }
 
 TDialogForm::~TDialogForm() {
@@ -118,6 +120,12 @@ void TDialogForm::SelectNext(bool forward) {
   active_ = list[static_cast<size_t>((i % n + n) % n)];
 }
 
+TButton* TDialogForm::DefaultButton() const {
+  for (TControl* c : TabList())
+    if (auto* button = dynamic_cast<TButton*>(c); button && button->Default && button->IsPushButton()) return button;
+  return nullptr;
+}
+
 TControl* TDialogForm::ControlAt(int x, int y) const { return HitIn(roots_, x, y); }
 
 void TDialogForm::Forget(TControl& control) {
@@ -145,8 +153,13 @@ void TDialogForm::FormKeyDown(uint16_t key, TShiftState shift) {
     SelectNext((shift & ssShift) == 0);
   } else if (key == VK_ESCAPE) {
     Close();  // as the close box: the dialog ends without its OK
-  } else if (active_ && active_->Usable()) {
-    active_->KeyDown(key, shift);
+  } else {
+    const bool used = active_ && active_->Usable() && active_->KeyDown(key, shift);
+    // Enter that the focused control leaves (a check box's) presses the
+    // default button, as in every dialog of the window system.
+    if (!used && key == VK_RETURN) {
+      if (TButton* button = DefaultButton()) button->Click();
+    }
   }
   Repaint();
 }

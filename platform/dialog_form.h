@@ -11,12 +11,17 @@
 
 namespace kvelo {
 
+class TButton;
+
 class TDialogForm : public TForm {
  public:
   explicit TDialogForm(TApplication& application);
   ~TDialogForm() override;
 
   TFont Font;  // the controls' font
+  // The screen's, from the host: the window system's own marks (the check
+  // box's square) grow with it, whatever the layout was designed at.
+  int PixelsPerInch = 96;
   // The font's height in pixels; Font.Size follows it.
   int FontHeight() const { return font_height_; }
   void SetFontHeight(int pixels);
@@ -40,6 +45,8 @@ class TDialogForm : public TForm {
   std::vector<TControl*> TabList() const;
   // Moves the focus to the next (or previous) control of the tab list.
   void SelectNext(bool forward);
+  // The usable push button marked Default, if there is one.
+  TButton* DefaultButton() const;
   // The innermost visible, enabled control at a client point; null over the
   // form's own surface. A disabled control lets presses through to what is
   // under it.

@@ -17,7 +17,8 @@ enum class TBorderStyle { bsNone, bsSingle, bsDialog };
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TPosition { poDesigned, poScreenCenter };
 enum class TCursor { crDefault, crNone };
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TMouseButton { mbLeft, mbRight, mbMiddle, mbExtra1, mbExtra2 };  // the extra ones: back, forward
+enum class TWheelAxis { Vertical, Horizontal };
 
 enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
 using TShiftState = unsigned;
@@ -69,6 +70,9 @@ class TForm {
   virtual void FormMouseDown(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   virtual void FormMouseUp(TMouseButton /*button*/, TShiftState /*shift*/, int /*x*/, int /*y*/) {}
   virtual void FormMouseMove(TShiftState /*shift*/, int /*x*/, int /*y*/) {}
+  // A turn of a wheel; `delta` is positive away from the user (up) or to
+  // the right, in the window system's own steps.
+  virtual void FormMouseWheel(TWheelAxis /*axis*/, int /*delta*/, TShiftState /*shift*/) {}
   // The client area got a new size (or scale); Surface is already the new one.
   virtual void FormResize() {}
   // Drawing of the whole client area, for forms that draw themselves

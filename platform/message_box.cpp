@@ -36,6 +36,7 @@ TMessageForm::TMessageForm(TApplication& application, std::string_view caption, 
   Position = TPosition::poScreenCenter;
   OkButton.SetParent(*this);
   OkButton.Caption = "OK";
+  OkButton.Default = true;
   OkButton.OnClick = [this] { ModalResult = 1; };
 
   const int ppi = application.Host.ScreenPixelsPerInch();

@@ -1,5 +1,5 @@
 // The saver window's creation, its input handlers and the cursor jiggle.
-// Any key, any button, or a mouse movement of more than 4 pixels on one axis
+// Any key, any button (the wheel too), or a mouse movement of more than 4 pixels on one axis
 // between two mouse events closes it, and closing it ends the program.
 #include "saver/form1.h"
 
@@ -70,6 +70,11 @@ void TForm1::FormKeyPress(char) {
 }
 
 void TForm1::FormMouseDown(TMouseButton, TShiftState, int, int) {
+  if (InputEndsSaver) Close();
+}
+
+// A wheel is a button of the mouse as well: a turn of it is a touch.
+void TForm1::FormMouseWheel(TWheelAxis, int, TShiftState) {
   if (InputEndsSaver) Close();
 }
 

@@ -31,6 +31,7 @@ class TForm1 : public TForm, public SaverState {
   void FormKeyPress(char key) override;
   void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void FormMouseMove(TShiftState shift, int x, int y) override;
+  void FormMouseWheel(TWheelAxis axis, int delta, TShiftState shift) override;
   void FormResize() override;
   void Timer1Timer();
 

@@ -50,6 +50,7 @@ TForm2::TForm2(TApplication& application, TForm1& form1) : TDialogForm(applicati
   Button1.SetParent(*this, &Panel1);
   Button1.SetBounds(210, 40, 81, 31);
   Button1.Caption = "OK";
+  Button1.Default = true;
   Button1.TabOrder = 0;
   Button1.OnClick = [this] { Button1Click(); };
   CheckBox1.SetParent(*this, &Panel1);

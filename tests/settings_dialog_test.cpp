@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/dialog_look.h"
 #include "platform/message_box.h"
 #include "support/saver_rig.h"
 #include "verses/verse_file.h"
@@ -473,6 +474,44 @@ TEST(SettingsDialogTest, LayoutIsScaledFromItsDesignAt120PixelsPerInch) {
   }
 }
 
+// The check box's square is the window system's: 13 pixels at 96 pixels
+// per inch, its frame 1, and as much larger as the screen is denser, with
+// its caption 5 (scaled) beside it. Walked along the row through its middle.
+TEST(SettingsDialogTest, TheCheckBoxSquareGrowsWithTheScreen) {
+  struct Case {
+    int ppi;
+    int square, frame, gap;
+  } cases[] = {{96, 13, 1, 5}, {120, 16, 1, 6}, {144, 20, 2, 8}, {192, 26, 2, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ppi);
+    BlockFont font;
+    ScopedFontEngine use_font(font);
+    HeadlessHost host(1600, 1200);
+    host.PixelsPerInch = c.ppi;
+    FixedClock clock({15, 7, 2001});
+    RunTime run_time{{}, "/nonexistent/", &clock, 1};
+    TApplication app(host, run_time);
+    TForm2& f = *CreateKveloForms(app, SaverHosting::Standalone).Form2;
+    f.Show();
+    const TBitmap& s = f.Surface;
+    ASSERT_GT(s.Width(), 0);
+    const TPoint origin = f.CheckBox1.ClientOrigin();
+    const int y = origin.Y + f.CheckBox1.Height / 2;
+    // Runs of one colour from the box's left edge: frame, inside, frame, gap.
+    std::vector<std::pair<TColor, int>> runs;
+    for (int x = origin.X; x < origin.X + f.CheckBox1.Width && runs.size() < 5; ++x) {
+      if (runs.empty() || runs.back().first != s.Pixel(x, y)) runs.push_back({s.Pixel(x, y), 0});
+      ++runs.back().second;
+    }
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0], std::make_pair(clWindowFrame, c.frame));
+    EXPECT_EQ(runs[1], std::make_pair(clWindow, c.square - 2 * c.frame));
+    EXPECT_EQ(runs[2], std::make_pair(clWindowFrame, c.frame));
+    EXPECT_EQ(runs[3], std::make_pair(clBtnFace, c.gap));
+    EXPECT_EQ(runs[4].first, clWindowText);  // the caption begins
+  }
+}
+
 TEST(SettingsDialogTest, KeyboardMovesTheFocusButton1FirstAndActsOnTheFocusedControl) {
   ProgramDirectory dir;  // no files: OK with the box unticked just closes
   Dialog dialog(dir);
@@ -485,9 +524,6 @@ TEST(SettingsDialogTest, KeyboardMovesTheFocusButton1FirstAndActsOnTheFocusedCon
     EXPECT_TRUE(f.CheckBox1.Checked);
     f.FormKeyDown(VK_SPACE, 0);
     EXPECT_FALSE(f.CheckBox1.Checked);
-    f.FormKeyDown(VK_RETURN, 0);  // not a check box's key
-    EXPECT_FALSE(f.CheckBox1.Checked);
-    EXPECT_EQ(f.ModalResult, 0);
     f.FormKeyDown(VK_TAB, 0);
     EXPECT_EQ(f.ActiveControl(), &f.Button1);
     f.FormKeyDown(VK_TAB, ssShift);
@@ -499,6 +535,38 @@ TEST(SettingsDialogTest, KeyboardMovesTheFocusButton1FirstAndActsOnTheFocusedCon
   for (uint16_t key : {VK_SPACE, VK_RETURN}) {
     Dialog again(dir);
     EXPECT_TRUE(again.Run([key](TForm2& f) { f.FormKeyDown(key, 0); })) << key;
+  }
+}
+
+// Enter presses OK wherever the focus is (on the check box too), and the
+// box's state is saved as by a click on OK; Esc cancels from anywhere.
+TEST(SettingsDialogTest, EnterAnywherePressesOkAndEscapeAnywhereCancels) {
+  struct Case {
+    const char* name;
+    uint16_t key;
+    bool focus_on_box;
+    bool saved;  // "kveloscr.dt0" became "kveloscr.dat"
+  } cases[] = {
+      {"Enter on OK", VK_RETURN, false, true},
+      {"Enter on the box", VK_RETURN, true, true},
+      {"Esc on OK", VK_ESCAPE, false, false},
+      {"Esc on the box", VK_ESCAPE, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramDirectory dir;
+    dir.Write(kVerseFileOffName, "off");
+    Dialog dialog(dir);
+    EXPECT_TRUE(dialog.Run([&](TForm2& f) {
+      f.FormKeyDown(VK_TAB, 0);
+      f.FormKeyDown(VK_SPACE, 0);  // ticked
+      ASSERT_TRUE(f.CheckBox1.Checked);
+      if (!c.focus_on_box) f.FormKeyDown(VK_TAB, 0);
+      ASSERT_EQ(f.ActiveControl(), c.focus_on_box ? static_cast<TControl*>(&f.CheckBox1) : &f.Button1);
+      f.FormKeyDown(c.key, 0);
+    }));
+    EXPECT_EQ(dir.Read(kVerseFileName), c.saved ? Content("off") : kNone);
+    EXPECT_EQ(dir.Read(kVerseFileOffName), c.saved ? kNone : Content("off"));
   }
 }
 

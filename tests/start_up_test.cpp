@@ -101,7 +101,10 @@ TEST_F(SaverInputTest, MovementOfMoreThanFourPixelsOnOneAxisEndsTheSaver) {
   }
 }
 
-TEST_F(SaverInputTest, KeysButtonsAndCharactersEndTheSaver) {
+// Every key, button and turn of a wheel ends the saver on the tick it comes
+// in; drawn into another program's window (a preview, xscreensaver) it
+// ends on none of them, the input being that program's.
+TEST_F(SaverInputTest, EveryKeyButtonAndWheelEndsTheSaverButNotThePreview) {
   struct Case {
     const char* name;
     void (*act)(TForm1&);
@@ -109,13 +112,39 @@ TEST_F(SaverInputTest, KeysButtonsAndCharactersEndTheSaver) {
       {"Shift alone", [](TForm1& f) { f.FormKeyDown(VK_SHIFT, ssShift); }},
       {"a letter", [](TForm1& f) { f.FormKeyDown('A', 0); }},
       {"a character", [](TForm1& f) { f.FormKeyPress('a'); }},
+      {"left button", [](TForm1& f) { f.FormMouseDown(TMouseButton::mbLeft, 0, 1, 1); }},
       {"right button", [](TForm1& f) { f.FormMouseDown(TMouseButton::mbRight, 0, 1, 1); }},
+      {"middle button", [](TForm1& f) { f.FormMouseDown(TMouseButton::mbMiddle, 0, 1, 1); }},
+      {"back button", [](TForm1& f) { f.FormMouseDown(TMouseButton::mbExtra1, 0, 1, 1); }},
+      {"forward button", [](TForm1& f) { f.FormMouseDown(TMouseButton::mbExtra2, 0, 1, 1); }},
+      {"wheel up", [](TForm1& f) { f.FormMouseWheel(TWheelAxis::Vertical, 120, 0); }},
+      {"wheel down", [](TForm1& f) { f.FormMouseWheel(TWheelAxis::Vertical, -120, 0); }},
+      {"a fine wheel step", [](TForm1& f) { f.FormMouseWheel(TWheelAxis::Vertical, 1, 0); }},
+      {"wheel right", [](TForm1& f) { f.FormMouseWheel(TWheelAxis::Horizontal, 120, 0); }},
+      {"wheel left", [](TForm1& f) { f.FormMouseWheel(TWheelAxis::Horizontal, -120, 0); }},
+      {"wheel with Ctrl", [](TForm1& f) { f.FormMouseWheel(TWheelAxis::Vertical, 120, ssCtrl); }},
   };
   for (const Case& c : cases) {
     SaverRig r;
-    r.Tick();
-    c.act(r.f);
+    r.Tick(50);
+    const int64_t at = r.host.Milliseconds() + 7;  // between two ticks
+    r.host.QueueInput(at, [&r, act = c.act] { act(r.f); });
+    for (int turns = 0; turns < 10 && !r.app.Terminated(); ++turns) r.host.Wake(r.app);
     EXPECT_TRUE(r.app.Terminated()) << c.name;
+    EXPECT_LE(r.host.Milliseconds(), at + r.f.Timer1.Interval) << c.name;
+  }
+  for (const Case& c : cases) {
+    HeadlessHost host(400, 300);
+    FixedClock clock({15, 7, 2001});
+    RunTime run_time{{"/s"}, "/nonexistent/", &clock, 1};
+    TApplication app(host, run_time);
+    TForm1& preview = *CreateKveloForms(app, SaverHosting::Embedded).Form1;
+    preview.Show();
+    host.RunTicks(app, 50);
+    c.act(preview);
+    host.RunTicks(app, 50);
+    EXPECT_FALSE(app.Terminated()) << "the preview ended on " << c.name;
+    EXPECT_GT(preview.Step, 0) << c.name;
   }
 }
 

@@ -10,6 +10,8 @@ if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
   packages+=(xvfb xdotool imagemagick x11-utils x11-xserver-utils strace clang libclang-rt-14-dev g++-mingw-w64-x86-64-posix
     libz-mingw-w64-dev wine wine64 icoutils binutils-mingw-w64-x86-64 nsis lintian desktop-file-utils xscreensaver jq python3
     bash-completion mate-screensaver dbus-x11 sway grim wtype)
+  # Two monitors under Xvfb, for the wine test of the Windows saver on several.
+  packages+=(xserver-xephyr)
 fi
 missing=()
 for p in "${packages[@]}"; do

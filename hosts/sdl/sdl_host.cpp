@@ -52,9 +52,25 @@ TShiftState ShiftOf(Uint16 mod) {
   return s;
 }
 
+// X11's buttons 8 and 9 (back, forward) come as SDL's X1 and X2; 4 to 7
+// come as wheel events.
 TMouseButton ButtonOf(Uint8 button) {
-  return button == SDL_BUTTON_RIGHT ? TMouseButton::mbRight
-         : button == SDL_BUTTON_MIDDLE ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
+  switch (button) {
+    case SDL_BUTTON_RIGHT: return TMouseButton::mbRight;
+    case SDL_BUTTON_MIDDLE: return TMouseButton::mbMiddle;
+    case SDL_BUTTON_X1: return TMouseButton::mbExtra1;
+    case SDL_BUTTON_X2: return TMouseButton::mbExtra2;
+    default: return TMouseButton::mbLeft;
+  }
+}
+
+// Each wheel notch as Windows counts it, 120; a turn of both axes at once
+// is one event for each.
+void DeliverWheel(TForm& form, const SDL_MouseWheelEvent& wheel) {
+  const int sign = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  const TShiftState shift = ShiftOf(SDL_GetModState());
+  if (wheel.y != 0) form.FormMouseWheel(TWheelAxis::Vertical, sign * wheel.y * 120, shift);
+  if (wheel.x != 0) form.FormMouseWheel(TWheelAxis::Horizontal, sign * wheel.x * 120, shift);
 }
 
 // Draws the form into `pixels` from now on, painted once.
@@ -361,6 +377,9 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
     case SDL_MOUSEBUTTONDOWN:
       if (TForm* f = target(e.button.windowID))
         f->FormMouseDown(ButtonOf(e.button.button), ShiftOf(SDL_GetModState()), e.button.x, e.button.y);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (TForm* f = target(e.wheel.windowID)) DeliverWheel(*f, e.wheel);
       break;
     case SDL_MOUSEBUTTONUP:
       if (TForm* f = target(e.button.windowID))

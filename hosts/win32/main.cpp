@@ -1,13 +1,13 @@
 // kvelo.scr: the saver as Windows starts it. "/s" (and its five other forms)
 // runs the saver, "/p NNNN" draws the Control Panel's little preview into
-// window NNNN, and everything else ("/c", "/c:NNNN", nothing) opens the
-// settings dialog.
+// window NNNN, "/a" (a password change) ends at once, and everything else
+// ("/c", nothing) opens the settings dialog, "/c:NNNN" owned by window NNNN.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "hosts/win32/preview_switch.h"
+#include "hosts/win32/saver_switches.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
 #include "platform/user_config_directory.h"
@@ -45,11 +45,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   run_time.VerseFileReading = kvelo::FileReading::OnWorker;
   if (const char* seed = std::getenv("KVELO_SEED")) run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
 
+  const kvelo::WindowsRequest request = kvelo::WindowsRequestOf(arguments);
+  // The saver keeps no password of its own: there is nothing to change.
+  if (request.Switch == kvelo::WindowsSwitch::PasswordChange) return 0;
+  const auto window_of = [](uint64_t handle) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(handle)); };
+
   // Windows starts the preview whenever the saver is picked in the list,
   // while the settings dialog or the saver itself may run: so no guard, and
   // the saver inside, not the dialog that any other switch would open.
-  if (const auto preview = kvelo::PreviewWindowOf(arguments)) {
-    HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(*preview));
+  if (request.Switch == kvelo::WindowsSwitch::Preview) {
+    HWND parent = window_of(*request.Window);
     if (!IsWindow(parent)) return 0;
     run_time.Arguments = {"/s"};
     kvelo::Win32Host host(instance, parent);
@@ -60,5 +65,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   kvelo::SingleInstanceLock lock;
   const bool another = !lock.Acquire("Kvelo.ScreenSaver");
   kvelo::Win32Host host(instance, nullptr);
+  // The Control Panel's page that asked for the settings owns the dialog,
+  // which then stays above it and in its middle.
+  if (request.Switch == kvelo::WindowsSwitch::Settings && request.Window && IsWindow(window_of(*request.Window)))
+    host.SetDialogOwner(window_of(*request.Window));
   return kvelo::RunKvelo(host, run_time, another);
 }

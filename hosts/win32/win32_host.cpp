@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hosts/win32/monitors.h"
 #include "platform/shrink.h"
 #include "platform/win32/wide_text.h"
 
@@ -46,6 +47,10 @@ TShiftState MouseShift(WPARAM flags) {
   if (flags & MK_RBUTTON) s |= ssRight;
   if (flags & MK_MBUTTON) s |= ssMiddle;
   return s;
+}
+
+TMouseButton ExtraButtonOf(WPARAM wparam) {
+  return GET_XBUTTON_WPARAM(wparam) == XBUTTON2 ? TMouseButton::mbExtra2 : TMouseButton::mbExtra1;
 }
 
 struct WindowStyle {
@@ -107,7 +112,7 @@ Win32Host::~Win32Host() {
 
 Win32Host::Window* Win32Host::Find(TForm& form) {
   for (auto& w : windows_)
-    if (w->form == &form) return w.get();
+    if (w->form == &form && !w->cover) return w.get();
   return nullptr;
 }
 
@@ -126,11 +131,11 @@ HWND Win32Host::CreateFor(Window& w) {
                            client.right, client.bottom, preview_parent_, nullptr, instance_, &w);
   }
   if (w.saver) {
-    // Every monitor: the virtual screen, whose origin may be negative.
-    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, caption.c_str(), WS_POPUP,
-                           GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                           GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,
-                           nullptr, instance_, &w);
+    // The primary monitor; ShowForm covers the others.
+    const RECT primary = DesktopMonitors().front();
+    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kWindowClass, caption.c_str(), WS_POPUP, primary.left,
+                           primary.top, primary.right - primary.left, primary.bottom - primary.top, nullptr, nullptr,
+                           instance_, &w);
   }
   const WindowStyle style = StyleOf(form);
   int width = form.Width, height = form.Height;  // the outer size
@@ -140,15 +145,32 @@ HWND Win32Host::CreateFor(Window& w) {
     width = r.right - r.left;
     height = r.bottom - r.top;
   }
+  // A message box over the settings dialog is the dialog's; the dialog is
+  // the window's that asked for it ("/c:NNNN"), if any.
+  HWND owner = dialog_owner_;
+  if (Window* over = modal_ ? Find(*modal_) : nullptr; over && over->hwnd) owner = over->hwnd;
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
   if (form.Position == TPosition::poScreenCenter) {
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    x = work.left + (work.right - work.left - width) / 2;
-    y = work.top + (work.bottom - work.top - height) / 2;
+    RECT around = work;
+    if (owner && owner == dialog_owner_) {
+      // In the middle of the asking window, inside the work area of its monitor.
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof monitor;
+      if (GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) work = monitor.rcWork;
+      GetWindowRect(owner, &around);
+    }
+    x = around.left + (around.right - around.left - width) / 2;
+    y = around.top + (around.bottom - around.top - height) / 2;
+    x = std::max(std::min(x, static_cast<int>(work.right) - width), static_cast<int>(work.left));
+    y = std::max(std::min(y, static_cast<int>(work.bottom) - height), static_cast<int>(work.top));
   }
-  return CreateWindowExW(style.ExStyle, kWindowClass, caption.c_str(), style.Style, x, y, width, height, nullptr,
-                         nullptr, instance_, &w);
+  // An owned window has no button of its own on the taskbar.
+  DWORD ex_style = style.ExStyle;
+  if (owner) ex_style &= ~static_cast<DWORD>(WS_EX_APPWINDOW);
+  return CreateWindowExW(ex_style, kWindowClass, caption.c_str(), style.Style, x, y, width, height, owner, nullptr,
+                         instance_, &w);
 }
 
 bool Win32Host::AttachSurface(Window& w, int width, int height) {
@@ -222,8 +244,9 @@ void Win32Host::ReleaseSurface(Window& w) {
 }
 
 void Win32Host::ShowForm(TForm& form) {
-  if (Window* existing = Find(form)) {
-    if (existing->hwnd) ShowWindow(existing->hwnd, SW_SHOW);
+  if (Find(form)) {
+    for (auto& w : windows_)
+      if (w->form == &form && w->hwnd) ShowWindow(w->hwnd, w->cover ? SW_SHOWNOACTIVATE : SW_SHOW);
     return;
   }
   // A minimized form has no surface to show: in settings mode the saver
@@ -250,6 +273,7 @@ void Win32Host::ShowForm(TForm& form) {
     form.Application.Terminate();
     return;
   }
+  if (w.saver) CoverOtherMonitors(form, DesktopMonitors());
   if (w.preview) {
     InvalidateRect(hwnd, nullptr, FALSE);
   } else {
@@ -262,10 +286,12 @@ void Win32Host::ShowForm(TForm& form) {
 }
 
 void Win32Host::HideForm(TForm& form) {
-  if (Window* w = Find(form); w && w->hwnd) ShowWindow(w->hwnd, SW_HIDE);
+  for (auto& w : windows_)
+    if (w->form == &form && w->hwnd) ShowWindow(w->hwnd, SW_HIDE);
 }
 
 void Win32Host::DestroyForm(TForm& form) {
+  RemoveCovers(form);
   for (auto it = windows_.begin(); it != windows_.end(); ++it) {
     Window& w = **it;
     if (w.form != &form) continue;
@@ -298,6 +324,7 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(w.hwnd, &ps);
+      if (w.cover) FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
       if (w.memory) {
         // The whole preview, since under wine what it covers is not ours.
         HDC target = !w.canvas || w.canvas == w.hwnd ? dc : GetDCEx(w.canvas, nullptr, DCX_CACHE);
@@ -338,20 +365,58 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
                                   : message == WM_MBUTTONDOWN || message == WM_MBUTTONDBLCLK ? TMouseButton::mbMiddle
                                                                                             : TMouseButton::mbLeft;
       if (!w.saver) SetCapture(w.hwnd);
-      form.FormMouseDown(button, MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseDown(button, MouseShift(wparam), at.X, at.Y);
       return 0;
     }
+    case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK: {
+      // The side buttons (back, forward); Windows wants TRUE for them.
+      if (!Routed(w)) break;
+      if (!w.saver) SetCapture(w.hwnd);
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseDown(ExtraButtonOf(wparam), MouseShift(wparam), at.X, at.Y);
+      return TRUE;
+    }
+    case WM_XBUTTONUP: {
+      if (GetCapture() == w.hwnd) ReleaseCapture();
+      if (!Routed(w)) break;
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseUp(ExtraButtonOf(wparam), MouseShift(wparam), at.X, at.Y);
+      return TRUE;
+    }
+    case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
+      // Positive: away from the user, or to the right.
+      if (!Routed(w)) break;
+      form.FormMouseWheel(message == WM_MOUSEWHEEL ? TWheelAxis::Vertical : TWheelAxis::Horizontal,
+                          GET_WHEEL_DELTA_WPARAM(wparam), MouseShift(GET_KEYSTATE_WPARAM(wparam)));
+      return 0;
     case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
       if (GetCapture() == w.hwnd) ReleaseCapture();
       if (!Routed(w)) break;
       const TMouseButton button = message == WM_RBUTTONUP ? TMouseButton::mbRight
                                   : message == WM_MBUTTONUP ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
-      form.FormMouseUp(button, MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      const TPoint at = MousePosition(w, lparam);
+      form.FormMouseUp(button, MouseShift(wparam), at.X, at.Y);
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (Routed(w)) form.FormMouseMove(MouseShift(wparam), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+      if (Routed(w)) {
+        const TPoint at = MousePosition(w, lparam);
+        form.FormMouseMove(MouseShift(wparam), at.X, at.Y);
+      }
       return 0;
+    case WM_DISPLAYCHANGE:
+      // A monitor added, removed, moved or of another size; a saver that is
+      // ending (hidden) stays as it is.
+      if (w.saver && !w.cover && !w.destroying && form.Visible()) FollowDisplayChange(w);
+      break;
+    case WM_DPICHANGED:
+      // The primary monitor's scale changed, or another became the primary.
+      if (w.saver && !w.cover && !w.destroying && form.Visible()) {
+        FollowDisplayChange(w);
+        return 0;
+      }
+      break;
     case WM_ACTIVATEAPP:
       // Like every Windows saver, it ends when another program takes over;
       // but only once it has been the active one, since a start without the
@@ -408,7 +473,7 @@ void Win32Host::Present(TForm& form) {
 
 void Win32Host::PresentAll() {
   for (auto& w : windows_)
-    if (w->form && w->form->Damage.Count() > 0) Present(*w->form);
+    if (w->form && !w->cover && w->form->Damage.Count() > 0) Present(*w->form);
 }
 
 void Win32Host::Pump(TApplication& application) {
@@ -454,7 +519,13 @@ void Win32Host::RunModalLoop(TApplication& application, TForm& form) {
   application_ = &application;
   TForm* outer = modal_;
   modal_ = &form;
+  // As Windows' own modal dialogs do, the owner that asked for the dialog
+  // takes no input while it is open; it is enabled again before the dialog
+  // goes, so that the activation returns to it.
+  HWND disabled = !outer && dialog_owner_ && IsWindowEnabled(dialog_owner_) ? dialog_owner_ : nullptr;
+  if (disabled) EnableWindow(disabled, FALSE);
   while (!application.Terminated() && form.ModalResult == 0) Pump(application);
+  if (disabled) EnableWindow(disabled, TRUE);
   modal_ = outer;
 }
 

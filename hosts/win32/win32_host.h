@@ -1,10 +1,10 @@
 // The Windows host: real windows for the forms, the message loop with the
 // 30 ms timer (asleep through quiet ticks), input, and the framebuffer (a DIB section) shown with GDI
 // only where it changed.
-//   Supports: the full-screen saver over every monitor (the virtual screen),
-//   the settings dialog, the Control Panel's preview ("/p NNNN"): the whole
+//   Supports: the full-screen saver on the primary monitor at its DPI, the
+//   other monitors covered in black, all laid out again when the monitors
+//   or their DPI change; the settings dialog (owned by the window that asked for it), the Control Panel's preview ("/p NNNN"): the whole
 //   screen's picture, shrunk into a child of the window Windows gives.
-//   Lacks: following a change of the screen layout while the saver runs.
 //   Quirk: under wine the preview is drawn on the preview window itself.
 //   Depends on: user32 and gdi32 (shell32 for the command line, in main).
 #pragma once
@@ -29,6 +29,10 @@ class Win32Host final : public WindowSystem {
   Win32Host(HINSTANCE instance, HWND preview_parent);
   ~Win32Host() override;
 
+  // The window that the settings dialog belongs to ("/c:NNNN"): the dialog
+  // is centred over it and stays above it, which takes no input meanwhile.
+  void SetDialogOwner(HWND owner) { dialog_owner_ = owner; }
+
   void ShowForm(TForm& form) override;
   void HideForm(TForm& form) override;
   void DestroyForm(TForm& form) override;
@@ -52,7 +56,8 @@ class Win32Host final : public WindowSystem {
     uint32_t* bits = nullptr;
     int bits_width = 0;
     int bits_height = 0;
-    bool saver = false;        // the full-screen saver window
+    bool saver = false;        // the full-screen saver window, or one of its covers
+    bool cover = false;        // a black window over another monitor; input goes to `form`
     bool preview = false;      // a child of the preview window, shown scaled
     bool destroying = false;   // we destroy it ourselves
     ScreenLayout layout;       // the saver's logical screen on this window
@@ -65,7 +70,17 @@ class Win32Host final : public WindowSystem {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam);
   bool Routed(const Window& w) const;  // input for this window reaches its form
-  Window* Find(TForm& form);
+  Window* Find(TForm& form);  // the form's own window, not a cover
+  // Black windows over every monitor but the first (the primary), which
+  // hand their input to `form`; and their removal.
+  void CoverOtherMonitors(TForm& form, const std::vector<RECT>& monitors);
+  void RemoveCovers(TForm& form);
+  // The monitors or their DPI changed: the saver's window goes over the
+  // primary anew, at its DPI, and its form starts again on the new screen.
+  void FollowDisplayChange(Window& w);
+  // A mouse message's position as the form takes it: in the saver window's
+  // client coordinates, which are screen ones, when it came to a cover.
+  TPoint MousePosition(const Window& w, LPARAM lparam) const;
   HWND CreateFor(Window& w);
   bool AttachSurface(Window& w, int width, int height);
   // The scale factor of the monitor a window is on (its DPI / 96).
@@ -78,6 +93,7 @@ class Win32Host final : public WindowSystem {
 
   HINSTANCE instance_;
   HWND preview_parent_;
+  HWND dialog_owner_ = nullptr;
   ATOM window_class_ = 0;
   TApplication* application_ = nullptr;
   TForm* modal_ = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The saver on a real X server: it covers the screen and draws the verse, a
 # small mouse move leaves it running, a larger one, a key, or a quick slow
-# drag ends it with 0, and a second instance exits at once.
+# drag, any mouse button or the wheel ends it with 0, and a second instance exits at once.
 set -euo pipefail
 kvelo=$1
 source "$(dirname "$0")/lib/xvfb.sh"
@@ -64,6 +64,14 @@ expect_exit_zero "a 6-pixel move"
 start_saver
 xdotool key shift
 expect_exit_zero "the Shift key"
+
+# Every button of the mouse: 1-3, the wheel both ways (4, 5) and sideways
+# (6, 7), back and forward (8, 9).
+for button in 1 2 3 4 5 6 7 8 9; do
+  start_saver
+  xdotool click $button
+  expect_exit_zero "mouse button $button"
+done
 
 # 100 pixels in 2-pixel steps within half a second.
 xdotool mousemove 300 300

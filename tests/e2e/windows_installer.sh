@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # kvelo-1.7-setup.exe, the Windows installer, under wine: silent installs
-# and uninstalls (/S) from three starting points of the user's screen saver,
-# one install over another, then one install through its pages to the
-# screen-saver settings it opens at the end. Its own wine prefix, as it
-# writes into the system folder and the registry.
+# for everyone and uninstalls (/S, /S /ALLUSERS) from three starting points
+# of the user's screen saver, one install over another; silent installs for
+# the current user (/S /CURRENTUSER) into %LOCALAPPDATA%\Programs\Kvelo with
+# HKCU entries, beside one for everyone, each uninstaller removing its own;
+# then one install through its pages to the screen-saver settings it opens
+# at the end. Its own wine prefix, as it writes into the system folder and
+# the registry.
 #   bash windows_installer.sh PATH_TO_kvelo BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -116,8 +119,11 @@ for row in "${cases[@]}"; do
     wine reg delete "$desktop_key" /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
   fi
 
-  for _ in $(seq "$installs"); do
-    run_wine "$setup" /S || fail "$label: the silent install exited with $?"
+  for i in $(seq "$installs"); do
+    # For everyone by default for an administrator, and on asking.
+    switch=()
+    [ "$i" = 2 ] && switch=(/ALLUSERS)
+    run_wine "$setup" /S "${switch[@]}" || fail "$label: the silent install exited with $?"
     check_installed "$label"
   done
 
@@ -136,6 +142,54 @@ for row in "${cases[@]}"; do
   cmp -s "$E2E_TMP/user.dat" "$appdata/Kvelo/kveloscr.dat" || fail "$label: the uninstall touched the user's verse file"
 done
 
+# --- For the current user alone ---------------------------------------------
+localappdata=$(wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
+user_dir_win="$localappdata\Programs\Kvelo"
+user_dir=$(winepath -u "$user_dir_win")
+user_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvelo'
+rm -rf "$user_dir"
+wine reg add "$desktop_key" /v SCRNSAVE.EXE /t REG_SZ /d 'C:\windows\system32\other.scr' /f >/dev/null
+: >"$system32/other.scr"
+check_user_installed() {
+  cmp -s "$win_build/kvelo.scr" "$user_dir/kvelo.scr" || fail "$1: kvelo.scr is not in $user_dir_win"
+  [ -f "$user_dir/uninstall.exe" ] || fail "$1: no uninstaller in $user_dir_win"
+  local row name want got
+  for row in "DisplayName|REG_SZ Kvelo 1.7" "Publisher|REG_SZ Kvelo developers" \
+    "DisplayIcon|REG_SZ $user_dir_win\kvelo.scr,0" "InstallLocation|REG_SZ $user_dir_win" \
+    "UninstallString|REG_SZ \"$user_dir_win\uninstall.exe\"" \
+    "QuietUninstallString|REG_SZ \"$user_dir_win\uninstall.exe\" /S"; do
+    name=${row%%|*} want=${row#*|}
+    got=$(reg_value "$user_key" "$name")
+    [ "$got" = "$want" ] || fail "$1: $user_key $name is \"$got\", not \"$want\""
+  done
+  got=$(reg_value "$desktop_key" SCRNSAVE.EXE)
+  [ "$got" = "REG_SZ $user_dir_win\kvelo.scr" ] || fail "$1: SCRNSAVE.EXE is \"$got\", not the user's Kvelo"
+}
+run_wine "$setup" /S /CURRENTUSER || fail "the silent install for the current user exited with $?"
+check_user_installed "for the current user"
+[ ! -e "$system32/kvelo.scr" ] || fail "the install for the current user wrote into the system folder"
+[ ! -e "$program_dir" ] || fail "the install for the current user wrote into Program Files"
+! reg_key_exists "$uninstall_key" || fail "the install for the current user wrote $uninstall_key"
+echo "ok: /CURRENTUSER installs into $user_dir_win with its entry in HKCU"
+
+# Beside it, one for everyone; each uninstaller removes its own kind.
+run_wine "$setup" /S /ALLUSERS || fail "the silent install for everyone exited with $?"
+check_installed "for everyone beside the current user's"
+cmp -s "$win_build/kvelo.scr" "$user_dir/kvelo.scr" || fail "the install for everyone touched the user's"
+run_wine "$user_dir/uninstall.exe" /S || fail "the current user's uninstall exited with $?"
+[ ! -e "$user_dir" ] || fail "the current user's uninstall left $user_dir_win: $(ls -A "$user_dir")"
+! reg_key_exists "$user_key" || fail "the current user's uninstall left $user_key"
+cmp -s "$win_build/kvelo.scr" "$system32/kvelo.scr" || fail "the current user's uninstall removed the one for everyone"
+reg_key_exists "$uninstall_key" || fail "the current user's uninstall removed the entry for everyone"
+run_wine "$program_dir/uninstall.exe" /S || fail "the uninstall for everyone exited with $?"
+[ ! -e "$system32/kvelo.scr" ] && ! reg_key_exists "$uninstall_key" || fail "the uninstall for everyone left its files"
+got=$(reg_value "$desktop_key" SCRNSAVE.EXE)
+[ "$got" = 'REG_SZ C:\windows\system32\other.scr' ] || fail "after both uninstalls SCRNSAVE.EXE is \"$got\""
+! reg_key_exists 'HKCU\Software\Kvelo' || fail "the uninstalls left HKCU\\Software\\Kvelo"
+rm -f "$system32/other.scr"
+wine reg delete "$desktop_key" /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
+echo "ok: each uninstaller removes its own kind, and the old screen saver comes back"
+
 # --- Through the pages: Install, then Finish with its box ticked ----------
 wine "$setup" &
 installer=$!
@@ -143,6 +197,12 @@ E2E_PIDS+=("$installer")
 id=$(window_of "Instalace Kvelo 1.7" 30) || fail "the installer showed no window"
 # Without a window manager nobody gives a new window the keyboard.
 sleep 1
+xdotool windowfocus "$id"
+sleep 0.3
+xdotool key Return
+# The page that asks for whom; an administrator's default is everyone.
+sleep 1.5
+screenshot "${KVELO_E2E_SHOTS:-$E2E_TMP}/windows_installer-for-whom.png"
 xdotool windowfocus "$id"
 sleep 0.3
 xdotool key Return

@@ -111,6 +111,21 @@ xdotool mousemove_relative -- 0 40
 ends_within "$saver" 8 || fail "a 40-pixel mouse move did not end the saver"
 [ "$ended_with" = 0 ] || fail "the saver ended on a mouse move with exit code $ended_with"
 
+# Every other button of the mouse: the right one, the wheel both ways (4,
+# 5) and sideways (6, 7), back and forward (8, 9), as wine gets them from X.
+for button in 3 4 5 6 7 8 9; do
+  wine "$scr" /s &
+  saver=$!
+  E2E_PIDS+=("$saver")
+  id=$(window_of "Kvelo - " 30) || fail "/s showed no saver window (button $button)"
+  sleep 1
+  focus "$id"
+  xdotool click $button
+  ends_within "$saver" 8 || fail "mouse button $button did not end the saver"
+  [ "$ended_with" = 0 ] || fail "the saver ended on button $button with exit code $ended_with"
+done
+echo "ok: buttons 3 to 9 (wheel, side buttons) end the saver"
+
 # --- The preview in the Control Panel's little monitor -----------------------
 timeout 10 wine "$scr" /p 12345 || fail "/p with a window that does not exist exited with $?"
 
@@ -125,8 +140,8 @@ wine "$scr" /p "$hwnd" &
 preview=$!
 E2E_PIDS+=("$preview")
 sleep 4
-# Input belongs to the Control Panel: a click and a key must not end it.
-xdotool mousemove 100 100 click 1 key space
+# Input belongs to the Control Panel: a click, the wheel and a key must not end it.
+xdotool mousemove 100 100 click 1 click 4 click 5 click 8 key space
 sleep 1
 screenshot "$shots/windows_scr-preview.png"
 convert "$shots/windows_scr-preview.png" -crop 320x240+0+0 +repage "$E2E_TMP/preview.png"

@@ -31,7 +31,7 @@ for how in env arg; do
   [ "$lit" -gt 500 ] || fail "nothing drawn into the foreign window ($how, $lit lit pixels)"
   echo "ok: draws into the foreign window ($how): $lit lit pixels"
 
-  xdotool mousemove 100 100 sleep 0.1 mousemove 400 300 sleep 0.1 key a click 1
+  xdotool mousemove 100 100 sleep 0.1 mousemove 400 300 sleep 0.1 key a click 1 click 4 click 5 click 6 click 8
   sleep 0.5
   kill -0 $hack 2>/dev/null || fail "input ended the hack ($how)"
   echo "ok: survives input ($how)"
