@@ -61,7 +61,6 @@ class TDialogForm : public TForm {
   void FormMouseMove(TShiftState shift, int x, int y) override;
   void FormMouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void FormPaint() override;
-  bool HasPaintHandler() const override { return true; }
 
  protected:
   // Hands a press to the control under it. False when it fell on the

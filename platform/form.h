@@ -78,7 +78,6 @@ class TForm {
   // Drawing of the whole client area, for forms that draw themselves
   // (dialogs); the saver window has none, its surface keeps its pixels.
   virtual void FormPaint() {}
-  virtual bool HasPaintHandler() const { return false; }
 
   // The client area's pixels: memory of the host's window, or a bitmap of
   // the form's own while no window shows it.

@@ -12,13 +12,6 @@ namespace kvelo {
 class TApplication;
 class TForm;
 
-// How the saver keeps the system's own blanking and power saving from
-// starting over it.
-enum class DisplayAwakeMethod {
-  CursorJiggle,  // the cursor moved a pixel and back on every tick: cheap where the cursor is local
-  HostRequest,   // KeepDisplayAwake on every tick, and the host asks its system in its own way
-};
-
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
@@ -36,12 +29,13 @@ class WindowSystem {
   // The form's surface changed (its Damage list says where).
   virtual void Present(TForm& form) = 0;
 
-  virtual TPoint GetCursorPos() = 0;
-  virtual void SetCursorPos(TPoint position) = 0;
-  virtual DisplayAwakeMethod KeepsDisplayAwakeBy() { return DisplayAwakeMethod::CursorJiggle; }
-  // Tells the system that the display is in use; called on every tick by a
-  // saver on a HostRequest host, which sends a request only every few seconds.
-  virtual void KeepDisplayAwake() {}
+  // Keeps the system's own blanking and power saving from starting over the
+  // saver; called on every tick of a standalone saver. Where the cursor is
+  // local (Windows, the headless host) it moves a pixel and back
+  // (JiggleCursor, platform/cursor_jiggle.h); where it lives in another
+  // process (an X server) the host asks that system in its own way, every
+  // few seconds.
+  virtual void KeepDisplayAwake() = 0;
   virtual TSize ScreenSize() = 0;
   virtual int ScreenPixelsPerInch() { return 96; }
   // Milliseconds on a monotonic clock (simulated in the headless host).

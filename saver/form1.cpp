@@ -62,27 +62,27 @@ void TForm1::AdoptScreenScale() {
 void TForm1::FormDestroy() { Panel = TBitmap(); }
 
 void TForm1::FormKeyDown(uint16_t, TShiftState) {
-  if (InputEndsSaver) Close();
+  if (Hosting == SaverHosting::Standalone) Close();
 }
 
 void TForm1::FormKeyPress(char) {
-  if (InputEndsSaver) Close();
+  if (Hosting == SaverHosting::Standalone) Close();
 }
 
 void TForm1::FormMouseDown(TMouseButton, TShiftState, int, int) {
-  if (InputEndsSaver) Close();
+  if (Hosting == SaverHosting::Standalone) Close();
 }
 
 // A wheel is a button of the mouse as well: a turn of it is a touch.
 void TForm1::FormMouseWheel(TWheelAxis, int, TShiftState) {
-  if (InputEndsSaver) Close();
+  if (Hosting == SaverHosting::Standalone) Close();
 }
 
 void TForm1::FormMouseMove(TShiftState, int x, int y) {
   const Int X = Wrap16(x), Y = Wrap16(y);
   // Each event is compared with the one before it, on each axis alone; the
   // first event only records where the mouse is.
-  if (!FirstMouseMove && InputEndsSaver) {
+  if (!FirstMouseMove && Hosting == SaverHosting::Standalone) {
     if (std::abs(LastMouseX - X) > 4 || std::abs(LastMouseY - Y) > 4) Close();
   }
   LastMouseX = X;
@@ -108,19 +108,7 @@ void TForm1::FormResize() {
 }
 
 void TForm1::JiggleCursor() {
-  if (!JiggleEnabled) return;
-  WindowSystem& host = Application.Host;
-  // Where the cursor lives in another process (an X server), reading and
-  // moving it costs round trips on every tick and brings motion events
-  // back; such a host keeps the display awake in its own way.
-  if (host.KeepsDisplayAwakeBy() == DisplayAwakeMethod::HostRequest) {
-    host.KeepDisplayAwake();
-    return;
-  }
-  const TPoint p = host.GetCursorPos();
-  host.SetCursorPos({p.X + 1, p.Y + 1});
-  host.SetCursorPos({p.X - 1, p.Y - 1});
-  host.SetCursorPos(p);
+  if (Hosting == SaverHosting::Standalone) Application.Host.KeepDisplayAwake();
 }
 
 }  // namespace kvelo

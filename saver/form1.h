@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "saver/saver_hosting.h"
 #include "saver/saver_state.h"
 #include "verses/verse_file_cache.h"
 
@@ -38,13 +39,12 @@ class TForm1 : public TForm, public SaverState {
   // Panel and the stored pictures at the scale of the screen's surface.
   void AdoptScreenScale();
 
-  // Moves the cursor a pixel and back, so the system sees activity; on a
-  // host that keeps the display awake by a request of its own, asks it to.
+  // Keeps the display awake, as the host does it (the cursor moved a pixel
+  // and back where it is local); a standalone saver only.
   void JiggleCursor();
-  // False in the xscreensaver and preview modes, where the cursor is not ours.
-  bool JiggleEnabled = true;
-  // False where another program owns the input (xscreensaver, previews).
-  bool InputEndsSaver = true;
+  // Embedded in another program's window (xscreensaver, previews): the
+  // cursor, the input and the display's blanking are that program's.
+  SaverHosting Hosting = SaverHosting::Standalone;
 };
 
 // True when the first argument asks for saver mode.

@@ -8,10 +8,7 @@ namespace kvelo {
 KveloForms CreateKveloForms(TApplication& application, SaverHosting hosting) {
   KveloForms forms;
   forms.Form1 = &application.CreateForm<TForm1>();
-  if (hosting == SaverHosting::Embedded) {
-    forms.Form1->JiggleEnabled = false;
-    forms.Form1->InputEndsSaver = false;
-  }
+  forms.Form1->Hosting = hosting;
   forms.Form2 = &application.CreateForm<TForm2>(*forms.Form1);
   forms.Form1->Form2 = forms.Form2;
   return forms;

@@ -5,16 +5,12 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "saver/saver_hosting.h"
 
 namespace kvelo {
 
 class TForm1;
 class TForm2;
-
-// Where the saver runs: its own window (input ends it, the cursor is
-// jiggled), or a window another program owns (xscreensaver, a preview),
-// which ends it by itself.
-enum class SaverHosting { Standalone, Embedded };
 
 struct KveloForms {
   TForm1* Form1 = nullptr;

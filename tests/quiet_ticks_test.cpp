@@ -151,10 +151,11 @@ TEST(QuietTicksTest, InputInTheMiddleOfTheLongWaitEndsTheSaverAtOnce) {
 
 TEST(QuietTicksTest, HostThatKeepsTheDisplayAwakeIsAskedOnEveryTickAndTheCursorStays) {
   SaverRig rig;
-  rig.host.AwakeMethod = DisplayAwakeMethod::HostRequest;
+  rig.host.AwakeByCursorJiggle = false;
   rig.host.RecordCursorMoves = true;
+  const int at_show = rig.host.AwakeRequests;
   rig.Tick(300);
-  EXPECT_EQ(rig.host.AwakeRequests, 300);
+  EXPECT_EQ(rig.host.AwakeRequests - at_show, 300);
   EXPECT_TRUE(rig.host.CursorMoves.empty());
 }
 

@@ -156,7 +156,7 @@ TEST_F(SaverInputTest, JiggleNeverEndsTheSaver) {
   ASSERT_EQ(rig.host.CursorMoves.size(), 900u);
   for (const TPoint& p : rig.host.CursorMoves) rig.f.FormMouseMove(0, p.X, p.Y);
   EXPECT_FALSE(rig.app.Terminated());
-  EXPECT_EQ(rig.host.GetCursorPos(), (TPoint{100, 100}));
+  EXPECT_EQ(rig.host.CursorPos(), (TPoint{100, 100}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cursor_jiggle.h"
 #include "platform/window_frame.h"
 
 namespace kvelo {
@@ -58,7 +59,7 @@ void HeadlessHost::ShowForm(TForm& form) {
     // A dialog gets a surface of its own, the size of its client area.
     const TSize client = ClientSizeFor(form);
     form.Surface.SetSize(client.Width, client.Height);
-    if (form.HasPaintHandler()) form.FormPaint();
+    form.FormPaint();
   }
 }
 
@@ -78,9 +79,14 @@ void HeadlessHost::RunModalLoop(TApplication&, TForm& form) {
 
 void HeadlessHost::Present(TForm& form) { form.Damage.Clear(); }
 
-void HeadlessHost::SetCursorPos(TPoint position) {
-  cursor_ = position;
-  if (RecordCursorMoves) CursorMoves.push_back(position);
+void HeadlessHost::KeepDisplayAwake() {
+  ++AwakeRequests;
+  if (!AwakeByCursorJiggle) return;
+  JiggleCursor([this] { return cursor_; },
+               [this](TPoint position) {
+                 cursor_ = position;
+                 if (RecordCursorMoves) CursorMoves.push_back(position);
+               });
 }
 
 }  // namespace kvelo

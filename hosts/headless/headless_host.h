@@ -42,12 +42,15 @@ class HeadlessHost final : public WindowSystem {
   // Called when a form is shown modally; it may set the form's ModalResult
   // or act on it. Without one the modal form closes at once.
   std::function<void(TForm&)> OnModal;
-  // Every SetCursorPos the saver made, in order, while recording.
+  // Every move of the cursor the saver made, in order, while recording.
   bool RecordCursorMoves = false;
   std::vector<TPoint> CursorMoves;
-  // The way this host keeps the display awake, and how often it was asked.
-  DisplayAwakeMethod AwakeMethod = DisplayAwakeMethod::CursorJiggle;
+  // How often the saver asked to keep the display awake, and whether the
+  // host does it as on Windows, by moving the cursor a pixel and back, or
+  // as on X11, by a request of its own that leaves the cursor alone.
   int AwakeRequests = 0;
+  bool AwakeByCursorJiggle = true;
+  TPoint CursorPos() const { return cursor_; }
 
   void ShowForm(TForm& form) override;
   void HideForm(TForm& form) override;
@@ -55,10 +58,7 @@ class HeadlessHost final : public WindowSystem {
   void RunMessageLoop(TApplication& application) override;
   void RunModalLoop(TApplication& application, TForm& form) override;
   void Present(TForm& form) override;
-  TPoint GetCursorPos() override { return cursor_; }
-  void SetCursorPos(TPoint position) override;
-  DisplayAwakeMethod KeepsDisplayAwakeBy() override { return AwakeMethod; }
-  void KeepDisplayAwake() override { ++AwakeRequests; }
+  void KeepDisplayAwake() override;
   TSize ScreenSize() override { return {screen_.DeviceWidth(), screen_.DeviceHeight()}; }
   int ScreenPixelsPerInch() override { return PixelsPerInch; }
   int PixelsPerInch = 96;  // what the simulated screen reports

@@ -78,14 +78,13 @@ void AdoptFramebuffer(TForm& form, uint32_t* pixels, int width, int height, int 
   form.Surface.Attach(pixels, width, height, pixels_per_row, scale);
   form.Surface.TrackDamage(&form.Damage);
   form.Damage.Clear();
-  if (form.HasPaintHandler()) form.FormPaint();
+  form.FormPaint();
 }
 
 }  // namespace
 
 SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  warps_allowed_ = !(driver && std::strcmp(driver, "wayland") == 0);
   if (driver && std::strcmp(driver, "x11") == 0) x_query_ = XOpenDisplay(nullptr);
   if (x_query_ && foreign_window != 0) {
     for (int i = 0; i < ScreenCount(x_query_); ++i)
@@ -552,16 +551,6 @@ void SdlHost::RunMessageLoop(TApplication& application) {
 
 void SdlHost::RunModalLoop(TApplication& application, TForm& form) {
   while (!application.Terminated() && form.ModalResult == 0) Pump(application, &form);
-}
-
-TPoint SdlHost::GetCursorPos() {
-  int x = 0, y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
-  return {x, y};
-}
-
-void SdlHost::SetCursorPos(TPoint p) {
-  if (warps_allowed_) SDL_WarpMouseGlobal(p.X, p.Y);
 }
 
 void SdlHost::KeepDisplayAwake() {

@@ -35,9 +35,8 @@ class SdlHost final : public WindowSystem {
   void RunMessageLoop(TApplication& application) override;
   void RunModalLoop(TApplication& application, TForm& form) override;
   void Present(TForm& form) override;
-  TPoint GetCursorPos() override;
-  void SetCursorPos(TPoint position) override;
-  DisplayAwakeMethod KeepsDisplayAwakeBy() override { return DisplayAwakeMethod::HostRequest; }
+  // The cursor is the X server's: moving it would cost round trips on every
+  // tick and bring motion events back, so the server is asked instead.
   void KeepDisplayAwake() override;
   TSize ScreenSize() override;
   int ScreenPixelsPerInch() override;
@@ -80,7 +79,6 @@ class SdlHost final : public WindowSystem {
 
   unsigned long foreign_window_;
   bool own_window_ = false;
-  bool warps_allowed_ = true;
   bool motion_pending_ = false;
   ::Display* x_display_ = nullptr;  // SDL's connection, on X11
   ::Display* x_query_ = nullptr;    // our own connection for monitors and resources

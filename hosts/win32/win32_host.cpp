@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "hosts/win32/monitors.h"
+#include "platform/cursor_jiggle.h"
 #include "platform/shrink.h"
 #include "platform/win32/wide_text.h"
 
@@ -212,7 +213,7 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
     form.Surface.Attach(w.bits, width, height, width, w.layout.Scale);
   }
   form.Surface.TrackDamage(&form.Damage);
-  if (form.HasPaintHandler()) form.FormPaint();
+  form.FormPaint();
   form.Damage.Clear();
   return true;
 }
@@ -222,7 +223,8 @@ double Win32Host::ScaleFactorOf(HWND hwnd) const {
   // the screen's one DPI.
   using DpiForWindow = UINT(WINAPI*)(HWND);
   static const auto dpi_for_window =
-      reinterpret_cast<DpiForWindow>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"));
+      reinterpret_cast<DpiForWindow>(reinterpret_cast<void (*)()>(
+          GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   UINT dpi = hwnd && dpi_for_window ? dpi_for_window(hwnd) : 0;
   if (dpi == 0) {
     HDC screen = GetDC(nullptr);
@@ -529,13 +531,17 @@ void Win32Host::RunModalLoop(TApplication& application, TForm& form) {
   modal_ = outer;
 }
 
-TPoint Win32Host::GetCursorPos() {
-  POINT p{0, 0};
-  ::GetCursorPos(&p);
-  return {static_cast<int>(p.x), static_cast<int>(p.y)};
+void Win32Host::KeepDisplayAwake() {
+  // The cursor is the system's own and local: a move of a pixel and back is
+  // activity that costs nothing.
+  JiggleCursor(
+      [] {
+        POINT p{0, 0};
+        ::GetCursorPos(&p);
+        return TPoint{static_cast<int>(p.x), static_cast<int>(p.y)};
+      },
+      [](TPoint p) { ::SetCursorPos(p.X, p.Y); });
 }
-
-void Win32Host::SetCursorPos(TPoint p) { ::SetCursorPos(p.X, p.Y); }
 
 TSize Win32Host::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 

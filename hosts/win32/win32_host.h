@@ -39,8 +39,7 @@ class Win32Host final : public WindowSystem {
   void RunMessageLoop(TApplication& application) override;
   void RunModalLoop(TApplication& application, TForm& form) override;
   void Present(TForm& form) override;
-  TPoint GetCursorPos() override;
-  void SetCursorPos(TPoint position) override;
+  void KeepDisplayAwake() override;
   TSize ScreenSize() override;
   int ScreenPixelsPerInch() override;
   int64_t Milliseconds() override;
