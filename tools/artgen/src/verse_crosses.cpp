@@ -51,6 +51,7 @@ void title_board(cairo_t* cr, double cx, double cy) {
   set_rgb(cr, {0.55, 0.06, 0.05});
   cairo_set_line_width(cr, 0.85);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);  // no spur at the N's points
   const double t = cy - 1.6, b = cy + 1.6;
   cairo_move_to(cr, cx - 5, t);  // I
   cairo_line_to(cr, cx - 5, b);
@@ -262,8 +263,9 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, W / 2 - 2.5, 13, 1.2, 86);
   cairo_rectangle(cr, W / 2 - 22, 33, 44, 1.1);
   cairo_fill(cr);
-  title_board(cr, W / 2 + 0.5, 21.5);
   crucified(cr, W / 2, 27, 58, 42);
+  // The title is nailed to the upright above the halo, in front of it.
+  title_board(cr, W / 2 + 0.5, 20.5);
   cairo_restore(cr);
   // Mary in blue and John in red at the foot of the cross.
   draw_mourner(cr, {.x = 18, .top = 77, .h = 42, .turn = 0.5, .hair = HairStyle::Veiled,
@@ -290,12 +292,18 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.98, 0.80, 0.35});
   cairo_arc(cr, 14, 15, 4, 0, 2 * M_PI);
   cairo_fill(cr);
-  set_rgb(cr, {0.92, 0.92, 0.88});
+  // The moon a single crescent: its disc less the dark part, filled by
+  // the even-odd rule inside the disc, so the ground shows through.
+  cairo_save(cr);
   cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
-  cairo_fill(cr);
-  set_rgb(cr, {0.74, 0.13, 0.08});
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
+  cairo_new_sub_path(cr);
   cairo_arc(cr, W - 12, 14, 3.4, 0, 2 * M_PI);
+  set_rgb(cr, {0.92, 0.92, 0.88});
   cairo_fill(cr);
+  cairo_restore(cr);
   // Golgotha, its rock in ledges, and the cave with Adam's skull below
   // the foot of the cross.
   const double hill_top = H - 23;
@@ -332,7 +340,6 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_rectangle(cr, W / 2 - 3, 32.3, 6, 4.9);
   cairo_fill(cr);
-  title_board(cr, W / 2, 20.5);
   const double foot_y = 25 + 66 * 0.995;
   cairo_move_to(cr, W / 2 - 7, foot_y + 2.2);
   cairo_line_to(cr, W / 2 + 7, foot_y - 1.2);
@@ -344,6 +351,7 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, false, true);
+  title_board(cr, W / 2, 18);
 }
 
 }  // namespace artgen
