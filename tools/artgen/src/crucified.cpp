@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "limb.hpp"
+
 namespace artgen {
 namespace {
 
@@ -52,6 +54,18 @@ void limb(cairo_t* cr, Point a, Point b, Point c, double wa, double wb, double w
   cairo_close_path(cr);
 }
 
+// A leg from the hip to the ankle: the thigh full, the knee narrower,
+// the calf swelling behind the shin, the ankle slender.
+void leg_path(cairo_t* cr, Point hip, Point knee, Point ankle, double h) {
+  auto at = [](Point p, Point q, double t) { return Point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+  Point thigh = at(hip, knee, 0.4), calf = at(knee, ankle, 0.3);
+  limb_path(cr, {{hip.x, hip.y, 0.078 * h},
+                 {thigh.x, thigh.y, 0.064 * h},
+                 {knee.x, knee.y, 0.046 * h},
+                 {calf.x, calf.y, 0.05 * h},
+                 {ankle.x, ankle.y, 0.026 * h}});
+}
+
 void soft_line(cairo_t* cr, const Curve& c, double width, double alpha) {
   set_rgb(cr, kBodyShade * 0.85, alpha);
   cairo_set_line_width(cr, width);
@@ -71,6 +85,43 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
   set_rgb(cr, {0.12, 0.08, 0.06});
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
   cairo_fill(cr);
+}
+
+// A foot seen from the front, hanging from the ankle to rest on the
+// footrest: a slender ankle with its bones, the instep widening to the
+// ball, and five toes along the tip, the big toe the largest and on the
+// inner side (s the side, -1 left).
+void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
+  const double len = tip.y - ankle.y;
+  const double in = -s;  // towards the other foot
+  cairo_move_to(cr, ankle.x - w * 0.32, ankle.y);
+  cairo_curve_to(cr, ankle.x - w * 0.42, ankle.y + len * 0.25, tip.x - w * 0.55, tip.y - len * 0.35,
+                 tip.x - w * 0.5, tip.y - len * 0.12);
+  cairo_line_to(cr, tip.x + w * 0.5, tip.y - len * 0.12);
+  cairo_curve_to(cr, tip.x + w * 0.55, tip.y - len * 0.35, ankle.x + w * 0.42, ankle.y + len * 0.25,
+                 ankle.x + w * 0.32, ankle.y);
+  cairo_close_path(cr);
+  fill_flesh(cr, ankle.x - w, 0, ankle.x + w, 0);
+  // The ankle bone on the inner side, the tendons down the instep.
+  set_rgb(cr, kBodyShade * 0.8, 0.5);
+  cairo_set_line_width(cr, lw * 0.7);
+  cairo_arc(cr, ankle.x + in * w * 0.3, ankle.y + len * 0.18, w * 0.12, -M_PI / 2, M_PI / 2);
+  cairo_stroke(cr);
+  // Toes from the big toe outwards: each a rounded end, outlined, the
+  // row curving back from the big toe to the little one.
+  const double widths[5] = {0.3, 0.2, 0.18, 0.16, 0.14};
+  double x = tip.x + in * w * 0.5;
+  for (int i = 0; i < 5; ++i) {
+    double tw = widths[i] * w, cxt = x - in * tw / 2;
+    double cyt = tip.y - len * 0.1 - i * len * 0.025, th = (i == 0 ? 0.2 : 0.15) * len;
+    ellipse(cr, cxt, cyt, tw / 2, th / 2);
+    set_rgb(cr, mix(kBodyLight, kBody, 0.3 + 0.12 * i));
+    cairo_fill_preserve(cr);
+    set_rgb(cr, kBodyShade, 0.8);
+    cairo_set_line_width(cr, lw * 0.45);
+    cairo_stroke(cr);
+    x -= in * tw * 0.95;
+  }
 }
 
 // The long tunic without sleeves below the elbow, from the neck to above
@@ -159,13 +210,14 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
               s < 0 ? Thumb::Left : Thumb::Right, kBody, kBodyShade);
     nail(cr, wrist.x + s * 0.03 * h, wrist.y, std::max(0.5, 0.011 * h), 0.03 * h);
   }
-  // Legs: knees bent a little to the left, feet side by side on the rest.
-  const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.92;
+  // Legs: knees bent a little to the left, the feet side by side on the
+  // footrest, which the painting supplies at about 0.99 of the height.
+  const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.915;
   for (int s : {-1, 1}) {
     Point hip = P(sway + s * 0.035, hip_y);
     Point knee = P(sway * 0.2 + s * 0.026 - (bowed ? 0.02 : 0), knee_y);
-    Point ankle = P(s * 0.018, ankle_y);
-    limb(cr, hip, knee, ankle, 0.075 * h, 0.05 * h, 0.03 * h);
+    Point ankle = P(s * 0.02, ankle_y);
+    leg_path(cr, hip, knee, ankle, h);
     fill_flesh(cr, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
     // The kneecap catches the light; a shade runs down the shin.
     set_rgb(cr, kBodyLight, 0.8);
@@ -174,18 +226,8 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
     soft_line(cr, {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h,
                    ankle.x + 0.014 * h, ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
               lw, 0.4);
-    // The foot, pointing down, toes apart from the heel.
-    Point toe = P(s * 0.028, ankle_y + 0.065);
-    cairo_move_to(cr, ankle.x - 0.016 * h, ankle.y);
-    cairo_curve_to(cr, ankle.x - 0.02 * h, ankle.y + 0.03 * h, toe.x - 0.022 * h, toe.y - 0.015 * h,
-                   toe.x - 0.012 * h, toe.y);
-    cairo_curve_to(cr, toe.x - 0.005 * h, toe.y + 0.006 * h, toe.x + 0.012 * h, toe.y + 0.004 * h,
-                   toe.x + 0.015 * h, toe.y - 0.006 * h);
-    cairo_curve_to(cr, toe.x + 0.02 * h, toe.y - 0.03 * h, ankle.x + 0.018 * h, ankle.y + 0.02 * h,
-                   ankle.x + 0.016 * h, ankle.y);
-    cairo_close_path(cr);
-    fill_flesh(cr, ankle.x - 0.02 * h, 0, ankle.x + 0.03 * h, 0);
-    nail(cr, ankle.x + 0.002 * h, ankle.y + 0.03 * h, std::max(0.45, 0.009 * h), 0.025 * h);
+    foot(cr, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
+    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.35, 0.007 * h), 0.018 * h);
   }
   // Torso: broad chest narrowing to the waist, the hips carried right.
   Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);
