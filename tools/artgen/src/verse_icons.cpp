@@ -70,8 +70,10 @@ void draw_pantocrator(Canvas& c) {
   head_back(cr, head);
   icon_robes(cr, cx, hy + 0.78 * head.size, 22, H - 7, chiton, paint::kUltramarine);
   head_front(cr, head);
-  // The left arm bears the Gospel book.
-  sleeve(cr, {cx + 18, 50}, {cx + 21, 86}, {cx + 9, 92}, 10, paint::kUltramarine);
+  // The left arm bears the Gospel book: the forearm comes up under it
+  // from the elbow at his side and the hand carries it from below.
+  sleeve(cr, {cx + 18, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10,
+         mix(paint::kUltramarine, {0.8, 0.85, 1}, 0.12));
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
@@ -101,8 +103,9 @@ void draw_pantocrator(Canvas& c) {
   cairo_arc(cr, -1, -3, 1.8, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
-  // The fingers close over the book's lower edge.
-  draw_hand(cr, cx + 9, 92, 10, M_PI / 2 + 0.5, Gesture::Holding, Thumb::Right);
+  // The palm under the book's lower edge, fingers along it, the thumb
+  // laid up over the cover to steady it.
+  draw_hand(cr, cx + 14, 92.9, 10.5, M_PI / 2 - 0.12, Gesture::Cradle, Thumb::Right);
   // The right hand raised in blessing before the breast.
   sleeve(cr, {cx - 17, 50}, {cx - 19, 76}, {cx - 12, 63}, 10, mix(chiton, {1, 0.9, 0.8}, 0.14));
   draw_hand(cr, cx - 12, 63.5, 11, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
