@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "limb.hpp"
+
 namespace artgen {
 namespace {
 
@@ -28,28 +30,29 @@ void fill_flesh(cairo_t* cr, double x_lit, double y_lit, double x_dark, double y
   cairo_stroke(cr);
 }
 
-// A limb as a tapering outline through three joints, widths at each.
-void limb(cairo_t* cr, Point a, Point b, Point c, double wa, double wb, double wc) {
-  auto across = [](Point p, Point q) {
-    double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
-    return Point{-dy / len, dx / len};
-  };
-  Point n0 = across(a, b), n2 = across(b, c);
-  Point n1{(n0.x + n2.x) / 2, (n0.y + n2.y) / 2};
-  double l1 = std::hypot(n1.x, n1.y);
-  n1 = {n1.x / l1, n1.y / l1};
-  wa /= 2, wb /= 2, wc /= 2;
-  cairo_move_to(cr, a.x + n0.x * wa, a.y + n0.y * wa);
-  cairo_curve_to(cr, (a.x + b.x) / 2 + n0.x * (wa + wb) / 2, (a.y + b.y) / 2 + n0.y * (wa + wb) / 2,
-                 b.x + n1.x * wb, b.y + n1.y * wb, b.x + n1.x * wb, b.y + n1.y * wb);
-  cairo_curve_to(cr, b.x + n1.x * wb, b.y + n1.y * wb, (b.x + c.x) / 2 + n2.x * (wb + wc) / 2,
-                 (b.y + c.y) / 2 + n2.y * (wb + wc) / 2, c.x + n2.x * wc, c.y + n2.y * wc);
-  cairo_arc(cr, c.x, c.y, wc, std::atan2(n2.y, n2.x), std::atan2(n2.y, n2.x) + M_PI);
-  cairo_curve_to(cr, (b.x + c.x) / 2 - n2.x * (wb + wc) / 2, (b.y + c.y) / 2 - n2.y * (wb + wc) / 2,
-                 b.x - n1.x * wb, b.y - n1.y * wb, b.x - n1.x * wb, b.y - n1.y * wb);
-  cairo_curve_to(cr, b.x - n1.x * wb, b.y - n1.y * wb, (a.x + b.x) / 2 - n0.x * (wa + wb) / 2,
-                 (a.y + b.y) / 2 - n0.y * (wa + wb) / 2, a.x - n0.x * wa, a.y - n0.y * wa);
-  cairo_close_path(cr);
+// An arm from the shoulder to the wrist: the deltoid and the biceps
+// swell, the arm narrows at the elbow, the forearm swells below it and
+// narrows again to the wrist. k scales the widths (a stronger arm).
+void arm_path(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double h, double k) {
+  auto at = [](Point p, Point q, double t) { return Point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+  Point biceps = at(shoulder, elbow, 0.45), forearm = at(elbow, wrist, 0.3);
+  limb_path(cr, {{shoulder.x, shoulder.y, k * 0.072 * h},
+                 {biceps.x, biceps.y + 0.003 * h, k * 0.056 * h},
+                 {elbow.x, elbow.y, k * 0.040 * h},
+                 {forearm.x, forearm.y, k * 0.046 * h},
+                 {wrist.x, wrist.y, k * 0.027 * h}});
+}
+
+// A leg from the hip to the ankle: the thigh full, the knee narrower,
+// the calf swelling behind the shin, the ankle slender.
+void leg_path(cairo_t* cr, Point hip, Point knee, Point ankle, double h) {
+  auto at = [](Point p, Point q, double t) { return Point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+  Point thigh = at(hip, knee, 0.4), calf = at(knee, ankle, 0.3);
+  limb_path(cr, {{hip.x, hip.y, 0.078 * h},
+                 {thigh.x, thigh.y, 0.064 * h},
+                 {knee.x, knee.y, 0.046 * h},
+                 {calf.x, calf.y, 0.05 * h},
+                 {ankle.x, ankle.y, 0.026 * h}});
 }
 
 void soft_line(cairo_t* cr, const Curve& c, double width, double alpha) {
@@ -71,6 +74,111 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
   set_rgb(cr, {0.12, 0.08, 0.06});
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
   cairo_fill(cr);
+}
+
+// A nailed hand seen from the palm side: the palm, four fingers spread
+// a little along the beam and the thumb turned up, each finger outlined
+// so it parts from its neighbour; the nail through the middle of the
+// palm. dir is the direction of the forearm; s the side (-1 left).
+// Dead fingers curl in at their joints; living ones stay open.
+void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool curled, Rgb skin,
+                 Rgb shade) {
+  cairo_save(cr);
+  cairo_translate(cr, wrist.x, wrist.y);
+  cairo_rotate(cr, dir);
+  cairo_scale(cr, len, s < 0 ? -len : len);  // local -y is always up, the thumb's side
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const double outline = std::max(0.22, 0.03 * len) / len;
+  const Rgb edge = shade * 0.75;
+  struct Digit {
+    double y, spread, length, width;
+  };
+  // Index to little finger, from the thumb's side down.
+  const Digit fingers[4] = {{-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11},
+                            {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
+  const double curl = curled ? 0.35 : 0.1;
+  auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
+    double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, jx, jy);
+    cairo_line_to(cr, jx + std::cos(a + bend) * l * 0.45, jy + std::sin(a + bend) * l * 0.45);
+  };
+  auto stroke_digit = [&](double x0, double y0, double a, double l, double w, double bend) {
+    digit_path(x0, y0, a, l, bend);
+    set_rgb(cr, edge);
+    cairo_set_line_width(cr, w + 2 * outline);
+    cairo_stroke(cr);
+    digit_path(x0, y0, a, l, bend);
+    set_rgb(cr, skin);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+  };
+  for (int i = 3; i >= 0; --i)
+    stroke_digit(0.5, fingers[i].y, fingers[i].spread, fingers[i].length, fingers[i].width, curl);
+  // The palm: narrow at the wrist, broad at the knuckles, the heel of
+  // the thumb rounded on its upper side.
+  cairo_move_to(cr, -0.02, -0.1);
+  cairo_curve_to(cr, 0.12, -0.17, 0.35, -0.2, 0.53, -0.17);
+  cairo_curve_to(cr, 0.57, -0.05, 0.57, 0.08, 0.52, 0.18);
+  cairo_curve_to(cr, 0.35, 0.17, 0.15, 0.13, -0.02, 0.1);
+  cairo_close_path(cr);
+  set_rgb(cr, edge);
+  cairo_set_line_width(cr, 2 * outline);
+  cairo_stroke_preserve(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, -0.2, 0, 0.2);
+  const Rgb palm_shade = mix(skin, shade, 0.4);
+  cairo_pattern_add_color_stop_rgb(p, 0, skin.r, skin.g, skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, palm_shade.r, palm_shade.g, palm_shade.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  // The thumb from the heel of the palm, turned up and out.
+  stroke_digit(0.2, -0.15, -0.55, 0.34, 0.13, curled ? 0.4 : 0.3);
+  // The crease of the palm.
+  set_rgb(cr, edge, 0.6);
+  cairo_set_line_width(cr, outline * 1.2);
+  cairo_move_to(cr, 0.1, -0.06);
+  cairo_curve_to(cr, 0.22, 0.02, 0.35, 0.05, 0.48, 0.04);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// A foot seen from the front, hanging from the ankle to rest on the
+// footrest: a slender ankle with its bones, the instep widening to the
+// ball, and five toes along the tip, the big toe the largest and on the
+// inner side (s the side, -1 left).
+void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
+  const double len = tip.y - ankle.y;
+  const double in = -s;  // towards the other foot
+  cairo_move_to(cr, ankle.x - w * 0.32, ankle.y);
+  cairo_curve_to(cr, ankle.x - w * 0.42, ankle.y + len * 0.25, tip.x - w * 0.55, tip.y - len * 0.35,
+                 tip.x - w * 0.5, tip.y - len * 0.12);
+  cairo_line_to(cr, tip.x + w * 0.5, tip.y - len * 0.12);
+  cairo_curve_to(cr, tip.x + w * 0.55, tip.y - len * 0.35, ankle.x + w * 0.42, ankle.y + len * 0.25,
+                 ankle.x + w * 0.32, ankle.y);
+  cairo_close_path(cr);
+  fill_flesh(cr, ankle.x - w, 0, ankle.x + w, 0);
+  // The ankle bone on the inner side, the tendons down the instep.
+  set_rgb(cr, kBodyShade * 0.8, 0.5);
+  cairo_set_line_width(cr, lw * 0.7);
+  cairo_arc(cr, ankle.x + in * w * 0.3, ankle.y + len * 0.18, w * 0.12, -M_PI / 2, M_PI / 2);
+  cairo_stroke(cr);
+  // Toes from the big toe outwards: each a rounded end, outlined, the
+  // row curving back from the big toe to the little one.
+  const double widths[5] = {0.3, 0.2, 0.18, 0.16, 0.14};
+  double x = tip.x + in * w * 0.5;
+  for (int i = 0; i < 5; ++i) {
+    double tw = widths[i] * w, cxt = x - in * tw / 2;
+    double cyt = tip.y - len * 0.1 - i * len * 0.025, th = (i == 0 ? 0.2 : 0.15) * len;
+    ellipse(cr, cxt, cyt, tw / 2, th / 2);
+    set_rgb(cr, mix(kBodyLight, kBody, 0.3 + 0.12 * i));
+    cairo_fill_preserve(cr);
+    set_rgb(cr, kBodyShade, 0.8);
+    cairo_set_line_width(cr, lw * 0.45);
+    cairo_stroke(cr);
+    x -= in * tw * 0.95;
+  }
 }
 
 // The long tunic without sleeves below the elbow, from the neck to above
@@ -145,27 +253,37 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   const double reach = span / 2 / h;
   for (int s : {-1, 1}) {
     Point shoulder = P(s * 0.085, sh_y + 0.005);
-    Point elbow = P(s * (0.085 + (reach - 0.085) * 0.5), (sh_y + hand_y) / 2 + 0.012);
-    Point wrist = P(s * (reach - 0.055), hand_y);
+    Point elbow = P(s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.014);
+    Point wrist = P(s * (reach - 0.07), hand_y);
     // The living Christ's arms are held out full and strong.
-    const double k = bowed ? 1.0 : 1.25;
-    limb(cr, shoulder, elbow, wrist, k * 0.065 * h, k * 0.048 * h, k * 0.034 * h);
+    const double k = bowed ? 1.0 : 1.2;
+    arm_path(cr, shoulder, elbow, wrist, h, k);
     fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
-    // The shadow along the underside of the forearm and the biceps' edge.
-    soft_line(cr, {shoulder.x + s * 0.02 * h, shoulder.y + 0.018 * h, elbow.x, elbow.y + 0.02 * h,
-                   elbow.x + s * 0.04 * h, elbow.y + 0.012 * h, wrist.x, wrist.y + 0.01 * h},
+    // The shadow under the biceps and along the underside of the
+    // forearm, the crease on the inside of the elbow.
+    soft_line(cr, {shoulder.x + s * 0.03 * h, shoulder.y + 0.022 * h, elbow.x - s * 0.05 * h,
+                   elbow.y + 0.02 * h, elbow.x - s * 0.02 * h, elbow.y + 0.02 * h, elbow.x, elbow.y + 0.016 * h},
               lw, 0.45);
-    draw_hand(cr, wrist.x, wrist.y, 0.09 * h, -s * (M_PI / 2) - s * 0.1, bowed ? Gesture::Open : Gesture::Flat,
-              s < 0 ? Thumb::Left : Thumb::Right, kBody, kBodyShade);
-    nail(cr, wrist.x + s * 0.03 * h, wrist.y, std::max(0.5, 0.011 * h), 0.03 * h);
+    soft_line(cr, {elbow.x + s * 0.01 * h, elbow.y + 0.018 * h, elbow.x + s * 0.05 * h, elbow.y + 0.02 * h,
+                   wrist.x - s * 0.05 * h, wrist.y + 0.016 * h, wrist.x, wrist.y + 0.012 * h},
+              lw, 0.4);
+    soft_line(cr, {elbow.x - s * 0.008 * h, elbow.y - 0.004 * h, elbow.x, elbow.y + 0.002 * h,
+                   elbow.x + s * 0.004 * h, elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
+              lw * 0.8, 0.5);
+    const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
+    nailed_hand(cr, wrist, dir, 0.1 * h, s, bowed, kBody, kBodyShade);
+    // The nail through the palm; in death the blood runs down the wrist.
+    Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
+    nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), bowed ? 0.03 * h : 0.018 * h);
   }
-  // Legs: knees bent a little to the left, feet side by side on the rest.
-  const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.92;
+  // Legs: knees bent a little to the left, the feet side by side on the
+  // footrest, which the painting supplies at about 0.99 of the height.
+  const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.915;
   for (int s : {-1, 1}) {
     Point hip = P(sway + s * 0.035, hip_y);
     Point knee = P(sway * 0.2 + s * 0.026 - (bowed ? 0.02 : 0), knee_y);
-    Point ankle = P(s * 0.018, ankle_y);
-    limb(cr, hip, knee, ankle, 0.075 * h, 0.05 * h, 0.03 * h);
+    Point ankle = P(s * 0.02, ankle_y);
+    leg_path(cr, hip, knee, ankle, h);
     fill_flesh(cr, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
     // The kneecap catches the light; a shade runs down the shin.
     set_rgb(cr, kBodyLight, 0.8);
@@ -174,18 +292,8 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
     soft_line(cr, {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h,
                    ankle.x + 0.014 * h, ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
               lw, 0.4);
-    // The foot, pointing down, toes apart from the heel.
-    Point toe = P(s * 0.028, ankle_y + 0.065);
-    cairo_move_to(cr, ankle.x - 0.016 * h, ankle.y);
-    cairo_curve_to(cr, ankle.x - 0.02 * h, ankle.y + 0.03 * h, toe.x - 0.022 * h, toe.y - 0.015 * h,
-                   toe.x - 0.012 * h, toe.y);
-    cairo_curve_to(cr, toe.x - 0.005 * h, toe.y + 0.006 * h, toe.x + 0.012 * h, toe.y + 0.004 * h,
-                   toe.x + 0.015 * h, toe.y - 0.006 * h);
-    cairo_curve_to(cr, toe.x + 0.02 * h, toe.y - 0.03 * h, ankle.x + 0.018 * h, ankle.y + 0.02 * h,
-                   ankle.x + 0.016 * h, ankle.y);
-    cairo_close_path(cr);
-    fill_flesh(cr, ankle.x - 0.02 * h, 0, ankle.x + 0.03 * h, 0);
-    nail(cr, ankle.x + 0.002 * h, ankle.y + 0.03 * h, std::max(0.45, 0.009 * h), 0.025 * h);
+    foot(cr, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
+    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.35, 0.007 * h), 0.018 * h);
   }
   // Torso: broad chest narrowing to the waist, the hips carried right.
   Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);

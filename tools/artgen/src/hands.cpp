@@ -43,6 +43,8 @@ Pose pose_for(Gesture g) {
                {-0.05, 0.47, -0.08, 0.3, 1.5}, {-0.14, 0.44, -0.15, 0.26, 1.5}},
               {0.19, 0.16, 0.9, 0.34, 0.2}};
     case Gesture::Flat:
+    case Gesture::Grasp:
+    case Gesture::Cradle:
       break;
   }
   return {{{0.14, 0.46, 0.03, 0.42, 0.05}, {0.045, 0.48, 0.0, 0.47, 0.05},
@@ -68,6 +70,96 @@ void palm_path(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// The closed and bearing hands are drawn as one outlined silhouette
+// with the fingers parted by fine lines inside it, as the painters
+// abbreviate a hand seen from the side, so at a few pixels it reads as
+// a hand holding something rather than as a bundle of outlined tubes.
+void fill_silhouette(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0.25, 0, -0.25, 0);
+  Rgb dark = mix(skin, shade, 0.4);
+  cairo_pattern_add_color_stop_rgb(p, 0, skin.r, skin.g, skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, shade * 0.75);
+  cairo_set_line_width(cr, 2 * outline);
+  cairo_stroke(cr);
+}
+
+void crease(cairo_t* cr, Rgb shade, double width, double x0, double y0, double x1, double y1,
+            double x2, double y2) {
+  set_rgb(cr, shade * 0.8, 0.85);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
+  cairo_stroke(cr);
+}
+
+// Fist round a stem: the back of the hand, four bent fingers whose
+// middle joints line up across the stem, the thumb laid over the index.
+void grasp(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
+  cairo_move_to(cr, -0.16, 0.0);
+  cairo_curve_to(cr, -0.2, 0.15, -0.22, 0.3, -0.2, 0.44);
+  // Finger ends, little finger to index, each a rounded knuckle.
+  const double xs[4] = {-0.145, -0.05, 0.045, 0.14}, ys[4] = {0.64, 0.72, 0.73, 0.69};
+  const double r = 0.05;
+  cairo_line_to(cr, -0.195, ys[0] - 0.02);
+  for (int i = 0; i < 4; ++i) cairo_arc_negative(cr, xs[i], ys[i], r, M_PI, 0);
+  cairo_line_to(cr, 0.2, 0.44);
+  cairo_curve_to(cr, 0.22, 0.28, 0.21, 0.12, 0.17, 0.0);
+  cairo_close_path(cr);
+  fill_silhouette(cr, skin, shade, outline);
+  // Partings between the fingers, the row of the middle joints.
+  const double fine = outline * 1.1;
+  for (int i = 0; i < 3; ++i) {
+    double x = (xs[i] + xs[i + 1]) / 2;
+    crease(cr, shade, fine, x, 0.44, x, 0.58, x, std::min(ys[i], ys[i + 1]) + 0.02);
+  }
+  crease(cr, shade, fine, -0.19, 0.46, 0.0, 0.5, 0.19, 0.46);
+  // The thumb over the index finger, its tip towards the little finger.
+  cairo_move_to(cr, 0.17, 0.12);
+  cairo_curve_to(cr, 0.26, 0.3, 0.2, 0.5, 0.06, 0.56);
+  cairo_curve_to(cr, 0.0, 0.58, -0.02, 0.52, 0.02, 0.49);
+  cairo_curve_to(cr, 0.1, 0.44, 0.12, 0.32, 0.08, 0.2);
+  cairo_close_path(cr);
+  fill_silhouette(cr, skin, shade, outline);
+}
+
+// Palm up under a load, seen from the thumb's side: the fingers lie
+// together and straight, their tips turned up a little, the thumb raised.
+void cradle(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
+  // Fingertips little to index, each a rounded end, the row curving up
+  // towards the thumb as the fingers bend a little round their load.
+  const double xs[4] = {-0.13, -0.045, 0.04, 0.125}, ys[4] = {0.8, 0.9, 0.92, 0.86};
+  const double r = 0.048;
+  cairo_move_to(cr, -0.15, 0.0);
+  cairo_curve_to(cr, -0.2, 0.2, -0.2, 0.45, -0.18, 0.6);
+  cairo_line_to(cr, xs[0] - r, ys[0]);
+  for (int i = 0; i < 4; ++i) {
+    cairo_arc_negative(cr, xs[i], ys[i], r, M_PI, 0);
+    if (i < 3) cairo_line_to(cr, xs[i] + r, ys[i + 1] - 0.03);
+  }
+  cairo_curve_to(cr, 0.18, 0.72, 0.2, 0.6, 0.2, 0.48);
+  cairo_curve_to(cr, 0.2, 0.3, 0.2, 0.15, 0.16, 0.0);
+  cairo_close_path(cr);
+  fill_silhouette(cr, skin, shade, outline);
+  const double fine = outline * 1.1;
+  // The partings of the four fingers, down from the knuckles.
+  for (int i = 0; i < 3; ++i) {
+    double x = (xs[i] + xs[i + 1]) / 2 + r * 0.0;
+    crease(cr, shade, fine, x, 0.52, x + 0.005, 0.7, x + 0.005, std::min(ys[i], ys[i + 1]) - 0.02);
+  }
+  crease(cr, shade, fine, -0.18, 0.5, 0.0, 0.54, 0.19, 0.5);
+  // The thumb, raised from the heel of the palm.
+  cairo_move_to(cr, 0.14, 0.08);
+  cairo_curve_to(cr, 0.28, 0.16, 0.36, 0.3, 0.4, 0.44);
+  cairo_curve_to(cr, 0.43, 0.52, 0.36, 0.55, 0.32, 0.49);
+  cairo_curve_to(cr, 0.27, 0.38, 0.2, 0.3, 0.16, 0.3);
+  cairo_close_path(cr);
+  fill_silhouette(cr, skin, shade, outline);
+}
+
 }  // namespace
 
 void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Gesture gesture,
@@ -80,6 +172,15 @@ void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Ges
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const double outline = std::max(0.035 * length, 0.3) / length;
+  if (gesture == Gesture::Grasp || gesture == Gesture::Cradle) {
+    const double thin = std::max(0.022 * length, 0.2) / length;
+    if (gesture == Gesture::Grasp)
+      grasp(cr, skin, shade, thin);
+    else
+      cradle(cr, skin, shade, thin);
+    cairo_restore(cr);
+    return;
+  }
   const double finger_w = 0.105;
   Rgb edge = shade * 0.75;
   auto stroke_finger = [&](const Finger& f, double w) {

@@ -13,6 +13,8 @@ enum class Gesture {
   Holding,   // fingers closed round a stem or the edge of a book
   Speaking,  // two fingers stretched out towards the one addressed
   Flat,      // fingers together, laid on the breast
+  Grasp,     // a fist closed round a stem that crosses the fingers
+  Cradle,    // palm up under a thing it bears, fingers together, thumb raised
 };
 // Which side the thumb lies on when the fingers point down.
 enum class Thumb { Left, Right };

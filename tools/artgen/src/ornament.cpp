@@ -51,18 +51,24 @@ void halo(cairo_t* cr, double cx, double cy, double r, bool cross) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, {0.45, 0.20, 0.08});
-  cairo_set_line_width(cr, std::max(0.8, r * 0.07));
-  cairo_stroke(cr);
+  const double rim = std::max(0.8, r * 0.07);
   if (cross) {
-    // Only the three arms that show round the head.
+    // Only the three arms that show round the head, painted on the disc
+    // and ending at the rim, which is drawn over their ends.
+    cairo_save(cr);
+    cairo_clip(cr);
     set_rgb(cr, paint::kCrimson);
     double w = r * 0.22;
-    cairo_rectangle(cr, cx - w / 2, cy - r * 0.95, w, r * 0.55);
-    cairo_rectangle(cr, cx - r * 0.95, cy - w / 2 - r * 0.05, r * 0.5, w);
-    cairo_rectangle(cr, cx + r * 0.45, cy - w / 2 - r * 0.05, r * 0.5, w);
+    cairo_rectangle(cr, cx - w / 2, cy - r, w, r * 0.6);
+    cairo_rectangle(cr, cx - r, cy - w / 2 - r * 0.05, r * 0.55, w);
+    cairo_rectangle(cr, cx + r * 0.45, cy - w / 2 - r * 0.05, r * 0.55, w);
     cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   }
+  set_rgb(cr, {0.45, 0.20, 0.08});
+  cairo_set_line_width(cr, rim);
+  cairo_stroke(cr);
 }
 
 void stroke_lead(cairo_t* cr, double width) {

@@ -51,6 +51,7 @@ void title_board(cairo_t* cr, double cx, double cy) {
   set_rgb(cr, {0.55, 0.06, 0.05});
   cairo_set_line_width(cr, 0.85);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);  // no spur at the N's points
   const double t = cy - 1.6, b = cy + 1.6;
   cairo_move_to(cr, cx - 5, t);  // I
   cairo_line_to(cr, cx - 5, b);
@@ -65,6 +66,20 @@ void title_board(cairo_t* cr, double cx, double cy) {
   cairo_move_to(cr, cx + 5, t);  // I
   cairo_line_to(cr, cx + 5, b);
   cairo_stroke(cr);
+}
+
+// The footrest (suppedaneum) under the feet: a board with its lit top
+// edge and a shaded front, centred on cx with its top at y.
+void footrest(cairo_t* cr, double cx, double y, double w, double h, Rgb wood) {
+  cairo_rectangle(cr, cx - w / 2, y, w, h);
+  set_rgb(cr, wood);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, wood * 0.45);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  set_rgb(cr, mix(wood, {1, 0.95, 0.8}, 0.35));
+  cairo_rectangle(cr, cx - w / 2 + 0.25, y + 0.25, w - 0.5, h * 0.3);
+  cairo_fill(cr);
 }
 
 // Adam's skull in the dark cave under Golgotha: the cranium, the sockets
@@ -130,9 +145,10 @@ void draw_painted_cross(Canvas& c) {
   cairo_stroke(cr);
   cairo_restore(cr);
   // Fields: the cross itself deep blue, darkening towards its edges,
-  // the side panels deep red.
-  cairo_rectangle(cr, 35.5, 14, W - 71, 92);
+  // running down the shaft into the foot panel; the side panels deep red.
+  cairo_rectangle(cr, 35.5, 14, W - 71, 97);
   cairo_rectangle(cr, 9, 28.5, W - 18, 15.5);
+  cairo_rectangle(cr, 30.75, 110.75, W - 61.5, 3.5);
   cairo_pattern_t* field = cairo_pattern_create_radial(W / 2, 45, 4, W / 2, 45, 45);
   cairo_pattern_add_color_stop_rgb(field, 0, 0.16, 0.22, 0.50);
   cairo_pattern_add_color_stop_rgb(field, 1, 0.06, 0.08, 0.24);
@@ -174,12 +190,34 @@ void draw_painted_cross(Canvas& c) {
   draw_mourner(cr, {.x = W - 28.5, .top = 49, .h = 39.5, .turn = -0.5, .hair = HairStyle::ShortCurled,
                     .mantle = {0.80, 0.30, 0.36}, .robe = paint::kWhite, .gesture = Grief::HandsRaised,
                     .hair_colour = {0.20, 0.11, 0.05}});
-  // Christ alive on the cross, his eyes open, as the painted crosses show him.
+  // In the foot panel the rock of Golgotha, which the shaft stands on.
+  cairo_save(cr);
+  cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
+  cairo_clip(cr);
+  cairo_move_to(cr, 30, 114.5);
+  cairo_curve_to(cr, 34, 110.5, 37, 107.2, W / 2, 107);
+  cairo_curve_to(cr, W - 37, 107.2, W - 34, 110.5, W - 30, 114.5);
+  cairo_close_path(cr);
+  cairo_pattern_t* rock = cairo_pattern_create_linear(0, 107, 0, 114.5);
+  cairo_pattern_add_color_stop_rgb(rock, 0, 0.52, 0.40, 0.24);
+  cairo_pattern_add_color_stop_rgb(rock, 1, 0.30, 0.20, 0.12);
+  cairo_set_source(cr, rock);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.22, 0.12, 0.06});
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  set_rgb(cr, {0.70, 0.56, 0.36}, 0.8);
+  cairo_set_line_width(cr, 0.45);
+  cairo_move_to(cr, 36, 111);
+  cairo_curve_to(cr, 37.5, 110, 39, 110, 40, 110.6);
+  cairo_move_to(cr, W - 40, 110.2);
+  cairo_curve_to(cr, W - 39, 109.6, W - 37.5, 109.8, W - 36.5, 110.8);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // Christ alive on the cross, his eyes open, as the painted crosses show
+  // him, standing on the footrest.
+  footrest(cr, W / 2, 102.4, 13, 2.4, {0.78, 0.56, 0.26});
   crucified(cr, W / 2, 21.5, 82, 58, false);
-  // Small scene of the foot panel.
-  set_rgb(cr, {0.55, 0.10, 0.08});
-  cairo_rectangle(cr, 31, 110, W - 62, 8);
-  cairo_fill(cr);
 }
 
 void draw_crucifixion(Canvas& c) {
@@ -262,8 +300,10 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, W / 2 - 2.5, 13, 1.2, 86);
   cairo_rectangle(cr, W / 2 - 22, 33, 44, 1.1);
   cairo_fill(cr);
-  title_board(cr, W / 2 + 0.5, 21.5);
+  footrest(cr, W / 2, 84.1, 9, 1.8, {0.40, 0.24, 0.11});
   crucified(cr, W / 2, 27, 58, 42);
+  // The title is nailed to the upright above the halo, in front of it.
+  title_board(cr, W / 2 + 0.5, 20.5);
   cairo_restore(cr);
   // Mary in blue and John in red at the foot of the cross.
   draw_mourner(cr, {.x = 18, .top = 77, .h = 42, .turn = 0.5, .hair = HairStyle::Veiled,
@@ -290,12 +330,18 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.98, 0.80, 0.35});
   cairo_arc(cr, 14, 15, 4, 0, 2 * M_PI);
   cairo_fill(cr);
-  set_rgb(cr, {0.92, 0.92, 0.88});
+  // The moon a single crescent: its disc less the dark part, filled by
+  // the even-odd rule inside the disc, so the ground shows through.
+  cairo_save(cr);
   cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
-  cairo_fill(cr);
-  set_rgb(cr, {0.74, 0.13, 0.08});
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
+  cairo_new_sub_path(cr);
   cairo_arc(cr, W - 12, 14, 3.4, 0, 2 * M_PI);
+  set_rgb(cr, {0.92, 0.92, 0.88});
   cairo_fill(cr);
+  cairo_restore(cr);
   // Golgotha, its rock in ledges, and the cave with Adam's skull below
   // the foot of the cross.
   const double hill_top = H - 23;
@@ -332,7 +378,6 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_rectangle(cr, W / 2 - 3, 32.3, 6, 4.9);
   cairo_fill(cr);
-  title_board(cr, W / 2, 20.5);
   const double foot_y = 25 + 66 * 0.995;
   cairo_move_to(cr, W / 2 - 7, foot_y + 2.2);
   cairo_line_to(cr, W / 2 + 7, foot_y - 1.2);
@@ -344,6 +389,7 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, false, true);
+  title_board(cr, W / 2, 18);
 }
 
 }  // namespace artgen

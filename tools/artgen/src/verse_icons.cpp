@@ -17,19 +17,23 @@ void draw_icon_chalice(Canvas& c) {
   // a little, eyes lowered to the cup, lighter hair, warmer flesh.
   Head head{.cx = cx, .cy = hy, .size = 16, .turn = 0.28, .tilt = 0.06,
             .hair_colour = {0.40, 0.23, 0.10}, .beard = true, .eyes = Eyes::Lowered, .gaze = 0.2,
-            .skin = {0.82, 0.58, 0.38}, .shade = {0.52, 0.32, 0.18}};
+            .skin = {0.82, 0.58, 0.38}, .shade = {0.52, 0.32, 0.18}, .neck = 1.15};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 15.5, true);
   head_back(cr, head);
-  const Rgb vestment{0.50, 0.10, 0.22}, alb{0.90, 0.87, 0.78};
-  phelonion(cr, cx, hy + 0.78 * head.size, 25, H - 7, vestment);
+  const Rgb vestment{0.50, 0.10, 0.22};
+  // The neck shows between the beard and the gold collar.
+  phelonion(cr, cx, hy + 1.0 * head.size, 25, H - 7, vestment);
   head_front(cr, head);
-  // Arms come forward from under the vestment, in the white sleeves of
-  // the alb, to hold the cup.
-  sleeve(cr, {cx - 20, 60}, {cx - 21, 76}, {cx - 6.5, 78}, 9, alb);
-  sleeve(cr, {cx + 20, 62}, {cx + 22, 86}, {cx + 9, 89}, 9, alb);
+  // The arms come from the shoulders, under the omophorion's band, in
+  // the vestment's cloth lit a little where it is lifted, bent at the
+  // elbows to bring the hands together before the breast, gold cuffs
+  // at the wrists.
+  const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
+  sleeve(cr, {cx - 20, 56.5}, {cx - 23, 73}, {cx - 8.3, 79.3}, 9, arm_cloth);
+  sleeve(cr, {cx + 20, 56.5}, {cx + 24, 84}, {cx + 13.5, 94}, 9, arm_cloth);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
   double hy2 = hy + 34 - 3.4;
@@ -45,9 +49,10 @@ void draw_icon_chalice(Canvas& c) {
   cairo_line_to(cr, cx + 3, hy2);
   cairo_stroke(cr);
   chalice(cr, cx, hy + 34, 20, 30);
-  // One hand closes round the stem, the other bears the foot.
-  draw_hand(cr, cx - 6.5, 78, 11, -M_PI / 2 - 0.1, Gesture::Holding, Thumb::Left);
-  draw_hand(cr, cx + 9.5, 89.5, 11, M_PI / 2 + 0.15, Gesture::Flat, Thumb::Right);
+  // One hand closes round the stem under the bowl, the other bears the
+  // foot from below, its thumb raised before the rim.
+  draw_hand(cr, cx - 7.3, 78.8, 10.5, -M_PI / 2, Gesture::Grasp, Thumb::Left);
+  draw_hand(cr, cx + 12.5, 95.2, 11, M_PI / 2 - 0.05, Gesture::Cradle, Thumb::Right);
   cairo_restore(cr);
 }
 
@@ -65,8 +70,10 @@ void draw_pantocrator(Canvas& c) {
   head_back(cr, head);
   icon_robes(cr, cx, hy + 0.78 * head.size, 22, H - 7, chiton, paint::kUltramarine);
   head_front(cr, head);
-  // The left arm bears the Gospel book.
-  sleeve(cr, {cx + 18, 50}, {cx + 21, 86}, {cx + 9, 92}, 10, paint::kUltramarine);
+  // The left arm bears the Gospel book: the forearm comes up under it
+  // from the elbow at his side and the hand carries it from below.
+  sleeve(cr, {cx + 18, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10,
+         mix(paint::kUltramarine, {0.8, 0.85, 1}, 0.12));
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
@@ -96,8 +103,9 @@ void draw_pantocrator(Canvas& c) {
   cairo_arc(cr, -1, -3, 1.8, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
-  // The fingers close over the book's lower edge.
-  draw_hand(cr, cx + 9, 92, 10, M_PI / 2 + 0.5, Gesture::Holding, Thumb::Right);
+  // The palm under the book's lower edge, fingers along it, the thumb
+  // laid up over the cover to steady it.
+  draw_hand(cr, cx + 14, 92.9, 10.5, M_PI / 2 - 0.12, Gesture::Cradle, Thumb::Right);
   // The right hand raised in blessing before the breast.
   sleeve(cr, {cx - 17, 50}, {cx - 19, 76}, {cx - 12, 63}, 10, mix(chiton, {1, 0.9, 0.8}, 0.14));
   draw_hand(cr, cx - 12, 63.5, 11, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
