@@ -19,13 +19,16 @@ cases=(
   'drawing/stage.h|#include "platform/canvas.h"|0'
   'verses/verse_lists.cpp|#include "calendar/easter.h"|0'
 )
+# One copy of the rooms; each case plants its line and takes it out again.
+mkdir "$tmp/tree"
+cp -r "$src"/platform "$src"/drawing "$src"/calendar "$src"/verses "$src"/saver "$tmp/tree/"
 for c in "${cases[@]}"; do
   IFS='|' read -r file line want <<<"$c"
-  rm -rf "$tmp/tree" && mkdir "$tmp/tree"
-  cp -r "$src"/platform "$src"/drawing "$src"/calendar "$src"/verses "$src"/saver "$tmp/tree/"
+  cp "$tmp/tree/$file" "$tmp/kept"
   echo "$line" >>"$tmp/tree/$file"
   bash "$src/tools/layering/check_includes.sh" "$tmp/tree" >"$tmp/out" 2>&1
   got=$?
+  mv "$tmp/kept" "$tmp/tree/$file"
   [ "$got" = "$want" ] || { echo "FAIL: $line in $file: check exited $got, expected $want"; cat "$tmp/out"; failures=$((failures + 1)); }
 done
 [ $failures = 0 ] && echo "layering check: all cases right"

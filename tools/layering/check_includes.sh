@@ -24,17 +24,25 @@ rooms="platform saver drawing calendar verses hosts tools"
 status=0
 for room in "${!allowed[@]}"; do
   [ -d "$room" ] || continue
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    line=${rest%%:*}
-    target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^/"]*\)\/.*/\1/p' <<<"${rest#*:}")
-    [ -n "$target" ] || continue
-    case " $rooms " in *" $target "*) ;; *) continue ;; esac  # a library's own folder
-    case " ${allowed[$room]} " in
-      *" $target "*) ;;
-      *) echo "$file:$line: $room/ must not include $target/: ${rest#*:}"; status=1 ;;
-    esac
-  done < <(grep -rn --include='*.h' --include='*.cpp' --include='*.inl' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$room")
+  # One pass over the room's includes: the first folder of each quoted
+  # include, checked against what the room may include.
+  grep -rn --include='*.h' --include='*.cpp' --include='*.inl' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$room" |
+    awk -v room="$room" -v allowed=" ${allowed[$room]} " -v rooms=" $rooms " '
+      {
+        file = $0; sub(/:.*/, "", file)
+        rest = substr($0, length(file) + 2)
+        line = rest; sub(/:.*/, "", line)
+        text = substr(rest, length(line) + 2)
+        target = text
+        if (!sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*"/, "", target)) next
+        if (index(target, "/") == 0) next
+        sub(/\/.*/, "", target)
+        if (index(rooms, " " target " ") == 0) next  # a library of its own folder
+        if (index(allowed, " " target " ") == 0) {
+          print file ":" line ": " room "/ must not include " target "/: " text
+          bad = 1
+        }
+      }
+      END { exit bad }' || status=1
 done
 exit $status
