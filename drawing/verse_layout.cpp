@@ -17,7 +17,7 @@ ShortString TextBeforeSlash(const ShortString& verse) {
 ShortString ReferenceText(const ShortString& verse) {
   const int slash = verse.Find('/');
   ShortString ref("(");
-  ref += (slash == 0 ? verse : verse.After(slash)).View();
+  ref += slash == 0 ? verse : verse.After(slash);
   ref += ")";
   return ref;
 }

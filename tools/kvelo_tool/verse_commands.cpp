@@ -78,7 +78,7 @@ int VersesCommand(const Arguments& args) {
                                        : described + " has none for the day: from the list " +
                                              VerseListTitle(verses.List)).c_str());
   // Escaped: a NUL or a LF in a verse must not cut or split its line.
-  for (const ShortString& verse : verses.Verses) std::printf("%s\n", EscapeVerseFileText(verse.View()).c_str());
+  for (const ShortString& verse : verses.Verses) std::printf("%s\n", EscapeVerseFileText(verse).c_str());
   return 0;
 }
 
