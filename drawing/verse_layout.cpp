@@ -54,7 +54,10 @@ LineStep LayoutVerseLine(const Stage& s, TransitionState& t, VerseLayoutState& v
     SetPanelFont(s.Panel, "Times New Roman CE", 18, fsBold | fsItalic, clWhite);
     TCanvas& canvas = s.Panel.Canvas();
     const ShortString& rest = v.RestText;
-    const int i = NextLineLength(rest, [&](int n) { return canvas.TextWidth(rest.View().substr(0, n)); });
+    // A line with a character the code page lacks is measured with it.
+    const int i = NextLineLength(rest, [&](int n) {
+      return rest.HasForeignCharacters() ? canvas.TextWidth(rest.Left(n)) : canvas.TextWidth(rest.View().substr(0, n));
+    });
     v.LineText = rest.Left(i);
     v.RestText = rest.After(i);
     DrawTextPanel(s.Panel, v.LineText);

@@ -263,7 +263,9 @@ TEST(SettingsDialogTest, TheSharedFileIsReadAfterTheUsersAndNeverChanges) {
     };
     Dialog dialog(program, {}, user_directory, shared.WithSeparator());
     EXPECT_EQ(dialog.form.CheckBox1.Checked, c.ticked_at_start);
-    if (c.reads_at_start) EXPECT_EQ(dialog.rig.f.VerseFilePath, path_of(c.reads_at_start) + kVerseFileName);
+    if (c.reads_at_start) {
+      EXPECT_EQ(dialog.rig.f.VerseFilePath, path_of(c.reads_at_start) + kVerseFileName);
+    }
     EXPECT_TRUE(dialog.PressOk(c.ticked));
     ExpectMessage(dialog, c.message);
     const auto user_file = [&](const char* name) -> Content {
