@@ -60,9 +60,10 @@ void TextFile::FindEncoding() {
   encoding_ = {};
   line_ends_ = {};
   TextFileEncoding& e = encoding_;
-  size_t carried = 0;  // the start of a sequence that the last read cut off
-  int line = 1;
-  bool after_cr = false, first = true, ended = false;
+  size_t carried = 0;            // the start of a sequence that the last read cut off
+  int64_t offset = 0;            // of buffer_[0] in the file
+  int64_t first_invalid = -1;    // offset of the first byte that is not UTF-8
+  bool first = true, ended = false;
   while (!ended) {
     errno = 0;
     const size_t n = std::fread(buffer_ + carried, 1, sizeof buffer_ - carried, file_);
@@ -71,7 +72,12 @@ void TextFile::FindEncoding() {
       return;
     }
     const bool last = n == 0;
-    const size_t size = carried + n;
+    size_t size = carried + n;
+    // Nothing after a Ctrl-Z is read, so nothing after it counts.
+    if (const void* z = std::memchr(buffer_ + carried, kCtrlZ, n)) {
+      size = static_cast<size_t>(static_cast<const unsigned char*>(z) - buffer_);
+      ended = true;
+    }
     const std::string_view bytes(reinterpret_cast<const char*>(buffer_), size);
     size_t i = 0;
     if (first && bytes.starts_with(kByteOrderMark)) {
@@ -80,35 +86,30 @@ void TextFile::FindEncoding() {
     }
     first = false;
     while (i < size) {
-      const unsigned char b = buffer_[i];
-      if (b == kCtrlZ) {
-        ended = true;
-        break;
-      }
-      if (b == kCarriageReturn || b == kLineFeed) {
-        if (b == kCarriageReturn || !after_cr) ++line;
-        after_cr = b == kCarriageReturn;
-        ++i;
+      // Runs of ASCII, eight bytes at a time.
+      uint64_t eight;
+      if (i + 8 <= size && (std::memcpy(&eight, buffer_ + i, 8), (eight & 0x8080808080808080ull) == 0)) {
+        i += 8;
         continue;
       }
-      after_cr = false;
-      if (b < 0x80) {
+      if (buffer_[i] < 0x80) {
         ++i;
         continue;
       }
       const int length = Utf8SequenceLength(bytes, i);
-      if (length < 0 && !last) break;  // the rest of it comes with the next read
+      if (length < 0 && !last && !ended) break;  // the rest of it comes with the next read
       if (length <= 0) {
-        if (e.InvalidUtf8Bytes++ == 0) e.FirstInvalidUtf8Line = line;
+        if (e.InvalidUtf8Bytes++ == 0) first_invalid = offset + static_cast<int64_t>(i);
         ++i;
         continue;
       }
       ++e.MultiByteCharacters;
       i += static_cast<size_t>(length);
     }
-    if (last) break;
+    if (last || ended) break;
     carried = size - i;
-    if (!ended) std::memmove(buffer_, buffer_ + i, carried);
+    std::memmove(buffer_, buffer_ + i, carried);
+    offset += static_cast<int64_t>(i);
   }
   const bool utf8 = e.ByteOrderMark || (e.InvalidUtf8Bytes == 0 && e.MultiByteCharacters > 0);
   e.Encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1250;
@@ -117,6 +118,7 @@ void TextFile::FindEncoding() {
     failed_ = true;
     return;
   }
+  if (first_invalid >= 0) e.FirstInvalidUtf8Line = LineAt(first_invalid);
   if (e.ByteOrderMark) {
     // The file may have changed since: skip the mark only where it still is.
     for (const char c : kByteOrderMark)
@@ -124,11 +126,38 @@ void TextFile::FindEncoding() {
   }
 }
 
+int TextFile::LineAt(int64_t offset) {
+  int line = 1;
+  bool after_cr = false;
+  for (int64_t at = 0; at < offset; ++at) {
+    const int c = Peek();
+    if (c < 0) break;
+    Advance();
+    if (c == kCarriageReturn || (c == kLineFeed && !after_cr)) ++line;
+    after_cr = c == kCarriageReturn;
+  }
+  position_ = filled_ = 0;
+  std::clearerr(file_);
+  if (std::fseek(file_, 0, SEEK_SET) != 0) failed_ = true;
+  return line;
+}
+
+const unsigned char* TextFile::NextInBuffer(size_t& next, unsigned char byte) {
+  // Found once and kept until passed: a file with no CR (or no LF) at all
+  // would otherwise be searched to the buffer's end for every line.
+  if (next < position_ || next > filled_) {
+    const void* found = std::memchr(buffer_ + position_, byte, filled_ - position_);
+    next = found ? static_cast<size_t>(static_cast<const unsigned char*>(found) - buffer_) : filled_;
+  }
+  return buffer_ + next;
+}
+
 int TextFile::Peek() {
   if (position_ < filled_) return buffer_[position_];
   if (!file_ || failed_) return -1;
   filled_ = std::fread(buffer_, 1, sizeof buffer_, file_);
   position_ = 0;
+  next_cr_ = next_lf_ = kNotSearched;
   if (filled_ == 0) {
     if (std::ferror(file_)) failed_ = true;
     return -1;
@@ -154,8 +183,9 @@ bool TextFile::ReadLine(ShortString& line) {
   while (Peek() >= 0) {
     const unsigned char* begin = buffer_ + position_;
     const unsigned char* const end = buffer_ + filled_;
-    const unsigned char* stop = begin;
-    while (stop < end && *stop != kCarriageReturn && *stop != kLineFeed && *stop != kCtrlZ) ++stop;
+    const unsigned char* stop = std::min(NextInBuffer(next_cr_, kCarriageReturn), NextInBuffer(next_lf_, kLineFeed));
+    if (const void* z = std::memchr(begin, kCtrlZ, static_cast<size_t>(stop - begin)))
+      stop = static_cast<const unsigned char*>(z);
     const size_t n = static_cast<size_t>(stop - begin);
     const size_t kept = std::min(n, room - length);
     std::memcpy(text + length, begin, kept);

@@ -63,6 +63,12 @@ class TextFile {
  private:
   // Reads the file once to tell its encoding and goes back to its start.
   void FindEncoding();
+  // The line (from 1) of the byte at `offset`, read from the file's start;
+  // leaves the file at its start again.
+  int LineAt(int64_t offset);
+  // Where the next `byte` at or after the position stands in the buffer
+  // (its end when there is none), searched for only when `next` is passed.
+  const unsigned char* NextInBuffer(size_t& next, unsigned char byte);
   int Peek();  // next byte, or -1 at the physical end or on an error
   void Advance() { ++position_; }
 
@@ -71,6 +77,9 @@ class TextFile {
   size_t position_ = 0;
   size_t filled_ = 0;
   size_t full_length_ = 0;
+  static constexpr size_t kNotSearched = ~size_t{0};
+  size_t next_cr_ = kNotSearched;  // see NextInBuffer
+  size_t next_lf_ = kNotSearched;
   bool failed_ = false;
   TextFileEncoding encoding_;
   TextLineEnds line_ends_;
