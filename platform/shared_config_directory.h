@@ -6,9 +6,16 @@
 
 namespace kvelo {
 
-// /etc/kvelo/ on POSIX (the build may name another place, see
-// KVELO_SHARED_DIRECTORY), %ProgramData%\Kvelo\ on Windows; ends with its
-// separator. Empty when the system names no such place.
+// %ProgramData%\Kvelo\ on Windows; on POSIX the folder that goes with the
+// installed program (see SharedConfigDirectoryFor). Ends with its
+// separator; empty when there is none.
 std::string SharedConfigDirectory();
+
+// The POSIX rule, as sysconfdir follows from the install prefix: a program
+// in PREFIX/bin/ or PREFIX/libexec/xscreensaver/ reads PREFIX/etc/kvelo/,
+// and /etc/kvelo/ where PREFIX is /usr (a package's) or the root. A program
+// anywhere else (a build tree, a portable copy) has none. `program_directory`
+// is the program's real folder, links resolved, ending with '/'.
+std::string SharedConfigDirectoryFor(const std::string& program_directory);
 
 }  // namespace kvelo

@@ -1,30 +1,21 @@
 #!/usr/bin/env bash
 # The machine's shared verse file, installed as a package installs Kvelo:
-# a build whose shared folder is PREFIX/etc/kvelo (KVELO_SHARED_DIRECTORY;
-# a package's is /etc/kvelo), cmake --install into PREFIX, and the hack's
-# path a symbolic link to bin/kvelo. Whatever path starts the program, the
-# shared file is read after the user's folder and before the file beside the
-# program: kvelo-tool, the saver as the hack and as bin/kvelo, the dialog
-# (which shows it on and switches it off for the user alone, saying so).
-# Built in a directory of its own beside BUILD_DIR; the real /etc is never
-# touched.
+# cmake --install of the build into a scratch PREFIX, whose etc/kvelo is
+# then the machine's folder (as /etc/kvelo is for the prefix /usr), and the
+# hack's path a symbolic link to bin/kvelo. Whatever path starts the
+# program, the shared file is read after the user's folder and before the
+# file beside the program: kvelo-tool, the saver as the hack and as
+# bin/kvelo, the dialog (which shows it on and switches it off for the user
+# alone, saying so). The real /etc is never touched, and the build's own
+# programs read no machine's file.
 #   bash shared_verse_file.sh PATH_TO_kvelo BUILD_DIR
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/lib/xvfb.sh"
 source "$(dirname "$0")/lib/dialog.sh"
 
-mkdir -p "$2/../build-shared-e2e"
-build=$(cd "$2/../build-shared-e2e" && pwd)
-prefix="$build/prefix"
+prefix="$E2E_TMP/prefix"
 shared="$prefix/etc/kvelo"
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVELO_TESTS=OFF \
-  -DCMAKE_INSTALL_PREFIX="$prefix" -DKVELO_SHARED_DIRECTORY="$shared" >"$E2E_TMP/cmake.log" 2>&1 ||
-  { cat "$E2E_TMP/cmake.log" >&2; fail "cmake could not configure the install build"; }
-cmake --build "$build" --target kvelo kvelo-tool kvelo_man_pages >"$E2E_TMP/build.log" 2>&1 ||
-  { tail -20 "$E2E_TMP/build.log" >&2; fail "the install build failed"; }
-rm -rf "$prefix"
-cmake --install "$build" >"$E2E_TMP/install.log" 2>&1 || { cat "$E2E_TMP/install.log" >&2; fail "cmake --install failed"; }
+cmake --install "$2" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 || { cat "$E2E_TMP/install.log" >&2; fail "cmake --install failed"; }
 hack="$prefix/libexec/xscreensaver/kvelo"
 ln -sfn ../../bin/kvelo "$hack"
 [ -L "$hack" ] && [ -x "$prefix/bin/kvelo" ] || fail "no hack link to bin/kvelo"
@@ -44,7 +35,11 @@ shared_verse="Sdílený verš pro všechny uživatele počítače. /Ž 23:1"
 grep -qF "verse file: the shared verse file $shared/kveloscr.dat" "$E2E_TMP/err" || fail "not named: $(cat "$E2E_TMP/err")"
 "$tool" verse-file check >"$E2E_TMP/out" || fail "check: $(cat "$E2E_TMP/out")"
 grep -qxF "encoding: UTF-8 with byte-order mark, line ends CR LF" "$E2E_TMP/out" || fail "check: $(cat "$E2E_TMP/out")"
-"$tool" --help | grep -qF "the machine's ($shared)" || fail "the help does not name the shared folder"
+mkdir -p "$E2E_TMP/elsewhere"
+cp "$tool" "$E2E_TMP/elsewhere/kvelo-tool"
+"$E2E_TMP/elsewhere/kvelo-tool" verses "$today" 2>&1 | grep -qF "$shared_verse" && fail "a copy outside the prefix reads its file"
+"$tool" verses --help | grep -qF "2. the machine's (/etc/kvelo/" ||
+  fail "verses --help does not name the order: $("$tool" verses --help)"
 echo "ok: kvelo-tool reads and names the shared file, UTF-8 with the mark"
 
 # The user's own file comes first; a switched-off shared file hides the
