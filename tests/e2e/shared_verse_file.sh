@@ -32,7 +32,7 @@ shared_verse="Sdílený verš pro všechny uživatele počítače. /Ž 23:1"
 # kvelo-tool, from bin/.
 "$tool" verses "$today" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
 [ "$(cat "$E2E_TMP/out")" = "$shared_verse" ] || fail "kvelo-tool does not read the shared file: $(cat "$E2E_TMP/out")"
-grep -qF "verse file: the shared verse file $shared/kveloscr.dat" "$E2E_TMP/err" || fail "not named: $(cat "$E2E_TMP/err")"
+grep -qF "from the shared verse file $shared/kveloscr.dat" "$E2E_TMP/err" || fail "not named: $(cat "$E2E_TMP/err")"
 "$tool" verse-file check >"$E2E_TMP/out" || fail "check: $(cat "$E2E_TMP/out")"
 grep -qxF "encoding: UTF-8 with byte-order mark, line ends CR LF" "$E2E_TMP/out" || fail "check: $(cat "$E2E_TMP/out")"
 mkdir -p "$E2E_TMP/elsewhere"

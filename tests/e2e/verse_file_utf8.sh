@@ -32,7 +32,7 @@ echo "ok: the UTF-8 file with LF line ends is named as such and gives the verses
 # The headless render: the saver's own lookup against the Windows-1250 file.
 render() { "$tool" render --size 1024x768 --date "$today" --seed 1 --seconds 20 --out "$@"; }
 render "$E2E_TMP/render-utf8.png" 2>"$E2E_TMP/render-err"
-grep -qF "verse file: the user's verse file $XDG_CONFIG_HOME/kvelo/kveloscr.dat" "$E2E_TMP/render-err" ||
+grep -qF "from the user's verse file $XDG_CONFIG_HOME/kvelo/kveloscr.dat" "$E2E_TMP/render-err" ||
   fail "render does not name the file: $(cat "$E2E_TMP/render-err")"
 render "$E2E_TMP/render-cp1250.png" --verse-file "$E2E_TMP/cp1250.dat"
 render "$E2E_TMP/render-lists.png" --no-verse-file
