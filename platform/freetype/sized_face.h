@@ -1,6 +1,7 @@
 // One font file opened at one pixel size, with Windows' metrics and the
-// glyph of every Windows-1250 byte rendered once and kept, so that measuring
-// and drawing a line on every animation tick touches only the cache.
+// glyph of every Windows-1250 byte (and of any other character asked for)
+// rendered once and kept, so that measuring and drawing a line on every
+// animation tick touches only the cache.
 #pragma once
 #include <array>
 #include <cstdint>
