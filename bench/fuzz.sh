@@ -38,7 +38,10 @@ for target in verse_file_fuzz verse_file_check_fuzz; do
   seed $target ctrlz '25.12.2001\r\n/Text verse. /A\x1a26.12.2001\r\n/Jiny. /B\r\n'
   seed $target bytes '\x81\x98\x00\xff\\\r\r\n\n\r/\x00\x00\x00\x00/\r\n'
   printf '%0300d\r\n' 0 >"$build/fuzz-runs/$target/seeds/long"
-  for w in '"\x0d\x0a"' '"\x0a"' '"\x1a"' '"/"' '"."' '" "' '"\x09"' '"\\"' '"2001"' '"25.12."' '"29.2.2024"' '"9999"'; do
+  seed $target utf8 '25.12.2001\n/Slovo se stalo t\xc4\x9blem. /Jan 1:14\n/\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82 \xf0\x9f\x98\x80 /Jan 1:1\n'
+  seed $target bom '\xef\xbb\xbf25.12.2001\r/Chl\xc3\xa9b \x9e\xc5 /Jan 6:35\r'
+  seed $target mixed '25.12.2001\r\n/\xc5\xbe\xc3\xa1k \x9e\xe1k /A 1:1\n\r/\xda\x8eAS x /B\r'
+  for w in '"\xef\xbb\xbf"' '"\xc5\xbe"' '"\xe2\x80\x93"' '"\xf0\x9f\x98\x80"' '"\xed\xa0\x80"' '"\x9e"' '"\x0d\x0a"' '"\x0a"' '"\x1a"' '"/"' '"."' '" "' '"\x09"' '"\\"' '"2001"' '"25.12."' '"29.2.2024"' '"9999"'; do
     word $target "$w"
   done
 done

@@ -14,9 +14,9 @@ void ClearPanel(TBitmap& panel, Int width, Int height) {
 }
 
 void DrawTextPanel(TBitmap& panel, const ShortString& text) {
-  const TSize extent = panel.Canvas().TextExtent(text.View());
+  const TSize extent = panel.Canvas().TextExtent(text);
   ClearPanel(panel, Wrap16(extent.Width + 6), Wrap16(extent.Height + 6));
-  panel.Canvas().TextOut(3, 3, text.View());
+  panel.Canvas().TextOut(3, 3, text);
 }
 
 void SetPanelFont(TBitmap& panel, const char* face, int points, TFontStyles style, TColor color) {

@@ -17,7 +17,7 @@ ShortString TextBeforeSlash(const ShortString& verse) {
 ShortString ReferenceText(const ShortString& verse) {
   const int slash = verse.Find('/');
   ShortString ref("(");
-  ref += (slash == 0 ? verse : verse.After(slash)).View();
+  ref += slash == 0 ? verse : verse.After(slash);
   ref += ")";
   return ref;
 }
@@ -54,7 +54,10 @@ LineStep LayoutVerseLine(const Stage& s, TransitionState& t, VerseLayoutState& v
     SetPanelFont(s.Panel, "Times New Roman CE", 18, fsBold | fsItalic, clWhite);
     TCanvas& canvas = s.Panel.Canvas();
     const ShortString& rest = v.RestText;
-    const int i = NextLineLength(rest, [&](int n) { return canvas.TextWidth(rest.View().substr(0, n)); });
+    // A line with a character the code page lacks is measured with it.
+    const int i = NextLineLength(rest, [&](int n) {
+      return rest.HasForeignCharacters() ? canvas.TextWidth(rest.Left(n)) : canvas.TextWidth(rest.View().substr(0, n));
+    });
     v.LineText = rest.Left(i);
     v.RestText = rest.After(i);
     DrawTextPanel(s.Panel, v.LineText);

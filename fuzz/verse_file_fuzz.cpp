@@ -1,7 +1,10 @@
 // libFuzzer target for the verse file: any bytes as the file, read for a few
 // days as the saver reads it, and explained by the checker. Besides the
-// sanitizers' findings it holds the two to each other: every block the
-// checker reports gives exactly its verses when the saver reads that day.
+// sanitizers' findings it holds the two to each other (every block the
+// checker reports gives exactly its verses when the saver reads that day),
+// the 255-character limit, and the decoding to itself: the same file with
+// every line end made a LF gives the same verses, and a file read as
+// Windows-1250 gives them again when written out as UTF-8 with the mark.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 
 #include "fuzz/memory_file_input.h"
 #include "fuzz/require.h"
+#include "platform/text_file.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
 
@@ -24,8 +28,63 @@ void Require(bool condition, const char* what) { fuzzing::Require(condition, "ve
 void CheckReading(const VerseFileResult& r) {
   Require(r.Ok, "a memory file could not be read");
   Require(r.Count >= 0 && r.Count <= kMaxDayVerses, "verse count out of range");
-  for (int i = 0; i < r.Count; ++i)
-    Require(r.Verses[i].Find('/') >= 5, "a verse was taken whose text is shorter than 4 characters");
+  for (int i = 0; i < r.Count; ++i) {
+    const ShortString& verse = r.Verses[i];
+    Require(verse.Find('/') >= 5, "a verse was taken whose text is shorter than 4 characters");
+    Require(verse.Length() <= ShortString::MaxLength - 1, "a verse longer than its line's 255 characters");
+    for (int k = 1; k <= verse.Length(); ++k) {
+      const char32_t c = verse.CodePointAt(k);
+      Require(c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF), "a verse holds what is no character");
+      Require(c != '\r' && c != '\n', "a line end inside a verse");
+    }
+  }
+}
+
+bool SameVerses(const VerseFileResult& a, const VerseFileResult& b) {
+  if (a.Count != b.Count) return false;
+  for (int i = 0; i < a.Count; ++i)
+    if (!(a.Verses[i] == b.Verses[i])) return false;
+  return true;
+}
+
+// Every line end (CR LF, LF, CR) as one LF: the same lines.
+std::string WithLineFeeds(const std::string& bytes) {
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      out += '\n';
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      out += bytes[i];
+    }
+  }
+  return out;
+}
+
+void CheckDecoding(const uint8_t* data, size_t size, const CivilDate (&days)[4]) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  VerseFileResult as_given[4];
+  for (int d = 0; d < 4; ++d) as_given[d] = ReadVerseFileFor(InputPath(), days[d]);
+  TextFile probe;
+  std::string error;
+  Require(probe.Open(InputPath(), &error), "a memory file could not be opened");
+  const bool windows_1250 = probe.Encoding().Encoding == TextEncoding::Windows1250;
+  probe.Close();
+
+  const std::string lf = WithLineFeeds(bytes);
+  WriteInput(reinterpret_cast<const uint8_t*>(lf.data()), lf.size());
+  for (int d = 0; d < 4; ++d)
+    Require(SameVerses(ReadVerseFileFor(InputPath(), days[d]), as_given[d]), "the line ends changed the verses");
+
+  if (!windows_1250) return;
+  const std::string utf8 = "\xEF\xBB\xBF" + Cp1250ToUtf8(bytes);
+  WriteInput(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size());
+  for (int d = 0; d < 4; ++d) {
+    const VerseFileResult again = ReadVerseFileFor(InputPath(), days[d]);
+    Require(SameVerses(again, as_given[d]), "a Windows-1250 file written as UTF-8 gave other verses");
+    for (int i = 0; i < again.Count; ++i)
+      Require(!again.Verses[i].HasForeignCharacters(), "a Windows-1250 character came back as a foreign one");
+  }
 }
 
 }  // namespace
@@ -46,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckReading(r);
     Require(r.Count == b.Verses, "the checker and the saver disagree on a day's verses");
   }
+  CheckDecoding(data, size, days);  // last: it writes the file anew
   return 0;
 }

@@ -272,4 +272,19 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   target_.DamageDevice(ToDevice({x, y, x + extent.Width, y + extent.Height}, target_.Scale()));
 }
 
+TSize TCanvas::TextExtent(const ShortString& text) const {
+  if (!text.HasForeignCharacters()) return TextExtent(text.View());
+  return CurrentFontEngine().ForeignTextExtent(Font, text);
+}
+
+void TCanvas::TextOut(int x, int y, const ShortString& text) {
+  if (!text.HasForeignCharacters()) return TextOut(x, y, text.View());
+  const TSize extent = TextExtent(text);
+  pen_position_ = {x + extent.Width, y};
+  if (target_.DrawingSkipped()) return;
+  FillRect({x, y, x + extent.Width, y + extent.Height});
+  CurrentFontEngine().DrawForeignGlyphs(Font, text, target_, x, y, Brush.Color);
+  target_.DamageDevice(ToDevice({x, y, x + extent.Width, y + extent.Height}, target_.Scale()));
+}
+
 }  // namespace kvelo

@@ -56,6 +56,11 @@ class TCanvas {
   TSize TextExtent(std::string_view text) const;
   int TextWidth(std::string_view text) const { return TextExtent(text).Width; }
   int TextHeight(std::string_view text) const { return TextExtent(text).Height; }
+  // The same for a short string, whose characters outside Windows-1250
+  // show as the font engine can show them.
+  void TextOut(int x, int y, const ShortString& text);
+  TSize TextExtent(const ShortString& text) const;
+  int TextWidth(const ShortString& text) const { return TextExtent(text).Width; }
 
  private:
   void FillDevice(const TRect& device_rect, TColor color);  // clipped, recorded as damage

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/graphics_types.h"
+#include "platform/short_string.h"
 
 namespace kvelo {
 
@@ -33,6 +34,15 @@ class FontEngine {
   // the bitmap.
   virtual void DrawGlyphs(const TFont& font, std::string_view cp1250, TBitmap& target, int x, int y,
                           TColor background) = 0;
+  // The same for a text with characters Windows-1250 lacks (see
+  // ShortString). An engine that can draw any character takes their code
+  // points; by default they are the bytes, and show as '?', as a
+  // Windows-1250 text path shows them.
+  virtual TSize ForeignTextExtent(const TFont& font, const ShortString& text) { return TextExtent(font, text.View()); }
+  virtual void DrawForeignGlyphs(const TFont& font, const ShortString& text, TBitmap& target, int x, int y,
+                                 TColor background) {
+    DrawGlyphs(font, text.View(), target, x, y, background);
+  }
 };
 
 // The engine the canvases use; the platform's own one unless replaced.

@@ -25,6 +25,7 @@ struct RunTime {
   std::optional<uint32_t> FixedSeed;   // replaces the seed from the clock
   std::string UserConfigDirectory;     // the user's own folder, ends with a separator; empty: none
   FileReading VerseFileReading = FileReading::InTick;
+  std::string SharedConfigDirectory;   // the machine's folder for every user, ends with a separator; empty: none
 
   // The i-th argument (from 1); empty when there is none.
   std::string ParamStr(int i) const {

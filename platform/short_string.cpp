@@ -26,6 +26,23 @@ constexpr char16_t kHighHalf[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// Decodes one UTF-8 sequence at `i`; a byte that begins no well-formed
+// sequence decodes as U+FFFD and consumes one byte.
+char32_t DecodeUtf8(std::string_view s, size_t& i) {
+  const int n = Utf8SequenceLength(s, i);
+  if (n <= 0) {
+    ++i;
+    return 0xFFFD;
+  }
+  const uint8_t b0 = static_cast<uint8_t>(s[i]);
+  char32_t c = n == 1 ? b0 : b0 & (0xFF >> (n + 1));
+  for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
+  i += static_cast<size_t>(n);
+  return c;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -44,24 +61,28 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Decodes one UTF-8 sequence at `i`; an invalid byte decodes as U+FFFD and
-// consumes one byte.
-char32_t DecodeUtf8(std::string_view s, size_t& i) {
+int Utf8SequenceLength(std::string_view s, size_t i) {
   const uint8_t b0 = static_cast<uint8_t>(s[i]);
-  const int extra = b0 < 0x80 ? 0 : (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2
-                  : (b0 & 0xF8) == 0xF0 ? 3 : -1;
-  if (extra < 0 || i + extra >= s.size() + (extra == 0)) { ++i; return 0xFFFD; }
-  char32_t c = b0 & (extra ? 0x7F >> (extra + 1) : 0x7F);
-  for (int k = 1; k <= extra; ++k) {
-    const uint8_t b = static_cast<uint8_t>(s[i + k]);
-    if ((b & 0xC0) != 0x80) { ++i; return 0xFFFD; }
-    c = (c << 6) | (b & 0x3F);
+  if (b0 < 0x80) return 1;
+  // The second byte's range depends on the first (Unicode's table 3-7):
+  // this excludes overlong forms, surrogates and anything past U+10FFFF.
+  int n = 0;
+  uint8_t low = 0x80, high = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) n = 2;
+  else if (b0 == 0xE0) n = 3, low = 0xA0;
+  else if (b0 == 0xED) n = 3, high = 0x9F;
+  else if (b0 >= 0xE1 && b0 <= 0xEF) n = 3;
+  else if (b0 == 0xF0) n = 4, low = 0x90;
+  else if (b0 == 0xF4) n = 4, high = 0x8F;
+  else if (b0 >= 0xF1 && b0 <= 0xF3) n = 4;
+  else return 0;
+  for (int k = 1; k < n; ++k) {
+    if (i + static_cast<size_t>(k) >= s.size()) return -1;
+    const uint8_t b = static_cast<uint8_t>(s[i + static_cast<size_t>(k)]);
+    if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return 0;
   }
-  i += extra + 1;
-  return c;
+  return n;
 }
-
-}  // namespace
 
 char32_t Cp1250ToUnicode(uint8_t byte) {
   if (byte < 0x80) return byte;
@@ -86,6 +107,13 @@ std::string Cp1250ToUtf8(std::string_view cp1250) {
   return out;
 }
 
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) out += DecodeUtf8(utf8, i);
+  return out;
+}
+
 std::string Utf8ToCp1250(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -102,16 +130,63 @@ ShortString::ShortString(std::string_view cp1250) {
   std::memcpy(data_, cp1250.data(), length_);
 }
 
-ShortString ShortString::FromUtf8(std::string_view utf8) { return ShortString(Utf8ToCp1250(utf8)); }
+ShortString ShortString::FromCodePoints(std::u32string_view code_points) {
+  ShortString s;
+  const size_t n = std::min<size_t>(code_points.size(), MaxLength);
+  bool foreign = false;
+  for (size_t i = 0; i < n; ++i) {
+    const char32_t c = code_points[i];
+    const uint8_t b = UnicodeToCp1250(c);
+    foreign = foreign || (b == 0 && c != 0);
+    s.data_[i] = (b || c == 0) ? static_cast<char>(b) : '?';
+  }
+  s.length_ = static_cast<uint8_t>(n);
+  if (foreign) s.code_points_ = std::make_shared<const std::u32string>(code_points.substr(0, n));
+  return s;
+}
 
-std::string ShortString::ToUtf8() const { return Cp1250ToUtf8(View()); }
+ShortString ShortString::FromUtf8(std::string_view utf8) {
+  // Most texts given in UTF-8 are the program's own, all in the code page.
+  const std::u32string code_points = Utf8ToCodePoints(utf8);
+  return FromCodePoints(code_points);
+}
+
+std::string ShortString::ToUtf8() const {
+  if (!code_points_) return Cp1250ToUtf8(View());
+  std::string out;
+  for (char32_t c : *code_points_) AppendUtf8(out, c);
+  return out;
+}
+
+char32_t ShortString::CodePointAt(int position) const {
+  return code_points_ ? (*code_points_)[static_cast<size_t>(position - 1)]
+                      : Cp1250ToUnicode(static_cast<uint8_t>(data_[position - 1]));
+}
+
+void ShortString::KeepCodePointsOnlyIfForeign() {
+  if (!code_points_) return;
+  for (int i = 0; i < length_; ++i)
+    if ((*code_points_)[static_cast<size_t>(i)] != Cp1250ToUnicode(static_cast<uint8_t>(data_[i]))) return;
+  code_points_.reset();
+}
 
 ShortString ShortString::Left(int count) const {
-  return ShortString(View().substr(0, static_cast<size_t>(std::clamp(count, 0, Length()))));
+  ShortString s(View().substr(0, static_cast<size_t>(std::clamp(count, 0, Length()))));
+  if (code_points_) {
+    s.code_points_ = std::make_shared<const std::u32string>(code_points_->substr(0, static_cast<size_t>(s.length_)));
+    s.KeepCodePointsOnlyIfForeign();
+  }
+  return s;
 }
 
 ShortString ShortString::After(int position) const {
-  return ShortString(View().substr(static_cast<size_t>(std::clamp(position, 0, Length()))));
+  const size_t from = static_cast<size_t>(std::clamp(position, 0, Length()));
+  ShortString s(View().substr(from));
+  if (code_points_) {
+    s.code_points_ = std::make_shared<const std::u32string>(code_points_->substr(from));
+    s.KeepCodePointsOnlyIfForeign();
+  }
+  return s;
 }
 
 int ShortString::Find(char c) const {
@@ -122,9 +197,33 @@ int ShortString::Find(char c) const {
 ShortString& ShortString::operator+=(std::string_view more) {
   const size_t room = MaxLength - length_;
   const size_t n = std::min(room, more.size());
+  if (code_points_ && n > 0) {
+    auto joined = std::make_shared<std::u32string>(*code_points_);
+    for (size_t i = 0; i < n; ++i) *joined += Cp1250ToUnicode(static_cast<uint8_t>(more[i]));
+    code_points_ = std::move(joined);
+  }
   std::memcpy(data_ + length_, more.data(), n);
   length_ = static_cast<uint8_t>(length_ + n);
   return *this;
+}
+
+ShortString& ShortString::operator+=(const ShortString& more) {
+  if (!more.code_points_ || length_ == MaxLength) return *this += more.View();
+  auto joined = std::make_shared<std::u32string>();
+  for (int i = 1; i <= length_; ++i) *joined += CodePointAt(i);
+  const size_t n = std::min<size_t>(MaxLength - length_, static_cast<size_t>(more.length_));
+  *joined += more.code_points_->substr(0, n);
+  std::memcpy(data_ + length_, more.data_, n);
+  length_ = static_cast<uint8_t>(length_ + n);
+  code_points_ = std::move(joined);
+  KeepCodePointsOnlyIfForeign();
+  return *this;
+}
+
+bool ShortString::operator==(const ShortString& other) const {
+  if (View() != other.View()) return false;
+  if (!code_points_ && !other.code_points_) return true;
+  return code_points_ && other.code_points_ && *code_points_ == *other.code_points_;
 }
 
 }  // namespace kvelo

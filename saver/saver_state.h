@@ -49,7 +49,7 @@ struct SaverState : TransitionState, VerseLayoutState {
   Int VerseCount = 0;          // how many of DayVerses are filled
   ShortString CurrentVerse;    // text "/" reference of the verse being shown
   bool UseVerseFile = false;   // the verses come from the verse file
-  std::string VerseFilePath;   // the one found at start-up: the user's, or the one beside the program
+  std::string VerseFilePath;   // the one found at start-up: the user's, the machine's, or the one beside the program
   bool VerseChoicePending = false;  // PickVerse waits for the file's reading to finish its choice
   ShortString SeasonName;      // today's season and feast, as the verse choice found them;
   ShortString FeastName;       // the date block empties SeasonName on Holy Saturday

@@ -16,6 +16,10 @@ constexpr int kDesignedPixelsPerInch = 120;
 constexpr int kDesignedFontHeight = 16;
 constexpr const char* kMessageCaption = "Kvelo";
 
+VerseFilePlaces VerseFilePlacesOf(const RunTime& rt) {
+  return {rt.UserConfigDirectory, rt.SharedConfigDirectory, rt.ProgramDirectory};
+}
+
 }  // namespace
 
 std::vector<std::string> AboutText() {
@@ -90,7 +94,7 @@ void TForm2::FormCreate() {
   Height = MulDiv(250, ppi, 96);
   Memonastav.Align = TAlign::alClient;
   Realign();
-  const VerseFileLocation location = FindVerseFile(Application.Rt.UserConfigDirectory, Application.Rt.ProgramDirectory);
+  const VerseFileLocation location = FindVerseFile(VerseFilePlacesOf(Application.Rt));
   Form1.VerseFilePath = location.ReadPath();
   if (FileExists(location.ReadPath())) {
     CheckBox1.Checked = true;
@@ -109,14 +113,14 @@ void TForm2::FormMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 
 void TForm2::Button1Click() {
   const RunTime& rt = Application.Rt;
-  const VerseFileSwitch outcome = SwitchVerseFile(CheckBox1.Checked, rt.UserConfigDirectory, rt.ProgramDirectory);
+  const VerseFileSwitch outcome = SwitchVerseFile(CheckBox1.Checked, VerseFilePlacesOf(rt));
   if (!outcome.Message.empty()) ShowMessageBox(Application, kMessageCaption, Utf8ToCp1250(outcome.Message));
   if (outcome.Done) {
     Close();
     return;
   }
   // The box shows again what the saver would do now.
-  CheckBox1.Checked = VerseFileIsOn(rt.UserConfigDirectory, rt.ProgramDirectory);
+  CheckBox1.Checked = VerseFileIsOn(VerseFilePlacesOf(rt));
   Repaint();
 }
 

@@ -237,6 +237,34 @@ TEST(FontEngineDrawing, UndefinedBytesDrawTheMissingGlyphBox) {
   EXPECT_GT(InkedPixels(Render(kVerseFont, all)), 0);
 }
 
+// A character Windows-1250 lacks (from a verse file in UTF-8) is drawn as
+// the font has it, not as the '?' that stands for it among the bytes; a
+// text of the code page's characters draws the same in either form.
+TEST(FontEngineDrawing, ForeignCharactersAsTheFontHasThem) {
+  const auto draw = [](const ShortString& text) {
+    TBitmap bitmap;
+    bitmap.SetSize(200, 60);
+    bitmap.Canvas().Font = kVerseFont;
+    bitmap.Canvas().Brush.Color = clBlack;
+    bitmap.Canvas().TextOut(8, 8, text);
+    return bitmap;
+  };
+  const auto same = [](const TBitmap& a, const TBitmap& b) {
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+  };
+  const ShortString greek = ShortString::FromUtf8("λόγος");
+  ASSERT_TRUE(greek.HasForeignCharacters());
+  EXPECT_FALSE(same(draw(greek), draw(ShortString(greek.View())))) << "drawn as five question marks";
+  EXPECT_GT(InkedPixels(draw(greek)), 0);
+  EXPECT_NE(TBitmap().Canvas().TextExtent(greek).Width, 0);
+  // Only the foreign character differs from the bytes' drawing.
+  const ShortString mixed = ShortString::FromUtf8("žluťoučký λ");
+  EXPECT_TRUE(same(draw(mixed.Left(9)), draw(ShortString(Utf8ToCp1250("žluťoučký")))));
+}
+
 TEST(FontEngineDrawing, ClippedTextMatchesTheUnclippedPixels) {
   // A reference drawn well inside a large bitmap; then the same text drawn
   // into a small window of it at shifted positions must give exactly that

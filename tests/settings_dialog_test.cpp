@@ -58,8 +58,9 @@ class ProgramDirectory {
 // user's folder, when there is one, at `user_directory`.
 struct Dialog {
   explicit Dialog(const ProgramDirectory& directory, std::vector<std::string> arguments = {},
-                  std::string user_directory = {})
-      : rig(640, 480, {15, 7, 2001}, 1, std::move(arguments), directory.WithSeparator(), std::move(user_directory)),
+                  std::string user_directory = {}, std::string shared_directory = {})
+      : rig(640, 480, {15, 7, 2001}, 1, std::move(arguments), directory.WithSeparator(), std::move(user_directory),
+            FileReading::InTick, 1, std::move(shared_directory)),
         form(*rig.forms.Form2) {}
 
   // Shows the dialog modally and runs `act` inside its loop; message boxes
@@ -216,6 +217,84 @@ TEST(SettingsDialogTest, WithAUserFolderOnlyTheUsersFilesChange) {
     Dialog next_start(program, {"/s"}, user.string() + "/");
     EXPECT_EQ(next_start.rig.f.UseVerseFile, c.reads_after);
   }
+}
+
+// The machine's shared folder comes after the user's and before the
+// program's, and is never changed: like the file beside the program, it is
+// hidden for one user by an empty "kveloscr.dt0" of the user's, and copied
+// to the user when it is switched off there.
+TEST(SettingsDialogTest, TheSharedFileIsReadAfterTheUsersAndNeverChanges) {
+  struct Case {
+    const char* what;
+    Content dat, shared_dat, shared_dt0, program_dat;  // before: the user's, the shared two, the program's
+    bool ticked_at_start;
+    const char* reads_at_start;  // "user", "shared", "program" or nullptr
+    bool ticked;
+    Content dat_after, dt0_after;
+    const char* message;
+    bool reads_after;
+  } cases[] = {
+      {"the shared file is read before the program's", kNone, "shared", kNone, "theirs", true, "shared", true, kNone,
+       kNone, nullptr, true},
+      {"the user's file before the shared one", "mine", "shared", kNone, kNone, true, "user", true, "mine", kNone,
+       nullptr, true},
+      {"a switched-off shared file hides the program's", kNone, kNone, "shared", "theirs", false, nullptr, false, kNone,
+       kNone, nullptr, false},
+      {"unticked with the shared file on: an empty .dt0 hides it, and the user is told in one line", kNone, "shared",
+       kNone, kNone, true, "shared", false, kNone, "", "Sdílený soubor", false},
+      {"ticked with the shared file off: the user gets a copy to read", kNone, kNone, "shared", kNone, false, nullptr,
+       true, "shared", kNone, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramDirectory program, shared, home;
+    const fs::path user = home / "kvelo";
+    if (c.dat) {
+      fs::create_directories(user);
+      std::ofstream(user / kVerseFileName) << *c.dat;
+    }
+    if (c.shared_dat) shared.Write(kVerseFileName, *c.shared_dat);
+    if (c.shared_dt0) shared.Write(kVerseFileOffName, *c.shared_dt0);
+    if (c.program_dat) program.Write(kVerseFileName, *c.program_dat);
+    const std::string user_directory = user.string() + "/";
+    const auto path_of = [&](const char* place) -> std::string {
+      const std::string p = place ? place : "";
+      return p == "user" ? user_directory : p == "shared" ? shared.WithSeparator() : program.WithSeparator();
+    };
+    Dialog dialog(program, {}, user_directory, shared.WithSeparator());
+    EXPECT_EQ(dialog.form.CheckBox1.Checked, c.ticked_at_start);
+    if (c.reads_at_start) {
+      EXPECT_EQ(dialog.rig.f.VerseFilePath, path_of(c.reads_at_start) + kVerseFileName);
+    }
+    EXPECT_TRUE(dialog.PressOk(c.ticked));
+    ExpectMessage(dialog, c.message);
+    const auto user_file = [&](const char* name) -> Content {
+      if (!fs::is_regular_file(user / name)) return kNone;
+      std::ifstream in(user / name);
+      std::stringstream s;
+      s << in.rdbuf();
+      return s.str();
+    };
+    EXPECT_EQ(user_file(kVerseFileName), c.dat_after);
+    EXPECT_EQ(user_file(kVerseFileOffName), c.dt0_after);
+    EXPECT_EQ(shared.Read(kVerseFileName), c.shared_dat);
+    EXPECT_EQ(shared.Read(kVerseFileOffName), c.shared_dt0);
+    EXPECT_EQ(program.Read(kVerseFileName), c.program_dat);
+    Dialog next_start(program, {"/s"}, user_directory, shared.WithSeparator());
+    EXPECT_EQ(next_start.rig.f.UseVerseFile, c.reads_after);
+  }
+}
+
+// Where there is no verse file anywhere, the message says where to put one:
+// the user's own folder, in full.
+TEST(SettingsDialogTest, WithNoFileAnywhereTheMessageSaysWhereToPutIt) {
+  ProgramDirectory program, home;
+  const std::string user = (home / "kvelo").string() + "/";
+  Dialog dialog(program, {}, user);
+  EXPECT_FALSE(dialog.PressOk(true));
+  const std::string message = dialog.Message();
+  EXPECT_NE(message.find("kveloscr.dat do složky „" + user + "“"), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), std::string::npos) << "one line: " << message;
 }
 
 // Two names of one file: a rename from one to the other would do nothing,

@@ -1,5 +1,6 @@
 // Windows-1250 short strings: the code page table against Unicode, the
-// bytes it leaves undefined, and the 255-byte cut.
+// bytes it leaves undefined, the 255-character cut, and characters the code
+// page lacks kept beside their '?'.
 #include <gtest/gtest.h>
 
 #include "platform/short_string.h"
@@ -52,6 +53,54 @@ TEST(ShortStringTest, LongerTextsAreCutTo255Bytes) {
   EXPECT_EQ(t.Length(), 255);
   EXPECT_EQ(t.View().substr(250), "01234");
   EXPECT_EQ(ShortString::FromUtf8(std::string(200, 'a') + std::string(100, 'x').replace(0, 100, "ž")).Length(), 201);
+}
+
+TEST(ShortStringTest, WellFormedUtf8Only) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int length;  // of the sequence at 0
+  } cases[] = {
+      {"ASCII", "a", 1},
+      {"two bytes", "\xc5\xbe", 2},
+      {"three bytes", "\xe2\x80\x93", 3},
+      {"four bytes", "\xf0\x9f\x98\x80", 4},
+      {"cut short", "\xe2\x80", -1},
+      {"a lone continuation byte", "\x80", 0},
+      {"overlong two bytes", "\xc0\xaf", 0},
+      {"overlong three bytes", "\xe0\x80\xaf", 0},
+      {"a surrogate", "\xed\xa0\x80", 0},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", 0},
+      {"Windows-1250 \"ž\" then a blank", "\x9e ", 0},
+      {"Windows-1250 \"čá\"", "\xe8\xe1", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8SequenceLength(c.bytes, 0), c.length) << c.name;
+}
+
+TEST(ShortStringTest, ForeignCharactersKeepTheirCodePoints) {
+  const ShortString s = ShortString::FromUtf8("žα/Ω");
+  EXPECT_EQ(s.View(), "\x9e?/?");  // what a Windows-1250 text path shows
+  EXPECT_TRUE(s.HasForeignCharacters());
+  EXPECT_EQ(s.CodePointAt(1), U'ž');
+  EXPECT_EQ(s.CodePointAt(2), U'α');
+  EXPECT_EQ(s.ToUtf8(), "žα/Ω");
+  EXPECT_EQ(s.Find('/'), 3);
+  EXPECT_EQ(s.After(3).ToUtf8(), "Ω");
+  EXPECT_FALSE(s.Left(1).HasForeignCharacters()) << "only \"ž\" is left, which the code page has";
+  EXPECT_EQ(s.Left(1), ShortString("\x9e"));
+  EXPECT_FALSE(s == ShortString("\x9e?/?")) << "a real '?' is not an alpha";
+  EXPECT_FALSE(s == ShortString::FromUtf8("žβ/Ω"));
+  EXPECT_EQ((ShortString("a ") + s).ToUtf8(), "a žα/Ω");
+  EXPECT_EQ((s + " b").ToUtf8(), "žα/Ω b");
+  EXPECT_EQ(ShortString::FromUtf8("a\xff" "b").ToUtf8(), "a\uFFFDb");
+  for (const char* each : {"ڎ", "ॐ", "😀", "\u07FF", "\uFFFF", "\U0010FFFF"})
+    EXPECT_EQ(ShortString::FromUtf8(each).ToUtf8(), each) << "the code point survives";
+  // The cut counts characters, not bytes.
+  std::string greek;
+  for (int i = 0; i < 300; ++i) greek += "λ";
+  const ShortString cut = ShortString::FromUtf8(greek);
+  EXPECT_EQ(cut.Length(), 255);
+  EXPECT_EQ(cut.CodePointAt(255), U'λ');
 }
 
 TEST(ShortStringTest, PiecesCountFromOne) {

@@ -55,7 +55,7 @@ TEST_F(BadInputTest, GarbageBeforeTodaysBlock) {
        }() +
            kTodaysBlock,
        1},
-      {"LF alone, no CR anywhere", std::string(100000, '\n') + "5.3.2001\n/Nikdy nectena. /X\n", 0},
+      {"LF alone, no CR anywhere", std::string(100000, '\n') + "5.3.2001\n/Ctena i s LF. /X\n", 1},
       {"random bytes with Ctrl-Z", Garbage(1 << 20, 2, true) + kTodaysBlock, 0},
       {"one line of a megabyte", std::string(1 << 20, 'x') + kTodaysBlock, 1},
   };

@@ -52,14 +52,18 @@ TEST(VerseFileCheckTest, EachKindOfMistake) {
       {"a lone CR ends a line too", "25.12.2001\r" + kVerse, {}, 1},
       {"a Ctrl-Z as the very last byte is harmless", "25.12.2001\r\n" + kVerse + "\x1a", {}, 1},
       {"an empty file", "", {}, 0},
-      {"lines ending in LF alone",
-       "25.12.2001\n" + std::string("/Ukazkovy text verse. /Ukazka 2:11\n"),
-       {{1, P::LineFeedOnly}},
-       0},
-      {"a LF alone inside a CR LF file",
-       "25.12.2001\r\n/Prvni text. /A 1:1\n/Druhy text. /A 1:2\r\n",
-       {{2, P::LineFeedOnly}},
+      {"lines ending in LF alone", "25.12.2001\n" + std::string("/Ukazkovy text verse. /Ukazka 2:11\n"), {}, 1},
+      {"a LF alone inside a CR LF file", "25.12.2001\r\n/Prvni text. /A 1:1\n/Druhy text. /A 1:2\r\n", {}, 1},
+      {"UTF-8 with one byte of Windows-1250",
+       "25.12.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chl\xe9" "b. /Jan 6:35\n",
+       {{3, P::MixedEncoding}},
        1},
+      {"a byte that is not UTF-8 after the mark",
+       "\xEF\xBB\xBF" "25.12.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chl\xe9" "b. /Jan 6:35\n",
+       {{3, P::InvalidUtf8}},
+       1},
+      {"Windows-1250 with Czech letters", "25.12.2001\r\n/Slovo se stalo t\xecl\xe9m. /Jan 1:14\r\n", {}, 1},
+      {"a Ctrl-Z after LF line ends", "25.12.2001\n" + std::string("/Text verse. /A\n\x1a" "x"), {{3, P::CtrlZ}}, 1},
       {"a Ctrl-Z in the middle", "25.12.2001\r\n" + kVerse + "\x1a" + "26.12.2001\r\n" + kVerse, {{3, P::CtrlZ}}, 1},
       {"a Ctrl-Z after text on its line",
        "25.12.2001\r\n/Text verse. /A\x1a"
@@ -162,6 +166,24 @@ TEST(VerseFileCheckTest, SummaryAndLineCount) {
 // Findings of a whole file against those of the same file kept to a limit:
 // the kept ones are the first in line order, an empty block's included
 // (it is found only at the block's end), and everything is still counted.
+TEST(VerseFileCheckTest, EncodingAndLineEndsInWords) {
+  struct Case {
+    std::string content;
+    const char* words;
+  } cases[] = {
+      {"5.3.2001\r\n/Te\xe8ka. /A\r\n", "Windows-1250, line ends CR LF"},
+      {"5.3.2001\n/Tečka. /A\n", "UTF-8, line ends LF"},
+      {"\xEF\xBB\xBF" "5.3.2001\r/Tečka. /A\r", "UTF-8 with byte-order mark, line ends CR"},
+      {"5.3.2001\r\n/a. /A\n/b. /B\r\n/c. /C\r", "Windows-1250, mixed line ends CR LF (2), LF (1) and CR (1)"},
+      {"5.3.2001", "Windows-1250, no line ends"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = TempFile(c.content);
+    EXPECT_EQ(DescribeEncodingAndLineEnds(CheckVerseFile(path)), c.words);
+    fs::remove(path);
+  }
+}
+
 TEST(VerseFileCheckTest, LimitsKeepTheFirstInLineOrderAndCountTheRest) {
   std::string content = "Nadpis\r\n5.3.2001\r\n/abc/x\r\n/ab\r\n/abc/y\r\n6.3.2001\r\n";
   for (int day = 1; day <= 20; ++day) content += std::to_string(day) + ".4.2001\r\n" + kVerse + kVerse;
@@ -238,6 +260,7 @@ TEST(VerseFileCheckTest, QuotationsAreUtf8WithControlsEscaped) {
       {std::string(50, 'a'), "\"" + std::string(40, 'a') + "\xE2\x80\xA6\""},
   };
   for (const Case& c : cases) EXPECT_EQ(QuoteVerseFileLine(c.cp1250), c.quoted);
+  EXPECT_EQ(QuoteVerseFileLine(ShortString::FromUtf8("Ἐν ἀρχῇ\t")), "\"Ἐν ἀρχῇ\\t\"") << "foreign letters kept";
 }
 
 // The tool prints verses one to a line: nothing in a verse may end, split or
@@ -255,6 +278,7 @@ TEST(VerseFileCheckTest, EscapedVersesStayOnOneLine) {
       {std::string(255, 'v'), std::string(255, 'v')},
   };
   for (const Case& c : cases) EXPECT_EQ(EscapeVerseFileText(c.cp1250), c.escaped);
+  EXPECT_EQ(EscapeVerseFileText(ShortString::FromUtf8("λόγος\n")), "λόγος\\n");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The user's verse file "kveloscr.dat" beside the program: Windows-1250 text
-// of dated blocks, each a date line (day.month.year, blanks allowed) and up
-// to seven verse lines "/text /reference" that replace the list verse on
-// that day. The file is only ever read.
+// The user's verse file "kveloscr.dat" (see verse_file_location.h): text in
+// UTF-8 or Windows-1250 (see text_file.h) of dated blocks, each a date line
+// (day.month.year, blanks allowed) and up to seven verse lines
+// "/text /reference" that replace the list verse on that day. The file is
+// only ever read.
 #pragma once
 #include <atomic>
 #include <cstdint>

@@ -31,29 +31,29 @@ std::string Plural(long n, const char* one, const char* many) {
 }
 
 // What the reader never tells: where the first Ctrl-Z stands and whether
-// anything but blanks and line ends follows it; and whether the file has a
-// CR at all before it.
+// anything but blanks and line ends follows it.
 struct RawFacts {
   bool CtrlZWithTextAfter = false;
   int CtrlZLine = 0;
   long long BytesAfterCtrlZ = 0;
-  long long CarriageReturns = 0;  // before the first Ctrl-Z
+  long long LineEnds = 0;  // before the first Ctrl-Z: CR LF, LF and CR each one
 };
 
 // Leaves the file at its start again; false on a read error.
 bool ScanRawBytes(std::FILE* file, RawFacts& facts) {
   char buffer[65536];
-  bool after = false;
+  bool after = false, after_cr = false;
   for (;;) {
     const size_t n = std::fread(buffer, 1, sizeof buffer, file);
     if (n == 0) break;
     for (size_t i = 0; i < n; ++i) {
       const char c = buffer[i];
       if (!after) {
-        if (c == '\r') ++facts.CarriageReturns;
+        if (c == '\r' || (c == '\n' && !after_cr)) ++facts.LineEnds;
+        after_cr = c == '\r';
         if (c == kCtrlZ) {
           after = true;
-          facts.CtrlZLine = static_cast<int>(facts.CarriageReturns + 1);
+          facts.CtrlZLine = static_cast<int>(facts.LineEnds + 1);
         }
         continue;
       }
@@ -155,7 +155,7 @@ DateLine ReadDateLine(const ShortString& line) {
   if (at < kept.size()) {
     const size_t from = static_cast<size_t>(position[at]);
     result.Problems.push_back(
-        {VerseFileProblem::TextAfterDate, "text after the date (" + QuoteVerseFileLine(line.View().substr(from)) +
+        {VerseFileProblem::TextAfterDate, "text after the date (" + QuoteVerseFileLine(line.After(static_cast<int>(from))) +
                                               "): nothing else may stand in a date line, so it matches no day"});
   }
   if (too_long || !IsValidDate(date))
@@ -188,31 +188,19 @@ class Checker {
  public:
   Checker(VerseFileCheck& result, const VerseFileCheckLimits& limits) : r_(result), limits_(limits) {}
 
-  void Line(int number, const ShortString& line, size_t full_length, bool file_has_no_cr) {
-    const size_t line_feeds = static_cast<size_t>(std::count(line.View().begin(), line.View().end(), '\n'));
+  void Line(int number, const ShortString& line, size_t full_length) {
     if (full_length > static_cast<size_t>(ShortString::MaxLength))
       Add(number, VerseFileProblem::LongLine,
           Plural(static_cast<long>(full_length), "character", "characters") +
               " long: the saver keeps only the first 255 and skips the other " +
               std::to_string(full_length - ShortString::MaxLength));
-    if (line_feeds > 0) {
-      if (number == 1 && file_has_no_cr)
-        Add(number, VerseFileProblem::LineFeedOnly,
-            "the file's lines end with LF alone: the saver ends a line only at CR (CR LF), so it reads the whole file "
-            "as one line, keeps its first 255 characters and finds no date in it (save the file with CR LF line ends)");
-      else
-        Add(number, VerseFileProblem::LineFeedOnly,
-            "contains " + Plural(static_cast<long>(line_feeds), "line feed", "line feeds") +
-                " without a carriage return: the saver ends a line only at CR (CR LF), so what looks like " +
-                std::to_string(line_feeds + 1) + " lines is one line for it");
-    }
     switch (ClassifyVerseFileLine(line)) {
       case VerseFileLine::Short:
-        if (!IsBlank(line) && line_feeds == 0)
+        if (!IsBlank(line))
           Add(number, VerseFileProblem::ShortLine, Quote(line) + " has fewer than 4 characters: ignored");
         return;
       case VerseFileLine::Other:
-        OtherLine(number, line, line_feeds > 0);
+        OtherLine(number, line);
         return;
       case VerseFileLine::Verse:
         VerseLine(number, line, full_length > static_cast<size_t>(ShortString::MaxLength));
@@ -236,7 +224,7 @@ class Checker {
   }
 
  private:
-  static std::string Quote(const ShortString& line) { return QuoteVerseFileLine(line.View()); }
+  static std::string Quote(const ShortString& line) { return QuoteVerseFileLine(line); }
 
   void CloseBlock() {
     if (state_ == BlockState::Open && block_.Verses == 0)
@@ -255,11 +243,10 @@ class Checker {
     if (block_kept_) r_.Blocks.push_back(block_);
   }
 
-  void OtherLine(int number, const ShortString& line, bool has_line_feeds) {
+  void OtherLine(int number, const ShortString& line) {
     CloseBlock();
     state_ = BlockState::Closed;
     decider_ = number;
-    if (has_line_feeds) return;  // reported; a date in it would mean nothing
     if (IsIndentedVerse(line)) {
       Add(number, VerseFileProblem::IndentedVerse,
           Quote(line) +
@@ -337,43 +324,89 @@ class Checker {
 
 namespace {
 
-void AppendEscaped(std::string& out, char c) {
-  const auto byte = static_cast<uint8_t>(c);
-  const char32_t code_point = Cp1250ToUnicode(byte);
+void AppendEscaped(std::string& out, char32_t c) {
   if (c == '\t') {
     out += "\\t";
   } else if (c == '\n') {
     out += "\\n";
   } else if (c == '\\') {
     out += "\\\\";
-  } else if (code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0)) {
+  } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+    // Controls, and the bytes the code page leaves undefined (read as the
+    // C1 controls of their value).
     char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(c));
     out += escaped;
   } else {
-    out += Cp1250ToUtf8(std::string_view(&c, 1));
+    AppendUtf8(out, c);
   }
+}
+
+// The characters of a text as code points, one by one, whichever form it has.
+template <typename Each>
+void ForEachCodePoint(const ShortString& text, Each each) {
+  for (int i = 1; i <= text.Length(); ++i)
+    if (!each(text.CodePointAt(i))) return;
+}
+template <typename Each>
+void ForEachCodePoint(std::string_view cp1250, Each each) {
+  for (const char c : cp1250)
+    if (!each(Cp1250ToUnicode(static_cast<uint8_t>(c)))) return;
+}
+
+template <typename Text>
+std::string Escape(const Text& text) {
+  std::string out;
+  ForEachCodePoint(text, [&](char32_t c) {
+    AppendEscaped(out, c);
+    return true;
+  });
+  return out;
+}
+
+template <typename Text>
+std::string Quote(const Text& text, size_t max_characters) {
+  std::string out = "\"";
+  size_t shown = 0;
+  ForEachCodePoint(text, [&](char32_t c) {
+    if (shown++ == max_characters) {
+      out += "\xE2\x80\xA6";  // an ellipsis
+      return false;
+    }
+    AppendEscaped(out, c);
+    return true;
+  });
+  return out + "\"";
+}
+
+std::string LineEndsText(const TextLineEnds& ends) {
+  const std::pair<int64_t, const char*> kinds[] = {{ends.CrLf, "CR LF"}, {ends.Lf, "LF"}, {ends.Cr, "CR"}};
+  std::vector<std::pair<int64_t, const char*>> found;
+  for (const auto& kind : kinds)
+    if (kind.first > 0) found.push_back(kind);
+  if (found.empty()) return "no line ends";
+  if (found.size() == 1) return std::string("line ends ") + found[0].second;
+  std::string text = "mixed line ends ";
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (i > 0) text += i + 1 == found.size() ? " and " : ", ";
+    text += std::string(found[i].second) + " (" + std::to_string(found[i].first) + ")";
+  }
+  return text;
 }
 
 }  // namespace
 
-std::string EscapeVerseFileText(std::string_view cp1250) {
-  std::string out;
-  for (const char c : cp1250) AppendEscaped(out, c);
-  return out;
-}
+std::string EscapeVerseFileText(const ShortString& text) { return Escape(text); }
+std::string EscapeVerseFileText(std::string_view cp1250) { return Escape(cp1250); }
+std::string QuoteVerseFileLine(const ShortString& line, size_t max_characters) { return Quote(line, max_characters); }
+std::string QuoteVerseFileLine(std::string_view cp1250, size_t max_characters) { return Quote(cp1250, max_characters); }
 
-std::string QuoteVerseFileLine(std::string_view cp1250, size_t max_characters) {
-  std::string out = "\"";
-  size_t shown = 0;
-  for (const char c : cp1250) {
-    if (shown++ == max_characters) {
-      out += "\xE2\x80\xA6";  // an ellipsis
-      break;
-    }
-    AppendEscaped(out, c);
-  }
-  return out + "\"";
+std::string DescribeEncodingAndLineEnds(const VerseFileCheck& check) {
+  const TextFileEncoding& e = check.Encoding;
+  const char* encoding = e.Encoding == TextEncoding::Windows1250 ? "Windows-1250"
+                         : e.ByteOrderMark                       ? "UTF-8 with byte-order mark"
+                                                                 : "UTF-8";
+  return std::string(encoding) + ", " + LineEndsText(check.LineEnds);
 }
 
 VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimits& limits) {
@@ -387,13 +420,29 @@ VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimit
   }
   TextFile file;
   file.Open(std::move(opened.File));
+  result.Encoding = file.Encoding();
   Checker checker(result, limits);
+  const TextFileEncoding& e = result.Encoding;
+  if (e.InvalidUtf8Bytes > 0 && e.ByteOrderMark)
+    checker.Add(e.FirstInvalidUtf8Line, VerseFileProblem::InvalidUtf8,
+                "the file begins with the UTF-8 byte-order mark, but " +
+                    Plural(static_cast<long>(e.InvalidUtf8Bytes), "byte is", "bytes are") +
+                    " not UTF-8 (the first here): the saver shows each as \"\xEF\xBF\xBD\" on Linux and \"?\" on "
+                    "Windows (save the file again as UTF-8)");
+  else if (e.InvalidUtf8Bytes > 0 && e.MultiByteCharacters > 0)
+    checker.Add(e.FirstInvalidUtf8Line, VerseFileProblem::MixedEncoding,
+                "a mix of encodings: the file holds " +
+                    Plural(static_cast<long>(e.MultiByteCharacters), "letter", "letters") + " in UTF-8, but " +
+                    Plural(static_cast<long>(e.InvalidUtf8Bytes), "byte is", "bytes are") +
+                    " not UTF-8 (the first here), so the saver reads the whole file as Windows-1250 and shows "
+                    "the UTF-8 letters wrong (save the whole file as UTF-8)");
   ShortString line;
   while (!file.Eof()) {
     if (!file.ReadLine(line)) break;
-    checker.Line(++result.Lines, line, file.FullLineLength(), raw.CarriageReturns == 0);
+    checker.Line(++result.Lines, line, file.FullLineLength());
   }
   checker.End();
+  result.LineEnds = file.LineEnds();
   if (file.Failed()) {
     result.Readable = false;
     result.Error = "read error after line " + std::to_string(result.Lines);

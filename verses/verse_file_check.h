@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/calendar_date.h"
+#include "platform/short_string.h"
+#include "platform/text_file.h"
 
 namespace kvelo {
 
 enum class VerseFileProblem {
-  LineFeedOnly,       // LF without CR: the lines run together into one
+  MixedEncoding,      // bytes that are not UTF-8 in a file of UTF-8: read as Windows-1250
+  InvalidUtf8,        // bytes that are not UTF-8 after the byte-order mark: shown as U+FFFD
   LongLine,           // cut to 255 characters
   CtrlZ,              // an end-of-file mark with text after it
   ShortLine,          // fewer than 4 characters, but not blank
@@ -56,6 +59,8 @@ struct VerseFileCheck {
   bool Readable = true;
   std::string Error;  // why not readable: the system's reason, not a regular file, too large
   int Lines = 0;      // lines the saver reads
+  TextFileEncoding Encoding;  // how the saver decodes it
+  TextLineEnds LineEnds;
   std::vector<VerseFileFinding> Findings;  // the first ones, in line order
   int64_t FindingCount = 0;                // all of them
   std::vector<VerseFileBlock> Blocks;      // the first ones, in file order
@@ -71,8 +76,14 @@ VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimit
 // A verse or a line of the file as UTF-8 on one line of output: control
 // characters, bytes the code page leaves undefined and the backslash itself
 // written as \t, \n, \xNN and \\, so that nothing is lost or run together.
+std::string EscapeVerseFileText(const ShortString& text);
 std::string EscapeVerseFileText(std::string_view cp1250);
 // The line as a short quotation for a message, escaped in the same way.
+std::string QuoteVerseFileLine(const ShortString& line, size_t max_characters = 40);
 std::string QuoteVerseFileLine(std::string_view cp1250, size_t max_characters = 40);
+
+// The encoding and the line ends in a few words: "UTF-8 with byte-order
+// mark, line ends LF", "Windows-1250, line ends CR LF (12) and LF (3)".
+std::string DescribeEncodingAndLineEnds(const VerseFileCheck& check);
 
 }  // namespace kvelo

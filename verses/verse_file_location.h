@@ -1,14 +1,23 @@
 // Which verse file is the user's: "kveloscr.dat" in the user's own folder
 // when that folder holds the verse file in either state (read or switched
-// off), otherwise the one beside the program, so that a file an
-// administrator put there, or a portable copy, keeps working. The saver,
-// the settings dialog and the companion tool all look here.
+// off); otherwise the machine's shared one (/etc/kvelo, %ProgramData%\Kvelo)
+// when that folder holds it in either state; otherwise the one beside the
+// program, so that a portable copy keeps working. The saver, the settings
+// dialog and the companion tool all look here.
 #pragma once
 #include <string>
 
 namespace kvelo {
 
-enum class VerseFilePlace { UserFolder, BesideProgram };
+enum class VerseFilePlace { UserFolder, Shared, BesideProgram };
+
+// The folders looked in, each ending with its separator; an empty one is
+// not there (no user folder, no shared folder on this system).
+struct VerseFilePlaces {
+  std::string User;
+  std::string Shared;
+  std::string Program;
+};
 
 struct VerseFileLocation {
   VerseFilePlace Place = VerseFilePlace::BesideProgram;
@@ -16,12 +25,15 @@ struct VerseFileLocation {
 
   std::string Path(const char* name) const { return Directory + name; }
   std::string ReadPath() const;  // "kveloscr.dat" there
+  // Only "kveloscr.dt0" is there.
+  bool SwitchedOff() const;
 };
 
-// `user_directory` empty: there is no user folder, only the program's.
-VerseFileLocation FindVerseFile(const std::string& user_directory, const std::string& program_directory);
+VerseFileLocation FindVerseFile(const VerseFilePlaces& places);
 
-// How the file is described to the user: "the user's verse file /home/...".
+// How the file is described to the user, the same in every command: "the
+// user's verse file /home/...", and ", switched off (kveloscr.dt0)" after it
+// when it is.
 std::string DescribeVerseFile(const VerseFileLocation& location);
 
 }  // namespace kvelo

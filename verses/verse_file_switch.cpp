@@ -1,5 +1,6 @@
 // The switch, case by case, in the order the files are tested: the user's
-// folder first ("kveloscr.dat", then "kveloscr.dt0"), then the program's.
+// folder first ("kveloscr.dat", then "kveloscr.dt0"), then the place the
+// saver reads below it: the shared folder, or else the program's.
 #include "verses/verse_file_switch.h"
 
 #include <cstdio>
@@ -53,40 +54,43 @@ std::optional<std::string> CopyFile(const std::string& from, const std::string& 
   return std::nullopt;
 }
 
-VerseFileSwitch SwitchOn(const VerseFileLocation& mine, const std::string& program_directory) {
+VerseFileSwitch SwitchOn(const VerseFileLocation& mine, const VerseFileLocation& below) {
   const std::string dat = mine.Path(kVerseFileName), dt0 = mine.Path(kVerseFileOffName);
-  const bool mine_is_the_programs = mine.Directory == program_directory;
-  const std::string program_dat = program_directory + kVerseFileName;
+  const bool mine_is_below = mine.Directory == below.Directory;
+  const std::string below_dat = below.ReadPath(), below_dt0 = below.Path(kVerseFileOffName);
   if (FileExists(dat)) return Done();
   if (FileExists(dt0)) {
-    // An empty one only hides the file beside the program: away with it.
-    if (!mine_is_the_programs && IsEmptyFile(dt0) && FileExists(program_dat)) {
+    // An empty one only hides the file below: away with it.
+    if (!mine_is_below && IsEmptyFile(dt0) && FileExists(below_dat)) {
       if (const auto reason = RemoveFile(dt0)) return Failed("Soubor " + Quoted(dt0) + " nelze smazat:\n" + *reason);
       return Done();
     }
     if (auto failure = Rename(dt0, dat)) return Failed(*failure);
     return Done();
   }
-  if (!mine_is_the_programs && FileExists(program_dat)) return Done();
-  if (!mine_is_the_programs && FileExists(program_directory + kVerseFileOffName)) {
-    if (auto failure = CopyFile(program_directory + kVerseFileOffName, mine.Directory, dat)) return Failed(*failure);
+  if (!mine_is_below && FileExists(below_dat)) return Done();
+  if (!mine_is_below && FileExists(below_dt0)) {
+    if (auto failure = CopyFile(below_dt0, mine.Directory, dat)) return Failed(*failure);
     return Done();
   }
-  return Failed("Neexistuje kveloscr.dt0");
+  return Failed("Neexistuje kveloscr.dt0 ani kveloscr.dat: své verše uložte jako kveloscr.dat do složky " +
+                Quoted(mine.Directory) + ".");
 }
 
-VerseFileSwitch SwitchOff(const VerseFileLocation& mine, const std::string& program_directory) {
+VerseFileSwitch SwitchOff(const VerseFileLocation& mine, const VerseFileLocation& below) {
   const std::string dat = mine.Path(kVerseFileName), dt0 = mine.Path(kVerseFileOffName);
   if (!FileExists(dat)) {
-    const bool hides_nothing = mine.Directory == program_directory || NameExists(dat) || NameExists(dt0) ||
-                               !FileExists(program_directory + kVerseFileName);
+    const bool hides_nothing = mine.Directory == below.Directory || NameExists(dat) || NameExists(dt0) ||
+                               !FileExists(below.ReadPath());
     if (hides_nothing) return Done();
-    // Only the file beside the program: it stays, and an empty
-    // "kveloscr.dt0" of the user's own switches it off for this user.
+    // Only the shared file or the one beside the program: it stays, and an
+    // empty "kveloscr.dt0" of the user's own switches it off for this user.
     if (auto failure = MakeFolder(mine.Directory)) return Failed(*failure);
     if (const auto reason = CreateNewFile(dt0, ""))
       return Failed("Soubor " + Quoted(dt0) + " nelze vytvořit:\n" + *reason);
-    return Done("Soubor vedle programu zůstává beze změny; pro vás ho vypíná prázdný kveloscr.dt0 ve složce " +
+    const std::string which =
+        below.Place == VerseFilePlace::Shared ? "Sdílený soubor " + Quoted(below.ReadPath()) : "Soubor vedle programu";
+    return Done(which + " zůstává beze změny; pro vás ho vypíná prázdný kveloscr.dt0 ve složce " +
                 Quoted(mine.Directory) + ".");
   }
   if (!FileExists(dt0)) {
@@ -115,13 +119,13 @@ VerseFileLocation SwitchFolder(const std::string& user_directory, const std::str
 
 }  // namespace
 
-VerseFileSwitch SwitchVerseFile(bool on, const std::string& user_directory, const std::string& program_directory) {
-  const VerseFileLocation mine = SwitchFolder(user_directory, program_directory);
-  return on ? SwitchOn(mine, program_directory) : SwitchOff(mine, program_directory);
+VerseFileSwitch SwitchVerseFile(bool on, const VerseFilePlaces& places) {
+  const VerseFileLocation mine = SwitchFolder(places.User, places.Program);
+  // What the saver reads where the user's folder holds neither name.
+  const VerseFileLocation below = places.User.empty() ? mine : FindVerseFile({{}, places.Shared, places.Program});
+  return on ? SwitchOn(mine, below) : SwitchOff(mine, below);
 }
 
-bool VerseFileIsOn(const std::string& user_directory, const std::string& program_directory) {
-  return FileExists(FindVerseFile(user_directory, program_directory).ReadPath());
-}
+bool VerseFileIsOn(const VerseFilePlaces& places) { return FileExists(FindVerseFile(places).ReadPath()); }
 
 }  // namespace kvelo

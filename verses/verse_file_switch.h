@@ -1,12 +1,14 @@
 // Switching the user's verse file on and off, as the settings dialog's OK
 // does: by renaming it between "kveloscr.dat" (read) and "kveloscr.dt0" (not
-// read) in the user's own folder. The file beside the program is never
-// changed where there is a user folder: to switch it off for one user, an
-// empty "kveloscr.dt0" in that user's folder hides it; to switch on a
-// switched-off one, the user gets a copy of it. No file is ever lost: a
+// read) in the user's own folder. The shared file and the one beside the
+// program are never changed where there is a user folder: to switch one off
+// for one user, an empty "kveloscr.dt0" in that user's folder hides it; to
+// switch on a switched-off one, the user gets a copy of it. No file is ever lost: a
 // "kveloscr.dt0" that the switch replaces is kept as "kveloscr.bak".
 #pragma once
 #include <string>
+
+#include "verses/verse_file_location.h"
 
 namespace kvelo {
 
@@ -17,11 +19,11 @@ struct VerseFileSwitch {
   std::string Message;  // what to tell the user (UTF-8), or empty
 };
 
-// `user_directory` empty: there is no user folder, and the switch works
+// `places.User` empty: there is no user folder, and the switch works
 // beside the program as it always did.
-VerseFileSwitch SwitchVerseFile(bool on, const std::string& user_directory, const std::string& program_directory);
+VerseFileSwitch SwitchVerseFile(bool on, const VerseFilePlaces& places);
 
 // True when the saver, started now, would read a verse file.
-bool VerseFileIsOn(const std::string& user_directory, const std::string& program_directory);
+bool VerseFileIsOn(const VerseFilePlaces& places);
 
 }  // namespace kvelo

@@ -14,10 +14,10 @@ struct HeadlessSaver {
   // A screen of width x height device pixels at `scale`.
   HeadlessSaver(int width, int height, CivilDate today, uint32_t seed, std::vector<std::string> arguments,
                 std::string program_directory, double scale = 1, std::string user_config_directory = {},
-                FileReading verse_file_reading = FileReading::InTick)
+                FileReading verse_file_reading = FileReading::InTick, std::string shared_config_directory = {})
       : clock(today),
         run_time{std::move(arguments), std::move(program_directory), &clock, seed, std::move(user_config_directory),
-                 verse_file_reading},
+                 verse_file_reading, std::move(shared_config_directory)},
         host(width, height, scale),
         app(host, run_time),
         forms(CreateKveloForms(app, SaverHosting::Standalone)),

@@ -26,6 +26,7 @@
 #include "hosts/sdl/x_checks.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
+#include "platform/shared_config_directory.h"
 #include "platform/user_config_directory.h"
 #include "saver/start_up.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   run_time.TodayClock = &clock;
   run_time.ProgramDirectory = kvelo::ExecutableDirectory();
   run_time.UserConfigDirectory = kvelo::UserConfigDirectory();
+  run_time.SharedConfigDirectory = kvelo::SharedConfigDirectory();
   // A big verse file or a slow disk must not hold up the screen and input.
   run_time.VerseFileReading = kvelo::FileReading::OnWorker;
   run_time.Arguments = hosting.SaverArguments;

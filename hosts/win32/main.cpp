@@ -10,6 +10,7 @@
 #include "hosts/win32/saver_switches.h"
 #include "platform/files.h"
 #include "platform/single_instance.h"
+#include "platform/shared_config_directory.h"
 #include "platform/user_config_directory.h"
 #include "platform/win32/wide_text.h"
 #include "saver/start_up.h"
@@ -41,6 +42,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   run_time.TodayClock = &clock;
   run_time.ProgramDirectory = kvelo::ExecutableDirectory();
   run_time.UserConfigDirectory = kvelo::UserConfigDirectory();
+  run_time.SharedConfigDirectory = kvelo::SharedConfigDirectory();
   // A big verse file or a slow disk must not hold up the screen and input.
   run_time.VerseFileReading = kvelo::FileReading::OnWorker;
   if (const char* seed = std::getenv("KVELO_SEED")) run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));

@@ -69,13 +69,9 @@ class FreeTypeFontEngine final : public FontEngine {
     if (library_) FT_Done_FreeType(library_);
   }
 
-  TSize TextExtent(const TFont& font, std::string_view cp1250) override {
-    CachedFont& cached = FontFor(font, 1);
-    // Without any face a text still takes room, so layouts stay sane.
-    if (!cached.Face) return {static_cast<int>(cp1250.size()) * cached.Pixels / 2, cached.Pixels};
-    int width = 0;
-    for (char c : cp1250) width += cached.Face->GlyphOf(static_cast<uint8_t>(c)).Advance;
-    return {width, cached.Face->Height()};
+  TSize TextExtent(const TFont& font, std::string_view cp1250) override { return Extent(font, Bytes{cp1250}); }
+  TSize ForeignTextExtent(const TFont& font, const ShortString& text) override {
+    return Extent(font, CodePoints{text});
   }
 
   // The canvas has filled the cell with `background` already, so blending
@@ -85,6 +81,41 @@ class FreeTypeFontEngine final : public FontEngine {
   // the same breaks and extent at every scale.
   void DrawGlyphs(const TFont& font, std::string_view cp1250, TBitmap& target, int x, int y,
                   TColor /*background*/) override {
+    Draw(font, Bytes{cp1250}, target, x, y);
+  }
+  void DrawForeignGlyphs(const TFont& font, const ShortString& text, TBitmap& target, int x, int y,
+                         TColor /*background*/) override {
+    Draw(font, CodePoints{text}, target, x, y);
+  }
+
+ private:
+  // A text as the glyphs of its characters: Windows-1250 bytes, or a short
+  // string's code points, which take in the characters the code page lacks.
+  struct Bytes {
+    std::string_view Text;
+    size_t Size() const { return Text.size(); }
+    const Glyph& Of(SizedFace& face, size_t i) const { return face.GlyphOf(static_cast<uint8_t>(Text[i])); }
+  };
+  struct CodePoints {
+    const ShortString& Text;
+    size_t Size() const { return static_cast<size_t>(Text.Length()); }
+    const Glyph& Of(SizedFace& face, size_t i) const {
+      return face.GlyphOfCodePoint(Text.CodePointAt(static_cast<int>(i) + 1));
+    }
+  };
+
+  template <typename Text>
+  TSize Extent(const TFont& font, const Text& text) {
+    CachedFont& cached = FontFor(font, 1);
+    // Without any face a text still takes room, so layouts stay sane.
+    if (!cached.Face) return {static_cast<int>(text.Size()) * cached.Pixels / 2, cached.Pixels};
+    int width = 0;
+    for (size_t i = 0; i < text.Size(); ++i) width += text.Of(*cached.Face, i).Advance;
+    return {width, cached.Face->Height()};
+  }
+
+  template <typename Text>
+  void Draw(const TFont& font, const Text& text, TBitmap& target, int x, int y) {
     const double s = target.Scale();
     CachedFont& cached = FontFor(font, 1);
     if (!cached.Face || target.DeviceWidth() <= 0 || target.DeviceHeight() <= 0) return;
@@ -94,11 +125,10 @@ class FreeTypeFontEngine final : public FontEngine {
     SizedFace& face = *drawn.Face;
     const int64_t baseline = ToDevicePixel(static_cast<long>(y) + metrics.Ascent(), s);
     int64_t pen = x;  // logical
-    for (char c : cp1250) {
-      const uint8_t code = static_cast<uint8_t>(c);
-      const Glyph& glyph = face.GlyphOf(code);
+    for (size_t i = 0; i < text.Size(); ++i) {
+      const Glyph& glyph = text.Of(face, i);
       if (glyph.Width > 0) BlendGlyph(target, ToDevicePixel(pen, s) + glyph.Left, baseline - glyph.Top, glyph, font.Color);
-      pen += metrics.GlyphOf(code).Advance;
+      pen += text.Of(metrics, i).Advance;
     }
     if (font.Style & fsUnderline)
       FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.UnderlineOffset(), face.LineThickness(), font.Color);
@@ -106,7 +136,6 @@ class FreeTypeFontEngine final : public FontEngine {
       FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.StrikeOutOffset(), face.LineThickness(), font.Color);
   }
 
- private:
   struct CachedFont {
     std::string Name;
     int Pixels = 0;

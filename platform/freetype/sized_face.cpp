@@ -63,16 +63,26 @@ SizedFace::~SizedFace() { FT_Done_Face(face_); }
 const Glyph& SizedFace::GlyphOf(uint8_t cp1250) {
   Glyph& glyph = glyphs_[cp1250];
   if (!glyph.Loaded) {
-    Render(cp1250, glyph);
+    Render(Cp1250ToUnicode(cp1250), glyph);
     glyph.Loaded = true;
   }
   return glyph;
 }
 
-void SizedFace::Render(uint8_t cp1250, Glyph& glyph) {
+const Glyph& SizedFace::GlyphOfCodePoint(char32_t code_point) {
+  if (const uint8_t byte = UnicodeToCp1250(code_point); byte != 0 || code_point == 0) return GlyphOf(byte);
+  Glyph& glyph = foreign_glyphs_[code_point];
+  if (!glyph.Loaded) {
+    Render(code_point, glyph);
+    glyph.Loaded = true;
+  }
+  return glyph;
+}
+
+void SizedFace::Render(char32_t code_point, Glyph& glyph) {
   // Index 0 is the font's missing-glyph box, drawn for a character it lacks
   // (and for the bytes Windows-1250 leaves undefined).
-  const FT_UInt index = FT_Get_Char_Index(face_, Cp1250ToUnicode(cp1250));
+  const FT_UInt index = FT_Get_Char_Index(face_, code_point);
   const bool missing = index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0;
   if (missing && FT_Load_Glyph(face_, 0, FT_LOAD_DEFAULT) != 0) return DrawBox(glyph);
   FT_GlyphSlot slot = face_->glyph;

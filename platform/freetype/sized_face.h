@@ -1,10 +1,12 @@
 // One font file opened at one pixel size, with Windows' metrics and the
-// glyph of every Windows-1250 byte rendered once and kept, so that measuring
-// and drawing a line on every animation tick touches only the cache.
+// glyph of every Windows-1250 byte (and of any other character asked for)
+// rendered once and kept, so that measuring and drawing a line on every
+// animation tick touches only the cache.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <ft2build.h>
@@ -43,10 +45,13 @@ class SizedFace {
   int LineThickness() const { return line_thickness_; }
 
   const Glyph& GlyphOf(uint8_t cp1250);
+  // Any character: a Windows-1250 one from the table above, any other
+  // rendered on first use and kept too (a verse file in UTF-8 may hold some).
+  const Glyph& GlyphOfCodePoint(char32_t code_point);
 
  private:
   explicit SizedFace(FT_Face face) : face_(face) {}
-  void Render(uint8_t cp1250, Glyph& glyph);
+  void Render(char32_t code_point, Glyph& glyph);
   void DrawBox(Glyph& glyph);
 
   FT_Face face_;
@@ -58,6 +63,7 @@ class SizedFace {
   int strike_out_offset_ = 0;
   int line_thickness_ = 1;
   std::array<Glyph, 256> glyphs_;
+  std::unordered_map<char32_t, Glyph> foreign_glyphs_;
 };
 
 }  // namespace kvelo

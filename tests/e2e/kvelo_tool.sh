@@ -106,6 +106,11 @@ expect 0 verse-file check; stdout_has "checking the user's verse file $user/kvel
 grep -q "^summary: 2 lines, 1 block with 1 verse" "$TMP/out" || fail "the check read another file: $(cat "$TMP/out")"
 expect 0 day 2001-12-25; stdout_has "verse source: verse file $user/kveloscr.dat"
 mv "$user/kveloscr.dat" "$user/kveloscr.dt0"
+expect 0 verse-file check; stdout_has "checking the user's verse file $user/kveloscr.dat, switched off (kveloscr.dt0)"
+grep -q "^summary: 2 lines, 1 block with 1 verse" "$TMP/out" || fail "the switched-off file is not checked: $(cat "$TMP/out")"
+expect 0 day 2001-12-25; stdout_has "verse file: the user's verse file $user/kveloscr.dat, switched off (kveloscr.dt0)"
+expect 0 verses 2001-12-25
+stderr_says "the user's verse file $user/kveloscr.dat, switched off (kveloscr.dt0): from the list MemoVan"
 expect 0 verses 2001-12-25; [ "$(wc -l <"$TMP/out")" = 1 ] || fail "the user's switched-off file let the program's be read"
 expect 0 day 2001-12-25; grep -q "^verse source: list MemoVan" "$TMP/out" || fail "switched off for the user, yet a file is read"
 rm "$user/kveloscr.dt0"

@@ -2,7 +2,7 @@
 # kvelo-tool against hostile files and outputs: a FIFO, /dev/zero and
 # /dev/urandom as the verse file (given, or beside the program) are refused
 # within a second; the checker shows the first findings and blocks and counts
-# the rest; a NUL or LF in a verse keeps every verse on its own line;
+# the rest; a NUL or tab in a verse keeps every verse on its own line;
 # output that cannot be written, and option values that are not plain numbers
 # in range, end with one line on stderr and a non-zero exit.
 #   bash kvelo_tool_faults.sh PATH_TO_kvelo BUILD_DIR
@@ -72,11 +72,11 @@ grep -q "^summary: 2688 lines, 1344 blocks with 1344 verses; first date 1.1.2001
 [ "$(grep -c '^  [0-9.]* (line [0-9]*): 1 verse$' "$TMP/out")" = 1000 ] || fail "not 1000 blocks listed"
 grep -qxF "  ... and 344 more blocks" "$TMP/out" || fail "no count of the other blocks: $(tail -2 "$TMP/out")"
 
-# --- A NUL and a LF inside verses: one verse a line, none lost -------------
-printf '5.3.2001\r\n/Te\0xt s\nLF /A 1\\2\r\n/Druhy text. /B\r\n' >"$TMP/controls.dat"
+# --- A NUL and a tab inside verses: one verse a line, none lost ------------
+printf '5.3.2001\r\n/Te\0xt s\tTAB /A 1\\2\r\n/Druhy text. /B\r\n' >"$TMP/controls.dat"
 run 0 verses 2001-03-05 --verse-file "$TMP/controls.dat"
-[ "$(cat "$TMP/out")" = "$(printf '%s\n' 'Te\x00xt s\nLF /A 1\\2' 'Druhy text. /B')" ] ||
-  fail "verses with a NUL and a LF: $(od -c "$TMP/out" | head -5)"
+[ "$(cat "$TMP/out")" = "$(printf '%s\n' 'Te\x00xt s\tTAB /A 1\\2' 'Druhy text. /B')" ] ||
+  fail "verses with a NUL and a tab: $(od -c "$TMP/out" | head -5)"
 
 # --- Output that cannot be written ----------------------------------------
 printf '25.12.2001\r\n/Prvni text pro tento den. /Lk 2:11\r\n' >"$TMP/clean.dat"

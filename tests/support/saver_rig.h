@@ -44,9 +44,9 @@ struct SaverRig : HeadlessSaver {
   explicit SaverRig(int width = 800, int height = 600, CivilDate today = {15, 7, 2001}, uint32_t seed = 1,
                     std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/",
                     std::string user_config_directory = {}, FileReading verse_file_reading = FileReading::InTick,
-                    double scale = 1)
+                    double scale = 1, std::string shared_config_directory = {})
       : HeadlessSaver(width, height, today, seed, std::move(arguments), std::move(program_directory), scale,
-                      std::move(user_config_directory), verse_file_reading) {}
+                      std::move(user_config_directory), verse_file_reading, std::move(shared_config_directory)) {}
 };
 
 // One tick of a transition or the verse as the timeline runs it: on the

@@ -57,8 +57,8 @@ int DayCommand(const Arguments& given) {
                  verses.Error.c_str());
     return 1;
   }
-  if (use_verse_file) std::printf("verse file: %s\n", DescribeVerseFile(location).c_str());
-  for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", EscapeVerseFileText(verse.View()).c_str());
+  if (use_verse_file || location.SwitchedOff()) std::printf("verse file: %s\n", DescribeVerseFile(location).c_str());
+  for (const ShortString& verse : verses.Verses) std::printf("verse: %s\n", EscapeVerseFileText(verse).c_str());
   if (verses.FromVerseFile)
     std::printf("verse source: verse file %s\n", verse_file.c_str());
   else

@@ -6,6 +6,7 @@
 
 #include "platform/calendar_date.h"
 #include "verses/verse_file_location.h"
+#include "verses/verses_for_day.h"
 
 namespace kvelo {
 
@@ -21,6 +22,17 @@ int PicturesCommand(const Arguments& args);
 // The verse file the saver would read, found as the saver finds it: the
 // user's folder first, then beside the program.
 VerseFileLocation SaversVerseFile();
+// The verse file the saver would read now, as verses, day and render name it.
+struct SaversVerseFileChoice {
+  std::string Path;       // empty: none is read (there is none, or it is switched off)
+  std::string Described;  // DescribeVerseFile's words; empty when there is no file at all
+};
+SaversVerseFileChoice ChooseSaversVerseFile();
+// Where the day's verses come from, in the same words for every command:
+// "from the user's verse file ...", "... has none for the day: from the
+// list ...", "..., switched off (kveloscr.dt0): from the list ..."; empty
+// when there is no verse file.
+std::string VerseSourceWords(const SaversVerseFileChoice& choice, const VersesForDayResult& verses);
 
 // Prints "kvelo-tool: <message>" on stderr and returns 2.
 int UsageError(const std::string& message);

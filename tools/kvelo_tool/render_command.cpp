@@ -3,18 +3,23 @@
 // (simulated ticks, not waited for), written as a PNG. With --scale S the
 // screen is drawn at S device pixels per logical pixel (1.5 and the like
 // too), as on a HiDPI display; --scale auto takes the scale the saver would
-// choose for a full screen of that size.
+// choose for a full screen of that size. The verse comes as in the saver:
+// from the verse file the saver would read, or from the one given with
+// --verse-file, or from the lists alone with --no-verse-file.
 #include <cstdio>
 #include <filesystem>
 
 #include "hosts/headless/headless_saver.h"
 #include "platform/files.h"
+#include "platform/regular_file.h"
 #include "platform/screen_layout.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
 #include "tools/kvelo_tool/arguments.h"
 #include "tools/kvelo_tool/commands.h"
 #include "tools/kvelo_tool/png_writer.h"
+#include "verses/verse_file.h"
+#include "verses/verses_for_day.h"
 
 namespace kvelo {
 namespace {
@@ -32,9 +37,14 @@ int RenderCommand(const Arguments& args) {
   int64_t seed = 0, seconds = 0, every = 1;
   double scale = 1;
   bool auto_scale = false;
-  std::string out, frames;
+  std::string out, frames, verse_file;
+  bool no_verse_file = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--no-verse-file") {
+      no_verse_file = true;
+      continue;
+    }
     if (i + 1 >= args.size()) return UsageError("render: " + a + " needs a value");
     const std::string& v = args[++i];
     if (a == "--size") {
@@ -58,6 +68,8 @@ int RenderCommand(const Arguments& args) {
       out = v;
     } else if (a == "--frames") {
       frames = v;
+    } else if (a == "--verse-file") {
+      verse_file = v;
     } else if (a == "--every") {
       if (!ParseCount(v, 1, 1000000000, every)) return UsageError("render: bad --every '" + v + "' (1 to 1000000000)");
     } else {
@@ -66,6 +78,21 @@ int RenderCommand(const Arguments& args) {
   }
   if (!have_size || !have_date || out.empty())
     return UsageError("render: --size, --date and --out are required");
+  if (no_verse_file && !verse_file.empty()) return UsageError("render: --verse-file and --no-verse-file exclude each other");
+  if (!verse_file.empty()) {
+    // Refused here as `verses` refuses it, rather than shown as no verse.
+    if (const OpenedFile opened = OpenRegularFile(verse_file, kMaxVerseFileBytes); !opened.File) {
+      std::fprintf(stderr, "kvelo-tool: render: cannot read %s: %s\n", verse_file.c_str(), opened.Reason.c_str());
+      return 1;
+    }
+  }
+  if (verse_file.empty() && !no_verse_file) {
+    // Said as verses says it, on stderr.
+    const SaversVerseFileChoice saver = ChooseSaversVerseFile();
+    verse_file = saver.Path;
+    if (const std::string words = VerseSourceWords(saver, VersesForDay(date, verse_file)); !words.empty())
+      std::fprintf(stderr, "kvelo-tool: render: %s\n", words.c_str());
+  }
   if (!frames.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(frames, ec);
@@ -74,6 +101,8 @@ int RenderCommand(const Arguments& args) {
 
   if (auto_scale) scale = LayoutForWindow(width, height, 0, std::nullopt).Scale;
   HeadlessSaver saver(width, height, date, static_cast<uint32_t>(seed), {"/s"}, ExecutableDirectory(), scale);
+  saver.f.UseVerseFile = !verse_file.empty();
+  saver.f.VerseFilePath = verse_file;
   const int64_t ticks = seconds * 1000 / saver.f.Timer1.Interval;
   std::string error;
   for (int64_t tick = 1; tick <= ticks && !saver.app.Terminated(); ++tick) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/shared_config_directory.h"
 #include "platform/user_config_directory.h"
 #include "tools/kvelo_tool/commands.h"
 #include "verses/verse_file.h"
@@ -36,7 +37,23 @@ void PrintSummary(const VerseFileCheck& check) {
 
 }  // namespace
 
-VerseFileLocation SaversVerseFile() { return FindVerseFile(UserConfigDirectory(), ExecutableDirectory()); }
+SaversVerseFileChoice ChooseSaversVerseFile() {
+  const VerseFileLocation location = SaversVerseFile();
+  const bool on = FileExists(location.ReadPath());
+  if (!on && !location.SwitchedOff()) return {};
+  return {on ? location.ReadPath() : std::string(), DescribeVerseFile(location)};
+}
+
+std::string VerseSourceWords(const SaversVerseFileChoice& choice, const VersesForDayResult& verses) {
+  if (choice.Described.empty()) return {};
+  if (verses.FromVerseFile) return "from " + choice.Described;
+  const std::string list = std::string("from the list ") + VerseListTitle(verses.List);
+  return choice.Described + (choice.Path.empty() ? ": " : " has none for the day: ") + list;
+}
+
+VerseFileLocation SaversVerseFile() {
+  return FindVerseFile({UserConfigDirectory(), SharedConfigDirectory(), ExecutableDirectory()});
+}
 
 int VersesCommand(const Arguments& args) {
   CivilDate date = SystemClock().Today();
@@ -55,30 +72,21 @@ int VersesCommand(const Arguments& args) {
       return UsageError("verses: usage: kvelo-tool verses [YYYY-MM-DD] [--verse-file FILE]");
     }
   }
-  // As in the saver: the user's file, or else the one beside the program,
-  // when it is switched on.
-  std::string described = verse_file;
-  if (!have_file) {
-    const VerseFileLocation location = SaversVerseFile();
-    if (FileExists(location.ReadPath())) {
-      verse_file = location.ReadPath();
-      described = DescribeVerseFile(location);
-    }
-  }
+  // As in the saver: the user's file, or else the shared one, or else the
+  // one beside the program, when it is switched on.
+  const SaversVerseFileChoice saver = have_file ? SaversVerseFileChoice{} : ChooseSaversVerseFile();
+  if (!have_file) verse_file = saver.Path;
   const VersesForDayResult verses = VersesForDay(date, verse_file);
   if (!verses.Ok) {
     std::fprintf(stderr, "kvelo-tool: verses: cannot read %s: %s\n", verse_file.c_str(), verses.Error.c_str());
     return 1;
   }
   // Where the verses came from is said on stderr, away from them; a saver's
-  // file without this day leaves the verse to the list.
-  if (!have_file && !verse_file.empty())
-    std::fprintf(stderr, "kvelo-tool: verses: %s\n",
-                 (verses.FromVerseFile ? "from " + described
-                                       : described + " has none for the day: from the list " +
-                                             VerseListTitle(verses.List)).c_str());
+  // file without this day (or switched off) leaves the verse to the list.
+  if (const std::string words = VerseSourceWords(saver, verses); !words.empty())
+    std::fprintf(stderr, "kvelo-tool: verses: %s\n", words.c_str());
   // Escaped: a NUL or a LF in a verse must not cut or split its line.
-  for (const ShortString& verse : verses.Verses) std::printf("%s\n", EscapeVerseFileText(verse.View()).c_str());
+  for (const ShortString& verse : verses.Verses) std::printf("%s\n", EscapeVerseFileText(verse).c_str());
   return 0;
 }
 
@@ -86,8 +94,12 @@ int VerseFileCommand(const Arguments& args) {
   if (args.empty() || args[0] != "check" || args.size() > 2)
     return UsageError("verse-file: usage: kvelo-tool verse-file check [FILE]");
   const VerseFileLocation location = SaversVerseFile();
-  const std::string path = args.size() == 2 ? args[1] : location.ReadPath();
-  if (args.size() == 1) std::printf("checking %s\n", DescribeVerseFile(location).c_str());
+  // A switched-off file is checked as it would be read once switched on.
+  std::string path = args.size() == 2 ? args[1] : location.ReadPath();
+  if (args.size() == 1) {
+    std::printf("checking %s\n", DescribeVerseFile(location).c_str());
+    if (location.SwitchedOff()) path = location.Path(kVerseFileOffName);
+  }
   const VerseFileCheck check = CheckVerseFile(path);
   if (!check.Readable) {
     std::fprintf(stderr, "kvelo-tool: verse-file check: cannot read %s: %s\n", path.c_str(), check.Error.c_str());
@@ -98,6 +110,7 @@ int VerseFileCommand(const Arguments& args) {
     std::printf("%s: ... and %lld more %s (%lld in all)\n", path.c_str(), static_cast<long long>(rest),
                 Plural(rest, "finding", "findings"), static_cast<long long>(check.FindingCount));
   PrintSummary(check);
+  std::printf("encoding: %s\n", DescribeEncodingAndLineEnds(check).c_str());
   if (check.FindingCount == 0) std::printf("no problems found\n");
   return check.FindingCount == 0 ? 0 : 1;
 }
