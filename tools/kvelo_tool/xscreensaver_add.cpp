@@ -5,7 +5,6 @@
 #include "tools/kvelo_tool/xscreensaver_add.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/home_directory.h"
 #include "platform/regular_file.h"
 #include "tools/kvelo_tool/xscreensaver_programs.h"
 
@@ -37,13 +37,6 @@ int Failure(const std::string& message) {
 }
 
 std::string SystemError() { return std::strerror(errno); }
-
-// Where xscreensaver looks for the file: $HOME, else the password entry.
-std::string HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return {};
-}
 
 enum class ReadOutcome { Read, Missing, Failed };
 
