@@ -37,7 +37,7 @@ void PickVerse(TForm1& f) {
   f.FeastName = day.FeastName;
   const TMemo& list = f.Form2->VerseMemo(ListForSeason(f.SeasonName));
   const int32_t lines = list.LineCount();
-  f.DayVerses[0] = lines > 0 ? list.Line(DateSerial(today) % lines) : ShortString();
+  f.DayVerses[0] = lines > 0 ? list.Line(ListLineForDay(today, lines)) : ShortString();
   f.VerseCount = 1;
   if (f.UseVerseFile) {
     switch (ReadVerseFile(f)) {

@@ -57,12 +57,20 @@ TEST(PickVerseTest, WorkedDays) {
       {{10, 3, 2001}, VerseList::Lent, 0},              // 730554 mod 33
       {{2, 12, 2001}, VerseList::General, 730821 % 180},  // Advent uses the general list
       {{30, 3, 2024}, VerseList::Lent, 738975 % 33},      // Holy Saturday
+      // A clock before year 1 counts its serials on downwards; the position
+      // in the list stays within it.
+      {{31, 12, 0}, VerseList::General, 0},                 // serial 0
+      {{15, 7, 0}, VerseList::General, 11},                 // -169 (year 0 is a leap year)
+      {{15, 7, -1}, VerseList::General, 5},                 // -535
+      {{15, 7, -2000000}, VerseList::General, 11},          // -730485169
+      {{15, 7, 10000}, VerseList::General, 56},             // 3652256
+      {{15, 7, 2000000000}, VerseList::General, 11},        // 730484999831: beyond 32 bits
   };
   for (const Case& c : cases) {
     Rig rig(c.day);
     PickVerse(rig.saver.f);
     SCOPED_TRACE(IsoDateText(c.day));
-    EXPECT_EQ(DateSerial(c.day) % rig.List(c.list).LineCount(), c.line);
+    EXPECT_EQ(ListLineForDay(c.day, rig.List(c.list).LineCount()), c.line);
     EXPECT_EQ(rig.saver.f.CurrentVerse, rig.List(c.list).Line(c.line));
     EXPECT_EQ(rig.saver.f.VerseCount, 1);
     EXPECT_EQ(rig.saver.f.VerseIndex, 2);
