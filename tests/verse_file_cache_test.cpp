@@ -163,6 +163,51 @@ TEST(VerseFileCacheTest, AReadingToldToStopEndsWithoutAnAnswer) {
   EXPECT_EQ(r.Count, 0);
 }
 
+// A worker that has not answered by its deadline is given up on: the pass
+// gets a failure (and so the list verse); while that worker still reads,
+// no second one is started for the file; its answer, when it comes late,
+// is kept for the next request.
+TEST(VerseFileCacheTest, AWorkerPastItsDeadlineIsGivenUpOnAndNeverJoinedByASecond) {
+  Scratch scratch;
+  // Millions of lines the reader looks at and skips before the day's block.
+  std::string file;
+  while (file.size() < (48u << 20)) file += "nic\r\n";
+  scratch.Write(file + kFile);
+  VerseFileCache cache(FileReading::OnWorker, std::chrono::milliseconds(1));
+  ASSERT_FALSE(cache.Request(scratch.File(), kDay));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::optional<VerseFileResult> late = cache.Collect();
+  ASSERT_TRUE(late);
+  if (late->Ok) GTEST_SKIP() << "the reading was over before its deadline";
+  EXPECT_NE(late->Error.find("did not answer within"), std::string::npos) << late->Error;
+  EXPECT_FALSE(cache.Reading());
+  EXPECT_FALSE(cache.Collect());
+  std::optional<VerseFileResult> answer;
+  for (int i = 0; i < 5000; ++i) {
+    answer = cache.Request(scratch.File(), kDay);
+    ASSERT_TRUE(answer) << "a second reading was started";
+    if (answer->Ok) break;
+    EXPECT_NE(answer->Error.find("has not answered"), std::string::npos) << answer->Error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(answer->Ok) << answer->Error;
+  EXPECT_EQ(VersesOf(*answer), (std::vector<std::string>{"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}));
+  EXPECT_EQ(cache.Readings(), 1);
+}
+
+// A cache that ends while its worker reads does not wait for it: the
+// worker keeps what it shares with the cache alive by itself.
+TEST(VerseFileCacheTest, ACacheEndsWithoutWaitingForItsWorker) {
+  Scratch scratch;
+  std::string file;
+  while (file.size() < (48u << 20)) file += "nic\r\n";
+  scratch.Write(file + kFile);
+  for (int i = 0; i < 3; ++i) {
+    VerseFileCache cache(FileReading::OnWorker);
+    ASSERT_FALSE(cache.Request(scratch.File(), kDay));
+  }
+}
+
 // Read on a worker, the first pass's verse waits at step 40 (Busy 0) until
 // the reading is in; from then on the saver draws exactly what the saver
 // that reads in the tick draws, the ticks it waited later.
