@@ -1,7 +1,7 @@
 // The verse file as the running saver reads it: kept while the file and the
 // day stay the same and read again when either changes; anything but a
-// regular file of at most 64 MB refused at once; the same answer from the
-// worker as from the tick; and, through the timeline, a verse that waits
+// regular file of at most 64 MB refused unread; the same answer from the
+// worker as from the tick; a worker that does not answer given up on; and, through the timeline, a verse that waits
 // for the worker without changing what the saver shows.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -105,9 +105,9 @@ TEST(VerseFileCacheTest, AFileReadOnceIsReadAgainOnlyWhenItOrTheDayChanges) {
   }
 }
 
-// Refused before anything is read, in the tick in both modes: nothing under
-// the name is ever waited on or read without end.
-TEST(VerseFileCacheTest, AnythingButARegularFileWithinTheBoundIsRefusedAtOnce) {
+// Refused before anything is read, by whoever opens it: nothing under the
+// name is ever waited on or read without end.
+TEST(VerseFileCacheTest, AnythingButARegularFileWithinTheBoundIsRefusedUnread) {
   if (::access("/dev/zero", R_OK) != 0) GTEST_SKIP() << "no /dev/zero";
   struct Case {
     const char* what;
@@ -131,7 +131,7 @@ TEST(VerseFileCacheTest, AnythingButARegularFileWithinTheBoundIsRefusedAtOnce) {
       Scratch scratch;
       c.make(scratch);
       VerseFileCache cache(reading);
-      const std::optional<VerseFileResult> answer = cache.Request(scratch.File(), kDay);
+      const std::optional<VerseFileResult> answer = AnswerOf(cache, cache.Request(scratch.File(), kDay));
       ASSERT_TRUE(answer);
       EXPECT_FALSE(answer->Ok);
       EXPECT_NE(answer->Error.find(c.reason), std::string::npos) << answer->Error;

@@ -38,10 +38,19 @@ VerseFileCache::~VerseFileCache() {
 }
 
 void VerseFileCache::TakeLateAnswer() {
-  if (!worker_ || !given_up_ || !worker_->Done.load(std::memory_order_acquire)) return;
-  Keep(worker_->Answer);
+  if (worker_ && given_up_ && worker_->Done.load(std::memory_order_acquire)) TakeAnswer();
+}
+
+VerseFileResult VerseFileCache::TakeAnswer() {
+  const VerseFileResult answer = worker_->Answer;
+  if (worker_->Opened) {
+    ++readings_;
+    asked_.Identity = worker_->Identity;
+    Keep(answer);
+  }
   worker_.reset();
   given_up_ = false;
+  return answer;
 }
 
 std::optional<VerseFileResult> VerseFileCache::Request(const std::string& path, const CivilDate& day) {
@@ -57,22 +66,31 @@ std::optional<VerseFileResult> VerseFileCache::Request(const std::string& path, 
     return Failure("the verse file has not answered a reading begun " +
                    Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_)) +
                    " ago");
-  // Opening never waits, whatever the name leads to: the tick may do it.
-  OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
-  if (!opened.File) return Failure(opened.Reason);
-  ++readings_;
-  asked_ = {path, opened.Identity, day, {}};
+  asked_ = {path, {}, day, {}};
   if (reading_ == FileReading::InTick) {
+    // Opening never waits on what the name leads to (a FIFO, a device).
+    OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
+    if (!opened.File) return Failure(opened.Reason);
+    ++readings_;
+    asked_.Identity = opened.Identity;
     const VerseFileResult result = ReadOpened(std::move(opened.File), day, nullptr);
     Keep(result);
     return result;
   }
   auto worker = std::make_shared<WorkerReading>();
   try {
-    // Detached: the cache never joins it, so a read that never returns
-    // holds up nothing but this thread.
-    std::thread([worker, file = std::move(opened.File), day]() mutable {
-      worker->Answer = ReadOpened(std::move(file), day, &worker->Stop);
+    // Detached: the cache never joins it, so an open or a read that never
+    // returns (a mount that has stopped answering) holds up nothing but
+    // this thread.
+    std::thread([worker, path, day] {
+      OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
+      if (opened.File) {
+        worker->Opened = true;
+        worker->Identity = opened.Identity;
+        worker->Answer = ReadOpened(std::move(opened.File), day, &worker->Stop);
+      } else {
+        worker->Answer = Failure(opened.Reason);
+      }
       worker->Done.store(true, std::memory_order_release);
     }).detach();
   } catch (const std::system_error& e) {
@@ -86,15 +104,10 @@ std::optional<VerseFileResult> VerseFileCache::Request(const std::string& path, 
 
 std::optional<VerseFileResult> VerseFileCache::Collect() {
   if (!Reading()) return std::nullopt;
-  if (worker_->Done.load(std::memory_order_acquire)) {
-    const VerseFileResult answer = worker_->Answer;
-    worker_.reset();
-    Keep(answer);
-    return answer;
-  }
+  if (worker_->Done.load(std::memory_order_acquire)) return TakeAnswer();
   if (std::chrono::steady_clock::now() - started_ < deadline_) return std::nullopt;
-  // Still reading: the pass goes on without the file; should the reading
-  // end later after all, the next request keeps what it read.
+  // Still at it: the pass goes on without the file; should the reading end
+  // later after all, the next request keeps what it read.
   given_up_ = true;
   return Failure("the verse file did not answer within " + Seconds(deadline_));
 }

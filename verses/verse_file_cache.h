@@ -1,7 +1,6 @@
 // The verse file as a running saver reads it, pass after pass: opened only
 // as a regular file of at most kMaxVerseFileBytes (a FIFO or a device under
-// its name is refused at once, never waited on), and read at most once per
-// change. What was read is kept with the file's identity (device, inode,
+// its name is refused, never waited on), and read at most once per change. What was read is kept with the file's identity (device, inode,
 // size, modification time) and the day, so a pass that finds both unchanged
 // costs one stat. A reading runs in the tick or on a worker thread, as the
 // run time says (FileReading); a worker that does not answer within its
@@ -35,10 +34,10 @@ class VerseFileCache {
   VerseFileCache& operator=(const VerseFileCache&) = delete;
 
   // The day's verses from the file at `path`, or its failure: at once when
-  // the kept reading still holds, when the file is refused, when it is read
-  // in the tick, or when an earlier worker is still stuck in it; nothing
-  // when a worker has begun to read it, and Collect then gives the answer.
-  // Not asked again before that answer.
+  // the kept reading still holds, when it is read in the tick, or when an
+  // earlier worker is still stuck in it; otherwise nothing, a worker opens
+  // and reads it, and Collect then gives the answer. Not asked again before
+  // that answer.
   std::optional<VerseFileResult> Request(const std::string& path, const CivilDate& day);
   // The worker's answer once it has finished, or a failure once its deadline
   // has passed; nothing while it still reads within it, or when no answer
@@ -47,7 +46,7 @@ class VerseFileCache {
 
   // An answer is awaited from the worker.
   bool Reading() const { return worker_ && !given_up_; }
-  // How many times the file has been opened to be read.
+  // How many times the file has been opened and read (refusals not counted).
   long Readings() const { return readings_; }
 
  private:
@@ -62,12 +61,17 @@ class VerseFileCache {
   struct WorkerReading {
     std::atomic<bool> Stop{false};  // the answer is no longer wanted
     std::atomic<bool> Done{false};  // the worker has stored its answer
-    VerseFileResult Answer;         // the worker's, written before Done
+    // Written before Done:
+    VerseFileResult Answer;
+    bool Opened = false;    // the file was opened and read (not refused)
+    FileIdentity Identity;  // of the file opened
   };
   // Keeps a whole reading (not a failed one: the next pass tries again).
   void Keep(const VerseFileResult& result);
   // A worker given up on that has finished since: its reading is kept.
   void TakeLateAnswer();
+  // The finished worker's answer, kept when whole; the worker is let go.
+  VerseFileResult TakeAnswer();
 
   FileReading reading_;
   std::chrono::milliseconds deadline_;
