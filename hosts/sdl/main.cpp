@@ -128,8 +128,8 @@ int main(int argc, char** argv) {
   if (hosting.Root && window == 0) window = RootWindowId();
 
   // xscreensaver starts one process per monitor at once: no guard there.
-  kvelo::SingleInstanceLock lock;
-  const bool another = !hosting.Embedded && !lock.Acquire("kvelo");
+  std::optional<kvelo::SingleInstanceLock> lock(std::in_place);
+  const bool another = !hosting.Embedded && !lock->Acquire("kvelo");
 
   int code = 0;
   {
@@ -141,6 +141,10 @@ int main(int argc, char** argv) {
     if (host.CouldNotShow()) code = 1;
   }
   SDL_Quit();
+  // Released by hand, not left to the process's end: a verse file reader
+  // stuck in a mount that does not answer keeps the process's files open
+  // until the system ends it, and the next start must not wait for that.
+  lock.reset();
   // Ended by a signal: die of it, as the daemon that sent it expects.
   kvelo::DieOfEndSignal();
   return code;
