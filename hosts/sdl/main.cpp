@@ -94,6 +94,10 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   kvelo::KeepSessionBusFromAutolaunching();
+  // On a screen of colour indices, the default visual, whose colormap is the
+  // one on show (the colours are converted to it, X11Framebuffer::Converting).
+  if (const std::string visual = kvelo::XColourIndexVisualId(); !visual.empty())
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual.c_str());
   // SIGTERM and SIGINT are ours (InstallEndSignals).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Under xscreensaver, SDL's own screensaver inhibition would unblank it.

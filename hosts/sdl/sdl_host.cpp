@@ -73,6 +73,13 @@ void DeliverWheel(TForm& form, const SDL_MouseWheelEvent& wheel) {
   if (wheel.x != 0) form.FormMouseWheel(TWheelAxis::Horizontal, sign * wheel.x * 120, shift);
 }
 
+// SDL has no surface for some screens (depth 30), and on a screen of colour
+// indices (depth 8) its own palette is not the colormap on show.
+bool SdlDrawsOn(SDL_Window* window) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window);
+  return surface && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
+}
+
 // Draws the form into `pixels` from now on, painted once.
 void AdoptFramebuffer(TForm& form, uint32_t* pixels, int width, int height, int pixels_per_row, double scale) {
   form.Surface.Attach(pixels, width, height, pixels_per_row, scale);
@@ -144,6 +151,10 @@ void SdlHost::AttachSurface(Window& w) {
   // The saver window's framebuffer is shared with the X server where it can
   // be; the other windows draw in their handlers, at any time.
   if (saver && w.layout.Shrink == 1) w.shared = X11Framebuffer::For(w.window);
+  if (!w.shared && w.form && !SdlDrawsOn(w.window)) {
+    AttachConvertingFramebuffer(w);
+    if (!w.shared) return;
+  }
   if (w.shared) {
     for (int y = 0; y < w.shared->Height(); ++y)
       std::fill_n(w.shared->Pixels() + static_cast<size_t>(y) * w.shared->PixelsPerRow(), w.shared->Width(),
@@ -189,6 +200,17 @@ void SdlHost::AttachSurface(Window& w) {
                    framebuffer->pitch / 4, w.layout.Scale);
   SDL_UpdateWindowSurface(w.window);
   w.form->Damage.Clear();
+}
+
+void SdlHost::AttachConvertingFramebuffer(Window& w) {
+  // The form draws in memory of its own, converted to the screen's format
+  // as it is shown.
+  const std::string sdl_reason = SDL_GetError();
+  std::string reason;
+  w.shared = X11Framebuffer::Converting(w.window, &reason);
+  if (w.shared) return;
+  SDL_SetError("%s (%s)", reason.c_str(), sdl_reason.c_str());
+  GiveUpShowing(*w.form, "cannot draw on this screen");
 }
 
 void SdlHost::SelectForeignEvents(SDL_Window* window) {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The saver and the settings dialog on screens of every depth Xvfb offers a
+# colour screen at. At 24 bits the window surface is the framebuffer's own
+# layout; at 15 and 16 the saver draws into a framebuffer of its own and
+# SDL converts what changed; at 30 (SDL has no surface) and at 8 (colour
+# indices, a colour cube in the screen's colormap) the saver converts it
+# itself. Each draws its verse and its pictures in colour, never all black.
+set -euo pipefail
+kvelo=$1
+source "$(dirname "$0")/lib/xvfb.sh"
+
+# Pixels of a PNG that are neither black nor grey: where colour shows.
+coloured_pixels() {
+  convert "$1" -colorspace HSL -channel G -separate +channel -threshold 25% -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+for depth in 8 15 16 24 30; do
+  start_xvfb 800x600 "$depth"
+  "$kvelo" /s 2>"$E2E_TMP/stderr-$depth" &
+  saver=$!
+  E2E_PIDS+=($saver)
+  # The first verse, then its picture sliding in from the left.
+  lit=0 coloured=0
+  for _ in $(seq 40); do
+    sleep 0.25
+    kill -0 $saver 2>/dev/null || { cat "$E2E_TMP/stderr-$depth" >&2; fail "depth $depth: the saver ended"; }
+    screenshot "$E2E_TMP/saver-$depth.png"
+    lit=$(non_black_pixels "$E2E_TMP/saver-$depth.png")
+    coloured=$(coloured_pixels "$E2E_TMP/saver-$depth.png")
+    [ "$lit" -gt 2000 ] && [ "$coloured" -gt 500 ] && break
+  done
+  [ "$lit" -gt 2000 ] || fail "depth $depth: the saver's screen stays black ($lit lit pixels)"
+  [ "$coloured" -gt 500 ] || fail "depth $depth: no colour on the saver's screen ($coloured coloured pixels)"
+  kill $saver
+  wait $saver 2>/dev/null || true
+
+  "$kvelo" 2>"$E2E_TMP/dialog-stderr-$depth" &
+  dialog=$!
+  E2E_PIDS+=($dialog)
+  window=$(wait_for_window "^Nastaven" 50)
+  [ -n "$window" ] || { cat "$E2E_TMP/dialog-stderr-$depth" >&2; fail "depth $depth: no settings dialog"; }
+  sleep 0.5
+  import -window "$window" "$E2E_TMP/dialog-$depth.png"
+  dialog_lit=$(non_black_pixels "$E2E_TMP/dialog-$depth.png")
+  dialog_all=$(convert "$E2E_TMP/dialog-$depth.png" -format '%[fx:w*h]' info:)
+  [ "$dialog_lit" -gt $((dialog_all / 2)) ] || fail "depth $depth: the dialog is black ($dialog_lit of $dialog_all pixels lit)"
+  kill $dialog
+  wait $dialog 2>/dev/null || true
+  echo "ok: depth $depth: the saver $lit lit and $coloured coloured pixels, the dialog $dialog_lit of $dialog_all lit"
+done
