@@ -17,6 +17,7 @@
 #include "hosts/sdl/x11_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/screen_covers.h"
 #include "platform/shrink.h"
 #include "platform/window_frame.h"
 
@@ -238,8 +239,13 @@ SDL_Window* SdlHost::CreateOwnSaverWindow(const TForm& form) {
 }
 
 void SdlHost::CoverOtherDisplays(const std::vector<SDL_Rect>& displays) {
-  for (size_t i = 1; i < displays.size(); ++i) {
-    const SDL_Rect& bounds = displays[i];
+  // A mirrored or overlapping monitor is covered only where it reaches
+  // beyond the saver's: a cover over the saver would black it out.
+  const auto rect_of = [](const SDL_Rect& r) { return TRect{r.x, r.y, r.x + r.w, r.y + r.h}; };
+  std::vector<TRect> monitors;
+  for (size_t i = 1; i < displays.size(); ++i) monitors.push_back(rect_of(displays[i]));
+  for (const TRect& area : CoversAround(rect_of(displays.front()), monitors)) {
+    const SDL_Rect bounds{area.Left, area.Top, area.Width(), area.Height()};
     Window cover;
     cover.window = SDL_CreateWindow("", bounds.x, bounds.y, bounds.w, bounds.h,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
