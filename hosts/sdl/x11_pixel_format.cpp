@@ -40,7 +40,7 @@ std::unique_ptr<X11PixelFormat> X11PixelFormat::For(Display* display, Window win
   }
   auto format = std::unique_ptr<X11PixelFormat>(new X11PixelFormat(display, colormap));
   // As fine a cube as the colormap has room for.
-  for (const int levels : {6, 4, 2})
+  for (const int levels : {6, 5, 4, 3, 2})
     if (format->AllocateCube(levels)) return format;
   return nullptr;
 }

@@ -4,7 +4,8 @@
 # layout; at 15 and 16 the saver draws into a framebuffer of its own and
 # SDL converts what changed; at 30 (SDL has no surface) and at 8 (colour
 # indices, a colour cube in the screen's colormap) the saver converts it
-# itself. Each draws its verse and its pictures in colour, never all black.
+# itself. Each draws its verse and its pictures in colour, never all black,
+# and the dialog's grey as near as the screen has it.
 set -euo pipefail
 kvelo=$1
 source "$(dirname "$0")/lib/xvfb.sh"
@@ -44,7 +45,12 @@ for depth in 8 15 16 24 30; do
   dialog_lit=$(non_black_pixels "$E2E_TMP/dialog-$depth.png")
   dialog_all=$(convert "$E2E_TMP/dialog-$depth.png" -format '%[fx:w*h]' info:)
   [ "$dialog_lit" -gt $((dialog_all / 2)) ] || fail "depth $depth: the dialog is black ($dialog_lit of $dialog_all pixels lit)"
+  # The panel's grey (192, 192, 192), as near as the screen has it.
+  grey=$(convert "$E2E_TMP/dialog-$depth.png" -crop 1x1+300+170 -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:)
+  for channel in $grey; do
+    [ $((channel - 192)) -le 16 ] && [ $((192 - channel)) -le 16 ] || fail "depth $depth: the dialog's grey is ($grey)"
+  done
   kill $dialog
   wait $dialog 2>/dev/null || true
-  echo "ok: depth $depth: the saver $lit lit and $coloured coloured pixels, the dialog $dialog_lit of $dialog_all lit"
+  echo "ok: depth $depth: the saver $lit lit and $coloured coloured pixels, the dialog $dialog_lit of $dialog_all lit, its grey ($grey)"
 done
