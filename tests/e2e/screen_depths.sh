@@ -8,6 +8,7 @@
 # and the dialog's grey as near as the screen has it.
 set -euo pipefail
 kvelo=$1
+build=$2
 source "$(dirname "$0")/lib/xvfb.sh"
 
 # Pixels of a PNG that are neither black nor grey: where colour shows.
@@ -54,3 +55,24 @@ for depth in 8 15 16 24 30; do
   wait $dialog 2>/dev/null || true
   echo "ok: depth $depth: the saver $lit lit and $coloured coloured pixels, the dialog $dialog_lit of $dialog_all lit, its grey ($grey)"
 done
+
+# Depth 8 with every free cell of the colormap taken by another program:
+# the saver draws with the few colours there are (a cube of two levels).
+start_xvfb 800x600 8
+"$build/tests/full_colormap" >"$E2E_TMP/full" &
+E2E_PIDS+=($!)
+for _ in $(seq 100); do [ -s "$E2E_TMP/full" ] && break; sleep 0.05; done
+[ -s "$E2E_TMP/full" ] || fail "the colormap was not filled"
+"$kvelo" /s 2>"$E2E_TMP/stderr-full" &
+saver=$!
+E2E_PIDS+=($saver)
+lit=0
+for _ in $(seq 40); do
+  sleep 0.25
+  kill -0 $saver 2>/dev/null || { cat "$E2E_TMP/stderr-full" >&2; fail "a full colormap: the saver ended"; }
+  screenshot "$E2E_TMP/saver-full.png"
+  lit=$(non_black_pixels "$E2E_TMP/saver-full.png")
+  [ "$lit" -gt 2000 ] && break
+done
+[ "$lit" -gt 2000 ] || fail "a full colormap: the saver's screen stays black ($lit lit pixels)"
+echo "ok: depth 8, the colormap full ($(cut -d' ' -f2 "$E2E_TMP/full") cells taken): the saver $lit lit pixels"
