@@ -152,7 +152,7 @@ void SdlHost::AttachSurface(Window& w) {
   // The saver window's framebuffer is shared with the X server where it can
   // be; the other windows draw in their handlers, at any time.
   if (saver && w.layout.Shrink == 1) w.shared = X11Framebuffer::For(w.window);
-  if (!w.shared && w.form && !SdlDrawsOn(w.window)) {
+  if (!w.shared && w.form && x_display_ && !SdlDrawsOn(w.window)) {
     AttachConvertingFramebuffer(w);
     if (!w.shared) return;
   }
