@@ -14,6 +14,8 @@ int DaysInMonth(int month, int year) {
   return month == 2 && IsLeap(year) ? 29 : days[month - 1];
 }
 
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
 }  // namespace
 
 bool IsValidDate(const CivilDate& d) {
@@ -21,16 +23,23 @@ bool IsValidDate(const CivilDate& d) {
          d.Day <= DaysInMonth(d.Month, d.Year);
 }
 
-int32_t DateSerial(const CivilDate& d) {
-  const int32_t y = d.Year - 1;
-  int32_t days = y * 365 + y / 4 - y / 100 + y / 400;
-  for (int m = 1; m < d.Month; ++m) days += DaysInMonth(m, d.Year);
+int64_t PositiveRemainder(int64_t a, int64_t b) {
+  const int64_t r = a % b;
+  return r < 0 ? r + b : r;
+}
+
+int64_t DateSerial(const CivilDate& d) {
+  // Floor divisions: a clock set before year 1 counts on downwards, with
+  // the same leap years, instead of folding back onto the years after it.
+  const int64_t y = static_cast<int64_t>(d.Year) - 1;
+  int64_t days = y * 365 + FloorDivide(y, 4) - FloorDivide(y, 100) + FloorDivide(y, 400);
+  for (int m = 1; m < d.Month && m <= 12; ++m) days += DaysInMonth(m, d.Year);
   return days + d.Day;
 }
 
 int DayOfWeek(const CivilDate& d) {
   // 1 January of year 1 (serial 1) was a Monday.
-  return static_cast<int>(DateSerial(d) % 7) + 1;
+  return static_cast<int>(PositiveRemainder(DateSerial(d), 7)) + 1;
 }
 
 bool ParseIsoDate(const std::string& text, CivilDate& date) {

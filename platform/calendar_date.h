@@ -19,8 +19,11 @@ struct CivilDate {
 bool IsValidDate(const CivilDate& date);  // proleptic Gregorian, years 1 .. 9999
 // 1 = Sunday, 2 = Monday, ... 7 = Saturday.
 int DayOfWeek(const CivilDate& date);
-// Days counted from 1 January of year 1, that day being 1.
-int32_t DateSerial(const CivilDate& date);
+// Days counted from 1 January of year 1, that day being 1; the days before
+// it are 0, -1, ... (a clock may be set to any year the system can tell).
+int64_t DateSerial(const CivilDate& date);
+// a mod b in 0 .. b - 1 for b > 0, also for a negative a.
+int64_t PositiveRemainder(int64_t a, int64_t b);
 // "YYYY-MM-DD"; false for anything that is not a real date.
 bool ParseIsoDate(const std::string& text, CivilDate& date);
 std::string IsoDateText(const CivilDate& date);

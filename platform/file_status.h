@@ -1,5 +1,6 @@
-// What a name leads to, looked at without opening it: one stat. Cheap
-// enough to ask at every pass whether a file has changed since it was read.
+// What a name leads to, or what the name itself is, looked at without
+// opening it: one stat. Cheap enough to ask at every pass whether a file has
+// changed since it was read.
 #pragma once
 #include <optional>
 #include <string>
@@ -9,11 +10,16 @@
 namespace kvelo {
 
 struct FileStatus {
-  FileIdentity Identity;  // the same OpenRegularFile gives for that file
-  bool Regular = false;   // an ordinary file, not a directory, FIFO or device
+  FileIdentity Identity;   // the same OpenRegularFile gives for that file
+  bool Regular = false;    // an ordinary file, not a directory, FIFO or device
+  bool Directory = false;
+  bool Link = false;       // a symbolic link (StatName only)
 };
 
 // Follows links; empty when there is nothing there.
 std::optional<FileStatus> StatFile(const std::string& path);
+// The name itself: a link is looked at as a link, never as what it leads
+// to; empty when there is no such name.
+std::optional<FileStatus> StatName(const std::string& path);
 
 }  // namespace kvelo

@@ -15,6 +15,9 @@ bool NameExists(const std::string& path);
 // Renames, replacing `to` in one atomic step when it exists. Empty on success,
 // otherwise the system's reason.
 std::optional<std::string> RenameFile(const std::string& from, const std::string& to);
+// Renames only where `to` is free: a name that exists, of whatever kind, is
+// never replaced, and the rename then fails.
+std::optional<std::string> RenameWithoutReplacing(const std::string& from, const std::string& to);
 std::optional<std::string> RemoveFile(const std::string& path);
 // Makes the directory and any missing one above it; fine when it exists.
 std::optional<std::string> CreateDirectories(const std::string& path);

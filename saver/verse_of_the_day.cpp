@@ -19,11 +19,14 @@ void ShowNextDayVerse(TForm1& f) {
   f.VerseIndex = Wrap16(f.VerseIndex + 1);
 }
 
+// A file that cannot be read (gone, refused, unreadable, not answering)
+// leaves the day's list verse, which PickVerse has stored as the only one:
+// neither an empty verse at the start nor yesterday's after midnight.
 VerseFileAnswer TakeVerseFileResult(TForm1& f, const VerseFileResult& r) {
-  // Verses read before a failure stay stored, as they were read one by one.
+  if (!r.Ok) return VerseFileAnswer::Failed;
   for (int i = 0; i < r.Count; ++i) f.DayVerses[static_cast<size_t>(i)] = r.Verses[i];
   if (r.Count > 0) f.VerseCount = Wrap16(r.Count);
-  return r.Ok ? VerseFileAnswer::Read : VerseFileAnswer::Failed;
+  return VerseFileAnswer::Read;
 }
 
 }  // namespace
@@ -37,12 +40,12 @@ void PickVerse(TForm1& f) {
   f.FeastName = day.FeastName;
   const TMemo& list = f.Form2->VerseMemo(ListForSeason(f.SeasonName));
   const int32_t lines = list.LineCount();
-  f.DayVerses[0] = lines > 0 ? list.Line(DateSerial(today) % lines) : ShortString();
+  f.DayVerses[0] = lines > 0 ? list.Line(ListLineForDay(today, lines)) : ShortString();
   f.VerseCount = 1;
   if (f.UseVerseFile) {
     switch (ReadVerseFile(f)) {
       case VerseFileAnswer::Read: break;
-      case VerseFileAnswer::Failed: return;  // the previous verse stays on show
+      case VerseFileAnswer::Failed: break;  // the list verse
       case VerseFileAnswer::Pending: return;  // CollectVerseFile finishes the choice
     }
   }
@@ -63,7 +66,8 @@ void CollectVerseFile(TForm1& f) {
   const std::optional<VerseFileResult> r = f.VerseFile.Collect();
   if (!r) return;
   f.VerseChoicePending = false;
-  if (TakeVerseFileResult(f, *r) == VerseFileAnswer::Read) ShowNextDayVerse(f);
+  TakeVerseFileResult(f, *r);
+  ShowNextDayVerse(f);
 }
 
 }  // namespace kvelo

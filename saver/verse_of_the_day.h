@@ -16,8 +16,9 @@ void PickVerse(TForm1& f);
 enum class VerseFileAnswer { Read, Failed, Pending };
 // Replaces DayVerses[1..n] and VerseCount with today's verses from the verse
 // file, or leaves them when the file has none for today. Failed when the
-// file cannot be opened or read: the verse choice then ends quietly.
-// Pending while the worker reads it (VerseChoicePending is then set).
+// file cannot be opened or read, or does not answer in time: the day's
+// list verse is then shown. Pending while the worker reads it
+// (VerseChoicePending is then set).
 VerseFileAnswer ReadVerseFile(TForm1& f);
 // Finishes a pending choice once the worker's reading is in; never waits.
 void CollectVerseFile(TForm1& f);

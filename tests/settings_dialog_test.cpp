@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -112,39 +113,102 @@ void ExpectMessage(const Dialog& dialog, const char* says) {
   EXPECT_NE(message.find(says), std::string::npos) << "the message is: " << message;
 }
 
+// What stands under a name: nothing, a file with its content, or a
+// symbolic link with its target (looked at as a link, not followed).
+struct Entry {
+  enum Kind { None, File, Link } kind = None;
+  std::string text;
+  bool operator==(const Entry&) const = default;
+};
+void PrintTo(const Entry& e, std::ostream* out) {
+  *out << (e.kind == Entry::None ? "nothing" : e.kind == Entry::File ? "file \"" + e.text + "\"" : "link to " + e.text);
+}
+Entry File(std::string content) { return {Entry::File, std::move(content)}; }
+Entry Link(std::string target) { return {Entry::Link, std::move(target)}; }
+const Entry kNothing;
+
+void Make(const fs::path& path, const Entry& e) {
+  if (e.kind == Entry::File) std::ofstream(path, std::ios::binary) << e.text;
+  if (e.kind == Entry::Link) fs::create_symlink(e.text, path);
+}
+Entry Look(const fs::path& path) {
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_symlink(status)) return Link(fs::read_symlink(path).string());
+  if (!fs::is_regular_file(status)) return kNothing;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return File(s.str());
+}
+// The contents of every file in the folder, links not followed.
+std::multiset<std::string> Contents(const fs::path& directory) {
+  std::multiset<std::string> contents;
+  for (const auto& item : fs::directory_iterator(directory))
+    if (const Entry e = Look(item.path()); e.kind == Entry::File) contents.insert(e.text);
+  return contents;
+}
+
+constexpr const char* kBak2 = "kveloscr.bak.2";
+
 TEST(SettingsDialogTest, WithoutAUserFolderOkRenamesBesideTheProgram) {
   struct Case {
     const char* what;
     bool ticked;
-    Content dat, dt0, bak;  // before
+    Entry dat, dt0, bak, bak2;  // before
     bool closes;
-    Content dat_after, dt0_after, bak_after;
+    Entry dat_after, dt0_after, bak_after, bak2_after;
     const char* message;
   } cases[] = {
-      {"ticked, both files: both stay", true, "on", "off", kNone, true, "on", "off", kNone, nullptr},
-      {"ticked, only .dat", true, "on", kNone, kNone, true, "on", kNone, kNone, nullptr},
-      {"ticked, only .dt0: it becomes .dat", true, kNone, "off", kNone, true, "off", kNone, kNone, nullptr},
-      {"ticked, neither: the message", true, kNone, kNone, kNone, false, kNone, kNone, kNone, "Neexistuje kveloscr.dt0"},
-      {"unticked, only .dt0", false, kNone, "off", kNone, true, kNone, "off", kNone, nullptr},
-      {"unticked, neither", false, kNone, kNone, kNone, true, kNone, kNone, kNone, nullptr},
-      {"unticked, both: .dat replaces .dt0, which is kept as .bak", false, "on", "off", kNone, true, kNone, "on", "off",
-       "kveloscr.bak"},
-      {"unticked, both and an old .bak: one generation is kept", false, "on", "off", "older", true, kNone, "on", "off",
-       "kveloscr.bak"},
-      {"unticked, only .dat: it becomes .dt0", false, "on", kNone, kNone, true, kNone, "on", kNone, nullptr},
+      {"ticked, both files: both stay", true, File("on"), File("off"), kNothing, kNothing, true, File("on"),
+       File("off"), kNothing, kNothing, nullptr},
+      {"ticked, only .dat", true, File("on"), kNothing, kNothing, kNothing, true, File("on"), kNothing, kNothing,
+       kNothing, nullptr},
+      {"ticked, only .dt0: it becomes .dat", true, kNothing, File("off"), kNothing, kNothing, true, File("off"),
+       kNothing, kNothing, kNothing, nullptr},
+      {"ticked, neither: the message", true, kNothing, kNothing, kNothing, kNothing, false, kNothing, kNothing,
+       kNothing, kNothing, "Neexistuje kveloscr.dt0"},
+      {"unticked, only .dt0", false, kNothing, File("off"), kNothing, kNothing, true, kNothing, File("off"), kNothing,
+       kNothing, nullptr},
+      {"unticked, neither", false, kNothing, kNothing, kNothing, kNothing, true, kNothing, kNothing, kNothing,
+       kNothing, nullptr},
+      {"unticked, both: .dat replaces .dt0, which is kept as .bak", false, File("on"), File("off"), kNothing,
+       kNothing, true, kNothing, File("on"), File("off"), kNothing, "kveloscr.bak"},
+      {"unticked, both and an old .bak: the old .bak stays, .dt0 goes to .bak.2", false, File("on"), File("off"),
+       File("PRECIOUS"), kNothing, true, kNothing, File("on"), File("PRECIOUS"), File("off"), kBak2},
+      {"unticked, .bak and .bak.2 taken by links: .dt0 goes to .bak.3", false, File("on"), File("off"),
+       Link("nowhere"), Link("kveloscr.dat"), true, kNothing, File("on"), Link("nowhere"), Link("kveloscr.dat"),
+       "kveloscr.bak.3"},
+      {"unticked, only .dat: it becomes .dt0", false, File("on"), kNothing, kNothing, kNothing, true, kNothing,
+       File("on"), kNothing, kNothing, nullptr},
+      // Links are names of their own: moved and kept as links.
+      {"unticked, .dt0 a link to .dat: the link is kept, .dat becomes .dt0", false, File("on"), Link("kveloscr.dat"),
+       kNothing, kNothing, true, kNothing, File("on"), Link("kveloscr.dat"), kNothing, "kveloscr.bak"},
+      {"unticked, .dat a link to .dt0: the link is kept aside, .dt0 stays", false, Link("kveloscr.dt0"), File("off"),
+       kNothing, kNothing, true, kNothing, File("off"), Link("kveloscr.dt0"), kNothing, "kveloscr.bak"},
+      {"unticked, .dt0 a link that leads nowhere", false, File("on"), Link("gone"), kNothing, kNothing, true,
+       kNothing, File("on"), Link("gone"), kNothing, "kveloscr.bak"},
+      {"unticked, .dat a link elsewhere: the link becomes .dt0", false, Link("mine.txt"), kNothing, kNothing,
+       kNothing, true, kNothing, Link("mine.txt"), kNothing, kNothing, nullptr},
+      {"ticked, .dat a link that leads nowhere: kept, .dt0 becomes .dat", true, Link("gone"), File("off"), kNothing,
+       kNothing, true, File("off"), kNothing, Link("gone"), kNothing, "kveloscr.bak"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramDirectory dir;
-    if (c.dat) dir.Write(kVerseFileName, *c.dat);
-    if (c.dt0) dir.Write(kVerseFileOffName, *c.dt0);
-    if (c.bak) dir.Write(kVerseFileBackupName, *c.bak);
+    Make(dir / kVerseFileName, c.dat);
+    Make(dir / kVerseFileOffName, c.dt0);
+    Make(dir / kVerseFileBackupName, c.bak);
+    Make(dir / kBak2, c.bak2);
+    dir.Write("mine.txt", "linked");
+    const std::multiset<std::string> before = Contents(dir / ".");
     Dialog dialog(dir);
     const bool use_verse_file = dialog.rig.f.UseVerseFile;
     EXPECT_EQ(dialog.PressOk(c.ticked), c.closes);
-    EXPECT_EQ(dir.Read(kVerseFileName), c.dat_after);
-    EXPECT_EQ(dir.Read(kVerseFileOffName), c.dt0_after);
-    EXPECT_EQ(dir.Read(kVerseFileBackupName), c.bak_after);
+    EXPECT_EQ(Look(dir / kVerseFileName), c.dat_after);
+    EXPECT_EQ(Look(dir / kVerseFileOffName), c.dt0_after);
+    EXPECT_EQ(Look(dir / kVerseFileBackupName), c.bak_after);
+    EXPECT_EQ(Look(dir / kBak2), c.bak2_after);
+    EXPECT_EQ(Contents(dir / "."), before) << "a file was lost or made";
     ExpectMessage(dialog, c.message);
     if (!c.closes) {
       EXPECT_FALSE(dialog.form.CheckBox1.Checked);

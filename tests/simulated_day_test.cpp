@@ -1,6 +1,6 @@
 // Twenty-four hours of the saver on the headless host, tick by tick, with
 // the verse file switched on and midnight crossed half-way, on a small and
-// a wide screen: every tick keeps the timeline's invariants, nothing is ever
+// a wide screen, in our years and in years before 1 and after 9999: every tick keeps the timeline's invariants, nothing is ever
 // drawn outside the screen (a guard band of a colour the saver never uses
 // surrounds it), no strip is cut by its edge, and the memory in use stays
 // flat from hour to hour.
@@ -14,8 +14,10 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/memo.h"
 #include "support/saver_rig.h"
 #include "verses/verse_file.h"
+#include "verses/verse_lists.h"
 
 namespace kvelo {
 namespace {
@@ -78,12 +80,23 @@ class ScratchProgramDirectory {
   fs::path path_;
 };
 
-class SimulatedDayTest : public ::testing::TestWithParam<TSize> {};
+// A screen, and a day from its noon to the next day's noon. The file has
+// verses for Christmas Eve and Christmas Day only; the clock may stand at
+// any year, before year 1 or after 9999 as well.
+struct SimulatedDay {
+  TSize Screen;
+  const char* Name;
+  CivilDate First, Second;
+  const char* VerseAfter;  // the verse shown at the end; nullptr: the second day's list verse
+};
+
+class SimulatedDayTest : public ::testing::TestWithParam<SimulatedDay> {};
 
 TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
-  const int width = GetParam().Width, height = GetParam().Height;
+  const SimulatedDay& day = GetParam();
+  const int width = day.Screen.Width, height = day.Screen.Height;
   const ScratchProgramDirectory program;
-  testing::SaverRig rig(width, height, {24, 12, 2024}, 7, {"/s"}, program.Path());
+  testing::SaverRig rig(width, height, day.First, 7, {"/s"}, program.Path());
   ASSERT_TRUE(rig.f.UseVerseFile);
   GuardedScreen screen(width, height);
   rig.f.Surface.Attach(screen.Screen(), width, height, screen.Pitch());
@@ -102,7 +115,7 @@ TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
   long passes = 0;
   int lit_hours = 0;  // hours that ended with something on the screen (it is the guarded one)
   for (int hour = 0; hour < 24; ++hour) {
-    if (hour == 12) rig.clock.Set({25, 12, 2024});  // midnight
+    if (hour == 12) rig.clock.Set(day.Second);  // midnight
     for (long i = 0; i < kTicksPerHour; ++i) {
       const long tick = hour * kTicksPerHour + i;
       rig.Tick();
@@ -132,7 +145,12 @@ TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
   EXPECT_FALSE(rig.app.Terminated());
   EXPECT_GT(lit_hours, 0);
   EXPECT_GT(passes, 1000);  // a pass takes about a minute
-  EXPECT_EQ(rig.f.CurrentVerse, "Slovo se stalo telem. /Jan 1:14");
+  if (day.VerseAfter) {
+    EXPECT_EQ(rig.f.CurrentVerse, day.VerseAfter);
+  } else {
+    const TMemo& list = rig.forms.Form2->VerseMemo(ListForSeason(rig.f.SeasonName));
+    EXPECT_EQ(rig.f.CurrentVerse, list.Line(ListLineForDay(day.Second, list.LineCount())));
+  }
   // The file was read once a day, not once a pass.
   EXPECT_EQ(rig.f.VerseFile.Readings(), 2);
   // From the second hour on (the first one fills the caches), the heap in
@@ -141,14 +159,21 @@ TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
   EXPECT_LE(*heap_high - *heap_low, 64u * 1024) << "heap in use from " << *heap_low << " to " << *heap_high;
   const auto [resident_low, resident_high] = std::minmax_element(resident.begin() + 1, resident.end());
   EXPECT_LE(*resident_high - *resident_low, 1024) << "resident kB from " << *resident_low << " to " << *resident_high;
-  std::printf("24 hours at %dx%d: %ld passes; heap in use %zu .. %zu bytes; resident %ld .. %ld kB\n", width, height,
-              passes, *heap_low, *heap_high, *resident_low, *resident_high);
+  std::printf("24 hours at %dx%d, %s: %ld passes; heap in use %zu .. %zu bytes; resident %ld .. %ld kB\n", width, height,
+              day.Name, passes, *heap_low, *heap_high, *resident_low, *resident_high);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SimulatedDayTest, ::testing::Values(TSize{800, 600}, TSize{1366, 768}),
-                         [](const ::testing::TestParamInfo<TSize>& size) {
-                           return std::to_string(size.param.Width) + "x" + std::to_string(size.param.Height);
-                         });
+constexpr const char* kChristmasDay = "Slovo se stalo telem. /Jan 1:14";
+INSTANTIATE_TEST_SUITE_P(
+    ScreensAndDays, SimulatedDayTest,
+    ::testing::Values(SimulatedDay{{800, 600}, "Christmas", {24, 12, 2024}, {25, 12, 2024}, kChristmasDay},
+                      SimulatedDay{{1366, 768}, "Christmas", {24, 12, 2024}, {25, 12, 2024}, kChristmasDay},
+                      SimulatedDay{{800, 600}, "YearMinus1To0", {31, 12, -1}, {1, 1, 0}, nullptr},
+                      SimulatedDay{{800, 600}, "Year10000To10001", {31, 12, 10000}, {1, 1, 10001}, nullptr}),
+    [](const ::testing::TestParamInfo<SimulatedDay>& day) {
+      return std::to_string(day.param.Screen.Width) + "x" + std::to_string(day.param.Screen.Height) + "_" +
+             day.param.Name;
+    });
 
 }  // namespace
 }  // namespace kvelo

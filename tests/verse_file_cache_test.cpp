@@ -1,7 +1,7 @@
 // The verse file as the running saver reads it: kept while the file and the
 // day stay the same and read again when either changes; anything but a
-// regular file of at most 64 MB refused at once; the same answer from the
-// worker as from the tick; and, through the timeline, a verse that waits
+// regular file of at most 64 MB refused unread; the same answer from the
+// worker as from the tick; a worker that does not answer given up on; and, through the timeline, a verse that waits
 // for the worker without changing what the saver shows.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -105,9 +105,9 @@ TEST(VerseFileCacheTest, AFileReadOnceIsReadAgainOnlyWhenItOrTheDayChanges) {
   }
 }
 
-// Refused before anything is read, in the tick in both modes: nothing under
-// the name is ever waited on or read without end.
-TEST(VerseFileCacheTest, AnythingButARegularFileWithinTheBoundIsRefusedAtOnce) {
+// Refused before anything is read, by whoever opens it: nothing under the
+// name is ever waited on or read without end.
+TEST(VerseFileCacheTest, AnythingButARegularFileWithinTheBoundIsRefusedUnread) {
   if (::access("/dev/zero", R_OK) != 0) GTEST_SKIP() << "no /dev/zero";
   struct Case {
     const char* what;
@@ -131,7 +131,7 @@ TEST(VerseFileCacheTest, AnythingButARegularFileWithinTheBoundIsRefusedAtOnce) {
       Scratch scratch;
       c.make(scratch);
       VerseFileCache cache(reading);
-      const std::optional<VerseFileResult> answer = cache.Request(scratch.File(), kDay);
+      const std::optional<VerseFileResult> answer = AnswerOf(cache, cache.Request(scratch.File(), kDay));
       ASSERT_TRUE(answer);
       EXPECT_FALSE(answer->Ok);
       EXPECT_NE(answer->Error.find(c.reason), std::string::npos) << answer->Error;
@@ -161,6 +161,51 @@ TEST(VerseFileCacheTest, AReadingToldToStopEndsWithoutAnAnswer) {
   const VerseFileResult r = ReadVerseFileFrom(file, kDay, &stop);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Count, 0);
+}
+
+// A worker that has not answered by its deadline is given up on: the pass
+// gets a failure (and so the list verse); while that worker still reads,
+// no second one is started for the file; its answer, when it comes late,
+// is kept for the next request.
+TEST(VerseFileCacheTest, AWorkerPastItsDeadlineIsGivenUpOnAndNeverJoinedByASecond) {
+  Scratch scratch;
+  // Millions of lines the reader looks at and skips before the day's block.
+  std::string file;
+  while (file.size() < (48u << 20)) file += "nic\r\n";
+  scratch.Write(file + kFile);
+  VerseFileCache cache(FileReading::OnWorker, std::chrono::milliseconds(1));
+  ASSERT_FALSE(cache.Request(scratch.File(), kDay));
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::optional<VerseFileResult> late = cache.Collect();
+  ASSERT_TRUE(late);
+  if (late->Ok) GTEST_SKIP() << "the reading was over before its deadline";
+  EXPECT_NE(late->Error.find("did not answer within"), std::string::npos) << late->Error;
+  EXPECT_FALSE(cache.Reading());
+  EXPECT_FALSE(cache.Collect());
+  std::optional<VerseFileResult> answer;
+  for (int i = 0; i < 5000; ++i) {
+    answer = cache.Request(scratch.File(), kDay);
+    ASSERT_TRUE(answer) << "a second reading was started";
+    if (answer->Ok) break;
+    EXPECT_NE(answer->Error.find("has not answered"), std::string::npos) << answer->Error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(answer->Ok) << answer->Error;
+  EXPECT_EQ(VersesOf(*answer), (std::vector<std::string>{"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}));
+  EXPECT_EQ(cache.Readings(), 1);
+}
+
+// A cache that ends while its worker reads does not wait for it: the
+// worker keeps what it shares with the cache alive by itself.
+TEST(VerseFileCacheTest, ACacheEndsWithoutWaitingForItsWorker) {
+  Scratch scratch;
+  std::string file;
+  while (file.size() < (48u << 20)) file += "nic\r\n";
+  scratch.Write(file + kFile);
+  for (int i = 0; i < 3; ++i) {
+    VerseFileCache cache(FileReading::OnWorker);
+    ASSERT_FALSE(cache.Request(scratch.File(), kDay));
+  }
 }
 
 // Read on a worker, the first pass's verse waits at step 40 (Busy 0) until

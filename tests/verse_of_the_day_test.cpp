@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
 #include "calendar/liturgical_year.h"
 #include "support/saver_rig.h"
 #include "verses/verse_file.h"
+#include "verses/verse_lists.h"
 #include "saver/verse_of_the_day.h"
 
 namespace kvelo {
@@ -57,12 +59,20 @@ TEST(PickVerseTest, WorkedDays) {
       {{10, 3, 2001}, VerseList::Lent, 0},              // 730554 mod 33
       {{2, 12, 2001}, VerseList::General, 730821 % 180},  // Advent uses the general list
       {{30, 3, 2024}, VerseList::Lent, 738975 % 33},      // Holy Saturday
+      // A clock before year 1 counts its serials on downwards; the position
+      // in the list stays within it.
+      {{31, 12, 0}, VerseList::General, 0},                 // serial 0
+      {{15, 7, 0}, VerseList::General, 11},                 // -169 (year 0 is a leap year)
+      {{15, 7, -1}, VerseList::General, 5},                 // -535
+      {{15, 7, -2000000}, VerseList::General, 11},          // -730485169
+      {{15, 7, 10000}, VerseList::General, 56},             // 3652256
+      {{15, 7, 2000000000}, VerseList::General, 11},        // 730484999831: beyond 32 bits
   };
   for (const Case& c : cases) {
     Rig rig(c.day);
     PickVerse(rig.saver.f);
     SCOPED_TRACE(IsoDateText(c.day));
-    EXPECT_EQ(DateSerial(c.day) % rig.List(c.list).LineCount(), c.line);
+    EXPECT_EQ(ListLineForDay(c.day, rig.List(c.list).LineCount()), c.line);
     EXPECT_EQ(rig.saver.f.CurrentVerse, rig.List(c.list).Line(c.line));
     EXPECT_EQ(rig.saver.f.VerseCount, 1);
     EXPECT_EQ(rig.saver.f.VerseIndex, 2);
@@ -107,33 +117,53 @@ TEST(PickVerseTest, FileVersesRotateAcrossPassesAndMidnight) {
   EXPECT_EQ(rig.saver.f.CurrentVerse, rig.List(VerseList::General).Line(DateSerial({17, 7, 2001}) % 180));
 }
 
-// The file gone after start-up: the choice ends quietly and the previous
-// verse stays; the next call tries again.
-TEST(PickVerseTest, UnreadableFileKeepsThePreviousVerse) {
-  ProgramDirectory dir;
-  dir.Write(kVerseFileName, "15.7.2001\r\n/Verse ze souboru. /Jan 1:1\r\n");
-  Rig rig({15, 7, 2001}, &dir, true);
-  PickVerse(rig.saver.f);
-  ASSERT_EQ(rig.saver.f.CurrentVerse, "Verse ze souboru. /Jan 1:1");
-  fs::remove(dir.Path() + kVerseFileName);
-  PickVerse(rig.saver.f);
-  EXPECT_EQ(rig.saver.f.CurrentVerse, "Verse ze souboru. /Jan 1:1");
-  EXPECT_EQ(rig.saver.f.VerseIndex, 2);
-  fs::create_directory(dir.Path() + kVerseFileName);  // a directory of that name
-  PickVerse(rig.saver.f);
-  EXPECT_EQ(rig.saver.f.CurrentVerse, "Verse ze souboru. /Jan 1:1");
-  fs::remove(dir.Path() + kVerseFileName);
-  dir.Write(kVerseFileName, "15.7.2001\r\n/Zase zpet. /Jan 1:5\r\n");
-  PickVerse(rig.saver.f);
-  EXPECT_EQ(rig.saver.f.CurrentVerse, "Zase zpet. /Jan 1:5");
-}
-
-TEST(PickVerseTest, FailureOnTheFirstPickLeavesAnEmptyVerse) {
-  ProgramDirectory dir;
-  Rig rig({15, 7, 2001}, &dir, true);  // switched on, but no file
-  PickVerse(rig.saver.f);
-  EXPECT_TRUE(rig.saver.f.CurrentVerse.Empty());
-  EXPECT_EQ(rig.saver.f.VerseCount, 1);
+// A verse file that cannot be read, from the start or from some pass on,
+// gives the day's list verse: not an empty verse, and after midnight not
+// yesterday's. The next pass tries the file again.
+TEST(PickVerseTest, AFileThatCannotBeReadGivesTheDaysListVerse) {
+  const std::string file = "15.7.2001\r\n/Verse ze souboru. /Jan 1:1\r\n16.7.2001\r\n/Zitrejsi verse. /Jan 1:2\r\n";
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> spoil;  // given the file's path
+    bool needs_a_user = false;                      // root reads anything
+  } cases[] = {
+      {"removed", [](const std::string& path) { fs::remove(path); }},
+      {"replaced by a directory", [](const std::string& path) { fs::remove(path), fs::create_directory(path); }},
+      {"replaced by a link to itself", [](const std::string& path) { fs::remove(path), fs::create_symlink(path, path); }},
+      {"larger than 64 MB", [](const std::string& path) { fs::resize_file(path, kMaxVerseFileBytes + 1); }},
+      {"without read permission", [](const std::string& path) { fs::permissions(path, fs::perms::none); }, true},
+  };
+  for (const Case& c : cases) {
+    if (c.needs_a_user && ::geteuid() == 0) continue;
+    for (const bool from_the_start : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (from_the_start ? ", from the start" : ", after a verse from it"));
+      ProgramDirectory dir;
+      dir.Write(kVerseFileName, file);
+      const std::string path = dir.Path() + kVerseFileName;
+      Rig rig({15, 7, 2001}, &dir, true);
+      const TMemo& list = rig.List(VerseList::General);
+      if (from_the_start) {
+        c.spoil(path);
+        PickVerse(rig.saver.f);
+        EXPECT_EQ(rig.saver.f.CurrentVerse, list.Line(ListLineForDay({15, 7, 2001}, list.LineCount())));
+      } else {
+        PickVerse(rig.saver.f);
+        ASSERT_EQ(rig.saver.f.CurrentVerse, "Verse ze souboru. /Jan 1:1");
+        c.spoil(path);
+        rig.saver.clock.Set({16, 7, 2001});
+        PickVerse(rig.saver.f);
+        EXPECT_EQ(rig.saver.f.CurrentVerse, list.Line(ListLineForDay({16, 7, 2001}, list.LineCount())));
+      }
+      EXPECT_EQ(rig.saver.f.VerseCount, 1);
+      EXPECT_EQ(rig.saver.f.VerseIndex, 2);
+      std::error_code ignored;
+      fs::permissions(path, fs::perms::owner_all, ignored);
+      fs::remove_all(path, ignored);
+      dir.Write(kVerseFileName, file);
+      PickVerse(rig.saver.f);
+      EXPECT_EQ(rig.saver.f.CurrentVerse, from_the_start ? "Verse ze souboru. /Jan 1:1" : "Zitrejsi verse. /Jan 1:2");
+    }
+  }
 }
 
 // 5 March 2001 against small files.

@@ -12,6 +12,8 @@ if [ "${KVELO_TEST_SETUP:-}" = 1 ]; then
     bash-completion mate-screensaver dbus-x11 sway grim wtype)
   # Two monitors under Xvfb, for the wine test of the Windows saver on several.
   packages+=(xserver-xephyr)
+  # A file system whose reads never return, for the verse file hang test.
+  packages+=(python3-fusepy fuse3)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 // The switch, case by case, in the order the files are tested: the user's
 // folder first ("kveloscr.dat", then "kveloscr.dt0"), then the place the
-// saver reads below it: the shared folder, or else the program's.
+// saver reads below it: the shared folder, or else the program's. Names are
+// looked at as names: a symbolic link is moved, kept or removed as a link,
+// never as the file it leads to.
 #include "verses/verse_file_switch.h"
 
 #include <cstdio>
@@ -19,20 +21,59 @@ VerseFileSwitch Failed(std::string message) { return {false, std::move(message)}
 
 std::string Quoted(const std::string& path) { return "„" + path + "“"; }
 
+// Never onto a name that is taken: what stands there was not made by this
+// switch, and is either kept aside first (KeepAside) or the rename fails.
 std::optional<std::string> Rename(const std::string& from, const std::string& to) {
-  if (const auto reason = RenameFile(from, to))
+  if (const auto reason = RenameWithoutReplacing(from, to))
     return "Soubor " + Quoted(from) + " nelze přejmenovat na " + Quoted(to) + ":\n" + *reason;
   return std::nullopt;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  const std::optional<FileStatus> x = StatFile(a), y = StatFile(b);
+bool SameIdentity(const std::optional<FileStatus>& x, const std::optional<FileStatus>& y) {
   return x && y && x->Identity.Device == y->Identity.Device && x->Identity.Inode == y->Identity.Inode;
 }
 
+// Two names of one file (hard links): a link is a name of its own.
+bool SameEntry(const std::string& a, const std::string& b) { return SameIdentity(StatName(a), StatName(b)); }
+
+// A symbolic link that leads to the file `other` names.
+bool LinkTo(const std::string& link, const std::string& other) {
+  const std::optional<FileStatus> name = StatName(link);
+  return name && name->Link && SameIdentity(StatFile(link), StatFile(other));
+}
+
+// An empty file itself, not a link to one.
 bool IsEmptyFile(const std::string& path) {
-  const std::optional<FileStatus> status = StatFile(path);
+  const std::optional<FileStatus> status = StatName(path);
   return status && status->Regular && status->Identity.Size == 0;
+}
+
+// Something of that name that is neither missing nor a directory (a
+// rename never goes onto a directory: it fails, and nothing is lost).
+bool StandsInTheWay(const std::string& path) {
+  const std::optional<FileStatus> status = StatName(path);
+  return status && !status->Directory;
+}
+
+// Moves what stands under `path` (a file, a link as a link) to the first
+// free name of kveloscr.bak, kveloscr.bak.2, ... in the same folder, and
+// says where it went.
+struct KeptAside {
+  std::optional<std::string> Failure;
+  std::string Message;
+};
+KeptAside KeepAside(const VerseFileLocation& mine, const std::string& path, const char* what) {
+  const std::string bak = mine.Path(kVerseFileBackupName);
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string free_name = n == 1 ? bak : bak + "." + std::to_string(n);
+    if (NameExists(free_name)) continue;
+    if (const auto reason = RenameWithoutReplacing(path, free_name)) {
+      if (NameExists(free_name)) continue;  // taken in the meantime
+      return {"Soubor " + Quoted(path) + " nelze přejmenovat na " + Quoted(free_name) + ":\n" + *reason, {}};
+    }
+    return {std::nullopt, std::string(what) + " je uložen jako " + Quoted(free_name) + "."};
+  }
+  return {"Soubor " + Quoted(path) + " nelze uložit: jména " + Quoted(bak) + " až .1000 jsou obsazena.", {}};
 }
 
 std::optional<std::string> MakeFolder(const std::string& directory) {
@@ -65,8 +106,15 @@ VerseFileSwitch SwitchOn(const VerseFileLocation& mine, const VerseFileLocation&
       if (const auto reason = RemoveFile(dt0)) return Failed("Soubor " + Quoted(dt0) + " nelze smazat:\n" + *reason);
       return Done();
     }
-    if (auto failure = Rename(dt0, dat)) return Failed(*failure);
-    return Done();
+    // A link that leads nowhere, a FIFO ... under the name to be taken.
+    std::string kept;
+    if (StandsInTheWay(dat)) {
+      const KeptAside aside = KeepAside(mine, dat, "Předchozí kveloscr.dat");
+      if (aside.Failure) return Failed(*aside.Failure);
+      kept = aside.Message;
+    }
+    if (auto failure = Rename(dt0, dat)) return Failed(kept.empty() ? *failure : *failure + "\n" + kept);
+    return Done(kept);
   }
   if (!mine_is_below && FileExists(below_dat)) return Done();
   if (!mine_is_below && FileExists(below_dt0)) {
@@ -93,21 +141,30 @@ VerseFileSwitch SwitchOff(const VerseFileLocation& mine, const VerseFileLocation
     return Done(which + " zůstává beze změny; pro vás ho vypíná prázdný kveloscr.dt0 ve složce " +
                 Quoted(mine.Directory) + ".");
   }
-  if (!FileExists(dt0)) {
+  if (!StandsInTheWay(dt0)) {
     if (auto failure = Rename(dat, dt0)) return Failed(*failure);
     return Done();
   }
   // Two names of one file: a rename between them would do nothing at all.
   // Without the name "kveloscr.dat" the content stays as "kveloscr.dt0".
-  if (SameFile(dat, dt0)) {
+  if (SameEntry(dat, dt0)) {
     if (const auto reason = RemoveFile(dat)) return Failed("Soubor " + Quoted(dat) + " nelze smazat:\n" + *reason);
     return Done();
   }
-  const std::string bak = mine.Path(kVerseFileBackupName);
-  if (auto failure = Rename(dt0, bak)) return Failed(*failure);
-  const std::string kept = "Předchozí kveloscr.dt0 je uložen jako " + Quoted(bak) + ".";
-  if (auto failure = Rename(dat, dt0)) return Failed(*failure + "\n" + kept);
-  return Done(kept);
+  // "kveloscr.dat" only a link to "kveloscr.dt0": the content already is
+  // switched off, the link is kept aside (renamed onto "kveloscr.dt0" it
+  // would lead to itself).
+  if (LinkTo(dat, dt0)) {
+    const KeptAside aside = KeepAside(mine, dat, "Odkaz kveloscr.dat");
+    if (aside.Failure) return Failed(*aside.Failure);
+    return Done(aside.Message);
+  }
+  // Whatever "kveloscr.dt0" is (an older file, a link, to "kveloscr.dat"
+  // itself included), it is kept before "kveloscr.dat" takes its name.
+  const KeptAside aside = KeepAside(mine, dt0, "Předchozí kveloscr.dt0");
+  if (aside.Failure) return Failed(*aside.Failure);
+  if (auto failure = Rename(dat, dt0)) return Failed(*failure + "\n" + aside.Message);
+  return Done(aside.Message);
 }
 
 // Where the switch works: the user's folder when there is one, whether or

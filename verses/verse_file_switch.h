@@ -3,8 +3,9 @@
 // read) in the user's own folder. The shared file and the one beside the
 // program are never changed where there is a user folder: to switch one off
 // for one user, an empty "kveloscr.dt0" in that user's folder hides it; to
-// switch on a switched-off one, the user gets a copy of it. No file is ever lost: a
-// "kveloscr.dt0" that the switch replaces is kept as "kveloscr.bak".
+// switch on a switched-off one, the user gets a copy of it. No file is ever
+// lost: one that would be replaced is kept under the first free name of
+// "kveloscr.bak", "kveloscr.bak.2", ..., and the user is told.
 #pragma once
 #include <string>
 

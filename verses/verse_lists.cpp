@@ -21,6 +21,10 @@ void LoadVerseList(TMemo& memo, VerseList list) {
   memo.SetText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+int ListLineForDay(const CivilDate& day, int lines) {
+  return static_cast<int>(PositiveRemainder(DateSerial(day), lines));
+}
+
 VerseList ListForSeason(const ShortString& season) {
   if (season == kEasterSeason) return VerseList::EasterSeason;
   if (season == kChristmasSeason) return VerseList::ChristmasSeason;

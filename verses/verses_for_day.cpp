@@ -18,7 +18,7 @@ VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_f
   TMemo list;
   LoadVerseList(list, result.List);
   if (list.LineCount() > 0) {
-    result.ListLine = DateSerial(day) % list.LineCount();
+    result.ListLine = ListLineForDay(day, list.LineCount());
     result.Verses.push_back(list.Line(result.ListLine));
   }
   if (verse_file.empty()) return result;

@@ -94,6 +94,10 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   kvelo::KeepSessionBusFromAutolaunching();
+  // On a screen of colour indices, the default visual, whose colormap is the
+  // one on show (the colours are converted to it, X11Framebuffer::Converting).
+  if (const std::string visual = kvelo::XColourIndexVisualId(); !visual.empty())
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual.c_str());
   // SIGTERM and SIGINT are ours (InstallEndSignals).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Under xscreensaver, SDL's own screensaver inhibition would unblank it.
@@ -128,8 +132,8 @@ int main(int argc, char** argv) {
   if (hosting.Root && window == 0) window = RootWindowId();
 
   // xscreensaver starts one process per monitor at once: no guard there.
-  kvelo::SingleInstanceLock lock;
-  const bool another = !hosting.Embedded && !lock.Acquire("kvelo");
+  std::optional<kvelo::SingleInstanceLock> lock(std::in_place);
+  const bool another = !hosting.Embedded && !lock->Acquire("kvelo");
 
   int code = 0;
   {
@@ -141,6 +145,10 @@ int main(int argc, char** argv) {
     if (host.CouldNotShow()) code = 1;
   }
   SDL_Quit();
+  // Released by hand, not left to the process's end: a verse file reader
+  // stuck in a mount that does not answer keeps the process's files open
+  // until the system ends it, and the next start must not wait for that.
+  lock.reset();
   // Ended by a signal: die of it, as the daemon that sent it expects.
   kvelo::DieOfEndSignal();
   return code;

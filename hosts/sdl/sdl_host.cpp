@@ -17,6 +17,7 @@
 #include "hosts/sdl/x11_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/screen_covers.h"
 #include "platform/shrink.h"
 #include "platform/window_frame.h"
 
@@ -71,6 +72,13 @@ void DeliverWheel(TForm& form, const SDL_MouseWheelEvent& wheel) {
   const TShiftState shift = ShiftOf(SDL_GetModState());
   if (wheel.y != 0) form.FormMouseWheel(TWheelAxis::Vertical, sign * wheel.y * 120, shift);
   if (wheel.x != 0) form.FormMouseWheel(TWheelAxis::Horizontal, sign * wheel.x * 120, shift);
+}
+
+// SDL has no surface for some screens (depth 30), and on a screen of colour
+// indices (depth 8) its own palette is not the colormap on show.
+bool SdlDrawsOn(SDL_Window* window) {
+  const SDL_Surface* surface = SDL_GetWindowSurface(window);
+  return surface && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
 }
 
 // Draws the form into `pixels` from now on, painted once.
@@ -144,6 +152,10 @@ void SdlHost::AttachSurface(Window& w) {
   // The saver window's framebuffer is shared with the X server where it can
   // be; the other windows draw in their handlers, at any time.
   if (saver && w.layout.Shrink == 1) w.shared = X11Framebuffer::For(w.window);
+  if (!w.shared && w.form && x_display_ && !SdlDrawsOn(w.window)) {
+    AttachConvertingFramebuffer(w);
+    if (!w.shared) return;
+  }
   if (w.shared) {
     for (int y = 0; y < w.shared->Height(); ++y)
       std::fill_n(w.shared->Pixels() + static_cast<size_t>(y) * w.shared->PixelsPerRow(), w.shared->Width(),
@@ -191,6 +203,17 @@ void SdlHost::AttachSurface(Window& w) {
   w.form->Damage.Clear();
 }
 
+void SdlHost::AttachConvertingFramebuffer(Window& w) {
+  // The form draws in memory of its own, converted to the screen's format
+  // as it is shown.
+  const std::string sdl_reason = SDL_GetError();
+  std::string reason;
+  w.shared = X11Framebuffer::Converting(w.window, &reason);
+  if (w.shared) return;
+  SDL_SetError("%s (%s)", reason.c_str(), sdl_reason.c_str());
+  GiveUpShowing(*w.form, "cannot draw on this screen");
+}
+
 void SdlHost::SelectForeignEvents(SDL_Window* window) {
   // The foreign window's owner already holds its button events, so SDL's own
   // selection failed as a whole; ask for what the saver needs ourselves.
@@ -216,8 +239,13 @@ SDL_Window* SdlHost::CreateOwnSaverWindow(const TForm& form) {
 }
 
 void SdlHost::CoverOtherDisplays(const std::vector<SDL_Rect>& displays) {
-  for (size_t i = 1; i < displays.size(); ++i) {
-    const SDL_Rect& bounds = displays[i];
+  // A mirrored or overlapping monitor is covered only where it reaches
+  // beyond the saver's: a cover over the saver would black it out.
+  const auto rect_of = [](const SDL_Rect& r) { return TRect{r.x, r.y, r.x + r.w, r.y + r.h}; };
+  std::vector<TRect> monitors;
+  for (size_t i = 1; i < displays.size(); ++i) monitors.push_back(rect_of(displays[i]));
+  for (const TRect& area : CoversAround(rect_of(displays.front()), monitors)) {
+    const SDL_Rect bounds{area.Left, area.Top, area.Width(), area.Height()};
     Window cover;
     cover.window = SDL_CreateWindow("", bounds.x, bounds.y, bounds.w, bounds.h,
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);

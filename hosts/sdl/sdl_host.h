@@ -51,12 +51,14 @@ class SdlHost final : public WindowSystem {
     bool foreign = false;
     ScreenLayout layout;            // the saver's logical screen on this window
     SDL_Surface* shadow = nullptr;  // the framebuffer, when the window's depth is not 24/32 bits
-    std::unique_ptr<X11Framebuffer> shared;  // the saver's framebuffer, shared with the X server where it can be
+    std::unique_ptr<X11Framebuffer> shared;  // the saver's framebuffer, shared with the X server where it can be,
+                                             // or any form's converted to the screen's format
   };
 
   Window* Find(Uint32 window_id);
   Window* Find(TForm& form);
   void AttachSurface(Window& w);
+  void AttachConvertingFramebuffer(Window& w);
   // The area of the display the saver window covers, and the others'.
   std::vector<SDL_Rect> Displays();
   // Black windows over every display but the first.

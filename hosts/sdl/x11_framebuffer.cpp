@@ -6,6 +6,8 @@
 #include <sys/shm.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <bit>
 
 namespace kvelo {
@@ -84,7 +86,53 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::For(SDL_Window* window) {
   return framebuffer;
 }
 
+std::unique_ptr<X11Framebuffer> X11Framebuffer::Converting(SDL_Window* window, std::string* reason) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    *reason = "not an X11 window";
+    return nullptr;
+  }
+  ::Display* display = info.info.x11.display;
+  const ::Window xwindow = info.info.x11.window;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, xwindow, &attributes) || attributes.width <= 0 || attributes.height <= 0) {
+    *reason = "the window has no size";
+    return nullptr;
+  }
+  std::unique_ptr<X11PixelFormat> format = X11PixelFormat::For(display, xwindow, attributes);
+  if (!format) {
+    *reason = "no room for eight colours in the colormap of a screen of depth " + std::to_string(attributes.depth);
+    return nullptr;
+  }
+  XImage* image = XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0,
+                               nullptr, static_cast<unsigned>(attributes.width),
+                               static_cast<unsigned>(attributes.height), 32, 0);
+  if (!image) {
+    *reason = "no image of depth " + std::to_string(attributes.depth);
+    return nullptr;
+  }
+  // Freed with the image (XDestroyImage).
+  image->data = static_cast<char*>(std::calloc(static_cast<size_t>(image->bytes_per_line), static_cast<size_t>(image->height)));
+  if (!image->data) {
+    XDestroyImage(image);
+    *reason = "out of memory";
+    return nullptr;
+  }
+  GC gc = XCreateGC(display, xwindow, 0, nullptr);
+  auto framebuffer = std::unique_ptr<X11Framebuffer>(new X11Framebuffer(display, xwindow, gc, image, {}));
+  framebuffer->format_ = std::move(format);
+  framebuffer->own_.assign(static_cast<size_t>(image->width) * image->height, 0);
+  return framebuffer;
+}
+
 X11Framebuffer::~X11Framebuffer() {
+  if (format_) {
+    XFreeGC(display_, gc_);
+    XFlush(display_);
+    XDestroyImage(image_);
+    return;
+  }
   // After the puts in the request stream, so the server has read them.
   XShmDetach(display_, &segment_);
   XFreeGC(display_, gc_);
@@ -98,6 +146,13 @@ void X11Framebuffer::Put(const SDL_Rect* rects, int count) {
     const int right = std::min(rects[i].x + rects[i].w, image_->width);
     const int bottom = std::min(rects[i].y + rects[i].h, image_->height);
     if (right <= left || bottom <= top) continue;
+    if (format_) {
+      // Converted as it is shown; the plain request carries the pixels.
+      format_->Convert(own_.data(), image_->width, image_, left, top, right, bottom);
+      XPutImage(display_, window_, gc_, image_, left, top, left, top, static_cast<unsigned>(right - left),
+                static_cast<unsigned>(bottom - top));
+      continue;
+    }
     XShmPutImage(display_, window_, gc_, image_, left, top, left, top, static_cast<unsigned>(right - left),
                  static_cast<unsigned>(bottom - top), False);
   }

@@ -7,6 +7,9 @@
 //   Supports: X11 windows of 24-bit depth whose visual is the bitmaps'
 //   0x00RRGGBB layout, on a server that can share memory with us; for any
 //   other window For gives null and the host keeps SDL's window surface.
+//   Where SDL has no surface for a window (screens of depth 8 and 30),
+//   Converting gives one that is the form's own memory, converted to the
+//   screen's pixel format rectangle by rectangle as it is shown.
 //   Depends on: SDL2's window information, Xlib, the MIT-SHM extension.
 #pragma once
 #include <SDL.h>
@@ -15,20 +18,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/sdl/x11_pixel_format.h"
 
 namespace kvelo {
 
 class X11Framebuffer {
  public:
   static std::unique_ptr<X11Framebuffer> For(SDL_Window* window);
+  // Null, with the reason, when the screen's format is not one to convert to.
+  static std::unique_ptr<X11Framebuffer> Converting(SDL_Window* window, std::string* reason);
   ~X11Framebuffer();
   X11Framebuffer(const X11Framebuffer&) = delete;
   X11Framebuffer& operator=(const X11Framebuffer&) = delete;
 
-  uint32_t* Pixels() const { return reinterpret_cast<uint32_t*>(image_->data); }
+  uint32_t* Pixels() { return format_ ? own_.data() : reinterpret_cast<uint32_t*>(image_->data); }
   int Width() const { return image_->width; }
   int Height() const { return image_->height; }
-  int PixelsPerRow() const { return image_->bytes_per_line / 4; }
+  int PixelsPerRow() const { return format_ ? image_->width : image_->bytes_per_line / 4; }
 
   // Queues the rectangles (a whole-window one for Put()) in Xlib's buffer;
   // the caller flushes it.
@@ -44,6 +53,9 @@ class X11Framebuffer {
   GC gc_;
   XImage* image_;
   XShmSegmentInfo segment_;
+  // Converting only: the screen's format, and the pixels as the form draws them.
+  std::unique_ptr<X11PixelFormat> format_;
+  std::vector<uint32_t> own_;
 };
 
 }  // namespace kvelo

@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace kvelo {
@@ -34,6 +35,21 @@ bool XDisplayUnreachable() {
   if (!display) return true;
   XCloseDisplay(display);
   return false;
+}
+
+std::string XColourIndexVisualId() {
+  if (!std::getenv("DISPLAY")) return {};
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  const Visual* visual = DefaultVisual(display, DefaultScreen(display));
+  std::string id;
+  if (visual->c_class != TrueColor && visual->c_class != DirectColor) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", XVisualIDFromVisual(const_cast<Visual*>(visual)));
+    id = text;
+  }
+  XCloseDisplay(display);
+  return id;
 }
 
 std::string XDisplayText() { return XDisplayName(nullptr); }

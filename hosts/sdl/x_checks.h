@@ -12,6 +12,10 @@ enum class XWindowCheck { Exists, NoSuchWindow, NoDisplay };
 XWindowCheck CheckXWindow(unsigned long id);
 // True when DISPLAY is set and its display cannot be opened.
 bool XDisplayUnreachable();
+// The id of the default visual (as "0x21") when it is one of colour
+// indices (a screen of depth 8); "" otherwise. SDL would pick a DirectColor
+// visual there, whose colormap only a window manager installs.
+std::string XColourIndexVisualId();
 // DISPLAY as Xlib reads it, "" when it is not set.
 std::string XDisplayText();
 

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,24 @@ bool NameExists(const std::string& path) {
 std::optional<std::string> RenameFile(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
   return Reason(errno);
+}
+
+std::optional<std::string> RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return std::nullopt;
+  if (errno != EINVAL && errno != ENOSYS) return Reason(errno);
+  // A file system that cannot rename so: a second name, then the first one
+  // goes (a link is linked as itself). Where even that is not possible,
+  // the name is looked at just before the plain rename.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    if (::unlink(from.c_str()) == 0) return std::nullopt;
+    const int error = errno;
+    ::unlink(to.c_str());
+    return Reason(error);
+  }
+  if (errno == EEXIST) return Reason(EEXIST);
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) return Reason(EEXIST);
+  return RenameFile(from, to);
 }
 
 std::optional<std::string> RemoveFile(const std::string& path) {

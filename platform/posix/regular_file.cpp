@@ -76,13 +76,29 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
   return opened;
 }
 
+namespace {
+
+FileStatus StatusOf(const struct stat& st) {
+  FileStatus status;
+  status.Regular = S_ISREG(st.st_mode);
+  status.Directory = S_ISDIR(st.st_mode);
+  status.Link = S_ISLNK(st.st_mode);
+  status.Identity = IdentityOf(st);
+  return status;
+}
+
+}  // namespace
+
 std::optional<FileStatus> StatFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  FileStatus status;
-  status.Regular = S_ISREG(st.st_mode);
-  status.Identity = IdentityOf(st);
-  return status;
+  return StatusOf(st);
+}
+
+std::optional<FileStatus> StatName(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return StatusOf(st);
 }
 
 }  // namespace kvelo

@@ -32,6 +32,11 @@ std::optional<std::string> RenameFile(const std::string& from, const std::string
   return LastErrorText();
 }
 
+std::optional<std::string> RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), 0)) return std::nullopt;
+  return LastErrorText();
+}
+
 std::optional<std::string> RemoveFile(const std::string& path) {
   if (DeleteFileW(WideFromUtf8(path).c_str())) return std::nullopt;
   return LastErrorText();

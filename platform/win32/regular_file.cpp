@@ -85,11 +85,16 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
   return opened;
 }
 
-std::optional<FileStatus> StatFile(const std::string& path) {
-  // Opened for its attributes only: that reads nothing and waits for nothing.
+namespace {
+
+// Opened for its attributes only: that reads nothing and waits for nothing.
+// With `link_itself` a reparse point (a symbolic link, a junction) is opened
+// as itself.
+std::optional<FileStatus> Status(const std::string& path, bool link_itself) {
+  const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (link_itself ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
   HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags,
+                              nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = GetFileInformationByHandle(handle, &info);
@@ -97,9 +102,17 @@ std::optional<FileStatus> StatFile(const std::string& path) {
   CloseHandle(handle);
   if (!known) return std::nullopt;
   FileStatus status;
-  status.Regular = type == FILE_TYPE_DISK && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  status.Link = link_itself && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+  status.Directory = !status.Link && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+  status.Regular = !status.Link && type == FILE_TYPE_DISK && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
   status.Identity = IdentityOf(info);
   return status;
 }
+
+}  // namespace
+
+std::optional<FileStatus> StatFile(const std::string& path) { return Status(path, false); }
+
+std::optional<FileStatus> StatName(const std::string& path) { return Status(path, true); }
 
 }  // namespace kvelo
