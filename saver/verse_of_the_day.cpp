@@ -8,6 +8,7 @@
 #include "saver/settings_dialog.h"
 #include "verses/verse_file.h"
 #include "verses/verse_lists.h"
+#include "verses/verses_for_day.h"
 
 namespace kvelo {
 namespace {
@@ -34,21 +35,15 @@ VerseFileAnswer TakeVerseFileResult(TForm1& f, const VerseFileResult& r) {
 void PickVerse(TForm1& f) {
   assert(f.VerseIndex >= 1 && "the timeline sets VerseIndex before the first pick");
   assert(!f.VerseChoicePending && "a verse is picked while the last choice still waits for the verse file");
-  const CivilDate today = f.Application.Rt.Today();
-  const LiturgicalDate day = ComputeLiturgicalDate(Wrap16(today.Day), Wrap16(today.Month), Wrap16(today.Year));
-  f.SeasonName = day.SeasonName;
-  f.FeastName = day.FeastName;
-  const TMemo& list = f.Form2->VerseMemo(ListForSeason(f.SeasonName));
-  const int32_t lines = list.LineCount();
-  f.DayVerses[0] = lines > 0 ? list.Line(ListLineForDay(today, lines)) : ShortString();
+  const DayListChoice choice = ChooseListVerse(
+      f.Application.Rt.Today(), [&f](VerseList list) -> const TMemo& { return f.Form2->VerseMemo(list); });
+  f.SeasonName = choice.Day.SeasonName;
+  f.FeastName = choice.Day.FeastName;
+  f.DayVerses[0] = choice.Verse;
   f.VerseCount = 1;
-  if (f.UseVerseFile) {
-    switch (ReadVerseFile(f)) {
-      case VerseFileAnswer::Read: break;
-      case VerseFileAnswer::Failed: break;  // the list verse
-      case VerseFileAnswer::Pending: return;  // CollectVerseFile finishes the choice
-    }
-  }
+  // A file that fails leaves the list verse; CollectVerseFile finishes a
+  // choice that waits for the file.
+  if (f.UseVerseFile && ReadVerseFile(f) == VerseFileAnswer::Pending) return;
   ShowNextDayVerse(f);
 }
 

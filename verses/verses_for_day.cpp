@@ -11,15 +11,30 @@
 
 namespace kvelo {
 
+DayListChoice ChooseListVerse(const CivilDate& day, const std::function<const TMemo&(VerseList)>& memo_of) {
+  DayListChoice choice;
+  choice.Day = ComputeLiturgicalDate(Wrap16(day.Day), Wrap16(day.Month), Wrap16(day.Year));
+  choice.List = ListForSeason(choice.Day.SeasonName);
+  const TMemo& list = memo_of(choice.List);
+  if (list.LineCount() > 0) {
+    choice.Line = ListLineForDay(day, list.LineCount());
+    choice.Verse = list.Line(choice.Line);
+  }
+  return choice;
+}
+
 VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_file) {
   VersesForDayResult result;
-  result.Day = ComputeLiturgicalDate(Wrap16(day.Day), Wrap16(day.Month), Wrap16(day.Year));
-  result.List = ListForSeason(result.Day.SeasonName);
   TMemo list;
-  LoadVerseList(list, result.List);
-  if (list.LineCount() > 0) {
-    result.ListLine = ListLineForDay(day, list.LineCount());
-    result.Verses.push_back(list.Line(result.ListLine));
+  const DayListChoice choice = ChooseListVerse(day, [&list](VerseList which) -> const TMemo& {
+    LoadVerseList(list, which);
+    return list;
+  });
+  result.Day = choice.Day;
+  result.List = choice.List;
+  if (choice.Line >= 0) {
+    result.ListLine = choice.Line;
+    result.Verses.push_back(choice.Verse);
   }
   if (verse_file.empty()) return result;
   // Opened as a regular file of bounded size: a FIFO or a device under the

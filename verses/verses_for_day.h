@@ -2,6 +2,7 @@
 // choice as the verse of the day makes (season, list, date serial, then the
 // verse file), for the companion tool and for scripts.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,18 @@
 #include "verses/verse_lists.h"
 
 namespace kvelo {
+
+// The day's verse from the lists, as the saver's verse of the day and the
+// companion tool both choose it: the day's season and feast, the list the
+// season selects, and the line of it (from 0; -1 for an empty list) that the
+// day's date serial picks. `memo_of` gives the list as the caller holds it.
+struct DayListChoice {
+  LiturgicalDate Day;
+  VerseList List = VerseList::General;
+  int Line = -1;
+  ShortString Verse;  // empty for an empty list
+};
+DayListChoice ChooseListVerse(const CivilDate& day, const std::function<const TMemo&(VerseList)>& memo_of);
 
 struct VersesForDayResult {
   LiturgicalDate Day;                   // the day's season and feast
