@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 CivilDate DayAfter(CivilDate d, int days) {
   // Counted on by the date's validity, not the way the listing counts.
-  const int32_t target = DateSerial(d) + days;
+  const int64_t target = DateSerial(d) + days;
   while (DateSerial(d) < target) {
     ++d.Day;
     if (!IsValidDate(d)) {

@@ -114,7 +114,7 @@ TEST(PickVerseTest, FileVersesRotateAcrossPassesAndMidnight) {
   EXPECT_EQ(rig.saver.f.VerseIndex, 2);
   rig.saver.clock.Set({17, 7, 2001});
   PickVerse(rig.saver.f);  // no block: the list verse
-  EXPECT_EQ(rig.saver.f.CurrentVerse, rig.List(VerseList::General).Line(DateSerial({17, 7, 2001}) % 180));
+  EXPECT_EQ(rig.saver.f.CurrentVerse, rig.List(VerseList::General).Line(static_cast<int>(DateSerial({17, 7, 2001}) % 180)));
 }
 
 // A verse file that cannot be read, from the start or from some pass on,

@@ -24,7 +24,7 @@ constexpr uint64_t kMaxVerseFileBytes = 64 * 1024 * 1024;
 
 // The verses of one day in the file, read line by line as the saver reads
 // them; a failure keeps the verses read before it.
-struct VerseFileResult {
+struct VerseFileResult {  // NOLINT(bugprone-reserved-identifier): clang-tidy names the copy of Verses so
   bool Ok = true;
   std::string Error;  // the system's reason when not Ok
   int Count = 0;

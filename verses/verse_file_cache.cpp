@@ -42,7 +42,7 @@ void VerseFileCache::TakeLateAnswer() {
 }
 
 VerseFileResult VerseFileCache::TakeAnswer() {
-  const VerseFileResult answer = worker_->Answer;
+  VerseFileResult answer = worker_->Answer;
   if (worker_->Opened) {
     ++readings_;
     asked_.Identity = worker_->Identity;
