@@ -27,7 +27,8 @@ BENCHMARK_CAPTURE(BM_ListDays, 0001_9999, CivilDate{1, 1, 1}, CivilDate{31, 12, 
 void BM_ComputeLiturgicalDate(benchmark::State& state) {
   int day = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeLiturgicalDate(static_cast<Int>(1 + day % 28), static_cast<Int>(1 + day / 28 % 12), 2024));
+    benchmark::DoNotOptimize(
+        ComputeLiturgicalDate(static_cast<Int>(1 + day % 28), static_cast<Int>(1 + day / 28 % 12), 2024));
     ++day;
   }
 }

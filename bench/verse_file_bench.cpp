@@ -52,8 +52,7 @@ class VerseFileDirectory {
 };
 
 struct Saver : HeadlessSaver {
-  explicit Saver(const std::string& program_directory)
-      : HeadlessSaver(640, 480, kToday, 7, {"/s"}, program_directory) {
+  explicit Saver(const std::string& program_directory) : HeadlessSaver(640, 480, kToday, 7, {"/s"}, program_directory) {
     f.VerseIndex = 1;
   }
 };

@@ -32,8 +32,8 @@ struct EasterFeast {
 
 // The movable feasts, tested after Christmas Day in this order.
 const EasterFeast kEasterFeasts[] = {
-    {-46, &kAshWednesday}, {-7, &kPalmSunday},   {-3, &kMaundyThursday}, {-2, &kGoodFriday},
-    {-1, &kHolySaturday},  {0, &kEasterSunday},  {39, &kAscension},      {49, &kPentecost},
+    {-46, &kAshWednesday}, {-7, &kPalmSunday},  {-3, &kMaundyThursday}, {-2, &kGoodFriday},
+    {-1, &kHolySaturday},  {0, &kEasterSunday}, {39, &kAscension},      {49, &kPentecost},
 };
 
 }  // namespace

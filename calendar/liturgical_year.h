@@ -15,11 +15,11 @@ struct LiturgicalDate {
 };
 
 // The season texts (Windows-1250).
-extern const ShortString kLent;            // "doba postní"
-extern const ShortString kEasterSeason;    // "doba velikonoční"
-extern const ShortString kAdvent;          // "doba adventní"
-extern const ShortString kChristmasSeason; // "doba vánoční"
-extern const ShortString kHolySaturday;    // "Bílá  sobota", two spaces
+extern const ShortString kLent;             // "doba postní"
+extern const ShortString kEasterSeason;     // "doba velikonoční"
+extern const ShortString kAdvent;           // "doba adventní"
+extern const ShortString kChristmasSeason;  // "doba vánoční"
+extern const ShortString kHolySaturday;     // "Bílá  sobota", two spaces
 
 LiturgicalDate ComputeLiturgicalDate(Int day, Int month, Int year);
 LiturgicalDate ComputeLiturgicalDay(int32_t day_number);

@@ -18,9 +18,18 @@ bool NextSlidePosition(const Stage& s, TransitionState& t, Edge edge, Int x, Int
   const Int ty = Wrap16(y + s.OffsetY);
   if (t.Busy == 0) {
     switch (edge) {
-      case Edge::Left: t.CurX = Wrap16(-s.Panel.Width()); t.CurY = ty; break;
-      case Edge::Top: t.CurX = tx; t.CurY = Wrap16(-s.Panel.Height()); break;
-      case Edge::Bottom: t.CurX = tx; t.CurY = Wrap16(s.ScreenHeight); break;
+      case Edge::Left:
+        t.CurX = Wrap16(-s.Panel.Width());
+        t.CurY = ty;
+        break;
+      case Edge::Top:
+        t.CurX = tx;
+        t.CurY = Wrap16(-s.Panel.Height());
+        break;
+      case Edge::Bottom:
+        t.CurX = tx;
+        t.CurY = Wrap16(s.ScreenHeight);
+        break;
     }
   }
   Int& moving = edge == Edge::Left ? t.CurX : t.CurY;
@@ -57,7 +66,8 @@ struct WipeLines {
 // column, every fourth row offset by one, every fourth column, and the rows
 // still open. Each call draws one group of two or three lines: this moves
 // the wipe on by one call and gives its lines, or false when it has ended.
-bool NextHatchWipeLines(const Stage& s, TransitionState& t, Int left, Int top, Int right, Int bottom, WipeLines& lines) {
+bool NextHatchWipeLines(const Stage& s, TransitionState& t, Int left, Int top, Int right, Int bottom,
+                        WipeLines& lines) {
   const Int L = Wrap16(left + s.OffsetX), R = Wrap16(right + s.OffsetX);
   const Int T = Wrap16(top + s.OffsetY), B = Wrap16(bottom + s.OffsetY);
   if (t.Busy == 0) {
@@ -78,10 +88,22 @@ bool NextHatchWipeLines(const Stage& s, TransitionState& t, Int left, Int top, I
     default: t.CurY = Wrap16(t.CurY + 4); break;
   }
   // A phase that has passed its bound hands over in the same call.
-  if (t.WipePhase == 1 && t.CurY > B) { t.WipePhase = 2; t.CurX = L; }
-  if (t.WipePhase == 2 && t.CurX > R) { t.WipePhase = 3; t.CurY = Wrap16(T - 1); }
-  if (t.WipePhase == 3 && t.CurY > B) { t.WipePhase = 4; t.CurX = Wrap16(L - 1); }
-  if (t.WipePhase == 4 && t.CurX > R) { t.WipePhase = 5; t.CurY = Wrap16(T + 1); }
+  if (t.WipePhase == 1 && t.CurY > B) {
+    t.WipePhase = 2;
+    t.CurX = L;
+  }
+  if (t.WipePhase == 2 && t.CurX > R) {
+    t.WipePhase = 3;
+    t.CurY = Wrap16(T - 1);
+  }
+  if (t.WipePhase == 3 && t.CurY > B) {
+    t.WipePhase = 4;
+    t.CurX = Wrap16(L - 1);
+  }
+  if (t.WipePhase == 4 && t.CurX > R) {
+    t.WipePhase = 5;
+    t.CurY = Wrap16(T + 1);
+  }
   lines.Count = 0;
   if (t.WipePhase == 2 || t.WipePhase == 4) {
     const int d = t.WipePhase == 2 ? 2 : 4;
@@ -200,9 +222,9 @@ Int UnchangedFramesOfZoomIn(const Stage& s, TransitionState t, Int x, Int y, Int
     const bool drawing = NextZoomFrame(s, t, x, y, frame);
     if (drawing) {
       // A stretch of a panel of one colour fills its rectangle with it.
-      const TRect area = frame.Stretched ? frame.Rect
-                                         : TRect{frame.Left, frame.Top, frame.Left + s.Panel.Width(),
-                                                 frame.Top + s.Panel.Height()};
+      const TRect area = frame.Stretched
+                             ? frame.Rect
+                             : TRect{frame.Left, frame.Top, frame.Left + s.Panel.Width(), frame.Top + s.Panel.Height()};
       if (!s.Screen.AreaHasColour(area, colour)) break;
     }
     ++frames;

@@ -42,6 +42,7 @@ bool HatchWipe(const Stage& stage, TransitionState& t, Int left, Int top, Int ri
 // How many of the coming calls of HatchWipe, from the progress in `t`, would
 // leave the screen as it is (lines over black, and the call that ends it),
 // up to `limit`.
-Int UnchangedCallsOfHatchWipe(const Stage& stage, TransitionState t, Int left, Int top, Int right, Int bottom, Int limit);
+Int UnchangedCallsOfHatchWipe(const Stage& stage, TransitionState t, Int left, Int top, Int right, Int bottom,
+                              Int limit);
 
 }  // namespace kvelo

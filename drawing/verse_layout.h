@@ -15,15 +15,15 @@ constexpr int kLineWidthLimit = 450;
 // the ticks that lay it out. The date block shares the text block's corner
 // and extent, and LineNo as its sub-step counter.
 struct VerseLayoutState {
-  Int LineNo = 0;            // verse lines laid out; the date block's sub-step
-  Int LineHeight = 0;        // pitch of the verse lines
-  ShortString LineText;      // the verse line being shown
-  ShortString RestText;      // the verse text not yet laid out
-  Int TextTop = 0;           // the text block's corner inside the block
+  Int LineNo = 0;        // verse lines laid out; the date block's sub-step
+  Int LineHeight = 0;    // pitch of the verse lines
+  ShortString LineText;  // the verse line being shown
+  ShortString RestText;  // the verse text not yet laid out
+  Int TextTop = 0;       // the text block's corner inside the block
   Int TextLeft = 0;
-  Int TextRight = 0;         // extent of the last block drawn, for the wipes
+  Int TextRight = 0;  // extent of the last block drawn, for the wipes
   Int TextBottom = 0;
-  bool RefPending = false;   // the verse's lines are done, its reference comes next
+  bool RefPending = false;  // the verse's lines are done, its reference comes next
 };
 
 // One tick of the verse; true while it holds the timeline's step, until the

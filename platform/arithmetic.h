@@ -19,7 +19,10 @@ long RoundHalfEven(double value);
 constexpr long NearestQuotient(long numerator, long denominator) {
   long q = numerator / denominator;
   long r = numerator % denominator;
-  if (r < 0) { r += denominator; --q; }  // floor division
+  if (r < 0) {
+    r += denominator;
+    --q;
+  }  // floor division
   const long twice = 2 * r;
   if (twice > denominator || (twice == denominator && (q & 1))) ++q;
   return q;

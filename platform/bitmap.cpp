@@ -80,8 +80,7 @@ void TBitmap::SetSize(int logical_width, int logical_height) {
       std::fill(p + static_cast<size_t>(y) * width + common_width, p + static_cast<size_t>(y + 1) * width, clBlack);
     }
   }
-  if (height > common_height)
-    std::fill(p + static_cast<size_t>(common_height) * width, p + needed, clBlack);
+  if (height > common_height) std::fill(p + static_cast<size_t>(common_height) * width, p + needed, clBlack);
   width_ = logical_width;
   height_ = logical_height;
   device_width_ = width;

@@ -103,7 +103,7 @@ class TBitmap {
   }
   const uint32_t* Pixels() const { return external_ ? external_ : owned_.data(); }
 
-  int width_ = 0;   // logical
+  int width_ = 0;  // logical
   int height_ = 0;
   double scale_ = 1;
   int device_width_ = 0;

@@ -96,7 +96,8 @@ void TCheckBox::Paint(TCanvas& canvas) {
   const TSize extent = canvas.TextExtent(Caption.View());
   const int x = size + scaled(kCaptionGap), y = (Height - extent.Height) / 2;
   PaintText(canvas, x, y, Caption.View(), Usable() ? clWindowText : clGrayText, clBtnFace);
-  if (Focused()) PaintFocusRect(canvas, TRect{x - 2, y, x + extent.Width + 2, y + extent.Height}.Intersect(ClientRect()));
+  if (Focused())
+    PaintFocusRect(canvas, TRect{x - 2, y, x + extent.Width + 2, y + extent.Height}.Intersect(ClientRect()));
 }
 
 bool TCheckBox::KeyDown(uint16_t key, TShiftState) {

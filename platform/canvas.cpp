@@ -103,8 +103,14 @@ void TCanvas::LineTo(int x, int y) {
   while (x0 != x || y0 != y) {
     PlotPen(x0, y0);
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -196,7 +202,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
       const auto add = [&changed](RowSpan part, int offset) {
         if (part.IsEmpty()) return;
         part = {part.Left + offset, part.Right + offset};
-        changed = changed.IsEmpty() ? part : RowSpan{std::min(changed.Left, part.Left), std::max(changed.Right, part.Right)};
+        changed =
+            changed.IsEmpty() ? part : RowSpan{std::min(changed.Left, part.Left), std::max(changed.Right, part.Right)};
       };
       const int a = inside_left - r.Left, b = inside_right - r.Left;
       add(DifferingSpan(to, from, a), 0);

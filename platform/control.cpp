@@ -9,7 +9,8 @@ namespace kvelo {
 
 int MulDiv(int a, int m, int d) {
   const long long p = static_cast<long long>(a) * m;
-  const long long q = (std::llabs(p) + std::llabs(static_cast<long long>(d)) / 2) / std::llabs(static_cast<long long>(d));
+  const long long q =
+      (std::llabs(p) + std::llabs(static_cast<long long>(d)) / 2) / std::llabs(static_cast<long long>(d));
   return static_cast<int>((p < 0) != (d < 0) ? -q : q);
 }
 

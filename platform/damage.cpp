@@ -19,7 +19,11 @@ void DamageList::Add(const TRect& rect) {
     for (int a = 0; a < count_; ++a)
       for (int b = a + 1; b < count_; ++b) {
         const long growth = Area(rects_[a].Union(rects_[b])) - Area(rects_[a]) - Area(rects_[b]);
-        if (best_growth < 0 || growth < best_growth) { best_growth = growth; best_a = a; best_b = b; }
+        if (best_growth < 0 || growth < best_growth) {
+          best_growth = growth;
+          best_a = a;
+          best_b = b;
+        }
       }
     rects_[best_a] = rects_[best_a].Union(rects_[best_b]);
     rects_[best_b] = rects_[--count_];

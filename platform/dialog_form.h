@@ -78,7 +78,7 @@ class TDialogForm : public TForm {
   TControl* active_ = nullptr;    // has the keyboard focus
   TControl* capture_ = nullptr;   // took the mouse press being held
   int font_height_ = 13;
-  TSize aligned_for_{-1, -1};     // the client size Realign last laid out
+  TSize aligned_for_{-1, -1};  // the client size Realign last laid out
 };
 
 }  // namespace kvelo

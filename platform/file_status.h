@@ -10,10 +10,10 @@
 namespace kvelo {
 
 struct FileStatus {
-  FileIdentity Identity;   // the same OpenRegularFile gives for that file
-  bool Regular = false;    // an ordinary file, not a directory, FIFO or device
+  FileIdentity Identity;  // the same OpenRegularFile gives for that file
+  bool Regular = false;   // an ordinary file, not a directory, FIFO or device
   bool Directory = false;
-  bool Link = false;       // a symbolic link (StatName only)
+  bool Link = false;  // a symbolic link (StatName only)
 };
 
 // Follows links; empty when there is nothing there.

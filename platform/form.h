@@ -25,8 +25,18 @@ using TShiftState = unsigned;
 
 // Virtual key codes that the saver and its dialog tell apart.
 enum VirtualKey : uint16_t {
-  VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
-  VK_ESCAPE = 27, VK_SPACE = 32, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40,
+  VK_BACK = 8,
+  VK_TAB = 9,
+  VK_RETURN = 13,
+  VK_SHIFT = 16,
+  VK_CONTROL = 17,
+  VK_MENU = 18,
+  VK_ESCAPE = 27,
+  VK_SPACE = 32,
+  VK_LEFT = 37,
+  VK_UP = 38,
+  VK_RIGHT = 39,
+  VK_DOWN = 40,
   VK_OTHER = 255  // any key without a code of its own here
 };
 
@@ -46,7 +56,7 @@ class TForm {
   TPosition Position = TPosition::poDesigned;
   TColor Color = MakeColor(192, 192, 192);
   TCursor Cursor = TCursor::crDefault;
-  int Width = 0;   // outer size, frame included
+  int Width = 0;  // outer size, frame included
   int Height = 0;
   int ModalResult = 0;
 

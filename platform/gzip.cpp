@@ -6,8 +6,7 @@
 
 namespace kvelo {
 
-bool Gunzip(std::span<const unsigned char> packed, size_t limit, std::vector<unsigned char>& out,
-            std::string* error) {
+bool Gunzip(std::span<const unsigned char> packed, size_t limit, std::vector<unsigned char>& out, std::string* error) {
   const auto fail = [&](const char* reason) {
     if (error) *error = reason;
     out.clear();

@@ -10,7 +10,6 @@ namespace kvelo {
 
 // The unpacked bytes of one gzip stream, at most `limit` of them; false with
 // a reason for data that is not gzip, is damaged, or unpacks larger.
-bool Gunzip(std::span<const unsigned char> packed, size_t limit, std::vector<unsigned char>& out,
-            std::string* error);
+bool Gunzip(std::span<const unsigned char> packed, size_t limit, std::vector<unsigned char>& out, std::string* error);
 
 }  // namespace kvelo

@@ -13,7 +13,10 @@ class TImage {
 
   int Width() const { return AutoSize ? Picture.Width() : width_; }
   int Height() const { return AutoSize ? Picture.Height() : height_; }
-  void SetBounds(int width, int height) { width_ = width; height_ = height; }
+  void SetBounds(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
   // A copy of the other image's picture; this image's size follows it.
   void AssignPicture(const TImage& other) { Picture = other.Picture; }
 

@@ -2,7 +2,6 @@
 
 namespace kvelo {
 
-
 int RandomGenerator::Random(int n) {
   seed_ = seed_ * 134775813u + 1u;
   if (n <= 0) return 0;

@@ -18,10 +18,10 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 // What tells one version of a file from another: unchanged identity, unchanged
 // content (as far as the system's clock of modifications can tell).
 struct FileIdentity {
-  uint64_t Device = 0;      // the volume's serial number on Windows
-  uint64_t Inode = 0;       // the file index on Windows
-  uint64_t Size = 0;        // in bytes
-  int64_t ModifiedNs = 0;   // last modification, nanoseconds since 1970
+  uint64_t Device = 0;     // the volume's serial number on Windows
+  uint64_t Inode = 0;      // the file index on Windows
+  uint64_t Size = 0;       // in bytes
+  int64_t ModifiedNs = 0;  // last modification, nanoseconds since 1970
   bool operator==(const FileIdentity&) const = default;
 };
 

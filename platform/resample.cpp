@@ -35,7 +35,8 @@ std::vector<std::vector<Tap>> AreaTaps(int source_size, int target_size) {
     // What the rounding left goes to the largest share, so that a plain
     // colour stays exactly that colour.
     if (!row.empty()) {
-      auto largest = std::max_element(row.begin(), row.end(), [](const Tap& a, const Tap& b) { return a.Weight < b.Weight; });
+      auto largest =
+          std::max_element(row.begin(), row.end(), [](const Tap& a, const Tap& b) { return a.Weight < b.Weight; });
       largest->Weight += kWeightOne - total;
     }
   }
@@ -75,10 +76,13 @@ void ResampleToScale(const TBitmap& source, double scale, TBitmap& target) {
       for (int x = 0; x < tw; ++x) {
         uint32_t c[3] = {kHalf, kHalf, kHalf};
         for (const Tap& tap : down[static_cast<size_t>(y)]) {
-          const uint32_t* in = &rows[(static_cast<size_t>(tap.Source) * static_cast<size_t>(tw) + static_cast<size_t>(x)) * 3];
+          const uint32_t* in =
+              &rows[(static_cast<size_t>(tap.Source) * static_cast<size_t>(tw) + static_cast<size_t>(x)) * 3];
           for (int k = 0; k < 3; ++k) c[k] += tap.Weight * in[k];
         }
-        const auto channel = [](uint32_t v) { return static_cast<int>(std::min<uint32_t>(v >> (kWeightBits + 8), 255)); };
+        const auto channel = [](uint32_t v) {
+          return static_cast<int>(std::min<uint32_t>(v >> (kWeightBits + 8), 255));
+        };
         row[x] = MakeColor(channel(c[0]), channel(c[1]), channel(c[2]));
       }
     }

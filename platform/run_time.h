@@ -22,10 +22,10 @@ struct RunTime {
   std::vector<std::string> Arguments;  // the command line after the program's name
   std::string ProgramDirectory;        // ends with a separator
   const Clock* TodayClock = nullptr;
-  std::optional<uint32_t> FixedSeed;   // replaces the seed from the clock
-  std::string UserConfigDirectory;     // the user's own folder, ends with a separator; empty: none
+  std::optional<uint32_t> FixedSeed;  // replaces the seed from the clock
+  std::string UserConfigDirectory;    // the user's own folder, ends with a separator; empty: none
   FileReading VerseFileReading = FileReading::InTick;
-  std::string SharedConfigDirectory;   // the machine's folder for every user, ends with a separator; empty: none
+  std::string SharedConfigDirectory;  // the machine's folder for every user, ends with a separator; empty: none
 
   // The i-th argument (from 1); empty when there is none.
   std::string ParamStr(int i) const {

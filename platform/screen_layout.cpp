@@ -26,8 +26,8 @@ int RoundedScaleFactor(double system_factor) {
   return std::max(1, static_cast<int>(std::floor(system_factor + 0.5)));
 }
 
-ScreenLayout LayoutForWindow(int device_width, int device_height, double system_factor,
-                             std::optional<double> forced, ScreenUse use) {
+ScreenLayout LayoutForWindow(int device_width, int device_height, double system_factor, std::optional<double> forced,
+                             ScreenUse use) {
   ScreenLayout layout;
   device_width = std::max(device_width, 1);
   device_height = std::max(device_height, 1);
@@ -40,7 +40,7 @@ ScreenLayout LayoutForWindow(int device_width, int device_height, double system_
     return layout;
   }
   const double designed = std::min(static_cast<double>(device_width) / kDesignedWidth,
-                                    static_cast<double>(device_height) / kDesignedHeight);
+                                   static_cast<double>(device_height) / kDesignedHeight);
   layout.Scale = forced ? *forced
                         : std::clamp(std::max<double>(RoundedScaleFactor(system_factor), designed), 1.0,
                                      static_cast<double>(kLargestScale));

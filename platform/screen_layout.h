@@ -15,7 +15,7 @@ namespace kvelo {
 
 struct ScreenLayout {
   double Scale = 1;  // device pixels per logical pixel, across and down
-  int Shrink = 1;  // logical pixels per window pixel, across and down
+  int Shrink = 1;    // logical pixels per window pixel, across and down
   int LogicalWidth = 0;
   int LogicalHeight = 0;
 };
@@ -33,8 +33,8 @@ enum class ScreenUse { FullScreen, GivenWindow };
 // min(width / 1024, height / 768), up to 8; `forced` (from KVELO_SCALE)
 // replaces that choice. A given window smaller than 800 x 600, and any
 // window smaller than 640 x 480, is shrunk instead.
-ScreenLayout LayoutForWindow(int device_width, int device_height, double system_factor,
-                             std::optional<double> forced, ScreenUse use = ScreenUse::FullScreen);
+ScreenLayout LayoutForWindow(int device_width, int device_height, double system_factor, std::optional<double> forced,
+                             ScreenUse use = ScreenUse::FullScreen);
 
 // The scale factor an X resource database string gives with its Xft.dpi
 // (192 is 2.0), or 0 when it has none.

@@ -7,9 +7,9 @@ namespace kvelo {
 TRect ShrinkInto(const TBitmap& screen, int k, const TRect& changed, uint32_t* window, int window_width,
                  int window_height, int pitch) {
   k = std::max(k, 1);
-  const TRect r = TRect{changed.Left / k, changed.Top / k, (changed.Right + k - 1) / k, (changed.Bottom + k - 1) / k}
-                      .Intersect({0, 0, std::min(window_width, screen.DeviceWidth() / k),
-                                  std::min(window_height, screen.DeviceHeight() / k)});
+  const TRect r =
+      TRect{changed.Left / k, changed.Top / k, (changed.Right + k - 1) / k, (changed.Bottom + k - 1) / k}.Intersect(
+          {0, 0, std::min(window_width, screen.DeviceWidth() / k), std::min(window_height, screen.DeviceHeight() / k)});
   if (r.IsEmpty()) return r;
   const unsigned n = static_cast<unsigned>(k * k);
   for (int y = r.Top; y < r.Bottom; ++y) {

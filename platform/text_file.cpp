@@ -60,9 +60,9 @@ void TextFile::FindEncoding() {
   encoding_ = {};
   line_ends_ = {};
   TextFileEncoding& e = encoding_;
-  size_t carried = 0;            // the start of a sequence that the last read cut off
-  int64_t offset = 0;            // of buffer_[0] in the file
-  int64_t first_invalid = -1;    // offset of the first byte that is not UTF-8
+  size_t carried = 0;          // the start of a sequence that the last read cut off
+  int64_t offset = 0;          // of buffer_[0] in the file
+  int64_t first_invalid = -1;  // offset of the first byte that is not UTF-8
   bool first = true, ended = false;
   while (!ended) {
     errno = 0;
@@ -190,7 +190,8 @@ bool TextFile::ReadLine(ShortString& line) {
     const size_t kept = std::min(n, room - length);
     std::memcpy(text + length, begin, kept);
     length += kept;
-    full_length_ += utf8 ? static_cast<size_t>(std::count_if(begin, stop, [](unsigned char b) { return (b & 0xC0) != 0x80; })) : n;
+    full_length_ +=
+        utf8 ? static_cast<size_t>(std::count_if(begin, stop, [](unsigned char b) { return (b & 0xC0) != 0x80; })) : n;
     position_ += n;
     if (stop == end) continue;
     const unsigned char ending = *stop;

@@ -26,8 +26,8 @@ class TTimer {
   // The next `firings` firings after the one running now are quiet.
   void QuietFor(int firings) { QuietFirings = firings > 0 ? firings : 0; }
 
-  int64_t NextDue = 0;   // the next firing, milliseconds on the application's clock
-  int QuietFirings = 0;  // how many firings from NextDue on are quiet
+  int64_t NextDue = 0;         // the next firing, milliseconds on the application's clock
+  int QuietFirings = 0;        // how many firings from NextDue on are quiet
   bool FiringQuietly = false;  // while the handler runs a firing promised quiet
   // The first firing that is not quiet: the loop need not wake before it.
   int64_t WakeDue() const { return NextDue + static_cast<int64_t>(QuietFirings) * Interval; }

@@ -70,8 +70,7 @@ void ShowDateBlock(TForm1& f, const TImage& datePicture, const TImage& erasePict
       f.TextRight = Wrap16(f.TextLeft + W + 200);
       if (f.Busy == 0) f.LineNo = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -21,7 +21,7 @@ class TForm1 : public TForm, public SaverState {
   ~TForm1() override;
 
   TTimer Timer1;
-  TForm2* Form2 = nullptr;  // the settings dialog, created right after this window
+  TForm2* Form2 = nullptr;   // the settings dialog, created right after this window
   VerseFileCache VerseFile;  // what the verse file gave, kept until it changes
 
   // Event handlers.

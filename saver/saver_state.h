@@ -21,12 +21,12 @@ struct SaverState : TransitionState, VerseLayoutState {
   std::array<TImage, 10> datobr_;    // datobr1 .. datobr10 (index k - 1)
   std::array<TImage, 11> kveloobr_;  // kveloobr1 .. kveloobr11
   std::array<TImage, 6> lista_;      // lista1 .. lista6
-  TImage datobr;    // holder of the current date picture
-  TImage kveloobr;  // holder of the current verse picture
-  TImage lista;     // holder of the current strip
+  TImage datobr;                     // holder of the current date picture
+  TImage kveloobr;                   // holder of the current verse picture
+  TImage lista;                      // holder of the current strip
 
   // "Int" fields are 16-bit with 16-bit arithmetic.
-  Int LastMouseX = -1;         // position of the last mouse-move event
+  Int LastMouseX = -1;  // position of the last mouse-move event
   Int LastMouseY = -1;
   bool FirstMouseMove = true;  // no mouse-move event handled yet
   bool FirstTick = true;       // the timer has not ticked yet
@@ -37,24 +37,24 @@ struct SaverState : TransitionState, VerseLayoutState {
   Int RangeY = 0;              // height - 230 - TextTop
   Int OffsetX = 0;             // the block's displacement this cycle
   Int OffsetY = 0;
-  Int PrevOffsetX = 0;         // ... in the previous cycle
-  Int NextOffsetX = 0;         // ... saved when chosen
+  Int PrevOffsetX = 0;  // ... in the previous cycle
+  Int NextOffsetX = 0;  // ... saved when chosen
   Int PrevOffsetY = 0;
   Int NextOffsetY = 0;
-  Int VersePicIndex = 0;       // next verse picture, 1 .. 11
-  Int DatIndex = 0;            // next date picture, 1 .. 10
-  Int ListIndex = 0;           // next strip, 1 .. 6
+  Int VersePicIndex = 0;                 // next verse picture, 1 .. 11
+  Int DatIndex = 0;                      // next date picture, 1 .. 10
+  Int ListIndex = 0;                     // next strip, 1 .. 6
   std::array<ShortString, 7> DayVerses;  // today's verses; DayVerses[n - 1] is verse n
-  Int VerseIndex = 0;          // which of DayVerses is shown next (from 1)
-  Int VerseCount = 0;          // how many of DayVerses are filled
-  ShortString CurrentVerse;    // text "/" reference of the verse being shown
-  bool UseVerseFile = false;   // the verses come from the verse file
-  std::string VerseFilePath;   // the one found at start-up: the user's, the machine's, or the one beside the program
+  Int VerseIndex = 0;                    // which of DayVerses is shown next (from 1)
+  Int VerseCount = 0;                    // how many of DayVerses are filled
+  ShortString CurrentVerse;              // text "/" reference of the verse being shown
+  bool UseVerseFile = false;             // the verses come from the verse file
+  std::string VerseFilePath;  // the one found at start-up: the user's, the machine's, or the one beside the program
   bool VerseChoicePending = false;  // PickVerse waits for the file's reading to finish its choice
-  ShortString SeasonName;      // today's season and feast, as the verse choice found them;
-  ShortString FeastName;       // the date block empties SeasonName on Holy Saturday
+  ShortString SeasonName;           // today's season and feast, as the verse choice found them;
+  ShortString FeastName;            // the date block empties SeasonName on Holy Saturday
 
-  RandomGenerator Dice;        // the one random generator, seeded at creation
+  RandomGenerator Dice;  // the one random generator, seeded at creation
 
   // Random(n) of the saver's generator.
   int Random(int n) { return Dice.Random(n); }

@@ -27,9 +27,9 @@ class TForm2 : public TDialogForm {
   ~TForm2() override;
 
   // Components, in creation order.
-  TMemo Memo1;       // general list, hidden
-  TPanel Panel1;     // along the bottom, holds the two controls below
-  TButton Button1;   // "OK"
+  TMemo Memo1;      // general list, hidden
+  TPanel Panel1;    // along the bottom, holds the two controls below
+  TButton Button1;  // "OK"
   TCheckBox CheckBox1;
   TMemo Memonastav;  // the about text, disabled so presses reach the dialog
   TMemo MemoPos;     // Lent, hidden

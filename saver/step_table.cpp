@@ -41,8 +41,15 @@ constexpr StepRow kRows[] = {
     {30, WipeBlock, Draws::Always, 0, Effect::None, QuietTicksOfWipe},
     {40, [](TForm1& f) { HoldStep(f, f.VerseChoicePending || ShowVerse(StageOf(f), f, f, f.CurrentVerse)); },
      Draws::Always},
-    {45, [](TForm1& f) { if (f.FirstCycle) NextListPicture(f); }},
-    {46, [](TForm1& f) { if (f.FirstCycle) SlideStrip(f); }, Draws::InFirstPass},
+    {45,
+     [](TForm1& f) {
+       if (f.FirstCycle) NextListPicture(f);
+     }},
+    {46,
+     [](TForm1& f) {
+       if (f.FirstCycle) SlideStrip(f);
+     },
+     Draws::InFirstPass},
     {47, [](TForm1& f) { f.FirstCycle = false; }, Draws::Never, 0, Effect::EndsFirstPass},
     {50, [](TForm1& f) { NextVersePicture(f); }},
     {51, [](TForm1& f) { HoldStep(f, SlideInFromLeft(StageOf(f), f, 0, f.TextTop)); }, Draws::Always},

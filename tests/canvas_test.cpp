@@ -35,12 +35,9 @@ TEST(CanvasTest, LinesLeaveOutTheirEndPoint) {
     TPoint from, to;
     const char* picture;
   } cases[] = {
-      {{1, 1}, {5, 1}, "......\n.####.\n......\n"},
-      {{5, 1}, {1, 1}, "......\n..####\n......\n"},
-      {{2, 0}, {2, 3}, "..#...\n..#...\n..#...\n"},
-      {{0, 0}, {3, 3}, "#.....\n.#....\n..#...\n"},
-      {{3, 1}, {3, 1}, "......\n......\n......\n"},
-      {{-5, 1}, {99, 1}, "......\n######\n......\n"},  // clipped
+      {{1, 1}, {5, 1}, "......\n.####.\n......\n"}, {{5, 1}, {1, 1}, "......\n..####\n......\n"},
+      {{2, 0}, {2, 3}, "..#...\n..#...\n..#...\n"}, {{0, 0}, {3, 3}, "#.....\n.#....\n..#...\n"},
+      {{3, 1}, {3, 1}, "......\n......\n......\n"}, {{-5, 1}, {99, 1}, "......\n######\n......\n"},  // clipped
   };
   for (const Case& c : cases) {
     TBitmap b = Blank(6, 3);
@@ -159,53 +156,53 @@ TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
     const char* name;
     std::vector<Step> steps;
   } cases[] = {
-      {"sliding right, entering from the left edge", {{Step::Copy, -30, 3}, {Step::Copy, -28, 3}, {Step::Copy, -26, 3},
-                                                      {Step::Copy, 5, 3}, {Step::Copy, 7, 3}}},
+      {"sliding right, entering from the left edge",
+       {{Step::Copy, -30, 3}, {Step::Copy, -28, 3}, {Step::Copy, -26, 3}, {Step::Copy, 5, 3}, {Step::Copy, 7, 3}}},
       {"sliding up and down", {{Step::Copy, 4, 20}, {Step::Copy, 4, 18}, {Step::Copy, 4, 16}, {Step::Copy, 4, 18}}},
       {"sliding diagonally off the right edge", {{Step::Copy, 30, 2}, {Step::Copy, 33, 4}, {Step::Copy, 36, 6}}},
       {"a fill between two copies", {{Step::Copy, 4, 4}, {Step::Fill, 10, 5}, {Step::Copy, 6, 4}}},
       {"another source between two copies", {{Step::Copy, 4, 4}, {Step::CopyOther, 8, 6}, {Step::Copy, 6, 4}}},
-      {"the source changed between two copies", {{Step::Copy, 4, 4}, {Step::ChangeSource, 0, 0}, {Step::Copy, 4, 4},
-                                                 {Step::Copy, 6, 4}}},
+      {"the source changed between two copies",
+       {{Step::Copy, 4, 4}, {Step::ChangeSource, 0, 0}, {Step::Copy, 4, 4}, {Step::Copy, 6, 4}}},
       {"a skipped copy between two", {{Step::Copy, 4, 4}, {Step::Skipped, 6, 4}, {Step::Copy, 8, 4}}},
   };
   const std::string stripes = "#+..#.+#..+##...#+#.";
   // At a scale that is not whole most copies are mapped by logical pixels,
   // and a copy compares with the rows the last one left.
   for (const double scale : {1.0, 1.5, 2.8125}) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
-    const std::string reversed(stripes.rbegin(), stripes.rend()), black(40, '.');
-    TBitmap panel = AtScale(
-        Painted({stripes + stripes, black, stripes + reversed, reversed + stripes, black, stripes + stripes}), scale);
-    const TBitmap other = AtScale(Painted({"++++", "+..+", "++++"}), scale);
-    TBitmap surface = AtScale(Blank(48, 30), scale), plain = AtScale(Blank(48, 30), scale);
-    DamageList damage;
-    surface.TrackDamage(&damage);
-    for (size_t i = 0; i < c.steps.size(); ++i) {
-      const Step& step = c.steps[i];
-      for (TBitmap* b : {&surface, &plain}) {
-        switch (step.what) {
-          case Step::Copy: b->Canvas().Draw(step.x, step.y, panel); break;
-          case Step::CopyOther: b->Canvas().Draw(step.x, step.y, other); break;
-          case Step::Fill:
-            b->Canvas().Brush.Color = kRed;
-            b->Canvas().FillRect({step.x, step.y, step.x + 3, step.y + 2});
-            break;
-          case Step::Skipped:
-            // Drawing left out where it is known to change nothing: here it
-            // would, so both stay as they are.
-            b->SkipDrawing(true);
-            b->Canvas().Draw(step.x, step.y, panel);
-            b->SkipDrawing(false);
-            break;
-          case Step::ChangeSource: break;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+      const std::string reversed(stripes.rbegin(), stripes.rend()), black(40, '.');
+      TBitmap panel = AtScale(
+          Painted({stripes + stripes, black, stripes + reversed, reversed + stripes, black, stripes + stripes}), scale);
+      const TBitmap other = AtScale(Painted({"++++", "+..+", "++++"}), scale);
+      TBitmap surface = AtScale(Blank(48, 30), scale), plain = AtScale(Blank(48, 30), scale);
+      DamageList damage;
+      surface.TrackDamage(&damage);
+      for (size_t i = 0; i < c.steps.size(); ++i) {
+        const Step& step = c.steps[i];
+        for (TBitmap* b : {&surface, &plain}) {
+          switch (step.what) {
+            case Step::Copy: b->Canvas().Draw(step.x, step.y, panel); break;
+            case Step::CopyOther: b->Canvas().Draw(step.x, step.y, other); break;
+            case Step::Fill:
+              b->Canvas().Brush.Color = kRed;
+              b->Canvas().FillRect({step.x, step.y, step.x + 3, step.y + 2});
+              break;
+            case Step::Skipped:
+              // Drawing left out where it is known to change nothing: here it
+              // would, so both stay as they are.
+              b->SkipDrawing(true);
+              b->Canvas().Draw(step.x, step.y, panel);
+              b->SkipDrawing(false);
+              break;
+            case Step::ChangeSource: break;
+          }
         }
+        if (step.what == Step::ChangeSource) panel.SetPixel(1, 0, kRed);
+        ASSERT_EQ(PixelsOf(surface), PixelsOf(plain)) << "after step " << i + 1;
       }
-      if (step.what == Step::ChangeSource) panel.SetPixel(1, 0, kRed);
-      ASSERT_EQ(PixelsOf(surface), PixelsOf(plain)) << "after step " << i + 1;
     }
-  }
   }
 }
 
@@ -215,12 +212,27 @@ TEST(CanvasTest, ABitmapCopiedAgainAfterEitherSideChangedIsACopyAgain) {
     std::function<void(TBitmap& source, TBitmap& copy)> change;
   } cases[] = {
       {"nothing changed", [](TBitmap&, TBitmap&) {}},
-      {"source drawn on", [](TBitmap& s, TBitmap&) { s.Canvas().Brush.Color = kRed; s.Canvas().FillRect({0, 0, 2, 1}); }},
-      {"copy drawn on", [](TBitmap&, TBitmap& c) { c.Canvas().Brush.Color = kRed; c.Canvas().FillRect({1, 1, 3, 2}); }},
+      {"source drawn on",
+       [](TBitmap& s, TBitmap&) {
+         s.Canvas().Brush.Color = kRed;
+         s.Canvas().FillRect({0, 0, 2, 1});
+       }},
+      {"copy drawn on",
+       [](TBitmap&, TBitmap& c) {
+         c.Canvas().Brush.Color = kRed;
+         c.Canvas().FillRect({1, 1, 3, 2});
+       }},
       {"copy's pixel set", [](TBitmap&, TBitmap& c) { c.SetPixel(0, 0, kRed); }},
-      {"copy resized and back", [](TBitmap&, TBitmap& c) { c.SetSize(1, 1); c.SetSize(4, 3); }},
+      {"copy resized and back",
+       [](TBitmap&, TBitmap& c) {
+         c.SetSize(1, 1);
+         c.SetSize(4, 3);
+       }},
       {"copy rescaled", [](TBitmap&, TBitmap& c) { c.SetScale(2); }},
-      {"a third bitmap copied in", [](TBitmap&, TBitmap& c) { c = Painted({"+++", "+++"}); }},
+      {"a third bitmap copied in",
+       [](TBitmap&, TBitmap& c) {
+         c = Painted({"+++", "+++"});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -242,10 +254,15 @@ TEST(CanvasTest, QueriesLeaveTheBitmapUnwritten) {
     const char* name;
     std::function<bool(const TCanvas&, const TBitmap& source)> query;
   } cases[] = {
-      {"area has colour", [](const TCanvas& c, const TBitmap&) { return c.AreaHasColour({0, 0, 4, 3}, clBlack); }},
+      {"area has colour",
+       [](const TCanvas& c, const TBitmap&) {
+         return c.AreaHasColour({0, 0, 4, 3}, clBlack);
+       }},
       {"copy changes nothing", [](const TCanvas& c, const TBitmap& s) { return c.DrawChangesNothing(0, 0, s); }},
       {"line changes nothing",
-       [](const TCanvas& c, const TBitmap&) { return c.StraightLineChangesNothing({0, 1}, {4, 1}); }},
+       [](const TCanvas& c, const TBitmap&) {
+         return c.StraightLineChangesNothing({0, 1}, {4, 1});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -61,12 +61,12 @@ TEST_F(DateBlockTest, TextsAndColourThroughTheYear) {
     const char* season_shown;
     TColor colour;
   } cases[] = {
-      {{16, 7, 2024}, "úterý", "", "", kGreen},                                     // ordinary day
-      {{31, 3, 2024}, "neděle", "VELIKONOCE", "doba velikonoční", clWhite},         // Easter Sunday
-      {{14, 2, 2024}, "středa", "Popeleční středa", "doba postní", kMagenta},       // Ash Wednesday
-      {{30, 3, 2024}, "sobota", "Bílá  sobota", "", clWhite},                       // Holy Saturday
-      {{25, 12, 2024}, "středa", "Vánoce", "doba vánoční", clWhite},                // Christmas Day
-      {{8, 12, 2024}, "neděle", "", "doba adventní", kMagenta},                     // a Sunday of Advent
+      {{16, 7, 2024}, "úterý", "", "", kGreen},                                // ordinary day
+      {{31, 3, 2024}, "neděle", "VELIKONOCE", "doba velikonoční", clWhite},    // Easter Sunday
+      {{14, 2, 2024}, "středa", "Popeleční středa", "doba postní", kMagenta},  // Ash Wednesday
+      {{30, 3, 2024}, "sobota", "Bílá  sobota", "", clWhite},                  // Holy Saturday
+      {{25, 12, 2024}, "středa", "Vánoce", "doba vánoční", clWhite},           // Christmas Day
+      {{8, 12, 2024}, "neděle", "", "doba adventní", kMagenta},                // a Sunday of Advent
   };
   for (const Case& c : cases) {
     SaverRig rig(800, 600, c.day);
@@ -78,8 +78,8 @@ TEST_F(DateBlockTest, TextsAndColourThroughTheYear) {
     NextDatPicture(rig.f);
     const BlockRun run = ShowWholeBlock(rig.f, [&] { return ShortString(font.LastDrawn); });
     SCOPED_TRACE(IsoDateText(c.day));
-    EXPECT_EQ(run.lines, (std::vector<std::string>{std::string("Dnes je ") + c.weekday,
-                                                   ShortDateText(c.day).ToUtf8(), c.feast, c.season_shown}));
+    EXPECT_EQ(run.lines, (std::vector<std::string>{std::string("Dnes je ") + c.weekday, ShortDateText(c.day).ToUtf8(),
+                                                   c.feast, c.season_shown}));
     EXPECT_EQ(run.colour, c.colour);
     EXPECT_EQ(rig.f.SeasonName.ToUtf8(), c.season_shown);
     EXPECT_EQ(rig.f.FeastName.ToUtf8(), c.feast);

@@ -20,19 +20,11 @@ struct FixedDay {
 // the leap-day rows catch a wrong century rule.
 const FixedDay kFixedDays[] = {
     {17, 11, 1858, 2400001, 0},  // the epoch
-    {16, 11, 1858, 2400000, -1},
-    {21, 11, 1858, 2400005, 4},
-    {1, 1, 2000, 2451545, 51544},
-    {28, 2, 1900, 2415079, 15078},
-    {1, 3, 1900, 2415080, 15079},  // 1900 has no 29 February
-    {28, 2, 2000, 2451603, 51602},
-    {29, 2, 2000, 2451604, 51603},
-    {1, 3, 2000, 2451605, 51604},
-    {13, 1, 1818, 2385083, -14918},
-    {1, 1, 1700, 2341973, -58028},
-    {31, 12, 2199, 2524593, 124592},
-    {1, 1, 1, 1721426, -678575},
-    {31, 12, 9999, 5373484, 2973483},
+    {16, 11, 1858, 2400000, -1},    {21, 11, 1858, 2400005, 4},       {1, 1, 2000, 2451545, 51544},
+    {28, 2, 1900, 2415079, 15078},  {1, 3, 1900, 2415080, 15079},  // 1900 has no 29 February
+    {28, 2, 2000, 2451603, 51602},  {29, 2, 2000, 2451604, 51603},    {1, 3, 2000, 2451605, 51604},
+    {13, 1, 1818, 2385083, -14918}, {1, 1, 1700, 2341973, -58028},    {31, 12, 2199, 2524593, 124592},
+    {1, 1, 1, 1721426, -678575},    {31, 12, 9999, 5373484, 2973483},
 };
 
 TEST(DayNumber, FixedDatesConvertBothWays) {
@@ -68,11 +60,11 @@ TEST(DayNumber, EveryDateOfYearsOneToNineThousandNineHundredNinetyNine) {
     const int32_t n = DayNumber(day, month, year);
     Int back_day = 0, back_month = 0, back_year = 0;
     DayNumberToDate(n, back_day, back_month, back_year);
-    if (n != expected || CivilDate{back_day, back_month, back_year} != date ||
-        n - first + 1 != DateSerial(date) || WeekdayOfDayNumber(n) + 1 != DayOfWeek(date)) {
-      FAIL() << IsoDateText(date) << ": day number " << n << " (expected " << expected << "), back to "
-             << back_day << "." << back_month << "." << back_year << ", weekday " << WeekdayOfDayNumber(n)
-             << " vs platform " << DayOfWeek(date);
+    if (n != expected || CivilDate{back_day, back_month, back_year} != date || n - first + 1 != DateSerial(date) ||
+        WeekdayOfDayNumber(n) + 1 != DayOfWeek(date)) {
+      FAIL() << IsoDateText(date) << ": day number " << n << " (expected " << expected << "), back to " << back_day
+             << "." << back_month << "." << back_year << ", weekday " << WeekdayOfDayNumber(n) << " vs platform "
+             << DayOfWeek(date);
     }
     ++expected;
     ++date.Day;
@@ -93,17 +85,13 @@ struct SundayCase {
 };
 
 const SundayCase kSundayCases[] = {
-    {-14918, -14920},  // Tuesday 13 January 1818 -> Sunday 11 January 1818
-    {-14920, -14920},  // a Sunday maps to itself
-    {-14921, -14927},  // a Saturday goes back six days
-    {-14919, -14920},  // a Monday goes back one day
-    {-3, -3},          // the Sunday before the epoch
-    {-1, -3},
-    {0, -3},           // day 0 is a Wednesday
-    {3, -3},
-    {4, 4},
-    {10, 4},
-    {51544, 51538},    // Saturday 1 January 2000 -> 26 December 1999
+    {-14918, -14920},                                    // Tuesday 13 January 1818 -> Sunday 11 January 1818
+    {-14920, -14920},                                    // a Sunday maps to itself
+    {-14921, -14927},                                    // a Saturday goes back six days
+    {-14919, -14920},                                    // a Monday goes back one day
+    {-3, -3},                                            // the Sunday before the epoch
+    {-1, -3},         {0, -3},                           // day 0 is a Wednesday
+    {3, -3},          {4, 4},  {10, 4}, {51544, 51538},  // Saturday 1 January 2000 -> 26 December 1999
 };
 
 TEST(DayNumber, SundayOnOrBefore) {

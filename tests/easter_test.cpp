@@ -16,18 +16,15 @@ struct EasterCase {
 };
 
 const EasterCase kEasterCases[] = {
-    {2001, 15, 4},  // s = 15
-    {2024, 31, 3},  // s = 0, in March
-    {1981, 19, 4},  // s = 26 becomes 19
-    {1954, 18, 4},  // s = 25, d = 28, a > 10 becomes 18
-    {2049, 18, 4},
-    {2038, 25, 4},  // s = 25 with d = 29 stays
-    {1761, 22, 3},  // the earliest Easter
-    {1818, 22, 3},
-    {1943, 25, 4},  // the latest Easter
-    {1583, 10, 4},  // outside the century table: Gauss's general rule
-    {2250, 21, 4},
-    {9999, 28, 3},
+    {2001, 15, 4},                 // s = 15
+    {2024, 31, 3},                 // s = 0, in March
+    {1981, 19, 4},                 // s = 26 becomes 19
+    {1954, 18, 4},                 // s = 25, d = 28, a > 10 becomes 18
+    {2049, 18, 4}, {2038, 25, 4},  // s = 25 with d = 29 stays
+    {1761, 22, 3},                 // the earliest Easter
+    {1818, 22, 3}, {1943, 25, 4},  // the latest Easter
+    {1583, 10, 4},                 // outside the century table: Gauss's general rule
+    {2250, 21, 4}, {9999, 28, 3},
 };
 
 TEST(Easter, KnownYears) {

@@ -62,9 +62,7 @@ bool LiberationInstalled() {
 }
 
 TEST(FontEngineSize, PointsBecomePixelsAt96PerInch) {
-  const struct {
-    int points, pixels;
-  } cases[] = {{18, 24}, {15, 20}, {10, 13}, {8, 11}, {12, 16}, {9, 12}};
+  const struct { int points, pixels; } cases[] = {{18, 24}, {15, 20}, {10, 13}, {8, 11}, {12, 16}, {9, 12}};
   for (const auto& c : cases) {
     EXPECT_EQ(PointsToPixels(c.points), c.pixels) << c.points << " pt";
     // The em dash of Times New Roman and its clones is exactly one em wide,
@@ -282,9 +280,18 @@ TEST(FontEngineDrawing, ClippedTextMatchesTheUnclippedPixels) {
   const TColor sentinel = MakeColor(1, 2, 3);
   const struct {
     int x, y;
-  } positions[] = {{-20, -10}, {-cell.Width + 5, 0}, {10, -cell.Height + 3}, {45, 12}, {-5, 2},
-                   {width - 1, height - 1}, {-cell.Width, -cell.Height}, {width, height}, {-100000, 5}, {100000, 5},
-                   {5, -100000}, {5, 100000}};
+  } positions[] = {{-20, -10},
+                   {-cell.Width + 5, 0},
+                   {10, -cell.Height + 3},
+                   {45, 12},
+                   {-5, 2},
+                   {width - 1, height - 1},
+                   {-cell.Width, -cell.Height},
+                   {width, height},
+                   {-100000, 5},
+                   {100000, 5},
+                   {5, -100000},
+                   {5, 100000}};
   for (const auto& p : positions) {
     std::vector<uint32_t> buffer(static_cast<size_t>(pitch) * (height + 2 * guard), sentinel);
     TBitmap window;

@@ -17,13 +17,13 @@ struct PictureSize {
 };
 
 const PictureSize kPictures[] = {
-    {"datobr1", 200, 131},   {"datobr2", 188, 146},   {"datobr3", 192, 178},  {"datobr4", 163, 194},
-    {"datobr5", 182, 190},   {"datobr6", 197, 172},   {"datobr7", 172, 192},  {"datobr8", 200, 200},
-    {"datobr9", 200, 169},   {"datobr10", 154, 139},  {"kveloobr1", 75, 109}, {"kveloobr2", 84, 103},
-    {"kveloobr3", 85, 123},  {"kveloobr4", 80, 139},  {"kveloobr5", 82, 123}, {"kveloobr6", 84, 108},
-    {"kveloobr7", 66, 110},  {"kveloobr8", 80, 131},  {"kveloobr9", 80, 156}, {"kveloobr10", 85, 86},
-    {"kveloobr11", 78, 119}, {"lista1", 522, 40},     {"lista2", 546, 42},    {"lista3", 576, 26},
-    {"lista4", 549, 39},     {"lista5", 693, 38},     {"lista6", 640, 40},
+    {"datobr1", 200, 131},   {"datobr2", 188, 146},  {"datobr3", 192, 178},  {"datobr4", 163, 194},
+    {"datobr5", 182, 190},   {"datobr6", 197, 172},  {"datobr7", 172, 192},  {"datobr8", 200, 200},
+    {"datobr9", 200, 169},   {"datobr10", 154, 139}, {"kveloobr1", 75, 109}, {"kveloobr2", 84, 103},
+    {"kveloobr3", 85, 123},  {"kveloobr4", 80, 139}, {"kveloobr5", 82, 123}, {"kveloobr6", 84, 108},
+    {"kveloobr7", 66, 110},  {"kveloobr8", 80, 131}, {"kveloobr9", 80, 156}, {"kveloobr10", 85, 86},
+    {"kveloobr11", 78, 119}, {"lista1", 522, 40},    {"lista2", 546, 42},    {"lista3", 576, 26},
+    {"lista4", 549, 39},     {"lista5", 693, 38},    {"lista6", 640, 40},
 };
 
 const TImage& Store(TForm1& f, const std::string& name) {

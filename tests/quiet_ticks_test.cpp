@@ -25,13 +25,12 @@ std::string StateOf(TForm1& f) {
   std::ostringstream s;
   s << f.Step << ' ' << f.Busy << ' ' << f.FirstCycle << ' ' << f.CurX << ' ' << f.CurY << ' ' << f.WipePhase << ' '
     << f.ZoomRect.Left << ' ' << f.ZoomRect.Top << ' ' << f.ZoomRect.Right << ' ' << f.ZoomRect.Bottom << ' '
-    << f.LineNo << ' ' << f.LineHeight << ' ' << f.LineText.ToUtf8() << '|' << f.RestText.ToUtf8() << '|'
-    << f.TextTop << ' ' << f.TextLeft << ' ' << f.TextRight << ' ' << f.TextBottom << ' ' << f.RefPending << ' '
-    << f.RangeX << ' ' << f.RangeY << ' ' << f.OffsetX << ' ' << f.OffsetY << ' ' << f.PrevOffsetX << ' '
-    << f.PrevOffsetY << ' ' << f.NextOffsetX << ' ' << f.NextOffsetY << ' ' << f.VersePicIndex << ' ' << f.DatIndex
-    << ' ' << f.ListIndex << ' ' << f.VerseIndex << ' ' << f.VerseCount << ' ' << f.CurrentVerse.ToUtf8() << '|'
-    << f.SeasonName.ToUtf8() << '|' << f.FeastName.ToUtf8() << '|' << f.Panel.Width() << 'x' << f.Panel.Height()
-    << ' ' << ScreenHash(f.Panel);
+    << f.LineNo << ' ' << f.LineHeight << ' ' << f.LineText.ToUtf8() << '|' << f.RestText.ToUtf8() << '|' << f.TextTop
+    << ' ' << f.TextLeft << ' ' << f.TextRight << ' ' << f.TextBottom << ' ' << f.RefPending << ' ' << f.RangeX << ' '
+    << f.RangeY << ' ' << f.OffsetX << ' ' << f.OffsetY << ' ' << f.PrevOffsetX << ' ' << f.PrevOffsetY << ' '
+    << f.NextOffsetX << ' ' << f.NextOffsetY << ' ' << f.VersePicIndex << ' ' << f.DatIndex << ' ' << f.ListIndex << ' '
+    << f.VerseIndex << ' ' << f.VerseCount << ' ' << f.CurrentVerse.ToUtf8() << '|' << f.SeasonName.ToUtf8() << '|'
+    << f.FeastName.ToUtf8() << '|' << f.Panel.Width() << 'x' << f.Panel.Height() << ' ' << ScreenHash(f.Panel);
   for (int i = 0; i < 4; ++i) s << ' ' << f.Random(1 << 30);
   return s.str();
 }
@@ -63,10 +62,10 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
     uint32_t seed;
     double scale;
   } cases[] = {{1920, 1080, {6, 1, 2025}, 9, 1.40625},  // today's screen at its designed scale, not whole
-               {640, 480, {25, 12, 2024}, 7, 1},      // Christmas
-               {800, 600, {31, 3, 2024}, 1234, 1},    // Easter Sunday
-               {1280, 960, {24, 12, 2024}, 3, 2},     // a HiDPI screen: the forecast looks at device pixels
-               {1024, 768, {15, 7, 2001}, 5, 1}};     // no feast: an empty line of the date block zooms
+               {640, 480, {25, 12, 2024}, 7, 1},        // Christmas
+               {800, 600, {31, 3, 2024}, 1234, 1},      // Easter Sunday
+               {1280, 960, {24, 12, 2024}, 3, 2},       // a HiDPI screen: the forecast looks at device pixels
+               {1024, 768, {15, 7, 2001}, 5, 1}};       // no feast: an empty line of the date block zooms
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at scale " + std::to_string(c.scale));
     // The first pass and two whole cycles, the loop asleep through quiet ticks.

@@ -41,7 +41,8 @@ TRect InkedArea(const TBitmap& screen) {
   TRect r{screen.Width(), screen.Height(), 0, 0};
   for (int y = 0; y < screen.Height(); ++y)
     for (int x = 0; x < screen.Width(); ++x)
-      if (screen.Pixel(x, y) != clBlack) r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1), std::max(r.Bottom, y + 1)};
+      if (screen.Pixel(x, y) != clBlack)
+        r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1), std::max(r.Bottom, y + 1)};
   return r;
 }
 
@@ -72,10 +73,10 @@ struct ScaledPair {
 
 TEST(ScreenScaleTest, AScaledScreenIsTheOneTimesSaverSharper) {
   const ScaledPair pairs[] = {
-      {1920, 1080, 2},       // 4K at scale 2 against 1080p
-      {1024, 768, 1.5},      // the scales that are not whole
-      {1024, 768, 1.875},    // 1440p
-      {1365, 768, 2.8125},   // 4K at its designed scale
+      {1920, 1080, 2},      // 4K at scale 2 against 1080p
+      {1024, 768, 1.5},     // the scales that are not whole
+      {1024, 768, 1.875},   // 1440p
+      {1365, 768, 2.8125},  // 4K at its designed scale
   };
   const CivilDate day{25, 12, 2024};
   for (const ScaledPair& pair : pairs) {
@@ -103,7 +104,8 @@ TEST(ScreenScaleTest, AScaledScreenIsTheOneTimesSaverSharper) {
       // Only what this tick changed can differ; the rest was compared before.
       double sum = 0;
       long pixels = 0;
-      for (int i = 0; i < hd.f.Damage.Count(); ++i) Compare(big.host.Screen(), hd.host.Screen(), hd.f.Damage[i], s, sum, pixels);
+      for (int i = 0; i < hd.f.Damage.Count(); ++i)
+        Compare(big.host.Screen(), hd.host.Screen(), hd.f.Damage[i], s, sum, pixels);
       for (int i = 0; i < big.f.Damage.Count(); ++i)
         Compare(big.host.Screen(), hd.host.Screen(), LogicalArea(big.f.Damage[i], s), s, sum, pixels);
       hd.f.Damage.Clear();
@@ -134,7 +136,8 @@ TEST(ScreenScaleTest, AScaledScreenIsTheOneTimesSaverSharper) {
     EXPECT_EQ(rests, 2);
     // Where the scale is not whole, the blocks under logical pixels are one
     // or two device pixels wide, and averaging them aliases by itself.
-    EXPECT_LE(total / (3.0 * static_cast<double>(compared)), IsWholeScale(s) ? 2.0 : 4.0) << "over every pixel that changed";
+    EXPECT_LE(total / (3.0 * static_cast<double>(compared)), IsWholeScale(s) ? 2.0 : 4.0)
+        << "over every pixel that changed";
   }
 }
 
@@ -169,7 +172,8 @@ TEST(ScreenScaleTest, TextIsRasterisedAtTheScaleNotEnlarged) {
         mixed += differ;
       }
     ASSERT_GT(inked, 2000) << "the verse is on the screen";
-    std::printf("scale %.4f: %.3f of the inked blocks mixed\n", c.scale, static_cast<double>(mixed) / static_cast<double>(inked));
+    std::printf("scale %.4f: %.3f of the inked blocks mixed\n", c.scale,
+                static_cast<double>(mixed) / static_cast<double>(inked));
     EXPECT_GT(static_cast<double>(mixed) / static_cast<double>(inked), c.mixed);
   }
 }
@@ -178,8 +182,8 @@ TEST(ScreenScaleTest, StoredPicturesComeAtTheirOwnScaleOrRepeatEvenly) {
   const struct {
     double screen;
     int drawn;
-  } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {6, 3}, {7, 4}, {8, 4},
-               {1.40625, 2}, {1.875, 2}, {2.8125, 3}, {3.5, 4}, {5.625, 4}};
+  } cases[] = {{1, 1}, {2, 2},       {3, 3},     {4, 4},      {5, 4},   {6, 3},    {7, 4},
+               {8, 4}, {1.40625, 2}, {1.875, 2}, {2.8125, 3}, {3.5, 4}, {5.625, 4}};
   for (const auto& c : cases) EXPECT_EQ(PictureScaleFor(c.screen), c.drawn) << c.screen;
   for (const double scale : {3.0, 2.8125}) {
     HeadlessSaver uhd(3840, 2160, {25, 12, 2024}, 7, {"/s"}, "/nonexistent/", scale);
@@ -194,9 +198,7 @@ TEST(ScreenScaleTest, StoredPicturesComeAtTheirOwnScaleOrRepeatEvenly) {
 // A resize in the middle of a cycle clears the screen and starts a new
 // cycle, centred on the new screen, on the next tick.
 TEST(ScreenScaleTest, ResizeStartsACycleLaidOutForTheNewSize) {
-  const struct {
-    int width, height, scale;
-  } sizes[] = {{1920, 1080, 1}, {800, 500, 1}, {3840, 2160, 2}};
+  const struct { int width, height, scale; } sizes[] = {{1920, 1080, 1}, {800, 500, 1}, {3840, 2160, 2}};
   for (const auto& size : sizes) {
     HeadlessSaver saver(1280, 720, {25, 12, 2024}, 7, {"/s"}, "/nonexistent/", 1);
     saver.Tick(900);  // in the 20 s wait of the first cycle, the verse on screen
@@ -229,10 +231,10 @@ TEST(ScreenScaleTest, CyclesLeaveNoTrailAtAnyScale) {
       saver.Tick();
       if (previous_step == 99 && saver.f.Step == 0) {
         ++cycles;
-        const TRect picture = ToDevice({saver.f.OffsetX, saver.f.TextTop + saver.f.OffsetY,
-                                        saver.f.OffsetX + saver.f.kveloobr.Width(),
-                                        saver.f.TextTop + saver.f.OffsetY + saver.f.kveloobr.Height()},
-                                       s);
+        const TRect picture =
+            ToDevice({saver.f.OffsetX, saver.f.TextTop + saver.f.OffsetY, saver.f.OffsetX + saver.f.kveloobr.Width(),
+                      saver.f.TextTop + saver.f.OffsetY + saver.f.kveloobr.Height()},
+                     s);
         long outside = 0, inside = 0;
         for (int y = 0; y < screen.DeviceHeight(); ++y)
           for (int x = 0; x < screen.DeviceWidth(); ++x)
@@ -257,29 +259,29 @@ TEST(ScreenLayoutTest, ScaleFromTheSystemTheDesignedSizeOrTheUser) {
     int shrink, logical_width, logical_height;
     ScreenUse use = ScreenUse::FullScreen;
   } cases[] = {
-      {1024, 768, 1.0, {}, 1, 1, 1024, 768},        // the screen it was drawn for
+      {1024, 768, 1.0, {}, 1, 1, 1024, 768},  // the screen it was drawn for
       {800, 600, 1.0, {}, 1, 1, 800, 600},
-      {1366, 768, 1.0, {}, 1, 1, 1366, 768},        // as high as the design
+      {1366, 768, 1.0, {}, 1, 1, 1366, 768},         // as high as the design
       {1920, 1080, 1.0, {}, 1.40625, 1, 1365, 768},  // today's screen: by its height, not whole
       {2560, 1440, 1.0, {}, 1.875, 1, 1365, 768},
-      {3440, 1440, 1.0, {}, 1.875, 1, 1834, 768},   // ultra-wide: wider, as high
+      {3440, 1440, 1.0, {}, 1.875, 1, 1834, 768},       // ultra-wide: wider, as high
       {1080, 1920, 1.0, {}, 1.0546875, 1, 1024, 1820},  // portrait: by its width
       {3840, 2160, 1.0, {}, 2.8125, 1, 1365, 768},
-      {3840, 2160, 3.0, {}, 3, 1, 1280, 720},       // Xft.dpi 288: the desktop's larger factor
+      {3840, 2160, 3.0, {}, 3, 1, 1280, 720},  // Xft.dpi 288: the desktop's larger factor
       {2560, 1600, 1.49, {}, 1600.0 / 768, 1, 1229, 768},
-      {2880, 1800, 2.5, {}, 3, 1, 960, 600},        // 2.5 rounds up
+      {2880, 1800, 2.5, {}, 3, 1, 960, 600},  // 2.5 rounds up
       {7680, 4320, 1.0, {}, 5.625, 1, 1365, 768},
       {3841, 2161, 1.0, {}, 2161.0 / 768, 1, 1365, 768},  // the odd device pixel is left over
-      {3840, 2160, 2.0, 1, 1, 1, 3840, 2160},       // KVELO_SCALE=1
-      {1920, 1080, 1.0, 3, 3, 1, 640, 360},         // KVELO_SCALE=3
-      {1920, 1080, 1.0, 1.5, 1.5, 1, 1280, 720},    // KVELO_SCALE=1.5
-      {640, 480, 1.0, {}, 1, 1, 640, 480},          // a small full screen: as laid out
+      {3840, 2160, 2.0, 1, 1, 1, 3840, 2160},             // KVELO_SCALE=1
+      {1920, 1080, 1.0, 3, 3, 1, 640, 360},               // KVELO_SCALE=3
+      {1920, 1080, 1.0, 1.5, 1.5, 1, 1280, 720},          // KVELO_SCALE=1.5
+      {640, 480, 1.0, {}, 1, 1, 640, 480},                // a small full screen: as laid out
       {1000, 500, 1.0, {}, 1, 1, 1000, 500},
       {640, 480, 1.0, {}, 1, 2, 1280, 960, kGiven},  // a preview of that size: shrunk
-      {400, 300, 2.0, {}, 1, 2, 800, 600, kGiven},  // a preview: shrunk, its own aspect
-      {320, 180, 1.0, 4, 1, 4, 1280, 720, kGiven},  // a preview ignores the scale
-      {152, 112, 1.0, {}, 1, 6, 912, 672, kGiven},  // Windows' preview in the dialog
-      {600, 400, 1.0, {}, 1, 2, 1200, 800},         // below 640 x 480 even a full screen is shrunk
+      {400, 300, 2.0, {}, 1, 2, 800, 600, kGiven},   // a preview: shrunk, its own aspect
+      {320, 180, 1.0, 4, 1, 4, 1280, 720, kGiven},   // a preview ignores the scale
+      {152, 112, 1.0, {}, 1, 6, 912, 672, kGiven},   // Windows' preview in the dialog
+      {600, 400, 1.0, {}, 1, 2, 1200, 800},          // below 640 x 480 even a full screen is shrunk
       {1024, 768, 1.0, {}, 1, 1, 1024, 768, kGiven},
   };
   for (const auto& c : cases) {

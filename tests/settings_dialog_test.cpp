@@ -169,15 +169,14 @@ TEST(SettingsDialogTest, WithoutAUserFolderOkRenamesBesideTheProgram) {
        kNothing, kNothing, "Neexistuje kveloscr.dt0"},
       {"unticked, only .dt0", false, kNothing, File("off"), kNothing, kNothing, true, kNothing, File("off"), kNothing,
        kNothing, nullptr},
-      {"unticked, neither", false, kNothing, kNothing, kNothing, kNothing, true, kNothing, kNothing, kNothing,
-       kNothing, nullptr},
-      {"unticked, both: .dat replaces .dt0, which is kept as .bak", false, File("on"), File("off"), kNothing,
-       kNothing, true, kNothing, File("on"), File("off"), kNothing, "kveloscr.bak"},
+      {"unticked, neither", false, kNothing, kNothing, kNothing, kNothing, true, kNothing, kNothing, kNothing, kNothing,
+       nullptr},
+      {"unticked, both: .dat replaces .dt0, which is kept as .bak", false, File("on"), File("off"), kNothing, kNothing,
+       true, kNothing, File("on"), File("off"), kNothing, "kveloscr.bak"},
       {"unticked, both and an old .bak: the old .bak stays, .dt0 goes to .bak.2", false, File("on"), File("off"),
        File("PRECIOUS"), kNothing, true, kNothing, File("on"), File("PRECIOUS"), File("off"), kBak2},
-      {"unticked, .bak and .bak.2 taken by links: .dt0 goes to .bak.3", false, File("on"), File("off"),
-       Link("nowhere"), Link("kveloscr.dat"), true, kNothing, File("on"), Link("nowhere"), Link("kveloscr.dat"),
-       "kveloscr.bak.3"},
+      {"unticked, .bak and .bak.2 taken by links: .dt0 goes to .bak.3", false, File("on"), File("off"), Link("nowhere"),
+       Link("kveloscr.dat"), true, kNothing, File("on"), Link("nowhere"), Link("kveloscr.dat"), "kveloscr.bak.3"},
       {"unticked, only .dat: it becomes .dt0", false, File("on"), kNothing, kNothing, kNothing, true, kNothing,
        File("on"), kNothing, kNothing, nullptr},
       // Links are names of their own: moved and kept as links.
@@ -185,10 +184,10 @@ TEST(SettingsDialogTest, WithoutAUserFolderOkRenamesBesideTheProgram) {
        kNothing, kNothing, true, kNothing, File("on"), Link("kveloscr.dat"), kNothing, "kveloscr.bak"},
       {"unticked, .dat a link to .dt0: the link is kept aside, .dt0 stays", false, Link("kveloscr.dt0"), File("off"),
        kNothing, kNothing, true, kNothing, File("off"), Link("kveloscr.dt0"), kNothing, "kveloscr.bak"},
-      {"unticked, .dt0 a link that leads nowhere", false, File("on"), Link("gone"), kNothing, kNothing, true,
-       kNothing, File("on"), Link("gone"), kNothing, "kveloscr.bak"},
-      {"unticked, .dat a link elsewhere: the link becomes .dt0", false, Link("mine.txt"), kNothing, kNothing,
-       kNothing, true, kNothing, Link("mine.txt"), kNothing, kNothing, nullptr},
+      {"unticked, .dt0 a link that leads nowhere", false, File("on"), Link("gone"), kNothing, kNothing, true, kNothing,
+       File("on"), Link("gone"), kNothing, "kveloscr.bak"},
+      {"unticked, .dat a link elsewhere: the link becomes .dt0", false, Link("mine.txt"), kNothing, kNothing, kNothing,
+       true, kNothing, Link("mine.txt"), kNothing, kNothing, nullptr},
       {"ticked, .dat a link that leads nowhere: kept, .dt0 becomes .dat", true, Link("gone"), File("off"), kNothing,
        kNothing, true, File("off"), kNothing, Link("gone"), kNothing, "kveloscr.bak"},
   };
@@ -236,8 +235,8 @@ TEST(SettingsDialogTest, WithAUserFolderOnlyTheUsersFilesChange) {
        kNone, kNone, kNone, nullptr, true},
       {"ticked, the user's empty .dt0 and nothing beside the program: it becomes .dat", true, kNone, "", kNone, kNone,
        true, "", kNone, kNone, nullptr, true},
-      {"ticked, only the program's .dat: nothing to do", true, kNone, kNone, "theirs", kNone, true, kNone, kNone,
-       kNone, nullptr, true},
+      {"ticked, only the program's .dat: nothing to do", true, kNone, kNone, "theirs", kNone, true, kNone, kNone, kNone,
+       nullptr, true},
       {"ticked, only the program's .dt0: the user gets a copy to read", true, kNone, kNone, kNone, "theirs", true,
        "theirs", kNone, kNone, nullptr, true},
       {"ticked, nothing anywhere: the message", true, kNone, kNone, kNone, kNone, false, kNone, kNone, kNone,
@@ -246,10 +245,10 @@ TEST(SettingsDialogTest, WithAUserFolderOnlyTheUsersFilesChange) {
        nullptr, false},
       {"unticked, both of the user's: .dt0 kept as .bak", false, "mine", "older", kNone, kNone, true, kNone, "mine",
        "older", "kveloscr.bak", false},
-      {"unticked, only the program's .dat: an empty .dt0 hides it, and the user is told", false, kNone, kNone,
-       "theirs", kNone, true, kNone, "", kNone, "beze změny", false},
-      {"unticked, the user's .dt0 hides the program's .dat already", false, kNone, "mine", "theirs", kNone, true,
-       kNone, "mine", kNone, nullptr, false},
+      {"unticked, only the program's .dat: an empty .dt0 hides it, and the user is told", false, kNone, kNone, "theirs",
+       kNone, true, kNone, "", kNone, "beze změny", false},
+      {"unticked, the user's .dt0 hides the program's .dat already", false, kNone, "mine", "theirs", kNone, true, kNone,
+       "mine", kNone, nullptr, false},
       {"unticked, only the program's .dt0", false, kNone, kNone, kNone, "theirs", true, kNone, kNone, kNone, nullptr,
        false},
   };
@@ -433,7 +432,8 @@ TEST(SettingsDialogTest, AFailedSwitchIsReportedAndTheBoxShowsTheRealState) {
       fs::create_directory(blocker);
       std::ofstream(blocker / "inside") << "x";
     }
-    if (c.obstacle == Obstacle::ReadOnlyDirectory) fs::permissions(dir / ".", fs::perms::owner_read | fs::perms::owner_exec);
+    if (c.obstacle == Obstacle::ReadOnlyDirectory)
+      fs::permissions(dir / ".", fs::perms::owner_read | fs::perms::owner_exec);
     Dialog dialog(dir);
     EXPECT_FALSE(dialog.PressOk(c.ticked));
     EXPECT_EQ(dir.Read(c.kept), "verses");
@@ -491,8 +491,8 @@ TEST(SettingsDialogTest, TheBoxAndUseVerseFileShowWhetherDatExistedAtStart) {
     bool dat, dt0;
     bool ticked;
   } cases[] = {
-      {{"/s"}, true, false, true}, {{"/s"}, false, true, false}, {{"/s"}, true, true, true},
-      {{"/s"}, false, false, false}, {{}, true, false, true}, {{}, false, true, false},
+      {{"/s"}, true, false, true},   {{"/s"}, false, true, false}, {{"/s"}, true, true, true},
+      {{"/s"}, false, false, false}, {{}, true, false, true},      {{}, false, true, false},
   };
   for (const Case& c : cases) {
     ProgramDirectory dir;

@@ -13,12 +13,11 @@ TEST(ShortStringTest, CzechLettersMapBothWays) {
     const char* utf8;
     uint8_t byte;
   } cases[] = {
-      {"á", 0xE1}, {"č", 0xE8}, {"ď", 0xEF}, {"é", 0xE9}, {"ě", 0xEC}, {"í", 0xED}, {"ň", 0xF2},
-      {"ó", 0xF3}, {"ř", 0xF8}, {"š", 0x9A}, {"ť", 0x9D}, {"ú", 0xFA}, {"ů", 0xF9}, {"ý", 0xFD},
-      {"ž", 0x9E}, {"Á", 0xC1}, {"Č", 0xC8}, {"Ď", 0xCF}, {"É", 0xC9}, {"Ě", 0xCC}, {"Í", 0xCD},
-      {"Ň", 0xD2}, {"Ó", 0xD3}, {"Ř", 0xD8}, {"Š", 0x8A}, {"Ť", 0x8D}, {"Ú", 0xDA}, {"Ů", 0xD9},
-      {"Ý", 0xDD}, {"Ž", 0x8E}, {"€", 0x80}, {"–", 0x96}, {"„", 0x84}, {"“", 0x93}, {"…", 0x85},
-      {"ˇ", 0xA1}, {"ß", 0xDF}, {"˙", 0xFF}, {"Ł", 0xA3},
+      {"á", 0xE1}, {"č", 0xE8}, {"ď", 0xEF}, {"é", 0xE9}, {"ě", 0xEC}, {"í", 0xED}, {"ň", 0xF2}, {"ó", 0xF3},
+      {"ř", 0xF8}, {"š", 0x9A}, {"ť", 0x9D}, {"ú", 0xFA}, {"ů", 0xF9}, {"ý", 0xFD}, {"ž", 0x9E}, {"Á", 0xC1},
+      {"Č", 0xC8}, {"Ď", 0xCF}, {"É", 0xC9}, {"Ě", 0xCC}, {"Í", 0xCD}, {"Ň", 0xD2}, {"Ó", 0xD3}, {"Ř", 0xD8},
+      {"Š", 0x8A}, {"Ť", 0x8D}, {"Ú", 0xDA}, {"Ů", 0xD9}, {"Ý", 0xDD}, {"Ž", 0x8E}, {"€", 0x80}, {"–", 0x96},
+      {"„", 0x84}, {"“", 0x93}, {"…", 0x85}, {"ˇ", 0xA1}, {"ß", 0xDF}, {"˙", 0xFF}, {"Ł", 0xA3},
   };
   for (const Case& c : cases) {
     const std::string bytes = Utf8ToCp1250(c.utf8);
@@ -40,9 +39,11 @@ TEST(ShortStringTest, UndefinedBytesAndForeignCharacters) {
   for (const uint8_t b : {uint8_t{0x81}, uint8_t{0x83}, uint8_t{0x88}, uint8_t{0x90}, uint8_t{0x98}})
     EXPECT_EQ(Cp1250ToUnicode(b), static_cast<char32_t>(b));
   EXPECT_EQ(Utf8ToCp1250("日本"), "??");
-  EXPECT_EQ(Utf8ToCp1250("a\xff" "b"), "a?b");         // invalid UTF-8
-  EXPECT_EQ(Utf8ToCp1250("\xc5"), "?");                 // cut sequence
-  EXPECT_EQ(Utf8ToCp1250("\xf0\x9f\x98\x80!"), "?!");   // outside the plane
+  EXPECT_EQ(Utf8ToCp1250("a\xff"
+                         "b"),
+            "a?b");                                    // invalid UTF-8
+  EXPECT_EQ(Utf8ToCp1250("\xc5"), "?");                // cut sequence
+  EXPECT_EQ(Utf8ToCp1250("\xf0\x9f\x98\x80!"), "?!");  // outside the plane
 }
 
 TEST(ShortStringTest, LongerTextsAreCutTo255Bytes) {
@@ -92,7 +93,10 @@ TEST(ShortStringTest, ForeignCharactersKeepTheirCodePoints) {
   EXPECT_FALSE(s == ShortString::FromUtf8("žβ/Ω"));
   EXPECT_EQ((ShortString("a ") + s).ToUtf8(), "a žα/Ω");
   EXPECT_EQ((s + " b").ToUtf8(), "žα/Ω b");
-  EXPECT_EQ(ShortString::FromUtf8("a\xff" "b").ToUtf8(), "a\uFFFDb");
+  EXPECT_EQ(ShortString::FromUtf8("a\xff"
+                                  "b")
+                .ToUtf8(),
+            "a\uFFFDb");
   for (const char* each : {"ڎ", "ॐ", "😀", "\u07FF", "\uFFFF", "\U0010FFFF"})
     EXPECT_EQ(ShortString::FromUtf8(each).ToUtf8(), each) << "the code point survives";
   // The cut counts characters, not bytes.

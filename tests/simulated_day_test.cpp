@@ -159,8 +159,8 @@ TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
   EXPECT_LE(*heap_high - *heap_low, 64u * 1024) << "heap in use from " << *heap_low << " to " << *heap_high;
   const auto [resident_low, resident_high] = std::minmax_element(resident.begin() + 1, resident.end());
   EXPECT_LE(*resident_high - *resident_low, 1024) << "resident kB from " << *resident_low << " to " << *resident_high;
-  std::printf("24 hours at %dx%d, %s: %ld passes; heap in use %zu .. %zu bytes; resident %ld .. %ld kB\n", width, height,
-              day.Name, passes, *heap_low, *heap_high, *resident_low, *resident_high);
+  std::printf("24 hours at %dx%d, %s: %ld passes; heap in use %zu .. %zu bytes; resident %ld .. %ld kB\n", width,
+              height, day.Name, passes, *heap_low, *heap_high, *resident_low, *resident_high);
 }
 
 constexpr const char* kChristmasDay = "Slovo se stalo telem. /Jan 1:14";

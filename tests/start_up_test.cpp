@@ -18,11 +18,25 @@ TEST(StartUpTest, OnlyTheSixSaverSwitchesRunTheSaver) {
     std::vector<std::string> arguments;
     bool saver;
   } cases[] = {
-      {{"/s"}, true}, {{"/S"}, true}, {{"-s"}, true}, {{"-S"}, true}, {{"s"}, true}, {{"S"}, true},
+      {{"/s"}, true},
+      {{"/S"}, true},
+      {{"-s"}, true},
+      {{"-S"}, true},
+      {{"s"}, true},
+      {{"S"}, true},
       {{"/s", "/c", "more"}, true},  // only the first argument counts
-      {{}, false}, {{""}, false}, {{"/c"}, false}, {{"/c:1234"}, false}, {{"/p", "77"}, false},
-      {{"/s2"}, false}, {{"/sx"}, false}, {{" /s"}, false}, {{"/s "}, false}, {{"--s"}, false},
-      {{"\xff\xfe/s"}, false}, {{std::string(1 << 20, 's')}, false},
+      {{}, false},
+      {{""}, false},
+      {{"/c"}, false},
+      {{"/c:1234"}, false},
+      {{"/p", "77"}, false},
+      {{"/s2"}, false},
+      {{"/sx"}, false},
+      {{" /s"}, false},
+      {{"/s "}, false},
+      {{"--s"}, false},
+      {{"\xff\xfe/s"}, false},
+      {{std::string(1 << 20, 's')}, false},
   };
   for (const Case& c : cases) {
     SaverRig rig(640, 480, {15, 7, 2001}, 1, c.arguments);

@@ -53,8 +53,14 @@ TEST(TextFileTest, LineRules) {
       {"LF CR: two line ends", "ab\n\rcd", {"ab", "", "cd"}},
       {"CR CR LF", "ab\r\r\ncd", {"ab", "", "cd"}},
       {"empty lines", "\r\n\r\nx", {"", "", "x"}},
-      {"Ctrl-Z ends the file", "ab\r\ncd\x1a" "ef\r\ngh", {"ab", "cd"}},
-      {"Ctrl-Z first", "\x1a" "ab", {}},
+      {"Ctrl-Z ends the file",
+       "ab\r\ncd\x1a"
+       "ef\r\ngh",
+       {"ab", "cd"}},
+      {"Ctrl-Z first",
+       "\x1a"
+       "ab",
+       {}},
       {"empty file", "", {}},
       {"NUL and other controls stay", std::string("a\0b\tc", 5), {std::string("a\0b\tc", 5)}},
       {"only the first 255 characters", std::string(300, 'x') + "\r\nnext", {std::string(255, 'x'), "next"}},
@@ -83,9 +89,13 @@ TEST(TextFileTest, EncodingChoice) {
       {"UTF-8 with the mark", "\xEF\xBB\xBFžák\r\n", TextEncoding::Utf8, {"žák"}},
       {"the mark alone", "\xEF\xBB\xBF", TextEncoding::Utf8, {}},
       {"ASCII", "abc\n", TextEncoding::Windows1250, {"abc"}},
-      {"UTF-8 with one bad byte: Windows-1250", "žák\n\x9e", TextEncoding::Windows1250,
-       {"ĹľĂˇk", "ž"}},
-      {"a bad byte after the mark: U+FFFD", "\xEF\xBB\xBF" "a\x9e" "b", TextEncoding::Utf8, {"a\uFFFDb"}},
+      {"UTF-8 with one bad byte: Windows-1250", "žák\n\x9e", TextEncoding::Windows1250, {"ĹľĂˇk", "ž"}},
+      {"a bad byte after the mark: U+FFFD",
+       "\xEF\xBB\xBF"
+       "a\x9e"
+       "b",
+       TextEncoding::Utf8,
+       {"a\uFFFDb"}},
       {"a sequence cut by the end", "ž\n\xc5", TextEncoding::Windows1250, {"Ĺľ", "Ĺ"}},
       {"a bad byte after Ctrl-Z is never read", "žák\x1a\x9e", TextEncoding::Utf8, {"žák"}},
       {"foreign characters", "αβ\n", TextEncoding::Utf8, {"αβ"}},

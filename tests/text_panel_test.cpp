@@ -56,7 +56,9 @@ TEST(TextPanelTest, ConsecutiveTextsInDifferentFonts) {
   EXPECT_EQ(rig.f.Panel.Height(), rig.f.Panel.Canvas().TextHeight("Hj") + 6);
   // Margins stay black; the glyphs are pale yellow blended onto black.
   const TBitmap& p = rig.f.Panel;
-  EXPECT_EQ(testing::NonBlackPixels(p, {0, 0, p.Width(), 3}) + testing::NonBlackPixels(p, {0, p.Height() - 3, p.Width(), p.Height()}), 0);
+  EXPECT_EQ(testing::NonBlackPixels(p, {0, 0, p.Width(), 3}) +
+                testing::NonBlackPixels(p, {0, p.Height() - 3, p.Width(), p.Height()}),
+            0);
   for (int y = 0; y < p.Height(); ++y)
     for (int x = 0; x < p.Width(); ++x) ASSERT_LE(BlueOf(p.Pixel(x, y)), RedOf(p.Pixel(x, y)));
 }

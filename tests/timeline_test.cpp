@@ -41,12 +41,11 @@ TEST_F(TimelineTest, FirstBlockIsCentredInItsFreeRoom) {
       // The widest strip, 693 pixels, stays on the screen as well as the
       // text block's 450 right of TextLeft.
       {640, 480, -53, 200, -26, 100},  // too narrow for that strip: -26.5 goes to the even -26
-      {800, 600, 107, 320, 54, 160},
-      {1024, 768, 331, 488, 166, 244},
-      {794, 480, 101, 200, 50, 100},   // 50.5 goes to the even 50
-      {796, 480, 103, 200, 52, 100},   // 51.5 goes to the even 52
-      {688, 275, -5, -5, -2, -2},      // -2.5 goes to the even -2
-      {690, 277, -3, -3, -2, -2},      // -1.5 goes to -2
+      {800, 600, 107, 320, 54, 160},  {1024, 768, 331, 488, 166, 244},
+      {794, 480, 101, 200, 50, 100},  // 50.5 goes to the even 50
+      {796, 480, 103, 200, 52, 100},  // 51.5 goes to the even 52
+      {688, 275, -5, -5, -2, -2},     // -2.5 goes to the even -2
+      {690, 277, -3, -3, -2, -2},     // -1.5 goes to -2
   };
   for (const Case& c : cases) {
     SaverRig rig(c.width, c.height);
@@ -123,8 +122,8 @@ TEST_F(TimelineTest, ShuffleKeepsTheBlockOnTheScreen) {
     int low_x, high_x, low_y, high_y;
   } cases[] = {
       {1024, 768, 0, 484, 0, 488},
-      {560, 320, 0, 49, 0, 49},    // ranges of 20: the clamp to 0 .. 49 wins
-      {300, 200, 0, 49, 0, 49},    // negative ranges
+      {560, 320, 0, 49, 0, 49},  // ranges of 20: the clamp to 0 .. 49 wins
+      {300, 200, 0, 49, 0, 49},  // negative ranges
   };
   for (const Case& c : cases) {
     SaverRig rig(c.width, c.height);

@@ -45,20 +45,11 @@ TEST(ToolArgumentsTest, ScreenSizes) {
     bool taken;
     int width, height;
   } cases[] = {
-      {"1920x1080", true, 1920, 1080},
-      {"1x1", true, 1, 1},
-      {"8192x8192", true, 8192, 8192},
-      {"8193x100", false, 0, 0},
-      {"16384x16384", false, 0, 0},
-      {"0x100", false, 0, 0},
-      {" 640x480", false, 0, 0},
-      {"640x 480", false, 0, 0},
-      {"640 x480", false, 0, 0},
-      {"640X480", false, 0, 0},
-      {"640x480x2", false, 0, 0},
-      {"640x", false, 0, 0},
-      {"x480", false, 0, 0},
-      {"640", false, 0, 0},
+      {"1920x1080", true, 1920, 1080}, {"1x1", true, 1, 1},          {"8192x8192", true, 8192, 8192},
+      {"8193x100", false, 0, 0},       {"16384x16384", false, 0, 0}, {"0x100", false, 0, 0},
+      {" 640x480", false, 0, 0},       {"640x 480", false, 0, 0},    {"640 x480", false, 0, 0},
+      {"640X480", false, 0, 0},        {"640x480x2", false, 0, 0},   {"640x", false, 0, 0},
+      {"x480", false, 0, 0},           {"640", false, 0, 0},
   };
   for (const Case& c : cases) {
     int width = 0, height = 0;

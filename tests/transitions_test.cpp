@@ -35,8 +35,8 @@ TEST(ZoomInTest, HundredByFortyPanelFramesAndEnd) {
   SaverRig rig(200, 100);
   FillPanel(rig.f, 100, 40, clWhite);
   const ZoomFrame frames[] = {
-      {1, {48, 19, 52, 21}, true},   {2, {45, 18, 55, 22}, true},   {10, {25, 10, 75, 30}, true},
-      {19, {2, 1, 98, 39}, true},    {20, {0, 0, 100, 40}, false},  {21, {-2, -1, 102, 41}, false},
+      {1, {48, 19, 52, 21}, true}, {2, {45, 18, 55, 22}, true},  {10, {25, 10, 75, 30}, true},
+      {19, {2, 1, 98, 39}, true},  {20, {0, 0, 100, 40}, false}, {21, {-2, -1, 102, 41}, false},
   };
   int calls = 0;
   const ZoomFrame* next = frames;
@@ -81,7 +81,7 @@ TEST(ZoomInTest, ForecastCountsTheCallsThatChangeNothing) {
     const char* name;
     TColor panel;
     bool one_colour;
-    TRect grey;  // drawn on the screen first
+    TRect grey;        // drawn on the screen first
     int calls_before;  // of the zoom, before the forecast
     int expected;
   } cases[] = {
@@ -129,7 +129,8 @@ TEST(ZoomInTest, CentresAndTiesRoundOnExactFractions) {
     EXPECT_EQ(rig.f.ZoomRect.Right, c.right) << c.width;
     while (rig.f.Busy != 0) OnSaver(ZoomIn, rig.f, 0, 0);
     EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen()), static_cast<long>(c.width) * c.height);
-    EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen(), {0, 0, c.width, c.height}), static_cast<long>(c.width) * c.height);
+    EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen(), {0, 0, c.width, c.height}),
+              static_cast<long>(c.width) * c.height);
   }
 }
 
@@ -164,10 +165,9 @@ TEST(HatchWipeTest, DrawsTheExampleLinesInFourteenCalls) {
     bool rows;
     std::vector<int> at;
   } groups[] = {
-      {true, {2, 4}},         {true, {6, 8}},          {true, {10, 12}},       {false, {0, 2, 4}},
-      {false, {6, 8, 10}},    {false, {12, 14, 16}},   {false, {18, 20, 22}},  {true, {-1, 3}},
-      {true, {7, 11}},        {false, {-1, 3, 7}},     {false, {11, 15, 19}},  {true, {1, 5}},
-      {true, {9, 13}},
+      {true, {2, 4}},        {true, {6, 8}},        {true, {10, 12}}, {false, {0, 2, 4}}, {false, {6, 8, 10}},
+      {false, {12, 14, 16}}, {false, {18, 20, 22}}, {true, {-1, 3}},  {true, {7, 11}},    {false, {-1, 3, 7}},
+      {false, {11, 15, 19}}, {true, {1, 5}},        {true, {9, 13}},
   };
   // Offsets keep the lines that fall outside the rectangle on the screen.
   constexpr int kOx = 5, kOy = 5;
@@ -299,7 +299,7 @@ TEST(SlideTest, StartAtOrBeyondTheTargetEndsAtOnce) {
   OnSaver(SlideInFromBottom, rig.f, 0, 250);  // below the screen already
   EXPECT_EQ(rig.f.Busy, 0);
   EXPECT_EQ(rig.f.Step, 20);
-  OnSaver(SlideInFromTop, rig.f, 0, -20);     // the panel starts exactly there
+  OnSaver(SlideInFromTop, rig.f, 0, -20);  // the panel starts exactly there
   EXPECT_EQ(rig.f.Busy, 0);
   EXPECT_EQ(testing::NonBlackPixels(rig.host.Screen()), 0);
 }
@@ -316,8 +316,8 @@ TEST(SlideTest, BlackMarginLeavesNoTrail) {
     rig.f.OffsetY = 5;
     do OnSaver(SlideInFromBottom, rig.f, 20, 50);
     while (rig.f.Busy != 0);
-    const long outside = testing::NonBlackPixels(rig.host.Screen()) -
-                         testing::NonBlackPixels(rig.host.Screen(), {30, 55, 70, 95});
+    const long outside =
+        testing::NonBlackPixels(rig.host.Screen()) - testing::NonBlackPixels(rig.host.Screen(), {30, 55, 70, 95});
     EXPECT_EQ(outside == 0, margin) << (margin ? "with" : "without") << " margin";
   }
 }
@@ -327,7 +327,7 @@ TEST(SlideTest, BlackMarginLeavesNoTrail) {
 TEST(SlideTest, ForecastOfATopSlideCountsTheFramesThatChangeNothing) {
   struct Case {
     const char* name;
-    TColor panel;     // the panel's colour; its lower half white when `two_colours`
+    TColor panel;  // the panel's colour; its lower half white when `two_colours`
     bool two_colours;
     TRect on_screen;  // a grey rectangle drawn first
     int scale;

@@ -24,8 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const CivilDate kDay{15, 7, 2001};
-const std::string kFile = "15.7.2001\r\n/Prvni verse dne. /Jan 1:1\r\n/Druhy verse dne. /Jan 1:2\r\n"
-                          "16.7.2001\r\n/Verse druheho dne. /Jan 2:1\r\n";
+const std::string kFile =
+    "15.7.2001\r\n/Prvni verse dne. /Jan 1:1\r\n/Druhy verse dne. /Jan 1:2\r\n"
+    "16.7.2001\r\n/Verse druheho dne. /Jan 2:1\r\n";
 
 class Scratch {
  public:
@@ -66,16 +67,22 @@ TEST(VerseFileCacheTest, AFileReadOnceIsReadAgainOnlyWhenItOrTheDayChanges) {
     bool read_again;
     std::vector<std::string> verses;
   } cases[] = {
-      {"nothing changed", [](const Scratch&) {}, kDay, false, {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
+      {"nothing changed",
+       [](const Scratch&) {},
+       kDay,
+       false,
+       {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
       {"the next day", [](const Scratch&) {}, {16, 7, 2001}, true, {"Verse druheho dne. /Jan 2:1"}},
       {"new content of another size",
-       [](const Scratch& s) { s.Write("15.7.2001\r\n/Jiny verse dne. /Jan 3:1\r\n"); }, kDay, true,
+       [](const Scratch& s) { s.Write("15.7.2001\r\n/Jiny verse dne. /Jan 3:1\r\n"); },
+       kDay,
+       true,
        {"Jiny verse dne. /Jan 3:1"}},
       {"a new modification time",
-       [](const Scratch& s) {
-         fs::last_write_time(s.File(), fs::last_write_time(s.File()) + std::chrono::seconds(5));
-       },
-       kDay, true, {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
+       [](const Scratch& s) { fs::last_write_time(s.File(), fs::last_write_time(s.File()) + std::chrono::seconds(5)); },
+       kDay,
+       true,
+       {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
       {"another file of the same content renamed over it",
        [](const Scratch& s) {
          const auto time = fs::last_write_time(s.File());
@@ -83,7 +90,9 @@ TEST(VerseFileCacheTest, AFileReadOnceIsReadAgainOnlyWhenItOrTheDayChanges) {
          fs::last_write_time(s.Dir() + "new", time);
          fs::rename(s.Dir() + "new", s.File());
        },
-       kDay, true, {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
+       kDay,
+       true,
+       {"Prvni verse dne. /Jan 1:1", "Druhy verse dne. /Jan 1:2"}},
   };
   for (const FileReading reading : {FileReading::InTick, FileReading::OnWorker}) {
     for (const Case& c : cases) {

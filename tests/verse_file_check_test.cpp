@@ -55,15 +55,22 @@ TEST(VerseFileCheckTest, EachKindOfMistake) {
       {"lines ending in LF alone", "25.12.2001\n" + std::string("/Ukazkovy text verse. /Ukazka 2:11\n"), {}, 1},
       {"a LF alone inside a CR LF file", "25.12.2001\r\n/Prvni text. /A 1:1\n/Druhy text. /A 1:2\r\n", {}, 1},
       {"UTF-8 with one byte of Windows-1250",
-       "25.12.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chl\xe9" "b. /Jan 6:35\n",
+       "25.12.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chl\xe9"
+       "b. /Jan 6:35\n",
        {{3, P::MixedEncoding}},
        1},
       {"a byte that is not UTF-8 after the mark",
-       "\xEF\xBB\xBF" "25.12.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chl\xe9" "b. /Jan 6:35\n",
+       "\xEF\xBB\xBF"
+       "25.12.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chl\xe9"
+       "b. /Jan 6:35\n",
        {{3, P::InvalidUtf8}},
        1},
       {"Windows-1250 with Czech letters", "25.12.2001\r\n/Slovo se stalo t\xecl\xe9m. /Jan 1:14\r\n", {}, 1},
-      {"a Ctrl-Z after LF line ends", "25.12.2001\n" + std::string("/Text verse. /A\n\x1a" "x"), {{3, P::CtrlZ}}, 1},
+      {"a Ctrl-Z after LF line ends",
+       "25.12.2001\n" + std::string("/Text verse. /A\n\x1a"
+                                    "x"),
+       {{3, P::CtrlZ}},
+       1},
       {"a Ctrl-Z in the middle", "25.12.2001\r\n" + kVerse + "\x1a" + "26.12.2001\r\n" + kVerse, {{3, P::CtrlZ}}, 1},
       {"a Ctrl-Z after text on its line",
        "25.12.2001\r\n/Text verse. /A\x1a"
@@ -173,7 +180,9 @@ TEST(VerseFileCheckTest, EncodingAndLineEndsInWords) {
   } cases[] = {
       {"5.3.2001\r\n/Te\xe8ka. /A\r\n", "Windows-1250, line ends CR LF"},
       {"5.3.2001\n/Tečka. /A\n", "UTF-8, line ends LF"},
-      {"\xEF\xBB\xBF" "5.3.2001\r/Tečka. /A\r", "UTF-8 with byte-order mark, line ends CR"},
+      {"\xEF\xBB\xBF"
+       "5.3.2001\r/Tečka. /A\r",
+       "UTF-8 with byte-order mark, line ends CR"},
       {"5.3.2001\r\n/a. /A\n/b. /B\r\n/c. /C\r", "Windows-1250, mixed line ends CR LF (2), LF (1) and CR (1)"},
       {"5.3.2001", "Windows-1250, no line ends"},
   };
@@ -256,7 +265,7 @@ TEST(VerseFileCheckTest, QuotationsAreUtf8WithControlsEscaped) {
       {"a\tb\nc", "\"a\\tb\\nc\""},
       {std::string("x\0y", 3), "\"x\\x00y\""},
       {"\x81\x98", "\"\\x81\\x98\""},  // undefined in Windows-1250
-      {"C:\\x00", "\"C:\\\\x00\""},             // a backslash of the file's own
+      {"C:\\x00", "\"C:\\\\x00\""},    // a backslash of the file's own
       {std::string(50, 'a'), "\"" + std::string(40, 'a') + "\xE2\x80\xA6\""},
   };
   for (const Case& c : cases) EXPECT_EQ(QuoteVerseFileLine(c.cp1250), c.quoted);

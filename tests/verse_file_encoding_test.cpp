@@ -22,16 +22,16 @@ const CivilDate kToday{5, 3, 2001};
 
 // UTF-8 lines of a file; today's block is the second.
 const std::vector<std::string> kOtherDay = {"4.3.2001", "/Jiný den, jiné slovo. /Žalm 1:1", ""};
-const std::vector<std::string> kTodaysBlock = {
-    "5. 3. 2001", "/Slovo se stalo tělem a přebývalo mezi námi. /Jan 1:14",
-    "/Žádný žák není nad učitele, „ó“ – říká. /Mt 10:24"};
+const std::vector<std::string> kTodaysBlock = {"5. 3. 2001", "/Slovo se stalo tělem a přebývalo mezi námi. /Jan 1:14",
+                                               "/Žádný žák není nad učitele, „ó“ – říká. /Mt 10:24"};
 const std::vector<std::string> kNextDay = {"6.3.2001", "/Zítra ďábel neuspěje. /Mk 1:13"};
 
 enum class Encoding { Windows1250, Utf8, Utf8WithMark };
 
 std::string FileText(const std::vector<std::string>& lines, Encoding encoding, const std::string& line_end) {
   std::string text = encoding == Encoding::Utf8WithMark ? "\xEF\xBB\xBF" : "";
-  for (const std::string& line : lines) text += (encoding == Encoding::Windows1250 ? Utf8ToCp1250(line) : line) + line_end;
+  for (const std::string& line : lines)
+    text += (encoding == Encoding::Windows1250 ? Utf8ToCp1250(line) : line) + line_end;
   return text;
 }
 
@@ -54,7 +54,8 @@ TEST_F(VerseFileEncodingTest, EveryEncodingAndLineEndReadsAsWindows1250WithCrLf)
   const struct {
     Encoding encoding;
     const char* name;
-  } encodings[] = {{Encoding::Windows1250, "Windows-1250"}, {Encoding::Utf8, "UTF-8"}, {Encoding::Utf8WithMark, "UTF-8 with BOM"}};
+  } encodings[] = {
+      {Encoding::Windows1250, "Windows-1250"}, {Encoding::Utf8, "UTF-8"}, {Encoding::Utf8WithMark, "UTF-8 with BOM"}};
   const struct {
     const char* end;
     const char* name;
@@ -88,7 +89,8 @@ TEST_F(VerseFileEncodingTest, EveryEncodingAndLineEndReadsAsWindows1250WithCrLf)
 // letters with a diacritic are bytes no UTF-8 sequence can take where they
 // stand. Every line of the built-in lists shows it.
 TEST_F(VerseFileEncodingTest, CzechInWindows1250IsNeverUtf8) {
-  for (const VerseList list : {VerseList::General, VerseList::Lent, VerseList::EasterSeason, VerseList::ChristmasSeason}) {
+  for (const VerseList list :
+       {VerseList::General, VerseList::Lent, VerseList::EasterSeason, VerseList::ChristmasSeason}) {
     TMemo memo;
     LoadVerseList(memo, list);
     for (int i = 0; i < memo.LineCount(); ++i) {
@@ -116,7 +118,9 @@ TEST_F(VerseFileEncodingTest, CapitalsThatHappenToBeUtf8) {
 // as a whole, so it reads as Windows-1250, exactly as before (the checker
 // warns of it); with the mark it is UTF-8 and the byte shows as U+FFFD.
 TEST_F(VerseFileEncodingTest, Utf8WithOneInvalidByte) {
-  const std::string utf8 = "5.3.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chléb \x9e" "ivota. /Jan 6:35\n";
+  const std::string utf8 =
+      "5.3.2001\n/Slovo se stalo tělem. /Jan 1:14\n/Chléb \x9e"
+      "ivota. /Jan 6:35\n";
   const VerseFileResult plain = Read(utf8);
   ASSERT_EQ(plain.Count, 2);
   EXPECT_EQ(plain.Verses[0].View(), "Slovo se stalo t\xC4\x9Blem. /Jan 1:14") << "each byte a Windows-1250 character";

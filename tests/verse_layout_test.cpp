@@ -59,7 +59,8 @@ TEST_F(VerseLayoutTest, BreaksLines) {
       {"a two-letter word before two spaces may end a line",
        "Aaaaaaaaaa bbbbbbbbbb cccccccccc ddddddd ab  eeee",
        {"Aaaaaaaaaa bbbbbbbbbb cccccccccc ddddddd ab  ", "eeee"}},
-      {"a run without spaces is cut after four characters", std::string(60, 'x'),
+      {"a run without spaces is cut after four characters",
+       std::string(60, 'x'),
        {"xxxx", "xxxx", "xxxx", "xxxx", std::string(44, 'x')}},
       {"exactly 45 characters fit", std::string(45, 'y'), {std::string(45, 'y')}},
   };
@@ -87,9 +88,9 @@ TEST_F(VerseLayoutTest, ThreeLinesAndTheReferenceTake89Ticks) {
   EXPECT_EQ(rig.f.Busy, 0);
   // Line panels one pixel apart; the reference right-aligned on 540.
   const TBitmap& screen = rig.host.Screen();
-  EXPECT_NE(screen.Pixel(93, 53), clBlack);                      // line 1's first glyph
-  EXPECT_NE(screen.Pixel(93, 50 + 27 + 3), clBlack);             // line 2
-  EXPECT_NE(screen.Pixel(93, 50 + 54 + 3), clBlack);             // line 3
+  EXPECT_NE(screen.Pixel(93, 53), clBlack);           // line 1's first glyph
+  EXPECT_NE(screen.Pixel(93, 50 + 27 + 3), clBlack);  // line 2
+  EXPECT_NE(screen.Pixel(93, 50 + 54 + 3), clBlack);  // line 3
   EXPECT_EQ(screen.Pixel(540 - ref_width + 3, 131 + 3), MakeColor(255, 255, 204));
   EXPECT_EQ(screen.Pixel(537 - 1, 131 + 3), MakeColor(255, 255, 204));
   EXPECT_EQ(testing::NonBlackPixels(screen, {540, 0, 800, 600}), 0);
@@ -127,7 +128,8 @@ TEST_F(VerseLayoutTest, HostileTextsEnd) {
     std::string verse;
   } cases[] = {
       {"255 characters, no space", std::string(255, 'W')},
-      {"runs off the bottom of the screen", [] {
+      {"runs off the bottom of the screen",
+       [] {
          std::string words;
          while (words.size() < 240) words += "slovo ";
          return words + "/Jan 1:1";

@@ -17,10 +17,14 @@ TEST(VerseListsTest, EveryLineHasTheShapeOfAVerse) {
     VerseList list;
     int lines;
   } cases[] = {
-      {VerseList::General, 180}, {VerseList::Lent, 33}, {VerseList::EasterSeason, 37}, {VerseList::ChristmasSeason, 9},
+      {VerseList::General, 180},
+      {VerseList::Lent, 33},
+      {VerseList::EasterSeason, 37},
+      {VerseList::ChristmasSeason, 9},
   };
   // Book (one word, maybe numbered), chapter, colon, verse or range.
-  const std::regex reference(R"(^([1-3]\. )?[A-Z\x8A\x8C\x8D\x8E\x8F\xC0-\xDE][a-z\x9A\x9C-\x9F\xDF-\xFE]+ [0-9]+:[0-9]+(-[0-9]+)?$)");
+  const std::regex reference(
+      R"(^([1-3]\. )?[A-Z\x8A\x8C\x8D\x8E\x8F\xC0-\xDE][a-z\x9A\x9C-\x9F\xDF-\xFE]+ [0-9]+:[0-9]+(-[0-9]+)?$)");
   for (const Case& c : cases) {
     TMemo memo;
     LoadVerseList(memo, c.list);

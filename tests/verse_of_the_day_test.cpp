@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 class ProgramDirectory {
  public:
   ProgramDirectory() {
-    path_ = fs::temp_directory_path() / ("kvelo-verses-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    path_ =
+        fs::temp_directory_path() / ("kvelo-verses-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     fs::create_directories(path_);
   }
   ~ProgramDirectory() { fs::remove_all(path_); }
@@ -54,19 +55,19 @@ TEST(PickVerseTest, WorkedDays) {
     VerseList list;
     int line;
   } cases[] = {
-      {{15, 7, 2001}, VerseList::General, 61},         // ordinary time: 730681 mod 180
-      {{25, 12, 2001}, VerseList::ChristmasSeason, 8},  // 730844 mod 9
-      {{10, 3, 2001}, VerseList::Lent, 0},              // 730554 mod 33
+      {{15, 7, 2001}, VerseList::General, 61},            // ordinary time: 730681 mod 180
+      {{25, 12, 2001}, VerseList::ChristmasSeason, 8},    // 730844 mod 9
+      {{10, 3, 2001}, VerseList::Lent, 0},                // 730554 mod 33
       {{2, 12, 2001}, VerseList::General, 730821 % 180},  // Advent uses the general list
       {{30, 3, 2024}, VerseList::Lent, 738975 % 33},      // Holy Saturday
       // A clock before year 1 counts its serials on downwards; the position
       // in the list stays within it.
-      {{31, 12, 0}, VerseList::General, 0},                 // serial 0
-      {{15, 7, 0}, VerseList::General, 11},                 // -169 (year 0 is a leap year)
-      {{15, 7, -1}, VerseList::General, 5},                 // -535
-      {{15, 7, -2000000}, VerseList::General, 11},          // -730485169
-      {{15, 7, 10000}, VerseList::General, 56},             // 3652256
-      {{15, 7, 2000000000}, VerseList::General, 11},        // 730484999831: beyond 32 bits
+      {{31, 12, 0}, VerseList::General, 0},           // serial 0
+      {{15, 7, 0}, VerseList::General, 11},           // -169 (year 0 is a leap year)
+      {{15, 7, -1}, VerseList::General, 5},           // -535
+      {{15, 7, -2000000}, VerseList::General, 11},    // -730485169
+      {{15, 7, 10000}, VerseList::General, 56},       // 3652256
+      {{15, 7, 2000000000}, VerseList::General, 11},  // 730484999831: beyond 32 bits
   };
   for (const Case& c : cases) {
     Rig rig(c.day);
@@ -114,7 +115,8 @@ TEST(PickVerseTest, FileVersesRotateAcrossPassesAndMidnight) {
   EXPECT_EQ(rig.saver.f.VerseIndex, 2);
   rig.saver.clock.Set({17, 7, 2001});
   PickVerse(rig.saver.f);  // no block: the list verse
-  EXPECT_EQ(rig.saver.f.CurrentVerse, rig.List(VerseList::General).Line(static_cast<int>(DateSerial({17, 7, 2001}) % 180)));
+  EXPECT_EQ(rig.saver.f.CurrentVerse,
+            rig.List(VerseList::General).Line(static_cast<int>(DateSerial({17, 7, 2001}) % 180)));
 }
 
 // A verse file that cannot be read, from the start or from some pass on,
@@ -129,7 +131,8 @@ TEST(PickVerseTest, AFileThatCannotBeReadGivesTheDaysListVerse) {
   } cases[] = {
       {"removed", [](const std::string& path) { fs::remove(path); }},
       {"replaced by a directory", [](const std::string& path) { fs::remove(path), fs::create_directory(path); }},
-      {"replaced by a link to itself", [](const std::string& path) { fs::remove(path), fs::create_symlink(path, path); }},
+      {"replaced by a link to itself",
+       [](const std::string& path) { fs::remove(path), fs::create_symlink(path, path); }},
       {"larger than 64 MB", [](const std::string& path) { fs::resize_file(path, kMaxVerseFileBytes + 1); }},
       {"without read permission", [](const std::string& path) { fs::permissions(path, fs::perms::none); }, true},
   };
@@ -186,16 +189,26 @@ TEST(VerseFileTest, Rules) {
       {"empty file", "", {}},
       {"no block for today", "6.3.2001\r\n" + V + "\r\n", {}},
       {"verse lines before the date are ignored", V + "\r\n5.3.2001\r\n/Druhy. /Jan 2:2\r\n", {"Druhy. /Jan 2:2"}},
-      {"a short line inside the block", "5.3.2001\r\n/Prvni. /A 1:1\r\n\r\nab\r\n/Druhy. /A 1:2\r\n",
+      {"a short line inside the block",
+       "5.3.2001\r\n/Prvni. /A 1:1\r\n\r\nab\r\n/Druhy. /A 1:2\r\n",
        {"Prvni. /A 1:1", "Druhy. /A 1:2"}},
       {"a second date line for today ends the block", "5.3.2001\r\n5.3.2001\r\n" + V + "\r\n", {}},
-      {"another date ends the block", "5.3.2001\r\n/Prvni. /A 1:1\r\n6.3.2001\r\n/Druhy. /A 1:2\r\n", {"Prvni. /A 1:1"}},
-      {"an indented verse line ends the block", "5.3.2001\r\n/Prvni. /A 1:1\r\n /Druhy. /A 1:2\r\n/Treti. /A 1:3\r\n",
+      {"another date ends the block",
+       "5.3.2001\r\n/Prvni. /A 1:1\r\n6.3.2001\r\n/Druhy. /A 1:2\r\n",
        {"Prvni. /A 1:1"}},
-      {"three letters are too short, four are taken", "5.3.2001\r\n/abc/Jan 1:1\r\n/abcd/Jan 1:2\r\n", {"abcd/Jan 1:2"}},
+      {"an indented verse line ends the block",
+       "5.3.2001\r\n/Prvni. /A 1:1\r\n /Druhy. /A 1:2\r\n/Treti. /A 1:3\r\n",
+       {"Prvni. /A 1:1"}},
+      {"three letters are too short, four are taken",
+       "5.3.2001\r\n/abc/Jan 1:1\r\n/abcd/Jan 1:2\r\n",
+       {"abcd/Jan 1:2"}},
       {"no second slash", "5.3.2001\r\n/Verse bez odkazu\r\n" + V + "\r\n", {"Verse dne. /Jan 1:1"}},
       {"an empty reference", "5.3.2001\r\n/Text bez odkazu. /\r\n", {"Text bez odkazu. /"}},
-      {"Ctrl-Z in the middle", "4.3.2001\r\n/A. /B 1:1\r\n\x1a" "5.3.2001\r\n" + V + "\r\n", {}},
+      {"Ctrl-Z in the middle",
+       "4.3.2001\r\n/A. /B 1:1\r\n\x1a"
+       "5.3.2001\r\n" +
+           V + "\r\n",
+       {}},
       {"eight verses give seven",
        "5.3.2001\r\n/V1 a b. /X 1:1\r\n/V2 a b. /X 1:2\r\n/V3 a b. /X 1:3\r\n/V4 a b. /X 1:4\r\n/V5 a b. /X 1:5\r\n"
        "/V6 a b. /X 1:6\r\n/V7 a b. /X 1:7\r\n/V8 a b. /X 1:8\r\n",
@@ -204,9 +217,11 @@ TEST(VerseFileTest, Rules) {
       {"a line of 300 characters counts as its first 255",
        "5.3.2001\r\n/" + std::string(200, 'x') + "/" + std::string(100, 'r') + "\r\n",
        {std::string(200, 'x') + "/" + std::string(53, 'r')}},
-      {"a 300-character line is not a date", "5.3.2001" + std::string(292, ' ') + "\r\n" + V + "\r\n",
+      {"a 300-character line is not a date",
+       "5.3.2001" + std::string(292, ' ') + "\r\n" + V + "\r\n",
        {"Verse dne. /Jan 1:1"}},
-      {"NUL bytes and undefined bytes are just characters", std::string("\x81\x98\0\0", 4) + "\r\n5.3.2001\r\n" + V,
+      {"NUL bytes and undefined bytes are just characters",
+       std::string("\x81\x98\0\0", 4) + "\r\n5.3.2001\r\n" + V,
        {"Verse dne. /Jan 1:1"}},
   };
   for (const Case& c : cases) {
@@ -234,7 +249,7 @@ TEST(VerseFileTest, MatchesToday) {
     const char* line;
     bool matches;
   } cases[] = {
-      {"5.3.2001", true}, {"5. 3. 2001", true}, {" 5.3.2001 ", true}, {"05.03.2001", false}, {"5.3.01", false},
+      {"5.3.2001", true},    {"5. 3. 2001", true},  {" 5.3.2001 ", true}, {"05.03.2001", false}, {"5.3.01", false},
       {"5.3.2001 x", false}, {"5.3.2001\t", false}, {"5.3.20010", false}, {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesToday(ShortString(c.line), {5, 3, 2001}), c.matches) << c.line;

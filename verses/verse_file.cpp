@@ -35,7 +35,9 @@ bool MatchesDateLine(const ShortString& line, const ShortString& date) {
 
 }  // namespace
 
-bool MatchesToday(const ShortString& line, const CivilDate& today) { return MatchesDateLine(line, DateLineText(today)); }
+bool MatchesToday(const ShortString& line, const CivilDate& today) {
+  return MatchesDateLine(line, DateLineText(today));
+}
 
 VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today) {
   VerseFileResult result;
@@ -61,8 +63,7 @@ VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today, const 
     }
     if (!file.ReadLine(line)) break;
     switch (ClassifyVerseFileLine(line)) {
-      case VerseFileLine::Short:
-        continue;  // ignored everywhere, also inside a block
+      case VerseFileLine::Short: continue;  // ignored everywhere, also inside a block
       case VerseFileLine::Other:
         if (in_block) goto done;  // today's block has ended
         in_block = MatchesDateLine(line, date);

@@ -63,9 +63,10 @@ std::optional<VerseFileResult> VerseFileCache::Request(const std::string& path, 
   kept_.reset();
   // One worker stuck in the file is enough: no second one joins it.
   if (worker_)
-    return Failure("the verse file has not answered a reading begun " +
-                   Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_)) +
-                   " ago");
+    return Failure(
+        "the verse file has not answered a reading begun " +
+        Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_)) +
+        " ago");
   asked_ = {path, {}, day, {}};
   if (reading_ == FileReading::InTick) {
     // Opening never waits on what the name leads to (a FIFO, a device).

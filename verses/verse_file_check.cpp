@@ -71,7 +71,7 @@ bool ScanRawBytes(std::FILE* file, RawFacts& facts) {
 // 15 MB, an ordinary one a few kilobytes.
 class FirstBlockLines {
  public:
-  int& operator[](const CivilDate& d) {  // 0 when no block has had the date
+  int& operator[](const CivilDate& d) {             // 0 when no block has had the date
     const auto year = static_cast<size_t>(d.Year);  // 1 .. 9999
     if (years_.size() < year) years_.resize(year);
     auto& page = years_[year - 1];
@@ -154,9 +154,9 @@ DateLine ReadDateLine(const ShortString& line) {
   }
   if (at < kept.size()) {
     const size_t from = static_cast<size_t>(position[at]);
-    result.Problems.push_back(
-        {VerseFileProblem::TextAfterDate, "text after the date (" + QuoteVerseFileLine(line.After(static_cast<int>(from))) +
-                                              "): nothing else may stand in a date line, so it matches no day"});
+    result.Problems.push_back({VerseFileProblem::TextAfterDate,
+                               "text after the date (" + QuoteVerseFileLine(line.After(static_cast<int>(from))) +
+                                   "): nothing else may stand in a date line, so it matches no day"});
   }
   if (too_long || !IsValidDate(date))
     result.Problems.push_back({VerseFileProblem::ImpossibleDate, (too_long ? std::string("the date") : meant) +
@@ -199,9 +199,7 @@ class Checker {
         if (!IsBlank(line))
           Add(number, VerseFileProblem::ShortLine, Quote(line) + " has fewer than 4 characters: ignored");
         return;
-      case VerseFileLine::Other:
-        OtherLine(number, line);
-        return;
+      case VerseFileLine::Other: OtherLine(number, line); return;
       case VerseFileLine::Verse:
         VerseLine(number, line, full_length > static_cast<size_t>(ShortString::MaxLength));
         return;
@@ -217,8 +215,8 @@ class Checker {
     ++r_.FindingCount;
     std::vector<VerseFileFinding>& kept = r_.Findings;
     if (kept.size() >= limits_.Findings && (kept.empty() || line >= kept.back().Line)) return;
-    const auto at = std::upper_bound(kept.begin(), kept.end(), line,
-                                     [](int l, const VerseFileFinding& f) { return l < f.Line; });
+    const auto at =
+        std::upper_bound(kept.begin(), kept.end(), line, [](int l, const VerseFileFinding& f) { return l < f.Line; });
     kept.insert(at, {line, problem, std::move(message)});
     if (kept.size() > limits_.Findings) kept.pop_back();
   }
@@ -314,8 +312,8 @@ class Checker {
   BlockState state_ = BlockState::None;
   VerseFileBlock block_;     // the one open, or the last one
   bool block_kept_ = false;  // it is the last of r_.Blocks
-  int decider_ = 0;  // the line that closed the block or opened a repeated one
-  int verses_ = 0;   // verses that count in the open block
+  int decider_ = 0;          // the line that closed the block or opened a repeated one
+  int verses_ = 0;           // verses that count in the open block
   int seventh_ = 0;
   FirstBlockLines first_block_;
 };

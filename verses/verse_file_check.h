@@ -57,8 +57,8 @@ struct VerseFileCheckLimits {
 
 struct VerseFileCheck {
   bool Readable = true;
-  std::string Error;  // why not readable: the system's reason, not a regular file, too large
-  int Lines = 0;      // lines the saver reads
+  std::string Error;          // why not readable: the system's reason, not a regular file, too large
+  int Lines = 0;              // lines the saver reads
   TextFileEncoding Encoding;  // how the saver decodes it
   TextLineEnds LineEnds;
   std::vector<VerseFileFinding> Findings;  // the first ones, in line order

@@ -64,14 +64,10 @@ VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_f
 
 const char* VerseListTitle(VerseList list) {
   switch (list) {
-    case VerseList::General:
-      return "Memo1 (general)";
-    case VerseList::Lent:
-      return "MemoPos (Lent)";
-    case VerseList::EasterSeason:
-      return "MemoVel (Easter season)";
-    case VerseList::ChristmasSeason:
-      return "MemoVan (Christmas season)";
+    case VerseList::General: return "Memo1 (general)";
+    case VerseList::Lent: return "MemoPos (Lent)";
+    case VerseList::EasterSeason: return "MemoVel (Easter season)";
+    case VerseList::ChristmasSeason: return "MemoVan (Christmas season)";
   }
   return "Memo1 (general)";
 }

@@ -16,8 +16,9 @@ struct HeadlessSaver {
                 std::string program_directory, double scale = 1, std::string user_config_directory = {},
                 FileReading verse_file_reading = FileReading::InTick, std::string shared_config_directory = {})
       : clock(today),
-        run_time{std::move(arguments), std::move(program_directory), &clock, seed, std::move(user_config_directory),
-                 verse_file_reading, std::move(shared_config_directory)},
+        run_time{
+            std::move(arguments), std::move(program_directory),      &clock, seed, std::move(user_config_directory),
+            verse_file_reading,   std::move(shared_config_directory)},
         host(width, height, scale),
         app(host, run_time),
         forms(CreateKveloForms(app, SaverHosting::Standalone)),

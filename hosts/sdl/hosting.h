@@ -11,13 +11,13 @@
 namespace kvelo {
 
 struct Hosting {
-  bool Embedded = false;    // a hack of xscreensaver: no input ends it, no guard
-  bool Root = false;        // -root: the root window, found once the display is open
-  bool OwnWindow = false;   // -window: an ordinary window of its own, which only closing ends (Embedded too)
-  unsigned long Window = 0; // the window to draw into; 0 unless a hack, or with Root
-  std::string WindowSource; // "-window-id" or "XSCREENSAVER_WINDOW", for messages
+  bool Embedded = false;     // a hack of xscreensaver: no input ends it, no guard
+  bool Root = false;         // -root: the root window, found once the display is open
+  bool OwnWindow = false;    // -window: an ordinary window of its own, which only closing ends (Embedded too)
+  unsigned long Window = 0;  // the window to draw into; 0 unless a hack, or with Root
+  std::string WindowSource;  // "-window-id" or "XSCREENSAVER_WINDOW", for messages
   std::vector<std::string> SaverArguments;  // what the saver's own command line test sees
-  std::string Error;        // a bad window id or an unknown option, as one line for stderr; the program then ends with 2
+  std::string Error;  // a bad window id or an unknown option, as one line for stderr; the program then ends with 2
 };
 
 // `args`: the command line after the program's name; `env_window`: the

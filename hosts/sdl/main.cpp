@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
   }
   if (hosting.Window != 0) {
     switch (kvelo::CheckXWindow(hosting.Window)) {
-      case kvelo::XWindowCheck::Exists:
-        break;
+      case kvelo::XWindowCheck::Exists: break;
       case kvelo::XWindowCheck::NoDisplay:
         std::fprintf(stderr, "kvelo: cannot open display %s\n", DisplayForMessage().c_str());
         return 1;
@@ -86,7 +85,8 @@ int main(int argc, char** argv) {
   // A big verse file or a slow disk must not hold up the screen and input.
   run_time.VerseFileReading = kvelo::FileReading::OnWorker;
   run_time.Arguments = hosting.SaverArguments;
-  if (const char* seed = std::getenv("KVELO_SEED")) run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+  if (const char* seed = std::getenv("KVELO_SEED"))
+    run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
 
   // The plain window surface: SDL's default GL-backed one costs a whole core
   // under a software X server.
@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     if (kvelo::XDisplayUnreachable())
       std::fprintf(stderr, "kvelo: cannot open display %s\n", DisplayForMessage().c_str());
     else
-      std::fprintf(stderr, "kvelo: no display to run on (only the %s video driver is available)\n", driver ? driver : "null");
+      std::fprintf(stderr, "kvelo: no display to run on (only the %s video driver is available)\n",
+                   driver ? driver : "null");
     SDL_Quit();
     return 1;
   }

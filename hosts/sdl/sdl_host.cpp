@@ -28,10 +28,14 @@ uint16_t VirtualKeyOf(SDL_Keycode key) {
   switch (key) {
     case SDLK_BACKSPACE: return VK_BACK;
     case SDLK_TAB: return VK_TAB;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
     case SDLK_ESCAPE: return VK_ESCAPE;
     case SDLK_SPACE: return VK_SPACE;
     case SDLK_LEFT: return VK_LEFT;
@@ -194,8 +198,9 @@ void SdlHost::AttachSurface(Window& w) {
     }
     framebuffer = w.shadow;
   }
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, (w.form->Color >> 16) & 255, (w.form->Color >> 8) & 255,
-                                            w.form->Color & 255));
+  SDL_FillRect(
+      surface, nullptr,
+      SDL_MapRGB(surface->format, (w.form->Color >> 16) & 255, (w.form->Color >> 8) & 255, w.form->Color & 255));
   if (w.shadow) SDL_FillRect(w.shadow, nullptr, w.form->Color);
   AdoptFramebuffer(*w.form, static_cast<uint32_t*>(framebuffer->pixels), framebuffer->w, framebuffer->h,
                    framebuffer->pitch / 4, w.layout.Scale);
@@ -352,7 +357,8 @@ void SdlHost::ShowForm(TForm& form) {
 void SdlHost::GiveUpShowing(TForm& form, const char* what) {
   if (!could_not_show_) {
     const char* why = SDL_GetError();
-    std::fprintf(stderr, "kvelo: %s on %s: %s\n", what, SDL_GetCurrentVideoDriver(), *why ? why : "SDL gives no reason");
+    std::fprintf(stderr, "kvelo: %s on %s: %s\n", what, SDL_GetCurrentVideoDriver(),
+                 *why ? why : "SDL gives no reason");
   }
   could_not_show_ = true;
   form.Application.Terminate();
@@ -388,13 +394,11 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
     Window* w = Find(id);
     if (!w) return nullptr;
     TForm* form = w->form ? w->form : application.MainForm();  // covers forward to the saver
-    if (modal && form != modal) return nullptr;  // a modal dialog takes all input
+    if (modal && form != modal) return nullptr;                // a modal dialog takes all input
     return form;
   };
   switch (e.type) {
-    case SDL_QUIT:
-      application.Terminate();
-      break;
+    case SDL_QUIT: application.Terminate(); break;
     case SDL_KEYDOWN:
       if (TForm* f = target(e.key.windowID)) f->FormKeyDown(VirtualKeyOf(e.key.keysym.sym), ShiftOf(e.key.keysym.mod));
       break;
@@ -441,8 +445,7 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -547,8 +550,9 @@ void SdlHost::Present(TForm& form) {
     if (w->shadow && w->layout.Shrink > 1 && window_surface) {
       // The window shows the mean of each k x k block of the logical screen.
       if (window_surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(window_surface)) {
-        const TRect written = ShrinkInto(form.Surface, w->layout.Shrink, r, static_cast<uint32_t*>(window_surface->pixels),
-                                         window_surface->w, window_surface->h, window_surface->pitch / 4);
+        const TRect written =
+            ShrinkInto(form.Surface, w->layout.Shrink, r, static_cast<uint32_t*>(window_surface->pixels),
+                       window_surface->w, window_surface->h, window_surface->pitch / 4);
         shown = {written.Left, written.Top, written.Width(), written.Height()};
       } else {
         // SDL scales only whole surfaces well: the whole window, once.

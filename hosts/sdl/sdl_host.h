@@ -49,8 +49,8 @@ class SdlHost final : public WindowSystem {
     TForm* form = nullptr;  // null for the black covers of further displays
     SDL_Window* window = nullptr;
     bool foreign = false;
-    ScreenLayout layout;            // the saver's logical screen on this window
-    SDL_Surface* shadow = nullptr;  // the framebuffer, when the window's depth is not 24/32 bits
+    ScreenLayout layout;                     // the saver's logical screen on this window
+    SDL_Surface* shadow = nullptr;           // the framebuffer, when the window's depth is not 24/32 bits
     std::unique_ptr<X11Framebuffer> shared;  // the saver's framebuffer, shared with the X server where it can be,
                                              // or any form's converted to the screen's format
   };
@@ -82,10 +82,10 @@ class SdlHost final : public WindowSystem {
   unsigned long foreign_window_;
   bool own_window_ = false;
   bool motion_pending_ = false;
-  ::Display* x_display_ = nullptr;  // SDL's connection, on X11
-  ::Display* x_query_ = nullptr;    // our own connection for monitors and resources
-  double system_factor_ = 0;        // the desktop's scale factor, 0 if it names none
-  std::optional<double> forced_scale_;  // KVELO_SCALE
+  ::Display* x_display_ = nullptr;                  // SDL's connection, on X11
+  ::Display* x_query_ = nullptr;                    // our own connection for monitors and resources
+  double system_factor_ = 0;                        // the desktop's scale factor, 0 if it names none
+  std::optional<double> forced_scale_;              // KVELO_SCALE
   ScreenUse foreign_use_ = ScreenUse::GivenWindow;  // a foreign root window is a whole screen
   int64_t last_awake_request_ = -1;
   int64_t last_sdl_pump_ = 0;

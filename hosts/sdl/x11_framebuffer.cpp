@@ -49,8 +49,8 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::For(SDL_Window* window) {
   ::Display* display = info.info.x11.display;
   const ::Window xwindow = info.info.x11.window;
   XWindowAttributes attributes;
-  if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, xwindow, &attributes) ||
-      attributes.depth != 24 || attributes.visual->red_mask != 0xFF0000 || attributes.visual->green_mask != 0xFF00 ||
+  if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, xwindow, &attributes) || attributes.depth != 24 ||
+      attributes.visual->red_mask != 0xFF0000 || attributes.visual->green_mask != 0xFF00 ||
       attributes.visual->blue_mask != 0xFF || attributes.width <= 0 || attributes.height <= 0)
     return nullptr;
   // The server reads the words as they lie in memory: in its byte order.
@@ -105,15 +105,16 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Converting(SDL_Window* window, s
     *reason = "no room for eight colours in the colormap of a screen of depth " + std::to_string(attributes.depth);
     return nullptr;
   }
-  XImage* image = XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0,
-                               nullptr, static_cast<unsigned>(attributes.width),
-                               static_cast<unsigned>(attributes.height), 32, 0);
+  XImage* image =
+      XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0, nullptr,
+                   static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height), 32, 0);
   if (!image) {
     *reason = "no image of depth " + std::to_string(attributes.depth);
     return nullptr;
   }
   // Freed with the image (XDestroyImage).
-  image->data = static_cast<char*>(std::calloc(static_cast<size_t>(image->bytes_per_line), static_cast<size_t>(image->height)));
+  image->data =
+      static_cast<char*>(std::calloc(static_cast<size_t>(image->bytes_per_line), static_cast<size_t>(image->height)));
   if (!image->data) {
     XDestroyImage(image);
     *reason = "out of memory";

@@ -26,8 +26,8 @@ SDL_Rect ScreenBounds(Display* display) {
 std::vector<SDL_Rect> RandrMonitors(Display* display, const SDL_Rect& screen) {
   std::vector<SDL_Rect> monitors;
   int event_base = 0, error_base = 0, major = 0, minor = 0;
-  if (!XRRQueryExtension(display, &event_base, &error_base) || !XRRQueryVersion(display, &major, &minor) ||
-      major < 1 || (major == 1 && minor < 5))
+  if (!XRRQueryExtension(display, &event_base, &error_base) || !XRRQueryVersion(display, &major, &minor) || major < 1 ||
+      (major == 1 && minor < 5))
     return monitors;
   int count = 0;
   XRRMonitorInfo* info = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);

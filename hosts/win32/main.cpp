@@ -45,7 +45,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   run_time.SharedConfigDirectory = kvelo::SharedConfigDirectory();
   // A big verse file or a slow disk must not hold up the screen and input.
   run_time.VerseFileReading = kvelo::FileReading::OnWorker;
-  if (const char* seed = std::getenv("KVELO_SEED")) run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+  if (const char* seed = std::getenv("KVELO_SEED"))
+    run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
 
   const kvelo::WindowsRequest request = kvelo::WindowsRequestOf(arguments);
   // The saver keeps no password of its own: there is nothing to change.

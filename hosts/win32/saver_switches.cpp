@@ -21,8 +21,7 @@ std::optional<uint64_t> DecimalHandle(const std::string& text) {
 // The handle after a switch letter: "/x:NNNN" in the same word, or "/x NNNN".
 // `word` is the text after the letter. `written` is false when the word
 // goes on with anything but a colon, so it is no switch of that letter.
-std::optional<uint64_t> HandleAfter(const std::string& word, const std::vector<std::string>& arguments,
-                                    bool& written) {
+std::optional<uint64_t> HandleAfter(const std::string& word, const std::vector<std::string>& arguments, bool& written) {
   written = word.empty() || word[0] == ':';
   if (!written) return std::nullopt;
   if (!word.empty()) return DecimalHandle(word.substr(1));
@@ -59,8 +58,7 @@ WindowsRequest WindowsRequestOf(const std::vector<std::string>& arguments) {
       if (written && window) return {WindowsSwitch::Preview, window};
       return {};
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

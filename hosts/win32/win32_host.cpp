@@ -21,11 +21,19 @@ constexpr wchar_t kWindowClass[] = L"KveloForm";
 // The codes the forms tell apart are Windows' own; every other key is one.
 uint16_t VirtualKeyOf(WPARAM key) {
   switch (key) {
-    case VK_BACK: case VK_TAB: case VK_RETURN: case VK_SHIFT: case VK_CONTROL: case VK_MENU:
-    case VK_ESCAPE: case VK_SPACE: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
-      return static_cast<uint16_t>(key);
-    default:
-      break;
+    case VK_BACK:
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU:
+    case VK_ESCAPE:
+    case VK_SPACE:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: return static_cast<uint16_t>(key);
+    default: break;
   }
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return static_cast<uint16_t>(key);
   return VK_OTHER;
@@ -182,7 +190,7 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
   info.bmiHeader.biWidth = width;
   info.bmiHeader.biHeight = -height;  // top-down rows
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;     // B, G, R, unused: a 0x00RRGGBB word, our pixel layout
+  info.bmiHeader.biBitCount = 32;  // B, G, R, unused: a 0x00RRGGBB word, our pixel layout
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   w.memory = CreateCompatibleDC(nullptr);
@@ -222,9 +230,8 @@ double Win32Host::ScaleFactorOf(HWND hwnd) const {
   // GetDpiForWindow is Windows 10's; older systems and wine without it give
   // the screen's one DPI.
   using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const auto dpi_for_window =
-      reinterpret_cast<DpiForWindow>(reinterpret_cast<void (*)()>(
-          GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  static const auto dpi_for_window = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   UINT dpi = hwnd && dpi_for_window ? dpi_for_window(hwnd) : 0;
   if (dpi == 0) {
     HDC screen = GetDC(nullptr);
@@ -321,8 +328,7 @@ LRESULT CALLBACK Win32Host::WindowProc(HWND hwnd, UINT message, WPARAM wparam, L
 LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam) {
   TForm& form = *w.form;
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // the framebuffer covers every pixel
+    case WM_ERASEBKGND: return 1;  // the framebuffer covers every pixel
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(w.hwnd, &ps);
@@ -360,18 +366,23 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
         if (!cp1250.empty()) form.FormKeyPress(cp1250[0]);
       }
       return 0;
-    case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
       if (!Routed(w)) break;
-      const TMouseButton button = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? TMouseButton::mbRight
+      const TMouseButton button = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK   ? TMouseButton::mbRight
                                   : message == WM_MBUTTONDOWN || message == WM_MBUTTONDBLCLK ? TMouseButton::mbMiddle
-                                                                                            : TMouseButton::mbLeft;
+                                                                                             : TMouseButton::mbLeft;
       if (!w.saver) SetCapture(w.hwnd);
       const TPoint at = MousePosition(w, lparam);
       form.FormMouseDown(button, MouseShift(wparam), at.X, at.Y);
       return 0;
     }
-    case WM_XBUTTONDOWN: case WM_XBUTTONDBLCLK: {
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK: {
       // The side buttons (back, forward); Windows wants TRUE for them.
       if (!Routed(w)) break;
       if (!w.saver) SetCapture(w.hwnd);
@@ -386,17 +397,21 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
       form.FormMouseUp(ExtraButtonOf(wparam), MouseShift(wparam), at.X, at.Y);
       return TRUE;
     }
-    case WM_MOUSEWHEEL: case WM_MOUSEHWHEEL:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
       // Positive: away from the user, or to the right.
       if (!Routed(w)) break;
       form.FormMouseWheel(message == WM_MOUSEWHEEL ? TWheelAxis::Vertical : TWheelAxis::Horizontal,
                           GET_WHEEL_DELTA_WPARAM(wparam), MouseShift(GET_KEYSTATE_WPARAM(wparam)));
       return 0;
-    case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP: {
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
       if (GetCapture() == w.hwnd) ReleaseCapture();
       if (!Routed(w)) break;
-      const TMouseButton button = message == WM_RBUTTONUP ? TMouseButton::mbRight
-                                  : message == WM_MBUTTONUP ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
+      const TMouseButton button = message == WM_RBUTTONUP   ? TMouseButton::mbRight
+                                  : message == WM_MBUTTONUP ? TMouseButton::mbMiddle
+                                                            : TMouseButton::mbLeft;
       const TPoint at = MousePosition(w, lparam);
       form.FormMouseUp(button, MouseShift(wparam), at.X, at.Y);
       return 0;
@@ -430,9 +445,7 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
       // The system's own start of a screen saver, while this one runs.
       if (w.saver && (wparam & 0xFFF0) == SC_SCREENSAVE) return 0;
       break;
-    case WM_CLOSE:
-      form.Close();
-      return 0;
+    case WM_CLOSE: form.Close(); return 0;
     case WM_DESTROY:
       if (!w.destroying) {
         // Destroyed from outside: the preview's window went away.
@@ -440,8 +453,7 @@ LRESULT Win32Host::Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam)
         if (application_) application_->Terminate();
       }
       return 0;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcW(w.hwnd, message, wparam, lparam);
 }

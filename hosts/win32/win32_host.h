@@ -49,17 +49,17 @@ class Win32Host final : public WindowSystem {
     Win32Host* host = nullptr;
     TForm* form = nullptr;
     HWND hwnd = nullptr;
-    HDC memory = nullptr;      // holds the DIB section of the window's pixels: the
-    HBITMAP dib = nullptr;     // form's Surface itself, or for the preview the
+    HDC memory = nullptr;          // holds the DIB section of the window's pixels: the
+    HBITMAP dib = nullptr;         // form's Surface itself, or for the preview the
     HGDIOBJ old_bitmap = nullptr;  // shrunk copy of a screen-sized Surface
     uint32_t* bits = nullptr;
     int bits_width = 0;
     int bits_height = 0;
-    bool saver = false;        // the full-screen saver window, or one of its covers
-    bool cover = false;        // a black window over another monitor; input goes to `form`
-    bool preview = false;      // a child of the preview window, shown scaled
-    bool destroying = false;   // we destroy it ourselves
-    ScreenLayout layout;       // the saver's logical screen on this window
+    bool saver = false;       // the full-screen saver window, or one of its covers
+    bool cover = false;       // a black window over another monitor; input goes to `form`
+    bool preview = false;     // a child of the preview window, shown scaled
+    bool destroying = false;  // we destroy it ourselves
+    ScreenLayout layout;      // the saver's logical screen on this window
     // Where its pixels go: its own window, except for the preview under
     // wine, which shows nothing a process draws into a child of another
     // process's window; there the preview window itself is drawn on.
@@ -69,7 +69,7 @@ class Win32Host final : public WindowSystem {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(Window& w, UINT message, WPARAM wparam, LPARAM lparam);
   bool Routed(const Window& w) const;  // input for this window reaches its form
-  Window* Find(TForm& form);  // the form's own window, not a cover
+  Window* Find(TForm& form);           // the form's own window, not a cover
   // Black windows over every monitor but the first (the primary), which
   // hand their input to `form`; and their removal.
   void CoverOtherMonitors(TForm& form, const std::vector<RECT>& monitors);
@@ -98,7 +98,7 @@ class Win32Host final : public WindowSystem {
   TForm* modal_ = nullptr;
   bool activated_ = false;  // the saver has been the active application
   int64_t counter_frequency_ = 1;
-  std::optional<double> forced_scale_;  // KVELO_SCALE
+  std::optional<double> forced_scale_;            // KVELO_SCALE
   std::vector<std::unique_ptr<Window>> windows_;  // stable addresses for the window procedure
 };
 

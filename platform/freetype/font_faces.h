@@ -25,11 +25,11 @@ struct FaceRule {
 FaceRule FaceRuleFor(std::string_view face_name);
 
 struct FaceChoice {
-  std::string Family;       // family of the file chosen; empty when there is none
+  std::string Family;  // family of the file chosen; empty when there is none
   std::string File;
-  int Index = 0;            // face within the file
-  bool Substituted = false; // no accepted family was installed; a generic one stands in
-  std::string Wanted;       // the family that was asked for
+  int Index = 0;             // face within the file
+  bool Substituted = false;  // no accepted family was installed; a generic one stands in
+  std::string Wanted;        // the family that was asked for
 };
 
 // One fontconfig configuration, loaded on first use.

@@ -127,13 +127,16 @@ class FreeTypeFontEngine final : public FontEngine {
     int64_t pen = x;  // logical
     for (size_t i = 0; i < text.Size(); ++i) {
       const Glyph& glyph = text.Of(face, i);
-      if (glyph.Width > 0) BlendGlyph(target, ToDevicePixel(pen, s) + glyph.Left, baseline - glyph.Top, glyph, font.Color);
+      if (glyph.Width > 0)
+        BlendGlyph(target, ToDevicePixel(pen, s) + glyph.Left, baseline - glyph.Top, glyph, font.Color);
       pen += text.Of(metrics, i).Advance;
     }
     if (font.Style & fsUnderline)
-      FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.UnderlineOffset(), face.LineThickness(), font.Color);
+      FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.UnderlineOffset(),
+               face.LineThickness(), font.Color);
     if (font.Style & fsStrikeOut)
-      FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.StrikeOutOffset(), face.LineThickness(), font.Color);
+      FillLine(target, ToDevicePixel(x, s), ToDevicePixel(pen, s), baseline + face.StrikeOutOffset(),
+               face.LineThickness(), font.Color);
   }
 
   struct CachedFont {

@@ -31,8 +31,7 @@ class SizedFace {
  public:
   // nullptr when the file cannot be opened at that size. `style` asks for
   // bold and italic: a face lacking them is made bold or slanted as Windows does.
-  static std::unique_ptr<SizedFace> Open(FT_Library library, const FaceChoice& choice, int pixels,
-                                         TFontStyles style);
+  static std::unique_ptr<SizedFace> Open(FT_Library library, const FaceChoice& choice, int pixels, TFontStyles style);
   SizedFace(const SizedFace&) = delete;
   SizedFace& operator=(const SizedFace&) = delete;
   ~SizedFace();

@@ -39,7 +39,8 @@ OpenedFile Refused(FileRefusal refusal, std::string reason) {
 
 // Refused unless regular and within the bound.
 OpenedFile Judge(const struct stat& st, uint64_t max_bytes) {
-  if (!S_ISREG(st.st_mode)) return Refused(FileRefusal::NotRegular, std::string(KindOf(st.st_mode)) + ", not a regular file");
+  if (!S_ISREG(st.st_mode))
+    return Refused(FileRefusal::NotRegular, std::string(KindOf(st.st_mode)) + ", not a regular file");
   const auto size = static_cast<uint64_t>(st.st_size);
   if (size > max_bytes) return Refused(FileRefusal::TooLarge, TooLargeReason(size, max_bytes));
   return {};

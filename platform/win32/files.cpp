@@ -27,8 +27,7 @@ bool NameExists(const std::string& path) {
 }
 
 std::optional<std::string> RenameFile(const std::string& from, const std::string& to) {
-  if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_REPLACE_EXISTING))
-    return std::nullopt;
+  if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return std::nullopt;
   return LastErrorText();
 }
 
@@ -61,9 +60,10 @@ std::optional<std::string> CreateNewFile(const std::string& path, const std::str
   HANDLE handle = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastErrorText();
   DWORD written = 0;
-  const bool ok = (content.empty() || (WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written,
-                                                 nullptr) && written == content.size())) &&
-                  FlushFileBuffers(handle);
+  const bool ok =
+      (content.empty() || (WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
+                           written == content.size())) &&
+      FlushFileBuffers(handle);
   const std::optional<std::string> reason = ok ? std::nullopt : std::optional<std::string>(LastErrorText());
   CloseHandle(handle);
   if (reason) DeleteFileW(wide.c_str());

@@ -35,7 +35,8 @@ uint64_t Join(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32
 // nanoseconds would not fit 64 bits: they are counted from 1970 as on POSIX.
 FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
   constexpr int64_t k1601To1970 = 116444736000000000;
-  const auto written = static_cast<int64_t>(Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+  const auto written =
+      static_cast<int64_t>(Join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
   return {info.dwVolumeSerialNumber, Join(info.nFileIndexHigh, info.nFileIndexLow),
           Join(info.nFileSizeHigh, info.nFileSizeLow), (written - k1601To1970) * 100};
 }
@@ -92,9 +93,9 @@ namespace {
 // as itself.
 std::optional<FileStatus> Status(const std::string& path, bool link_itself) {
   const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (link_itself ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-  HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags,
-                              nullptr);
+  HANDLE handle =
+      CreateFileW(WideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, flags, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info{};
   const bool known = GetFileInformationByHandle(handle, &info);

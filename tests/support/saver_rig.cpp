@@ -17,7 +17,6 @@ void BlockFont::DrawGlyphs(const TFont& font, std::string_view text, TBitmap& ta
   }
 }
 
-
 long NonBlackPixels(const TBitmap& bitmap, TRect area) {
   const TRect device = DeviceArea(bitmap, area);
   long n = 0;

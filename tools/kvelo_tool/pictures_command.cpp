@@ -52,7 +52,8 @@ int PicturesCommand(const Arguments& args) {
   TForm1& f = *CreateKveloForms(application, SaverHosting::Standalone).Form1;
   std::vector<Entry> entries;
   for (size_t k = 0; k < f.datobr_.size(); ++k) entries.push_back({"datobr" + std::to_string(k + 1), &f.datobr_[k]});
-  for (size_t k = 0; k < f.kveloobr_.size(); ++k) entries.push_back({"kveloobr" + std::to_string(k + 1), &f.kveloobr_[k]});
+  for (size_t k = 0; k < f.kveloobr_.size(); ++k)
+    entries.push_back({"kveloobr" + std::to_string(k + 1), &f.kveloobr_[k]});
   for (size_t k = 0; k < f.lista_.size(); ++k) entries.push_back({"lista" + std::to_string(k + 1), &f.lista_[k]});
 
   const TFont label_font{"Arial CE", 9, 0, MakeColor(230, 230, 230)};
@@ -65,7 +66,9 @@ int PicturesCommand(const Arguments& args) {
 
   // Lay the pictures out in rows, left to right; a narrow picture's cell is
   // as wide as its label, so that labels do not run into the next picture.
-  struct Place { int x, y; };
+  struct Place {
+    int x, y;
+  };
   std::vector<Place> places;
   int x = kGap, y = kGap, row_height = 0, width = 0;
   for (const Entry& e : entries) {

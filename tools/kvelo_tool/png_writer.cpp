@@ -49,8 +49,9 @@ bool WritePng(const TBitmap& bitmap, const std::string& path, std::string* error
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     std::fclose(file);
-    *error = "cannot write " + path + ": " + (failure.ErrorNumber ? std::strerror(failure.ErrorNumber)
-                                                : "cannot write the PNG (" + failure.Message + ")");
+    *error =
+        "cannot write " + path + ": " +
+        (failure.ErrorNumber ? std::strerror(failure.ErrorNumber) : "cannot write the PNG (" + failure.Message + ")");
     return false;
   }
   png_init_io(png, file);

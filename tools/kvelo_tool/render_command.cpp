@@ -76,9 +76,9 @@ int RenderCommand(const Arguments& args) {
       return UsageError("render: unknown option '" + a + "'");
     }
   }
-  if (!have_size || !have_date || out.empty())
-    return UsageError("render: --size, --date and --out are required");
-  if (no_verse_file && !verse_file.empty()) return UsageError("render: --verse-file and --no-verse-file exclude each other");
+  if (!have_size || !have_date || out.empty()) return UsageError("render: --size, --date and --out are required");
+  if (no_verse_file && !verse_file.empty())
+    return UsageError("render: --verse-file and --no-verse-file exclude each other");
   if (!verse_file.empty()) {
     // Refused here as `verses` refuses it, rather than shown as no verse.
     if (const OpenedFile opened = OpenRegularFile(verse_file, kMaxVerseFileBytes); !opened.File) {

@@ -30,8 +30,8 @@ constexpr CommandHelp kCommands[] = {
      "      colour, then the verse of the day and the list or file it comes from;\n"
      "      --json: the same as one JSON object on one line\n",
      true},
-    {"days", "days FROM TO",
-     "      one line per day, tab-separated: YYYY-MM-DD, weekday, feast, season (UTF-8)\n", true},
+    {"days", "days FROM TO", "      one line per day, tab-separated: YYYY-MM-DD, weekday, feast, season (UTF-8)\n",
+     true},
     {"verses", "verses [YYYY-MM-DD] [--verse-file FILE]",
      "      the verses the saver shows that day, one per line, in the order of the passes;\n"
      "      control characters and backslashes escaped (\\x00, \\n, \\t, \\\\); without\n"

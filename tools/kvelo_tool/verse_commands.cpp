@@ -30,7 +30,8 @@ void PrintSummary(const VerseFileCheck& check) {
               static_cast<long long>(check.VerseCount), Plural(check.VerseCount, "verse", "verses"),
               DateText(check.FirstDate).c_str(), DateText(check.LastDate).c_str());
   for (const VerseFileBlock& b : check.Blocks)
-    std::printf("  %s (line %d): %d %s\n", DateText(b.Date).c_str(), b.Line, b.Verses, Plural(b.Verses, "verse", "verses"));
+    std::printf("  %s (line %d): %d %s\n", DateText(b.Date).c_str(), b.Line, b.Verses,
+                Plural(b.Verses, "verse", "verses"));
   if (const int64_t rest = check.BlockCount - static_cast<int64_t>(check.Blocks.size()); rest > 0)
     std::printf("  ... and %lld more %s\n", static_cast<long long>(rest), Plural(rest, "block", "blocks"));
 }

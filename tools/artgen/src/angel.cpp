@@ -151,8 +151,8 @@ void lily(cairo_t* cr, Point base, Point top, double size) {
     cairo_move_to(cr, a.x, a.y);
     cairo_curve_to(cr, a.x + (lx - a.x) * 0.4 + nx, a.y + (ly - a.y) * 0.4 + ny, lx - (lx - a.x) * 0.2 + nx * 0.3,
                    ly - (ly - a.y) * 0.2 + ny * 0.3, lx, ly);
-    cairo_curve_to(cr, lx - (lx - a.x) * 0.2 - nx * 0.3, ly - (ly - a.y) * 0.2 - ny * 0.3,
-                   a.x + (lx - a.x) * 0.4 - nx, a.y + (ly - a.y) * 0.4 - ny, a.x, a.y);
+    cairo_curve_to(cr, lx - (lx - a.x) * 0.2 - nx * 0.3, ly - (ly - a.y) * 0.2 - ny * 0.3, a.x + (lx - a.x) * 0.4 - nx,
+                   a.y + (ly - a.y) * 0.4 - ny, a.x, a.y);
     set_rgb(cr, leaf);
     cairo_fill(cr);
   }
@@ -170,8 +170,8 @@ void lily(cairo_t* cr, Point base, Point top, double size) {
       double ex = at.x + std::sin(a) * s, ey = at.y - std::cos(a) * s;
       double nx = std::cos(a) * s * 0.28, ny = std::sin(a) * s * 0.28;
       cairo_move_to(cr, at.x, at.y);
-      cairo_curve_to(cr, at.x + (ex - at.x) * 0.5 + nx, at.y + (ey - at.y) * 0.5 + ny, ex + nx * 0.6,
-                     ey + ny * 0.6, ex + nx * 0.9 + std::sin(a) * s * 0.1, ey + ny * 0.9 - std::cos(a) * s * 0.1);
+      cairo_curve_to(cr, at.x + (ex - at.x) * 0.5 + nx, at.y + (ey - at.y) * 0.5 + ny, ex + nx * 0.6, ey + ny * 0.6,
+                     ex + nx * 0.9 + std::sin(a) * s * 0.1, ey + ny * 0.9 - std::cos(a) * s * 0.1);
       cairo_line_to(cr, ex, ey);
       cairo_curve_to(cr, ex - nx * 0.5, ey - ny * 0.5, at.x + (ex - at.x) * 0.5 - nx, at.y + (ey - at.y) * 0.5 - ny,
                      at.x, at.y);

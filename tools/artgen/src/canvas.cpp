@@ -11,9 +11,7 @@
 namespace artgen {
 namespace {
 
-Rgb unpack(uint32_t p) {
-  return {((p >> 16) & 255) / 255.0, ((p >> 8) & 255) / 255.0, (p & 255) / 255.0};
-}
+Rgb unpack(uint32_t p) { return {((p >> 16) & 255) / 255.0, ((p >> 8) & 255) / 255.0, (p & 255) / 255.0}; }
 
 uint32_t pack(Rgb c) {
   Rgb8 v = to8(c);
@@ -22,8 +20,7 @@ uint32_t pack(Rgb c) {
 
 cairo_surface_t* make_surface(int device_w, int device_h, int scale) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, device_w, device_h);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot create cairo surface");
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create cairo surface");
   cairo_surface_set_device_scale(s, scale, scale);
   return s;
 }
@@ -56,8 +53,7 @@ int Canvas::samples(int ss) const {
 Canvas::Box Canvas::device_box(int x0, int y0, int x1, int y1) const {
   if (x1 < 0) x1 = w_;
   if (y1 < 0) y1 = h_;
-  return {std::max(x0, 0) * s_, std::max(y0, 0) * s_, std::min(x1, w_) * s_,
-          std::min(y1, h_) * s_};
+  return {std::max(x0, 0) * s_, std::max(y0, 0) * s_, std::min(x1, w_) * s_, std::min(y1, h_) * s_};
 }
 
 bool Canvas::in_margin(int x, int y) const {
@@ -65,8 +61,7 @@ bool Canvas::in_margin(int x, int y) const {
   return x < m || y < m || x >= device_width() - m || y >= device_height() - m;
 }
 
-void Canvas::paint(int ss, const std::function<Rgba(double, double)>& f, int x0, int y0, int x1,
-                   int y1) {
+void Canvas::paint(int ss, const std::function<Rgba(double, double)>& f, int x0, int y0, int x1, int y1) {
   const Box b = device_box(x0, y0, x1, y1);
   const int n = samples(ss);
   const double s = s_;
@@ -103,8 +98,7 @@ void Canvas::glow(const std::function<Rgb(double, double)>& f, int x0, int y0, i
   cairo_surface_mark_dirty(surface_);
 }
 
-void Canvas::filter(const std::function<Rgb(double, double, Rgb)>& f, int x0, int y0, int x1,
-                    int y1) {
+void Canvas::filter(const std::function<Rgb(double, double, Rgb)>& f, int x0, int y0, int x1, int y1) {
   const Box b = device_box(x0, y0, x1, y1);
   const double s = s_;
   cairo_surface_flush(surface_);
@@ -160,8 +154,7 @@ std::vector<Rgb8> Canvas::pixels() {
   return out;
 }
 
-Texture::Texture(int width, int height, const std::function<Rgb(double, double)>& f)
-    : w_(width), h_(height), f_(f) {}
+Texture::Texture(int width, int height, const std::function<Rgb(double, double)>& f) : w_(width), h_(height), f_(f) {}
 
 Texture::~Texture() {
   if (surface_) cairo_surface_destroy(surface_);

@@ -27,15 +27,13 @@ Likeness compare_reduced(const Indexed& one, const Indexed& scaled, int s) {
       double sum[3] = {0, 0, 0};
       for (int j = 0; j < s; ++j)
         for (int i = 0; i < s; ++i) {
-          const Rgb8 c =
-              scaled.palette[scaled.index[size_t(y * s + j) * size_t(scaled.width) + size_t(x * s + i)]];
+          const Rgb8 c = scaled.palette[scaled.index[size_t(y * s + j) * size_t(scaled.width) + size_t(x * s + i)]];
           sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
         }
       const Rgb8 o = one.palette[one.index[size_t(y) * size_t(w) + size_t(x)]];
       const double n = s * s;
-      diff[size_t(y) * size_t(w) + size_t(x)] = std::fabs(sum[0] / n - o.r) +
-                                                std::fabs(sum[1] / n - o.g) +
-                                                std::fabs(sum[2] / n - o.b);
+      diff[size_t(y) * size_t(w) + size_t(x)] =
+          std::fabs(sum[0] / n - o.r) + std::fabs(sum[1] / n - o.g) + std::fabs(sum[2] / n - o.b);
     }
   Likeness l;
   for (double d : diff) l.mean += d;

@@ -81,8 +81,7 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
 // so it parts from its neighbour; the nail through the middle of the
 // palm. dir is the direction of the forearm; s the side (-1 left).
 // Dead fingers curl in at their joints; living ones stay open.
-void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool curled, Rgb skin,
-                 Rgb shade) {
+void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool curled, Rgb skin, Rgb shade) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
   cairo_rotate(cr, dir);
@@ -95,8 +94,8 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool c
     double y, spread, length, width;
   };
   // Index to little finger, from the thumb's side down.
-  const Digit fingers[4] = {{-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11},
-                            {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
+  const Digit fingers[4] = {
+      {-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11}, {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
   const double curl = curled ? 0.35 : 0.1;
   auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
     double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
@@ -152,11 +151,11 @@ void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
   const double len = tip.y - ankle.y;
   const double in = -s;  // towards the other foot
   cairo_move_to(cr, ankle.x - w * 0.32, ankle.y);
-  cairo_curve_to(cr, ankle.x - w * 0.42, ankle.y + len * 0.25, tip.x - w * 0.55, tip.y - len * 0.35,
-                 tip.x - w * 0.5, tip.y - len * 0.12);
+  cairo_curve_to(cr, ankle.x - w * 0.42, ankle.y + len * 0.25, tip.x - w * 0.55, tip.y - len * 0.35, tip.x - w * 0.5,
+                 tip.y - len * 0.12);
   cairo_line_to(cr, tip.x + w * 0.5, tip.y - len * 0.12);
-  cairo_curve_to(cr, tip.x + w * 0.55, tip.y - len * 0.35, ankle.x + w * 0.42, ankle.y + len * 0.25,
-                 ankle.x + w * 0.32, ankle.y);
+  cairo_curve_to(cr, tip.x + w * 0.55, tip.y - len * 0.35, ankle.x + w * 0.42, ankle.y + len * 0.25, ankle.x + w * 0.32,
+                 ankle.y);
   cairo_close_path(cr);
   fill_flesh(cr, ankle.x - w, 0, ankle.x + w, 0);
   // The ankle bone on the inner side, the tendons down the instep.
@@ -189,22 +188,20 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   const double lw = std::max(0.5, 0.007 * h);
   Point neck_l = P(-0.03, sh_y - 0.012), neck_r = P(0.03, sh_y - 0.012);
   cairo_move_to(cr, neck_l.x, neck_l.y);
-  cairo_curve_to(cr, cx - 0.07 * h, top + (sh_y - 0.012) * h, cx - 0.1 * h, top + (sh_y - 0.01) * h,
-                 cx - 0.16 * h, top + (sh_y - 0.012) * h);  // over the shoulder to the sleeve
+  cairo_curve_to(cr, cx - 0.07 * h, top + (sh_y - 0.012) * h, cx - 0.1 * h, top + (sh_y - 0.01) * h, cx - 0.16 * h,
+                 top + (sh_y - 0.012) * h);  // over the shoulder to the sleeve
   cairo_line_to(cr, cx - 0.165 * h, top + (sh_y + 0.05) * h);
   cairo_line_to(cr, cx - 0.1 * h, top + (sh_y + 0.06) * h);
-  cairo_curve_to(cr, cx - 0.105 * h, top + 0.4 * h, cx - 0.12 * h, top + 0.7 * h, cx - 0.13 * h,
-                 top + 0.86 * h);
-  cairo_curve_to(cr, cx - 0.05 * h, top + 0.88 * h, cx + 0.05 * h, top + 0.88 * h, cx + 0.13 * h,
-                 top + 0.86 * h);
+  cairo_curve_to(cr, cx - 0.105 * h, top + 0.4 * h, cx - 0.12 * h, top + 0.7 * h, cx - 0.13 * h, top + 0.86 * h);
+  cairo_curve_to(cr, cx - 0.05 * h, top + 0.88 * h, cx + 0.05 * h, top + 0.88 * h, cx + 0.13 * h, top + 0.86 * h);
   cairo_curve_to(cr, cx + 0.12 * h, top + 0.7 * h, cx + 0.105 * h, top + 0.4 * h, cx + 0.1 * h,
                  top + (sh_y + 0.06) * h);
   cairo_line_to(cr, cx + 0.165 * h, top + (sh_y + 0.05) * h);
   cairo_line_to(cr, cx + 0.16 * h, top + (sh_y - 0.012) * h);
-  cairo_curve_to(cr, cx + 0.1 * h, top + (sh_y - 0.01) * h, cx + 0.07 * h, top + (sh_y - 0.012) * h,
-                 neck_r.x, neck_r.y);
-  cairo_curve_to(cr, cx + 0.01 * h, top + (sh_y + 0.02) * h, cx - 0.01 * h, top + (sh_y + 0.02) * h,
-                 neck_l.x, neck_l.y);
+  cairo_curve_to(cr, cx + 0.1 * h, top + (sh_y - 0.01) * h, cx + 0.07 * h, top + (sh_y - 0.012) * h, neck_r.x,
+                 neck_r.y);
+  cairo_curve_to(cr, cx + 0.01 * h, top + (sh_y + 0.02) * h, cx - 0.01 * h, top + (sh_y + 0.02) * h, neck_l.x,
+                 neck_l.y);
   cairo_close_path(cr);
   fill_cloth(cr, robe, cx - 0.13 * h, cx + 0.14 * h);
   set_rgb(cr, line);
@@ -212,25 +209,28 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_stroke(cr);
   // Folds fall straight from the belt; the clavi run from the shoulders.
   for (double u : {-0.06, -0.02, 0.03, 0.075})
-    fold(cr, {cx + u * h, top + 0.42 * h, cx + (u * 1.1) * h, top + 0.58 * h, cx + (u * 1.2) * h,
-              top + 0.72 * h, cx + (u * 1.3) * h, top + 0.86 * h},
+    fold(cr,
+         {cx + u * h, top + 0.42 * h, cx + (u * 1.1) * h, top + 0.58 * h, cx + (u * 1.2) * h, top + 0.72 * h,
+          cx + (u * 1.3) * h, top + 0.86 * h},
          robe, lw, -0.5 * lw, 0);
   for (int s : {-1, 1})
-    hem(cr, {cx + s * 0.055 * h, top + (sh_y - 0.01) * h, cx + s * 0.058 * h, top + 0.4 * h,
-             cx + s * 0.065 * h, top + 0.65 * h, cx + s * 0.075 * h, top + 0.86 * h},
+    hem(cr,
+        {cx + s * 0.055 * h, top + (sh_y - 0.01) * h, cx + s * 0.058 * h, top + 0.4 * h, cx + s * 0.065 * h,
+         top + 0.65 * h, cx + s * 0.075 * h, top + 0.86 * h},
         gold, std::max(0.7, 0.012 * h));
-  hem(cr, {cx - 0.105 * h, top + 0.41 * h, cx - 0.04 * h, top + 0.425 * h, cx + 0.04 * h,
-           top + 0.425 * h, cx + 0.105 * h, top + 0.41 * h},
+  hem(cr,
+      {cx - 0.105 * h, top + 0.41 * h, cx - 0.04 * h, top + 0.425 * h, cx + 0.04 * h, top + 0.425 * h, cx + 0.105 * h,
+       top + 0.41 * h},
       gold, std::max(0.9, 0.018 * h));
-  hem(cr, {cx - 0.13 * h, top + 0.855 * h, cx - 0.05 * h, top + 0.875 * h, cx + 0.05 * h,
-           top + 0.875 * h, cx + 0.13 * h, top + 0.855 * h},
+  hem(cr,
+      {cx - 0.13 * h, top + 0.855 * h, cx - 0.05 * h, top + 0.875 * h, cx + 0.05 * h, top + 0.875 * h, cx + 0.13 * h,
+       top + 0.855 * h},
       gold, std::max(0.8, 0.012 * h));
 }
 
 }  // namespace
 
-void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed, bool robed,
-               Rgb robe) {
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed, bool robed, Rgb robe) {
   auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
   const double sway = bowed ? 0.03 : 0;  // hips move right as the head falls left
   const double lw = std::max(0.5, 0.006 * h);
@@ -261,14 +261,17 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
     fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
     // The shadow under the biceps and along the underside of the
     // forearm, the crease on the inside of the elbow.
-    soft_line(cr, {shoulder.x + s * 0.03 * h, shoulder.y + 0.022 * h, elbow.x - s * 0.05 * h,
-                   elbow.y + 0.02 * h, elbow.x - s * 0.02 * h, elbow.y + 0.02 * h, elbow.x, elbow.y + 0.016 * h},
+    soft_line(cr,
+              {shoulder.x + s * 0.03 * h, shoulder.y + 0.022 * h, elbow.x - s * 0.05 * h, elbow.y + 0.02 * h,
+               elbow.x - s * 0.02 * h, elbow.y + 0.02 * h, elbow.x, elbow.y + 0.016 * h},
               lw, 0.45);
-    soft_line(cr, {elbow.x + s * 0.01 * h, elbow.y + 0.018 * h, elbow.x + s * 0.05 * h, elbow.y + 0.02 * h,
-                   wrist.x - s * 0.05 * h, wrist.y + 0.016 * h, wrist.x, wrist.y + 0.012 * h},
+    soft_line(cr,
+              {elbow.x + s * 0.01 * h, elbow.y + 0.018 * h, elbow.x + s * 0.05 * h, elbow.y + 0.02 * h,
+               wrist.x - s * 0.05 * h, wrist.y + 0.016 * h, wrist.x, wrist.y + 0.012 * h},
               lw, 0.4);
-    soft_line(cr, {elbow.x - s * 0.008 * h, elbow.y - 0.004 * h, elbow.x, elbow.y + 0.002 * h,
-                   elbow.x + s * 0.004 * h, elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
+    soft_line(cr,
+              {elbow.x - s * 0.008 * h, elbow.y - 0.004 * h, elbow.x, elbow.y + 0.002 * h, elbow.x + s * 0.004 * h,
+               elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
               lw * 0.8, 0.5);
     const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
     nailed_hand(cr, wrist, dir, 0.1 * h, s, bowed, kBody, kBodyShade);
@@ -289,8 +292,9 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
     set_rgb(cr, kBodyLight, 0.8);
     ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.014 * h, 0.018 * h);
     cairo_fill(cr);
-    soft_line(cr, {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h,
-                   ankle.x + 0.014 * h, ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
+    soft_line(cr,
+              {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h, ankle.x + 0.014 * h,
+               ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
               lw, 0.4);
     foot(cr, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
     nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.35, 0.007 * h), 0.018 * h);
@@ -298,34 +302,37 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   // Torso: broad chest narrowing to the waist, the hips carried right.
   Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);
   cairo_move_to(cr, ls.x, ls.y);
-  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h + sway * 0.5 * h,
-                 top + 0.38 * h, cx - 0.07 * h + sway * h, top + hip_y * h);
+  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h + sway * 0.5 * h, top + 0.38 * h,
+                 cx - 0.07 * h + sway * h, top + hip_y * h);
   cairo_line_to(cr, cx + 0.07 * h + sway * h, top + hip_y * h);
-  cairo_curve_to(cr, cx + 0.075 * h + sway * 0.8 * h, top + 0.38 * h, cx + 0.11 * h,
-                 top + (sh_y + 0.1) * h, rs.x, rs.y);
-  cairo_curve_to(cr, cx + 0.05 * h, top + (sh_y - 0.012) * h, cx - 0.05 * h,
-                 top + (sh_y - 0.012) * h, ls.x, ls.y);
+  cairo_curve_to(cr, cx + 0.075 * h + sway * 0.8 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
+                 rs.y);
+  cairo_curve_to(cr, cx + 0.05 * h, top + (sh_y - 0.012) * h, cx - 0.05 * h, top + (sh_y - 0.012) * h, ls.x, ls.y);
   cairo_close_path(cr);
   fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h + sway * h, 0);
   // Chest and belly: the line under the breast, three ribs on each side,
   // the curve of the belly and the navel.
   const double chest = top + (sh_y + 0.075) * h;
   for (int s : {-1, 1}) {
-    soft_line(cr, {cx + s * 0.08 * h, chest - 0.01 * h, cx + s * 0.06 * h, chest + 0.012 * h,
-                   cx + s * 0.02 * h, chest + 0.012 * h, cx, chest - 0.004 * h},
+    soft_line(cr,
+              {cx + s * 0.08 * h, chest - 0.01 * h, cx + s * 0.06 * h, chest + 0.012 * h, cx + s * 0.02 * h,
+               chest + 0.012 * h, cx, chest - 0.004 * h},
               lw * 1.2, 0.75);
     for (int i = 0; i < 3; ++i) {
       double y = chest + (0.03 + 0.028 * i) * h;
-      soft_line(cr, {cx + s * 0.075 * h + sway * 0.3 * h, y - 0.012 * h, cx + s * 0.06 * h, y,
-                     cx + s * 0.04 * h, y + 0.004 * h, cx + s * 0.028 * h + sway * 0.3 * h, y},
+      soft_line(cr,
+                {cx + s * 0.075 * h + sway * 0.3 * h, y - 0.012 * h, cx + s * 0.06 * h, y, cx + s * 0.04 * h,
+                 y + 0.004 * h, cx + s * 0.028 * h + sway * 0.3 * h, y},
                 lw * 0.8, 0.45);
     }
   }
-  soft_line(cr, {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx + sway * 0.6 * h, top + 0.38 * h,
-                 cx + sway * 0.8 * h, top + 0.43 * h},
+  soft_line(cr,
+            {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx + sway * 0.6 * h, top + 0.38 * h, cx + sway * 0.8 * h,
+             top + 0.43 * h},
             lw * 0.8, 0.4);
-  soft_line(cr, {cx - 0.055 * h + sway * 0.7 * h, top + 0.4 * h, cx - 0.03 * h + sway * h, top + 0.47 * h,
-                 cx + 0.03 * h + sway * h, top + 0.47 * h, cx + 0.055 * h + sway * h, top + 0.41 * h},
+  soft_line(cr,
+            {cx - 0.055 * h + sway * 0.7 * h, top + 0.4 * h, cx - 0.03 * h + sway * h, top + 0.47 * h,
+             cx + 0.03 * h + sway * h, top + 0.47 * h, cx + 0.055 * h + sway * h, top + 0.41 * h},
             lw, 0.5);
   set_rgb(cr, kBodyShade * 0.8, 0.8);
   cairo_arc(cr, cx + sway * 0.85 * h, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
@@ -354,8 +361,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   // The knot and the hanging end, then folds drawn diagonally across.
   const double kx = lx + 0.085 * h, ky = ly0 + 0.03 * h;
   cairo_move_to(cr, kx - 0.01 * h, ky);
-  cairo_curve_to(cr, kx + 0.03 * h, ky + 0.04 * h, kx + 0.02 * h, ky + 0.1 * h, kx + 0.035 * h,
-                 ky + 0.14 * h);
+  cairo_curve_to(cr, kx + 0.03 * h, ky + 0.04 * h, kx + 0.02 * h, ky + 0.1 * h, kx + 0.035 * h, ky + 0.14 * h);
   cairo_line_to(cr, kx + 0.005 * h, ky + 0.13 * h);
   cairo_curve_to(cr, kx, ky + 0.08 * h, kx - 0.015 * h, ky + 0.05 * h, kx - 0.02 * h, ky + 0.02 * h);
   cairo_close_path(cr);
@@ -368,8 +374,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   for (int i = 0; i < 2; ++i) {
     double y = ly0 + (0.035 + 0.05 * i) * h;
     cairo_move_to(cr, lx - 0.075 * h, y - 0.01 * h);
-    cairo_curve_to(cr, lx - 0.03 * h, y + 0.03 * h, lx + 0.03 * h, y + 0.02 * h, lx + 0.075 * h,
-                   y - 0.025 * h);
+    cairo_curve_to(cr, lx - 0.03 * h, y + 0.03 * h, lx + 0.03 * h, y + 0.02 * h, lx + 0.075 * h, y - 0.025 * h);
   }
   cairo_stroke(cr);
   if (robed) colobium(cr, cx, top, h, sh_y, robe);

@@ -26,8 +26,7 @@ const std::vector<uint8_t>& mask() {
     std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<uint8_t> raw = gunzip(packed);
     if (raw.size() != size_t(kColumns) * kRows)
-      throw std::runtime_error(path + ": not a " + std::to_string(kColumns) + " x " +
-                               std::to_string(kRows) + " mask");
+      throw std::runtime_error(path + ": not a " + std::to_string(kColumns) + " x " + std::to_string(kRows) + " mask");
     return raw;
   }();
   return cells;

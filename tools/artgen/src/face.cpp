@@ -196,11 +196,9 @@ void neck(cairo_t* cr, const Head& h) {
   double m = mid(h);
   cairo_move_to(cr, m - 0.17, 0.25);
   const double n = h.neck;
-  cairo_curve_to(cr, m - 0.16, 0.25 + 0.3 * (n - 0.25) / 0.7, m - 0.2, 0.25 + 0.5 * (n - 0.25) / 0.7,
-                 m - 0.24, n);
+  cairo_curve_to(cr, m - 0.16, 0.25 + 0.3 * (n - 0.25) / 0.7, m - 0.2, 0.25 + 0.5 * (n - 0.25) / 0.7, m - 0.24, n);
   cairo_line_to(cr, m + 0.24, n);
-  cairo_curve_to(cr, m + 0.2, 0.25 + 0.5 * (n - 0.25) / 0.7, m + 0.16, 0.25 + 0.3 * (n - 0.25) / 0.7,
-                 m + 0.17, 0.25);
+  cairo_curve_to(cr, m + 0.2, 0.25 + 0.5 * (n - 0.25) / 0.7, m + 0.16, 0.25 + 0.3 * (n - 0.25) / 0.7, m + 0.17, 0.25);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(m - 0.2, 0, m + 0.2, 0);
   cairo_pattern_add_color_stop_rgb(p, 0, h.skin.r, h.skin.g, h.skin.b);

@@ -7,51 +7,48 @@
 
 namespace artgen {
 
-void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom, Rgb chiton,
-                Rgb himation) {
+void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom, Rgb chiton, Rgb himation) {
   const double sh = neck_y + 0.28 * hw;  // shoulder line
   const Rgb line = paint::kOutline;
   // Tunic: the whole bust.
   cairo_move_to(cr, cx - 0.22 * hw, neck_y);
-  cairo_curve_to(cr, cx - 0.6 * hw, neck_y + 0.05 * hw, cx - 0.95 * hw, sh - 0.1 * hw, cx - hw,
-                 sh + 0.2 * hw);
+  cairo_curve_to(cr, cx - 0.6 * hw, neck_y + 0.05 * hw, cx - 0.95 * hw, sh - 0.1 * hw, cx - hw, sh + 0.2 * hw);
   cairo_line_to(cr, cx - 1.08 * hw, bottom);
   cairo_line_to(cr, cx + 1.08 * hw, bottom);
   cairo_line_to(cr, cx + hw, sh + 0.2 * hw);
-  cairo_curve_to(cr, cx + 0.95 * hw, sh - 0.1 * hw, cx + 0.6 * hw, neck_y + 0.05 * hw,
-                 cx + 0.22 * hw, neck_y);
+  cairo_curve_to(cr, cx + 0.95 * hw, sh - 0.1 * hw, cx + 0.6 * hw, neck_y + 0.05 * hw, cx + 0.22 * hw, neck_y);
   cairo_close_path(cr);
   fill_cloth(cr, chiton, cx - hw, cx + 0.3 * hw);
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // Gold band (clavus) down the right breast, and the neckline.
-  hem(cr, {cx - 0.4 * hw, sh - 0.1 * hw, cx - 0.42 * hw, sh + 0.5 * hw, cx - 0.46 * hw,
-           bottom - 0.5 * hw, cx - 0.48 * hw, bottom},
+  hem(cr,
+      {cx - 0.4 * hw, sh - 0.1 * hw, cx - 0.42 * hw, sh + 0.5 * hw, cx - 0.46 * hw, bottom - 0.5 * hw, cx - 0.48 * hw,
+       bottom},
       {0.93, 0.72, 0.30}, std::max(1.0, 0.1 * hw));
-  hem(cr, {cx - 0.24 * hw, neck_y + 0.02 * hw, cx - 0.1 * hw, neck_y + 0.2 * hw, cx + 0.1 * hw,
-           neck_y + 0.2 * hw, cx + 0.24 * hw, neck_y + 0.02 * hw},
+  hem(cr,
+      {cx - 0.24 * hw, neck_y + 0.02 * hw, cx - 0.1 * hw, neck_y + 0.2 * hw, cx + 0.1 * hw, neck_y + 0.2 * hw,
+       cx + 0.24 * hw, neck_y + 0.02 * hw},
       chiton * 0.5, 0.7);
   // Tunic folds lit with gold, as on Christ's garments.
   for (int i = 0; i < 3; ++i) {
     double x = cx - (0.62 + 0.13 * i) * hw, y = sh + (0.25 + 0.1 * i) * hw;
-    fold(cr, {x, y, x - 0.05 * hw, y + 0.4 * hw, x - 0.02 * hw, y + 0.7 * hw, x - 0.08 * hw,
-              y + 1.0 * hw},
-         chiton, 0.7);
-    assist(cr, {x + 0.06 * hw, y + 0.02 * hw, x + 0.02 * hw, y + 0.3 * hw, x + 0.05 * hw,
-                y + 0.5 * hw, x + 0.02 * hw, y + 0.7 * hw},
+    fold(cr, {x, y, x - 0.05 * hw, y + 0.4 * hw, x - 0.02 * hw, y + 0.7 * hw, x - 0.08 * hw, y + 1.0 * hw}, chiton,
+         0.7);
+    assist(cr,
+           {x + 0.06 * hw, y + 0.02 * hw, x + 0.02 * hw, y + 0.3 * hw, x + 0.05 * hw, y + 0.5 * hw, x + 0.02 * hw,
+            y + 0.7 * hw},
            0.45);
   }
   // Mantle over the left shoulder, sweeping across the body at the waist.
   cairo_move_to(cr, cx + 0.18 * hw, neck_y + 0.05 * hw);
-  cairo_curve_to(cr, cx + 0.6 * hw, neck_y + 0.05 * hw, cx + 0.98 * hw, sh - 0.1 * hw, cx + hw,
-                 sh + 0.2 * hw);
+  cairo_curve_to(cr, cx + 0.6 * hw, neck_y + 0.05 * hw, cx + 0.98 * hw, sh - 0.1 * hw, cx + hw, sh + 0.2 * hw);
   cairo_line_to(cr, cx + 1.08 * hw, bottom);
   cairo_line_to(cr, cx - 0.9 * hw, bottom);
-  cairo_curve_to(cr, cx - 0.6 * hw, bottom - 0.55 * hw, cx - 0.1 * hw, sh + 0.9 * hw,
-                 cx + 0.25 * hw, sh + 0.6 * hw);
-  cairo_curve_to(cr, cx + 0.1 * hw, sh + 0.2 * hw, cx + 0.05 * hw, neck_y + 0.2 * hw,
-                 cx + 0.18 * hw, neck_y + 0.05 * hw);
+  cairo_curve_to(cr, cx - 0.6 * hw, bottom - 0.55 * hw, cx - 0.1 * hw, sh + 0.9 * hw, cx + 0.25 * hw, sh + 0.6 * hw);
+  cairo_curve_to(cr, cx + 0.1 * hw, sh + 0.2 * hw, cx + 0.05 * hw, neck_y + 0.2 * hw, cx + 0.18 * hw,
+                 neck_y + 0.05 * hw);
   fill_cloth(cr, himation, cx - 0.2 * hw, cx + 1.1 * hw);
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
@@ -60,18 +57,21 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   // waist where the mantle is gathered.
   for (int i = 0; i < 4; ++i) {
     double t = 0.22 * i;
-    fold(cr, {cx + (0.3 + t) * hw, sh + 0.1 * hw, cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw,
-              cx + (0.25 + t) * hw, bottom - 0.45 * hw, cx + (0.12 + 0.9 * t) * hw, bottom},
+    fold(cr,
+         {cx + (0.3 + t) * hw, sh + 0.1 * hw, cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw, cx + (0.25 + t) * hw,
+          bottom - 0.45 * hw, cx + (0.12 + 0.9 * t) * hw, bottom},
          himation, 0.75);
   }
   for (int i = 0; i < 2; ++i) {
     double y = sh + (0.95 + 0.3 * i) * hw;
-    fold(cr, {cx - 0.55 * hw + 0.2 * i * hw, bottom - (0.25 - 0.1 * i) * hw, cx - 0.3 * hw, y + 0.1 * hw,
-              cx, y - 0.05 * hw, cx + 0.3 * hw, y - 0.2 * hw},
+    fold(cr,
+         {cx - 0.55 * hw + 0.2 * i * hw, bottom - (0.25 - 0.1 * i) * hw, cx - 0.3 * hw, y + 0.1 * hw, cx, y - 0.05 * hw,
+          cx + 0.3 * hw, y - 0.2 * hw},
          himation, 0.7, 0, -0.6);
   }
-  hem(cr, {cx + 0.98 * hw, sh + 0.3 * hw, cx + 1.0 * hw, sh + 0.8 * hw, cx + 1.02 * hw,
-           bottom - 0.5 * hw, cx + 1.04 * hw, bottom},
+  hem(cr,
+      {cx + 0.98 * hw, sh + 0.3 * hw, cx + 1.0 * hw, sh + 0.8 * hw, cx + 1.02 * hw, bottom - 0.5 * hw, cx + 1.04 * hw,
+       bottom},
       mix(himation, {1, 1, 1}, 0.35), 0.6);
 }
 
@@ -95,8 +95,7 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
       double x = cx + s * (0.5 + 0.17 * i) * hw, y = sh + 0.1 * hw;
-      fold(cr, {x, y, x + s * 0.08 * hw, y + 0.5 * hw, x - s * 0.02 * hw, bottom - 0.6 * hw,
-                x + s * 0.06 * hw, bottom},
+      fold(cr, {x, y, x + s * 0.08 * hw, y + 0.5 * hw, x - s * 0.02 * hw, bottom - 0.6 * hw, x + s * 0.06 * hw, bottom},
            cloth, 0.7, s * -0.6, 0);
     }
   set_rgb(cr, gold, 0.9);
@@ -112,14 +111,16 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
     }
   cairo_stroke(cr);
   // Gold collar round the neck.
-  hem(cr, {cx - 0.3 * hw, neck_y + 0.03 * hw, cx - 0.15 * hw, neck_y + 0.24 * hw, cx + 0.15 * hw,
-           neck_y + 0.24 * hw, cx + 0.3 * hw, neck_y + 0.03 * hw},
+  hem(cr,
+      {cx - 0.3 * hw, neck_y + 0.03 * hw, cx - 0.15 * hw, neck_y + 0.24 * hw, cx + 0.15 * hw, neck_y + 0.24 * hw,
+       cx + 0.3 * hw, neck_y + 0.03 * hw},
       gold, std::max(1.0, 0.09 * hw));
   // The omophorion: round the shoulders, then straight down the front.
   const Rgb white{0.95, 0.93, 0.86};
   const double band = std::max(2.4, 0.22 * hw);
-  hem(cr, {cx - 0.85 * hw, sh + 0.12 * hw, cx - 0.45 * hw, sh + 0.5 * hw, cx + 0.45 * hw, sh + 0.5 * hw,
-           cx + 0.85 * hw, sh + 0.12 * hw},
+  hem(cr,
+      {cx - 0.85 * hw, sh + 0.12 * hw, cx - 0.45 * hw, sh + 0.5 * hw, cx + 0.45 * hw, sh + 0.5 * hw, cx + 0.85 * hw,
+       sh + 0.12 * hw},
       white, band);
   cairo_rectangle(cr, cx - band / 2, sh + 0.42 * hw, band, bottom - sh - 0.42 * hw);
   set_rgb(cr, white);
@@ -161,14 +162,13 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
   }
   double w0 = width / 2, w1 = width * 0.5, w2 = width * 0.3;
   cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
-  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1,
-                 elbow.y + n1.y * w1, wrist.x + n2.x * w2, wrist.y + n2.y * w2);
+  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
+                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
   cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
   cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
                  elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
   cairo_close_path(cr);
-  fill_cloth(cr, cloth, std::min({shoulder.x, elbow.x, wrist.x}) - w0,
-             std::max({shoulder.x, elbow.x, wrist.x}) + w0);
+  fill_cloth(cr, cloth, std::min({shoulder.x, elbow.x, wrist.x}) - w0, std::max({shoulder.x, elbow.x, wrist.x}) + w0);
   // Outlined in the cloth's own dark tone, so a narrow sleeve does not
   // turn into a dark smudge.
   set_rgb(cr, mix(cloth * 0.4, paint::kOutline, 0.5));
@@ -180,33 +180,29 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
     if (width < 5) break;
     Point a{elbow.x + (shoulder.x - elbow.x) * 0.35 + n1.x * w1 * k,
             elbow.y + (shoulder.y - elbow.y) * 0.35 + n1.y * w1 * k};
-    Point b{elbow.x + (wrist.x - elbow.x) * 0.55 - n1.x * w1 * k,
-            elbow.y + (wrist.y - elbow.y) * 0.55 - n1.y * w1 * k};
+    Point b{elbow.x + (wrist.x - elbow.x) * 0.55 - n1.x * w1 * k, elbow.y + (wrist.y - elbow.y) * 0.55 - n1.y * w1 * k};
     fold(cr, {a.x, a.y, elbow.x, elbow.y, elbow.x, elbow.y, b.x, b.y}, cloth, 0.55);
   }
   double dx = wrist.x - elbow.x, dy = wrist.y - elbow.y, len = std::hypot(dx, dy);
   Point c{wrist.x - dx / len * 0.9, wrist.y - dy / len * 0.9};
-  hem(cr, {c.x + n2.x * w2, c.y + n2.y * w2, c.x + n2.x * w2 * 0.3, c.y + n2.y * w2 * 0.3,
-           c.x - n2.x * w2 * 0.3, c.y - n2.y * w2 * 0.3, c.x - n2.x * w2, c.y - n2.y * w2},
+  hem(cr,
+      {c.x + n2.x * w2, c.y + n2.y * w2, c.x + n2.x * w2 * 0.3, c.y + n2.y * w2 * 0.3, c.x - n2.x * w2 * 0.3,
+       c.y - n2.y * w2 * 0.3, c.x - n2.x * w2, c.y - n2.y * w2},
       {0.93, 0.72, 0.30}, 1.0);
 }
 
 void chalice(cairo_t* cr, double cx, double top, double w, double h) {
   double hw = w / 2;
   cairo_move_to(cr, cx - hw, top);
-  cairo_curve_to(cr, cx - hw, top + 0.3 * h, cx - 0.25 * hw, top + 0.42 * h, cx - 0.1 * hw,
-                 top + 0.46 * h);
+  cairo_curve_to(cr, cx - hw, top + 0.3 * h, cx - 0.25 * hw, top + 0.42 * h, cx - 0.1 * hw, top + 0.46 * h);
   cairo_line_to(cr, cx - 0.1 * hw, top + 0.56 * h);
-  cairo_curve_to(cr, cx - 0.32 * hw, top + 0.58 * h, cx - 0.32 * hw, top + 0.66 * h, cx - 0.1 * hw,
-                 top + 0.68 * h);
+  cairo_curve_to(cr, cx - 0.32 * hw, top + 0.58 * h, cx - 0.32 * hw, top + 0.66 * h, cx - 0.1 * hw, top + 0.68 * h);
   cairo_line_to(cr, cx - 0.12 * hw, top + 0.84 * h);
   cairo_curve_to(cr, cx - 0.3 * hw, top + 0.9 * h, cx - 0.75 * hw, top + 0.94 * h, cx - 0.8 * hw, top + h);
   cairo_line_to(cr, cx + 0.8 * hw, top + h);
-  cairo_curve_to(cr, cx + 0.75 * hw, top + 0.94 * h, cx + 0.3 * hw, top + 0.9 * h, cx + 0.12 * hw,
-                 top + 0.84 * h);
+  cairo_curve_to(cr, cx + 0.75 * hw, top + 0.94 * h, cx + 0.3 * hw, top + 0.9 * h, cx + 0.12 * hw, top + 0.84 * h);
   cairo_line_to(cr, cx + 0.1 * hw, top + 0.68 * h);
-  cairo_curve_to(cr, cx + 0.32 * hw, top + 0.66 * h, cx + 0.32 * hw, top + 0.58 * h, cx + 0.1 * hw,
-                 top + 0.56 * h);
+  cairo_curve_to(cr, cx + 0.32 * hw, top + 0.66 * h, cx + 0.32 * hw, top + 0.58 * h, cx + 0.1 * hw, top + 0.56 * h);
   cairo_line_to(cr, cx + 0.1 * hw, top + 0.46 * h);
   cairo_curve_to(cr, cx + 0.25 * hw, top + 0.42 * h, cx + hw, top + 0.3 * h, cx + hw, top);
   cairo_close_path(cr);

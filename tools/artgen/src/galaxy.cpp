@@ -72,9 +72,9 @@ void galaxy_sample(const Galaxy& g, double x, double y, Rgb& light, double& abso
 void draw_galaxy(Canvas& c, const Galaxy& g, double gain) {
   int x0 = std::max(0, int(g.cx - g.radius * 1.7)), x1 = std::min(c.width(), int(g.cx + g.radius * 1.7));
   int y0 = std::max(0, int(g.cy - g.radius * 1.7)), y1 = std::min(c.height(), int(g.cy + g.radius * 1.7));
-  expose_over(c, 3, [&](double x, double y, Rgb& light, double& absorb) {
-    galaxy_sample(g, x, y, light, absorb);
-  }, gain, x0, y0, x1, y1);
+  expose_over(
+      c, 3, [&](double x, double y, Rgb& light, double& absorb) { galaxy_sample(g, x, y, light, absorb); }, gain, x0,
+      y0, x1, y1);
 }
 
 }  // namespace artgen

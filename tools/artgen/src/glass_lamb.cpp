@@ -76,9 +76,7 @@ void draw_lamb_roundel(Canvas& c) {
   const double W = c.width(), H = c.height();
   const double cx = W / 2, cy = H / 2, R = 64, Rin = 55;
   // The hill: a low mound under the Lamb with a gentle swell.
-  auto ground = [&](double x) {
-    return 101 - 6 * std::exp(-std::pow((x - 80) / 34, 2)) + 1.2 * std::sin(x * 0.13);
-  };
+  auto ground = [&](double x) { return 101 - 6 * std::exp(-std::pow((x - 80) / 34, 2)) + 1.2 * std::sin(x * 0.13); };
   c.paint(3, [&](double x, double y) -> Rgba {
     double r = std::hypot(x - cx, y - cy);
     if (r > R) return {{}, 0};
@@ -90,13 +88,11 @@ void draw_lamb_roundel(Canvas& c) {
     } else if (y > ground(x)) {
       double ld;
       int piece = quarry(x, y, 14, ld);
-      col = glass_at(mix(Rgb{0.10, 0.40, 0.13}, Rgb{0.26, 0.58, 0.18}, hash01(piece, 1, 2)), x, y,
-                     piece, 12);
+      col = glass_at(mix(Rgb{0.10, 0.40, 0.13}, Rgb{0.26, 0.58, 0.18}, hash01(piece, 1, 2)), x, y, piece, 12);
     } else {
       double ld;
       int piece = quarry(x, y, 13, ld);
-      col = glass_at(mix(Rgb{0.07, 0.15, 0.60}, Rgb{0.16, 0.32, 0.80}, hash01(piece, 2, 3)), x, y,
-                     piece, 13);
+      col = glass_at(mix(Rgb{0.07, 0.15, 0.60}, Rgb{0.16, 0.32, 0.80}, hash01(piece, 2, 3)), x, y, piece, 13);
     }
     double glow = 0.82 + 0.3 * std::exp(-std::pow(r / 45, 2));
     return {clamp01(col * glow), 1};
@@ -114,8 +110,8 @@ void draw_lamb_roundel(Canvas& c) {
   }
   cairo_stroke(cr);
   // Three small flowers of the hill, white and red glass.
-  for (auto [fx, col] : {std::pair{38.0, paint::kWhite}, std::pair{112.0, Rgb{0.85, 0.12, 0.12}},
-                         std::pair{86.0, paint::kWhite}}) {
+  for (auto [fx, col] :
+       {std::pair{38.0, paint::kWhite}, std::pair{112.0, Rgb{0.85, 0.12, 0.12}}, std::pair{86.0, paint::kWhite}}) {
     double fy = ground(fx) + (fx > 100 ? 5 : fx > 80 ? 15 : 7);
     cairo_move_to(cr, fx, fy + 5);
     cairo_line_to(cr, fx, fy);
@@ -137,12 +133,10 @@ void draw_lamb_roundel(Canvas& c) {
   cairo_restore(cr);
 
   const double bx = 84, by = 77, brx = 21, bry = 11.5;  // the body
-  Texture fleece(c.width(), c.height(), [&](double x, double y) {
-    return fleece_at(x, y, bx - 4, by - 2, brx, bry, 1010);
-  });
-  Texture fleece_far(c.width(), c.height(), [&](double x, double y) {
-    return fleece_at(x, y, bx - 4, by - 2, brx, bry, 1010) * 0.8;
-  });
+  Texture fleece(c.width(), c.height(),
+                 [&](double x, double y) { return fleece_at(x, y, bx - 4, by - 2, brx, bry, 1010); });
+  Texture fleece_far(c.width(), c.height(),
+                     [&](double x, double y) { return fleece_at(x, y, bx - 4, by - 2, brx, bry, 1010) * 0.8; });
   const Rgb gold{0.98, 0.80, 0.28};
 
   // The cross-staff stands on the hill in front of the Lamb, leaning back.

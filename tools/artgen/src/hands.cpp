@@ -25,30 +25,39 @@ struct Pose {
 Pose pose_for(Gesture g) {
   switch (g) {
     case Gesture::Open:
-      return {{{0.15, 0.46, 0.17, 0.42, 0.15}, {0.05, 0.48, 0.05, 0.48, 0.15},
-               {-0.05, 0.47, -0.07, 0.45, 0.15}, {-0.15, 0.44, -0.2, 0.36, 0.15}},
+      return {{{0.15, 0.46, 0.17, 0.42, 0.15},
+               {0.05, 0.48, 0.05, 0.48, 0.15},
+               {-0.05, 0.47, -0.07, 0.45, 0.15},
+               {-0.15, 0.44, -0.2, 0.36, 0.15}},
               {0.19, 0.16, 0.95, 0.36, 0.25}};
     case Gesture::Blessing:
-      return {{{0.14, 0.46, 0.06, 0.44, 0.0}, {0.05, 0.48, -0.01, 0.48, 0.0},
-               {-0.05, 0.47, -0.1, 0.26, 2.4}, {-0.14, 0.44, -0.2, 0.28, 1.6}},
+      return {{{0.14, 0.46, 0.06, 0.44, 0.0},
+               {0.05, 0.48, -0.01, 0.48, 0.0},
+               {-0.05, 0.47, -0.1, 0.26, 2.4},
+               {-0.14, 0.44, -0.2, 0.28, 1.6}},
               {0.19, 0.18, -0.45, 0.4, -0.5}};
     case Gesture::Holding:
       // Fingers closed round a stem: each bends at its joint, so the rolled
       // fingers lie side by side with their tips turned back in.
-      return {{{0.15, 0.45, 0.08, 0.36, 0.9}, {0.05, 0.47, 0.02, 0.38, 0.9},
-               {-0.05, 0.46, -0.03, 0.36, 0.9}, {-0.14, 0.43, -0.08, 0.3, 0.9}},
+      return {{{0.15, 0.45, 0.08, 0.36, 0.9},
+               {0.05, 0.47, 0.02, 0.38, 0.9},
+               {-0.05, 0.46, -0.03, 0.36, 0.9},
+               {-0.14, 0.43, -0.08, 0.3, 0.9}},
               {0.19, 0.16, 0.55, 0.38, -0.7}};
     case Gesture::Speaking:
-      return {{{0.14, 0.46, 0.08, 0.45, 0.05}, {0.05, 0.48, 0.0, 0.48, 0.05},
-               {-0.05, 0.47, -0.08, 0.3, 1.5}, {-0.14, 0.44, -0.15, 0.26, 1.5}},
+      return {{{0.14, 0.46, 0.08, 0.45, 0.05},
+               {0.05, 0.48, 0.0, 0.48, 0.05},
+               {-0.05, 0.47, -0.08, 0.3, 1.5},
+               {-0.14, 0.44, -0.15, 0.26, 1.5}},
               {0.19, 0.16, 0.9, 0.34, 0.2}};
     case Gesture::Flat:
     case Gesture::Grasp:
-    case Gesture::Cradle:
-      break;
+    case Gesture::Cradle: break;
   }
-  return {{{0.14, 0.46, 0.03, 0.42, 0.05}, {0.045, 0.48, 0.0, 0.47, 0.05},
-           {-0.045, 0.47, -0.02, 0.45, 0.05}, {-0.14, 0.44, -0.04, 0.36, 0.05}},
+  return {{{0.14, 0.46, 0.03, 0.42, 0.05},
+           {0.045, 0.48, 0.0, 0.47, 0.05},
+           {-0.045, 0.47, -0.02, 0.45, 0.05},
+           {-0.14, 0.44, -0.04, 0.36, 0.05}},
           {0.19, 0.16, 0.35, 0.34, 0.05}};
 }
 
@@ -87,8 +96,7 @@ void fill_silhouette(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   cairo_stroke(cr);
 }
 
-void crease(cairo_t* cr, Rgb shade, double width, double x0, double y0, double x1, double y1,
-            double x2, double y2) {
+void crease(cairo_t* cr, Rgb shade, double width, double x0, double y0, double x1, double y1, double x2, double y2) {
   set_rgb(cr, shade * 0.8, 0.85);
   cairo_set_line_width(cr, width);
   cairo_move_to(cr, x0, y0);
@@ -162,8 +170,8 @@ void cradle(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
 
 }  // namespace
 
-void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Gesture gesture,
-               Thumb thumb, Rgb skin, Rgb shade) {
+void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Gesture gesture, Thumb thumb, Rgb skin,
+               Rgb shade) {
   const Pose pose = pose_for(gesture);
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -202,8 +210,7 @@ void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Ges
   cairo_stroke_preserve(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0.2, 0, -0.2, 0);
   cairo_pattern_add_color_stop_rgb(p, 0, skin.r, skin.g, skin.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, mix(skin, shade, 0.35).r, mix(skin, shade, 0.35).g,
-                                   mix(skin, shade, 0.35).b);
+  cairo_pattern_add_color_stop_rgb(p, 1, mix(skin, shade, 0.35).r, mix(skin, shade, 0.35).g, mix(skin, shade, 0.35).b);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);

@@ -32,23 +32,37 @@ struct Lobe {
 
 struct Palmate {
   std::vector<Lobe> lobes;
-  double base;      // the radius the sinuses never cut below
-  double pointed;   // 0 rounded lobes, 1 sharp
-  int teeth;        // teeth round the whole edge
-  double tooth;     // their depth
-  double sinus;     // half-angle of the notch where the stalk joins
+  double base;     // the radius the sinuses never cut below
+  double pointed;  // 0 rounded lobes, 1 sharp
+  int teeth;       // teeth round the whole edge
+  double tooth;    // their depth
+  double sinus;    // half-angle of the notch where the stalk joins
 };
 
 Palmate palmate(LeafKind kind, int variant) {
   const double v = hash01(variant, 3, 91) - 0.5, w = hash01(variant, 5, 92) - 0.5;
   if (kind == LeafKind::kVine)
-    return {{{0, 1.0, 0.75}, {-1.1, 0.86 + 0.06 * v, 0.70}, {1.1, 0.86 - 0.05 * v, 0.70},
-             {-2.1, 0.62, 0.55}, {2.1, 0.60, 0.55}},
-            0.64 + 0.12 * w, 0.15, 30, 0.045, 0.30};
+    return {{{0, 1.0, 0.75},
+             {-1.1, 0.86 + 0.06 * v, 0.70},
+             {1.1, 0.86 - 0.05 * v, 0.70},
+             {-2.1, 0.62, 0.55},
+             {2.1, 0.60, 0.55}},
+            0.64 + 0.12 * w,
+            0.15,
+            30,
+            0.045,
+            0.30};
   // Maple.
-  return {{{0, 1.0, 0.50}, {-1.0, 0.90 + 0.05 * v, 0.50}, {1.0, 0.88 - 0.05 * v, 0.50},
-           {-1.98, 0.55, 0.45}, {1.98, 0.52, 0.45}},
-          0.36 + 0.06 * w, 0.7, 20, 0.09, 0.40};
+  return {{{0, 1.0, 0.50},
+           {-1.0, 0.90 + 0.05 * v, 0.50},
+           {1.0, 0.88 - 0.05 * v, 0.50},
+           {-1.98, 0.55, 0.45},
+           {1.98, 0.52, 0.45}},
+          0.36 + 0.06 * w,
+          0.7,
+          20,
+          0.09,
+          0.40};
 }
 
 double palmate_radius(const Palmate& p, double a) {
@@ -120,9 +134,7 @@ std::vector<Pt> outline(LeafKind kind, int variant) {
 }
 
 // Where the stalk leaves the blade, and how far it reaches.
-Pt joint(LeafKind kind) {
-  return kind == LeafKind::kVine || kind == LeafKind::kMaple ? palm({0, 0}) : Pt{0, 0};
-}
+Pt joint(LeafKind kind) { return kind == LeafKind::kVine || kind == LeafKind::kMaple ? palm({0, 0}) : Pt{0, 0}; }
 
 void transform(cairo_t* cr, double x, double y, double size, double angle) {
   cairo_translate(cr, x, y);
@@ -135,8 +147,7 @@ double stalk_length(LeafKind kind) { return kind == LeafKind::kOak ? 0.14 : 0.28
 
 }  // namespace
 
-void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, Rgb light,
-          Rgb dark, int variant) {
+void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, Rgb light, Rgb dark, int variant) {
   cairo_save(cr);
   transform(cr, x, y, size, angle);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -39,8 +39,7 @@ Options parse(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--scale" && i + 1 < argc) {
       o.only_scale = std::atoi(argv[++i]);
-      if (o.only_scale < 1 || o.only_scale > kMaxScale)
-        throw std::runtime_error("--scale must be 1 to 4");
+      if (o.only_scale < 1 || o.only_scale > kMaxScale) throw std::runtime_error("--scale must be 1 to 4");
     } else if (o.outdir.empty()) {
       o.outdir = a;
     } else {
@@ -58,13 +57,11 @@ Indexed render(const Picture& p, int s) {
   Canvas canvas(p.width, p.height, s);
   p.draw(canvas);
   canvas.clear_margin();
-  if (canvas.device_width() != p.width * s || canvas.device_height() != p.height * s ||
-      !canvas.margin_is_black())
+  if (canvas.device_width() != p.width * s || canvas.device_height() != p.height * s || !canvas.margin_is_black())
     throw std::runtime_error(std::string(p.name) + " at " + scale_dir(s) + ": bad size or border");
   Indexed im = quantize(canvas.pixels(), canvas.device_width(), canvas.device_height(), p.dither);
   if (!margin_is_black(im, kMargin * s))
-    throw std::runtime_error(std::string(p.name) + " at " + scale_dir(s) +
-                             ": border lost in colour reduction");
+    throw std::runtime_error(std::string(p.name) + " at " + scale_dir(s) + ": border lost in colour reduction");
   return im;
 }
 
@@ -76,8 +73,7 @@ std::vector<uint8_t> pack_scaled(const Picture& p, const Indexed& one, const Ind
   Likeness l = compare_reduced(one, im, s);
   if (l.mean > kMeanBound || l.worst_block > kBlockBound) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, ": reduced it differs from 1x (mean %.2f, worst block %.1f)",
-                  l.mean, l.worst_block);
+    std::snprintf(buf, sizeof buf, ": reduced it differs from 1x (mean %.2f, worst block %.1f)", l.mean, l.worst_block);
     throw std::runtime_error(what + buf);
   }
   std::vector<uint8_t> bmp = encode_bmp8(im);

@@ -13,10 +13,16 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   auto Y = [&](double v) { return m.top + v * h; };
   const double lw = std::max(0.45, 0.012 * h);
   const bool veiled = m.hair == HairStyle::Veiled;
-  Head head{.cx = X(0.015), .cy = Y(0.105), .size = 0.15 * h, .turn = m.turn,
-            .tilt = f * (m.gesture == Grief::HandToCheek ? 0.22 : -0.08), .hair = m.hair,
-            .hair_colour = veiled ? paint::kHair : m.hair_colour, .veil = m.mantle,
-            .eyes = m.eyes, .gaze = m.turn};
+  Head head{.cx = X(0.015),
+            .cy = Y(0.105),
+            .size = 0.15 * h,
+            .turn = m.turn,
+            .tilt = f * (m.gesture == Grief::HandToCheek ? 0.22 : -0.08),
+            .hair = m.hair,
+            .hair_colour = veiled ? paint::kHair : m.hair_colour,
+            .veil = m.mantle,
+            .eyes = m.eyes,
+            .gaze = m.turn};
   halo(cr, X(0.0), Y(0.09), 0.135 * h, false);
   head_back(cr, head);
   // The robe shows below the mantle down to the feet; the feet step out
@@ -66,17 +72,14 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
     sleeve(cr, {X(0.08), Y(0.26)}, {X(0.12), Y(0.45)}, {X(0.09), Y(0.27)}, 0.09 * h, m.mantle);
     head_front(cr, head);
     draw_hand(cr, X(0.09), Y(0.27), 0.1 * h, M_PI + f * 0.3, Gesture::Flat, inner, skin, shade);
-    draw_hand(cr, X(-0.06), Y(0.4), 0.09 * h, -f * (M_PI / 2) + f * 0.4, Gesture::Holding, inner,
-              skin, shade);
+    draw_hand(cr, X(-0.06), Y(0.4), 0.09 * h, -f * (M_PI / 2) + f * 0.4, Gesture::Holding, inner, skin, shade);
   } else {
     // Both hands stretched out towards the cross, palms up.
     sleeve(cr, {X(0.03), Y(0.27)}, {X(0.08), Y(0.43)}, {X(0.2), Y(0.36)}, 0.09 * h, m.mantle);
     sleeve(cr, {X(0.1), Y(0.27)}, {X(0.14), Y(0.38)}, {X(0.23), Y(0.29)}, 0.085 * h, m.mantle);
     head_front(cr, head);
-    draw_hand(cr, X(0.2), Y(0.355), 0.085 * h, -f * (M_PI / 2) - f * 0.6, Gesture::Open, outer,
-              skin, shade);
-    draw_hand(cr, X(0.23), Y(0.285), 0.085 * h, -f * (M_PI / 2) - f * 0.85, Gesture::Open, outer,
-              skin, shade);
+    draw_hand(cr, X(0.2), Y(0.355), 0.085 * h, -f * (M_PI / 2) - f * 0.6, Gesture::Open, outer, skin, shade);
+    draw_hand(cr, X(0.23), Y(0.285), 0.085 * h, -f * (M_PI / 2) - f * 0.85, Gesture::Open, outer, skin, shade);
   }
 }
 

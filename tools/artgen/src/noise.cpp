@@ -53,9 +53,7 @@ double grad3(uint32_t h, double dx, double dy, double dz) {
 
 }  // namespace
 
-double hash01(int32_t x, int32_t y, uint32_t seed) {
-  return hash3(x, y, 0x1234, seed) * (1.0 / 4294967296.0);
-}
+double hash01(int32_t x, int32_t y, uint32_t seed) { return hash3(x, y, 0x1234, seed) * (1.0 / 4294967296.0); }
 
 double noise2(double x, double y, uint32_t seed) {
   double fx = std::floor(x), fy = std::floor(y);
@@ -77,8 +75,7 @@ double noise3(double x, double y, double z, uint32_t seed) {
   double c[2][2][2];
   for (int k = 0; k < 2; ++k)
     for (int j = 0; j < 2; ++j)
-      for (int i = 0; i < 2; ++i)
-        c[k][j][i] = grad3(hash3(ix + i, iy + j, iz + k, seed), dx - i, dy - j, dz - k);
+      for (int i = 0; i < 2; ++i) c[k][j][i] = grad3(hash3(ix + i, iy + j, iz + k, seed), dx - i, dy - j, dz - k);
   double a = lerp(lerp(c[0][0][0], c[0][0][1], u), lerp(c[0][1][0], c[0][1][1], u), v);
   double b = lerp(lerp(c[1][0][0], c[1][0][1], u), lerp(c[1][1][0], c[1][1][1], u), v);
   return 0.9 * lerp(a, b, w);

@@ -8,9 +8,7 @@
 
 namespace artgen {
 
-void set_rgb(cairo_t* cr, Rgb c, double alpha) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void set_rgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_save(cr);
@@ -79,16 +77,14 @@ void stroke_lead(cairo_t* cr, double width) {
   cairo_stroke(cr);
 }
 
-void icon_board(Canvas& c, double x0, double y0, double x1, double y1, double border,
-                Rgb ground_tint, bool gold_ground, Rgb ground) {
+void icon_board(Canvas& c, double x0, double y0, double x1, double y1, double border, Rgb ground_tint, bool gold_ground,
+                Rgb ground) {
   cairo_t* cr = c.cr();
   set_rgb(cr, {0.30, 0.14, 0.06});
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
   cairo_fill(cr);
   // The raised border of the board, lit from the top left.
-  Texture gold(c.width(), c.height(), [&](double x, double y) {
-    return gold_leaf_at(x, y, 7) * ground_tint;
-  });
+  Texture gold(c.width(), c.height(), [&](double x, double y) { return gold_leaf_at(x, y, 7) * ground_tint; });
   gold.use(cr);
   cairo_rectangle(cr, x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2);
   cairo_fill(cr);
@@ -100,8 +96,7 @@ void icon_board(Canvas& c, double x0, double y0, double x1, double y1, double bo
   cairo_fill(cr);
   set_rgb(cr, paint::kCinnabar);
   cairo_set_line_width(cr, 1.0);
-  cairo_rectangle(cr, x0 + border - 0.5, y0 + border - 0.5, x1 - x0 - 2 * border + 1,
-                  y1 - y0 - 2 * border + 1);
+  cairo_rectangle(cr, x0 + border - 0.5, y0 + border - 0.5, x1 - x0 - 2 * border + 1, y1 - y0 - 2 * border + 1);
   cairo_stroke(cr);
   if (gold_ground) {
     gold.use(cr);

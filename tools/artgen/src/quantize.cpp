@@ -82,9 +82,7 @@ Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height, bool di
       if (best < 0) break;
       Box b = boxes[size_t(best)];
       std::stable_sort(entries.begin() + long(b.begin), entries.begin() + long(b.end),
-                       [&](const Entry& x, const Entry& y) {
-                         return x.c[best_axis] < y.c[best_axis];
-                       });
+                       [&](const Entry& x, const Entry& y) { return x.c[best_axis] < y.c[best_axis]; });
       long total = 0;
       for (size_t i = b.begin; i < b.end; ++i) total += entries[i].count;
       long acc = 0;
@@ -158,8 +156,7 @@ Indexed quantize(const std::vector<Rgb8>& pixels, int width, int height, bool di
         const Rgb8 p = pixels[i];
         if (p == Rgb8{}) continue;
         int c[3] = {p.r, p.g, p.b};
-        for (int ch = 0; ch < 3; ++ch)
-          c[ch] = std::clamp(int(std::lround(c[ch] + err[i][size_t(ch)])), 0, 255);
+        for (int ch = 0; ch < 3; ++ch) c[ch] = std::clamp(int(std::lround(c[ch] + err[i][size_t(ch)])), 0, 255);
         const uint8_t idx = nearest(c);
         out.index[i] = idx;
         const Rgb8 q = out.palette[idx];

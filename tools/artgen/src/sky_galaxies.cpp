@@ -21,8 +21,7 @@ void draw_face_on_galaxy(Canvas& c) {
   add_knots(g, rng, 70);
   draw_galaxy(c, g, 1.0);
   // A few foreground stars lie in front of the galaxy.
-  for (int i = 0; i < 6; ++i)
-    star(c, rng.range(20, 172), rng.range(20, 158), rng.range(0.4, 0.9), star_tint(rng));
+  for (int i = 0; i < 6; ++i) star(c, rng.range(20, 172), rng.range(20, 158), rng.range(0.4, 0.9), star_tint(rng));
   c.feather(4);
 }
 
@@ -54,8 +53,7 @@ void draw_tilted_galaxy(Canvas& c) {
   n.bulge = 0.6;
   n.seed = 63;
   draw_galaxy(c, n, 1.0);
-  for (int i = 0; i < 5; ++i)
-    star(c, rng.range(20, 177), rng.range(20, 152), rng.range(0.4, 0.9), star_tint(rng));
+  for (int i = 0; i < 5; ++i) star(c, rng.range(20, 177), rng.range(20, 152), rng.range(0.4, 0.9), star_tint(rng));
   c.feather(4);
 }
 

@@ -20,26 +20,25 @@ struct Basin {
 
 // The near-side maria, from the lunar map (north up, east to the right).
 const Basin kMaria[] = {
-    {33, -16, 0.27, 1.0},   // Imbrium
-    {28, 17.5, 0.17, 1.0},  // Serenitatis
-    {8.5, 31, 0.20, 1.05},  // Tranquillitatis
-    {17, 59, 0.13, 1.1},    // Crisium
-    {-6, 51, 0.15, 0.9},    // Fecunditatis
-    {-15, 35, 0.08, 0.9},   // Nectaris
-    {-21, -17, 0.15, 0.85}, // Nubium
-    {-24, -39, 0.09, 0.95}, // Humorum
-    {-9, -27, 0.12, 0.8},   // Cognitum, between Nubium and Procellarum
-    {8, -31, 0.13, 0.85},   // Insularum
-    {12, -50, 0.17, 0.95},  // Procellarum, a chain of lobes
-    {28, -56, 0.17, 1.0},   {40, -48, 0.12, 0.9},  {-2, -45, 0.14, 0.9},
-    {14, 5, 0.085, 0.75},   // Vaporum, joined to Serenitatis and Imbrium
-    {19, 0, 0.06, 0.55},
-    {12, -9, 0.075, 0.65},  // Sinus Aestuum, running into Insularum
-    {2, 2, 0.05, 0.5},      // Sinus Medii, faint
-    {45, -32, 0.05, 0.7},   // Sinus Iridum
-    {56, -30, 0.07, 0.7},   // Frigoris, a band in the north
-    {57, -5, 0.07, 0.75},   {57, 20, 0.07, 0.7},  {54, 40, 0.05, 0.6},
-    {2, 86, 0.05, 0.8},     // Smythii, Marginis at the eastern limb
+    {33, -16, 0.27, 1.0},    // Imbrium
+    {28, 17.5, 0.17, 1.0},   // Serenitatis
+    {8.5, 31, 0.20, 1.05},   // Tranquillitatis
+    {17, 59, 0.13, 1.1},     // Crisium
+    {-6, 51, 0.15, 0.9},     // Fecunditatis
+    {-15, 35, 0.08, 0.9},    // Nectaris
+    {-21, -17, 0.15, 0.85},  // Nubium
+    {-24, -39, 0.09, 0.95},  // Humorum
+    {-9, -27, 0.12, 0.8},    // Cognitum, between Nubium and Procellarum
+    {8, -31, 0.13, 0.85},    // Insularum
+    {12, -50, 0.17, 0.95},   // Procellarum, a chain of lobes
+    {28, -56, 0.17, 1.0},   {40, -48, 0.12, 0.9},
+    {-2, -45, 0.14, 0.9},   {14, 5, 0.085, 0.75},   // Vaporum, joined to Serenitatis and Imbrium
+    {19, 0, 0.06, 0.55},    {12, -9, 0.075, 0.65},  // Sinus Aestuum, running into Insularum
+    {2, 2, 0.05, 0.5},                              // Sinus Medii, faint
+    {45, -32, 0.05, 0.7},                           // Sinus Iridum
+    {56, -30, 0.07, 0.7},                           // Frigoris, a band in the north
+    {57, -5, 0.07, 0.75},   {57, 20, 0.07, 0.7},
+    {54, 40, 0.05, 0.6},    {2, 86, 0.05, 0.8},  // Smythii, Marginis at the eastern limb
     {14, 85, 0.05, 0.7},
 };
 
@@ -91,9 +90,7 @@ double crater_slope(double t) {
 void draw_moon(Canvas& c) {
   Rng rng(505);
   const double cx = 91, cy = 95, R = 80;
-  star_field(c, rng, 45, 0.35, [&](double x, double y) {
-    return std::hypot(x - cx, y - cy) > R + 12 ? 1.0 : 0.0;
-  });
+  star_field(c, rng, 45, 0.35, [&](double x, double y) { return std::hypot(x - cx, y - cy) > R + 12 ? 1.0 : 0.0; });
 
   // Craters of several sizes, many small ones, a few large walled plains.
   std::vector<Crater> craters;
@@ -107,8 +104,7 @@ void draw_moon(Canvas& c) {
     k.fresh = rng.chance(0.15) ? rng.range(0.5, 1.0) : rng.range(0.0, 0.2);
     craters.push_back(k);
   }
-  for (const Rayed& y : kRayed)
-    craters.push_back({y.lat * kDeg, y.lon * kDeg, y.r, 1.0, 1.4});
+  for (const Rayed& y : kRayed) craters.push_back({y.lat * kDeg, y.lon * kDeg, y.r, 1.0, 1.4});
   // Craters binned by latitude band so each sample looks at few of them.
   constexpr int kBands = 48;
   std::vector<std::vector<int>> band(kBands);
@@ -123,74 +119,76 @@ void draw_moon(Canvas& c) {
   for (const Rayed& y : kRayed) {
     std::vector<Ray> list;
     for (int i = 0; i < y.rays; ++i)
-      list.push_back({rng.range(0, 6.2832), y.reach * rng.range(0.35, 1.0),
-                      y.r * rng.range(0.5, 1.3), rng.range(0.5, 1.0)});
+      list.push_back(
+          {rng.range(0, 6.2832), y.reach * rng.range(0.35, 1.0), y.r * rng.range(0.5, 1.3), rng.range(0.5, 1.0)});
     rays.push_back(list);
   }
   const double sun_e = -0.85, sun_n = 0.35;  // light from the west, a little north
 
-  c.paint(3, [&](double x, double y) -> Rgba {
-    double u = (x - cx) / R, v = (y - cy) / R;
-    double d2 = u * u + v * v;
-    if (d2 >= 1) return {{}, 0};
-    double pz = std::sqrt(1 - d2);
-    double lat = std::asin(std::clamp(-v, -1.0, 1.0)), lon = std::atan2(u, pz);
-    // Basins merge into connected seas; warped noise frays the shores.
-    double wx = fbm2(u * 6, v * 6, 4, 71), wy = fbm2(u * 6 + 9, v * 6, 4, 72);
-    double field = 0;
-    for (const Basin& m : kMaria) {
-      double ang = angle_between(lat, lon, m.lat * kDeg, m.lon * kDeg);
-      ang *= 1 + 0.3 * (wx * std::cos(m.lon) + wy * std::sin(m.lat));
-      field += m.depth * std::exp(-std::pow(ang / (1.2 * m.r), 2));
-    }
-    field += 0.25 * fbm2(u * 9, v * 9, 5, 17);
-    double mare = smoothstep(0.5, 0.85, field) * (0.8 + 0.2 * smoothstep(0.85, 1.4, field));
-    // Inside the seas: darker and lighter lava flows.
-    double flows = fbm2(u * 11 + 3, v * 11, 4, 23);
-    double tex = fbm2(u * 22, v * 22, 5, 3);
-    Rgb high{1.0, 0.81, 0.50}, low{0.60, 0.40, 0.22};
-    Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
-    col = col * (0.93 + 0.08 * tex * (1 - 0.5 * mare));
-    // Craters: shaded bowls and rims, bright young ejecta.
-    double shade = 0, bright = 0;
-    int b = std::clamp(int((lat + 1.5708) / 3.1416 * kBands), 0, kBands - 1);
-    for (int i : band[b]) {
-      const Crater& k = craters[i];
-      if (std::abs(lon - k.lon) > 2.6 * k.r / std::max(0.05, std::cos(lat))) continue;
-      double e, n;
-      offset(lat, lon, k.lat, k.lon, e, n);
-      double dist = std::hypot(e, n);
-      double t = dist / k.r;
-      if (t >= 2.6) continue;
-      double cosl = dist > 1e-9 ? (e * sun_e + n * sun_n) / dist : 0;
-      double fade = 1 - 0.6 * mare;  // old craters drowned in lava
-      shade += -crater_slope(t) * cosl * k.depth * 0.10 * fade;
-      bright += k.fresh * (0.25 * std::exp(-(t - 1) * (t - 1) / 0.05) +
-                           0.45 * std::exp(-std::pow(t / 1.8, 2)));
-    }
-    // Ray systems: narrow bright streaks fading with distance.
-    for (size_t j = 0; j < std::size(kRayed); ++j) {
-      const Rayed& yr = kRayed[j];
-      double e, n;
-      offset(lat, lon, yr.lat * kDeg, yr.lon * kDeg, e, n);
-      double dist = std::hypot(e, n);
-      if (dist > yr.reach || dist < yr.r) continue;
-      double a = std::atan2(n, e), ray = 0;
-      for (const Ray& r : rays[j]) {
-        double da = std::remainder(a - r.angle, 6.2832);
-        double across = std::abs(da) * dist;
-        if (std::abs(da) > 1.2 || dist > r.length) continue;
-        double w = r.width * (0.6 + 1.8 * dist / yr.reach);
-        ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length);
-      }
-      ray += 0.35 * std::exp(-std::pow(dist / (4 * yr.r), 2));  // the bright collar
-      bright += 1.3 * ray * (0.6 + 0.4 * noise2(e * 60, n * 60, 5 + int(j)));
-    }
-    col = col * (1 + shade) + Rgb{0.16, 0.13, 0.09} * bright;
-    // Mild limb darkening: the full moon stays bright nearly to its edge.
-    col = col * (0.70 + 0.30 * std::pow(pz, 0.4));
-    return {col, 1};
-  }, int(cx - R - 2), int(cy - R - 2), int(cx + R + 3), int(cy + R + 3));
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        double u = (x - cx) / R, v = (y - cy) / R;
+        double d2 = u * u + v * v;
+        if (d2 >= 1) return {{}, 0};
+        double pz = std::sqrt(1 - d2);
+        double lat = std::asin(std::clamp(-v, -1.0, 1.0)), lon = std::atan2(u, pz);
+        // Basins merge into connected seas; warped noise frays the shores.
+        double wx = fbm2(u * 6, v * 6, 4, 71), wy = fbm2(u * 6 + 9, v * 6, 4, 72);
+        double field = 0;
+        for (const Basin& m : kMaria) {
+          double ang = angle_between(lat, lon, m.lat * kDeg, m.lon * kDeg);
+          ang *= 1 + 0.3 * (wx * std::cos(m.lon) + wy * std::sin(m.lat));
+          field += m.depth * std::exp(-std::pow(ang / (1.2 * m.r), 2));
+        }
+        field += 0.25 * fbm2(u * 9, v * 9, 5, 17);
+        double mare = smoothstep(0.5, 0.85, field) * (0.8 + 0.2 * smoothstep(0.85, 1.4, field));
+        // Inside the seas: darker and lighter lava flows.
+        double flows = fbm2(u * 11 + 3, v * 11, 4, 23);
+        double tex = fbm2(u * 22, v * 22, 5, 3);
+        Rgb high{1.0, 0.81, 0.50}, low{0.60, 0.40, 0.22};
+        Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
+        col = col * (0.93 + 0.08 * tex * (1 - 0.5 * mare));
+        // Craters: shaded bowls and rims, bright young ejecta.
+        double shade = 0, bright = 0;
+        int b = std::clamp(int((lat + 1.5708) / 3.1416 * kBands), 0, kBands - 1);
+        for (int i : band[b]) {
+          const Crater& k = craters[i];
+          if (std::abs(lon - k.lon) > 2.6 * k.r / std::max(0.05, std::cos(lat))) continue;
+          double e, n;
+          offset(lat, lon, k.lat, k.lon, e, n);
+          double dist = std::hypot(e, n);
+          double t = dist / k.r;
+          if (t >= 2.6) continue;
+          double cosl = dist > 1e-9 ? (e * sun_e + n * sun_n) / dist : 0;
+          double fade = 1 - 0.6 * mare;  // old craters drowned in lava
+          shade += -crater_slope(t) * cosl * k.depth * 0.10 * fade;
+          bright += k.fresh * (0.25 * std::exp(-(t - 1) * (t - 1) / 0.05) + 0.45 * std::exp(-std::pow(t / 1.8, 2)));
+        }
+        // Ray systems: narrow bright streaks fading with distance.
+        for (size_t j = 0; j < std::size(kRayed); ++j) {
+          const Rayed& yr = kRayed[j];
+          double e, n;
+          offset(lat, lon, yr.lat * kDeg, yr.lon * kDeg, e, n);
+          double dist = std::hypot(e, n);
+          if (dist > yr.reach || dist < yr.r) continue;
+          double a = std::atan2(n, e), ray = 0;
+          for (const Ray& r : rays[j]) {
+            double da = std::remainder(a - r.angle, 6.2832);
+            double across = std::abs(da) * dist;
+            if (std::abs(da) > 1.2 || dist > r.length) continue;
+            double w = r.width * (0.6 + 1.8 * dist / yr.reach);
+            ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length);
+          }
+          ray += 0.35 * std::exp(-std::pow(dist / (4 * yr.r), 2));  // the bright collar
+          bright += 1.3 * ray * (0.6 + 0.4 * noise2(e * 60, n * 60, 5 + int(j)));
+        }
+        col = col * (1 + shade) + Rgb{0.16, 0.13, 0.09} * bright;
+        // Mild limb darkening: the full moon stays bright nearly to its edge.
+        col = col * (0.70 + 0.30 * std::pow(pz, 0.4));
+        return {col, 1};
+      },
+      int(cx - R - 2), int(cy - R - 2), int(cx + R + 3), int(cy + R + 3));
   // Warm glow of the low moon's light in the air.
   c.glow([&](double x, double y) -> Rgb {
     double d = std::hypot(x - cx, y - cy) / R - 1;

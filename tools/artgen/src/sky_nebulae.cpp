@@ -26,10 +26,9 @@ void draw_blue_cluster(Canvas& c) {
   Rng rng(202);
   star_field(c, rng, 380, 0.6);
   // The seven sisters and a few more, in their familiar little dipper.
-  const double sisters[][3] = {
-      {96, 74, 1.35}, {138, 78, 1.05}, {142, 66, 0.8}, {80, 90, 1.0}, {58, 74, 1.1},
-      {72, 56, 1.05}, {60, 44, 0.85}, {50, 57, 0.75}, {74, 40, 0.6}, {112, 96, 0.55},
-      {122, 60, 0.5}, {90, 112, 0.45}, {38, 96, 0.5}};
+  const double sisters[][3] = {{96, 74, 1.35}, {138, 78, 1.05}, {142, 66, 0.8}, {80, 90, 1.0}, {58, 74, 1.1},
+                               {72, 56, 1.05}, {60, 44, 0.85},  {50, 57, 0.75}, {74, 40, 0.6}, {112, 96, 0.55},
+                               {122, 60, 0.5}, {90, 112, 0.45}, {38, 96, 0.5}};
   expose_over(c, 2, [&](double x, double y, Rgb& l, double&) {
     double haze = 0;
     for (auto& s : sisters) {
@@ -61,67 +60,72 @@ void draw_red_nebula(Canvas& c) {
   };
   star_field(c, rng, 900, 0.5, crowd);
   star_field(c, rng, 1100, 0.2, crowd);
-  expose_over(c, 2, [&](double x, double y, Rgb& l, double& ab) {
-    double dx = x - cx, dy = y - cy;
-    // The shell is lopsided: wider to the upper right, its outer edge
-    // frayed, the cavity an irregular oval a little off the centre.
-    double wx = dx + 10 * fbm2(x * 0.022, y * 0.022, 4, 71);
-    double wy = dy + 10 * fbm2(x * 0.022, y * 0.022 + 5, 4, 72);
-    double a = std::atan2(wy, wx);
-    double r = std::hypot(wx * 1.05, wy * 0.95);
-    double inner = 17 + 4 * std::sin(a * 2 + 0.7) + 3 * std::sin(a * 3 - 1.1);
-    double outer = 58 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) +
-                   10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79);
-    double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 14, outer + 6, r));
-    // Gas at three sizes: broad clumps, filaments, fine mottling.
-    double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
-    double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
-    double mottle = 0.85 + 0.3 * fbm2(x * 0.16, y * 0.16, 2, 76);
-    double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * mottle;
-    // Wisps trail out beyond the shell's edge.
-    gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
-           std::max(0.0, clumps);
-    // The inner face of the shell glows brightest where the cluster's
-    // light strikes it; a faint haze fills the cavity.
-    double face = std::exp(-std::pow((r - inner - 6) / 6, 2)) * (0.5 + 0.5 * std::sin(a * 2 + 2.1));
-    double cavity = 0.12 * (1 - smoothstep(inner - 2, inner + 8, r));
-    double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin));
-    double fade = 1 - smoothstep(0.7, 0.95, e);
-    gas = (gas + 0.5 * face * shell + cavity) * fade;
-    l = Rgb{1.0, 0.10, 0.16} * (1.5 * gas) + Rgb{1.0, 0.55, 0.60} * (0.35 * gas * gas) +
-        Rgb{0.55, 0.45, 0.35} * (0.5 * cavity * fade);
-    // Dark globules and trunks: dust reaching in from the shell towards
-    // the cluster, long along the radius, with rims lit on the inner side.
-    // Noise on the direction (as a point on a circle, so it has no seam)
-    // and, slowly, on the distance: a few broad trunks, not streaks.
-    double ra = std::atan2(dy, dx);
-    double trunks = fbm2(std::cos(ra) * 2.2 + r * 0.025, std::sin(ra) * 2.2 - r * 0.01, 3, 75);
-    double reach_in = inner + 6 + 14 * hash01(int(std::floor((ra + M_PI) * 2)), 0, 78);
-    double dust = 0.9 * smoothstep(0.3, 0.5, trunks) * smoothstep(reach_in - 3, reach_in + 4, r) *
-                  (1 - smoothstep(outer - 4, outer + 8, r));
-    // Globules: small dark knots with lit rims on the cluster's side.
-    double glob = 0, glob_rim = 0;
-    for (auto [gx, gy, gr] : {std::tuple{cx + 24.0, cy - 22.0, 3.2}, {cx - 28.0, cy + 10.0, 2.6},
-                              {cx + 8.0, cy + 32.0, 2.2}, {cx - 15.0, cy - 30.0, 2.4},
-                              {cx + 31.0, cy + 15.0, 1.8}}) {
-      double d = std::hypot(x - gx, y - gy) / gr;
-      glob = std::max(glob, 0.7 * (1 - smoothstep(0.3, 1.2, d)));
-      double toward = ((cx - gx) * (x - gx) + (cy - gy) * (y - gy)) /
-                      (std::hypot(cx - gx, cy - gy) * std::hypot(x - gx, y - gy) + 1e-6);
-      glob_rim = std::max(glob_rim, std::exp(-std::pow((d - 1.0) / 0.25, 2)) * clamp01(toward));
-    }
-    double lanes = smoothstep(0.3, 0.55, fbm2(x * 0.03 + 7, y * 0.03, 4, 77)) *
-                   smoothstep(outer - 30, outer - 5, r) * (1 - smoothstep(outer + 5, outer + 25, r));
-    dust = std::max(dust, 0.8 * lanes);
-    dust = std::max(dust, glob);
-    double rim = glob_rim * shell;
-    l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.40} * (0.9 * rim * fade);
-    ab = 0.75 * dust * fade;
-  }, 1.0);
+  expose_over(
+      c, 2,
+      [&](double x, double y, Rgb& l, double& ab) {
+        double dx = x - cx, dy = y - cy;
+        // The shell is lopsided: wider to the upper right, its outer edge
+        // frayed, the cavity an irregular oval a little off the centre.
+        double wx = dx + 10 * fbm2(x * 0.022, y * 0.022, 4, 71);
+        double wy = dy + 10 * fbm2(x * 0.022, y * 0.022 + 5, 4, 72);
+        double a = std::atan2(wy, wx);
+        double r = std::hypot(wx * 1.05, wy * 0.95);
+        double inner = 17 + 4 * std::sin(a * 2 + 0.7) + 3 * std::sin(a * 3 - 1.1);
+        double outer =
+            58 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) + 10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79);
+        double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 14, outer + 6, r));
+        // Gas at three sizes: broad clumps, filaments, fine mottling.
+        double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
+        double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
+        double mottle = 0.85 + 0.3 * fbm2(x * 0.16, y * 0.16, 2, 76);
+        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * mottle;
+        // Wisps trail out beyond the shell's edge.
+        gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
+               std::max(0.0, clumps);
+        // The inner face of the shell glows brightest where the cluster's
+        // light strikes it; a faint haze fills the cavity.
+        double face = std::exp(-std::pow((r - inner - 6) / 6, 2)) * (0.5 + 0.5 * std::sin(a * 2 + 2.1));
+        double cavity = 0.12 * (1 - smoothstep(inner - 2, inner + 8, r));
+        double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin));
+        double fade = 1 - smoothstep(0.7, 0.95, e);
+        gas = (gas + 0.5 * face * shell + cavity) * fade;
+        l = Rgb{1.0, 0.10, 0.16} * (1.5 * gas) + Rgb{1.0, 0.55, 0.60} * (0.35 * gas * gas) +
+            Rgb{0.55, 0.45, 0.35} * (0.5 * cavity * fade);
+        // Dark globules and trunks: dust reaching in from the shell towards
+        // the cluster, long along the radius, with rims lit on the inner side.
+        // Noise on the direction (as a point on a circle, so it has no seam)
+        // and, slowly, on the distance: a few broad trunks, not streaks.
+        double ra = std::atan2(dy, dx);
+        double trunks = fbm2(std::cos(ra) * 2.2 + r * 0.025, std::sin(ra) * 2.2 - r * 0.01, 3, 75);
+        double reach_in = inner + 6 + 14 * hash01(int(std::floor((ra + M_PI) * 2)), 0, 78);
+        double dust = 0.9 * smoothstep(0.3, 0.5, trunks) * smoothstep(reach_in - 3, reach_in + 4, r) *
+                      (1 - smoothstep(outer - 4, outer + 8, r));
+        // Globules: small dark knots with lit rims on the cluster's side.
+        double glob = 0, glob_rim = 0;
+        for (auto [gx, gy, gr] : {std::tuple{cx + 24.0, cy - 22.0, 3.2},
+                                  {cx - 28.0, cy + 10.0, 2.6},
+                                  {cx + 8.0, cy + 32.0, 2.2},
+                                  {cx - 15.0, cy - 30.0, 2.4},
+                                  {cx + 31.0, cy + 15.0, 1.8}}) {
+          double d = std::hypot(x - gx, y - gy) / gr;
+          glob = std::max(glob, 0.7 * (1 - smoothstep(0.3, 1.2, d)));
+          double toward = ((cx - gx) * (x - gx) + (cy - gy) * (y - gy)) /
+                          (std::hypot(cx - gx, cy - gy) * std::hypot(x - gx, y - gy) + 1e-6);
+          glob_rim = std::max(glob_rim, std::exp(-std::pow((d - 1.0) / 0.25, 2)) * clamp01(toward));
+        }
+        double lanes = smoothstep(0.3, 0.55, fbm2(x * 0.03 + 7, y * 0.03, 4, 77)) *
+                       smoothstep(outer - 30, outer - 5, r) * (1 - smoothstep(outer + 5, outer + 25, r));
+        dust = std::max(dust, 0.8 * lanes);
+        dust = std::max(dust, glob);
+        double rim = glob_rim * shell;
+        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.40} * (0.9 * rim * fade);
+        ab = 0.75 * dust * fade;
+      },
+      1.0);
   // The young cluster in the cavity: a loose group of hot stars, a few
   // bright, each its own point.
-  const double cluster[][3] = {{-6, -3, 1.0},  {5, -8, 0.85}, {9, 2, 0.9},   {-2, 7, 0.7},
-                               {-11, 5, 0.55}, {2, -1, 0.6},  {14, -4, 0.5}, {-7, -11, 0.45},
+  const double cluster[][3] = {{-6, -3, 1.0},  {5, -8, 0.85},  {9, 2, 0.9},   {-2, 7, 0.7},
+                               {-11, 5, 0.55}, {2, -1, 0.6},   {14, -4, 0.5}, {-7, -11, 0.45},
                                {6, 11, 0.45},  {-14, -6, 0.4}, {11, 8, 0.35}, {0, -14, 0.35}};
   for (auto& s : cluster)
     star(c, cx + 2 + s[0], cy - 2 + s[1], s[2], mix(Rgb{0.72, 0.82, 1.0}, Rgb{1, 1, 1}, 0.3 * s[2]));

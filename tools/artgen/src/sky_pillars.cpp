@@ -43,12 +43,16 @@ void draw_pillars(Canvas& c) {
   // right with a frayed finger; the middle one shorter with a swollen
   // head; the right one slight, leaning the other way.
   const std::vector<Column> columns = {
-      {{{38, 180, 54}, {47, 145, 38}, {54, 110, 26}, {57, 82, 22}, {59, 56, 19}, {63, 38, 18},
-        {70, 29, 15}, {77, 28, 10}},
+      {{{38, 180, 54},
+        {47, 145, 38},
+        {54, 110, 26},
+        {57, 82, 22},
+        {59, 56, 19},
+        {63, 38, 18},
+        {70, 29, 15},
+        {77, 28, 10}},
        22},
-      {{{110, 180, 32}, {113, 146, 22}, {116, 118, 16}, {117, 98, 18}, {120, 84, 15},
-        {126, 80, 10}},
-       74},
+      {{{110, 180, 32}, {113, 146, 22}, {116, 118, 16}, {117, 98, 18}, {120, 84, 15}, {126, 80, 10}}, 74},
       {{{166, 180, 21}, {163, 152, 14}, {159, 128, 10}, {156, 114, 10}, {154, 109, 6}}, 106},
       // Small fingers of denser dust left standing on the heads and upper
       // flanks, pointing up towards the stars, a knob at each tip.
@@ -67,8 +71,8 @@ void draw_pillars(Canvas& c) {
   };
   // The surface itself, eroded at finer sizes into knobs and bays.
   auto dust = [&](double x, double y) {
-    return broad(x + 1.4 * fbm2(x * 0.08, y * 0.08, 1, 82), y) +
-           2.4 * fbm2(x * 0.06, y * 0.06, 2, 91) + 1.3 * fbm2(x * 0.13, y * 0.13, 2, 92);
+    return broad(x + 1.4 * fbm2(x * 0.08, y * 0.08, 1, 82), y) + 2.4 * fbm2(x * 0.06, y * 0.06, 2, 91) +
+           1.3 * fbm2(x * 0.13, y * 0.13, 2, 92);
   };
   // How near a point is to a column's head, 1 at the top.
   auto headness = [&](double x, double y) {
@@ -82,54 +86,57 @@ void draw_pillars(Canvas& c) {
   };
   star_field(c, rng, 110, 0.5);
   const double lx = 0.42, ly = -0.91;  // towards the hot stars, above the picture
-  expose_over(c, 3, [&](double x, double y, Rgb& l, double& ab) {
-    double f = fbm2(x * 0.018, y * 0.018, 5, 93);
-    double h = y / H;
-    Rgb teal{0.10, 0.42, 0.50}, green{0.30, 0.48, 0.30}, gold{0.72, 0.45, 0.18};
-    Rgb gas = h + 0.25 * f < 0.55 ? mix(teal, green, smoothstep(0.15, 0.55, h + 0.25 * f))
-                                   : mix(green, gold, smoothstep(0.55, 1.0, h + 0.25 * f));
-    double veil = 0.55 + 0.5 * f + 0.3 * ridged2(x * 0.025, y * 0.03, 4, 94);
-    // Brighter behind the heads, where the light is strongest.
-    double lit = 0.8 + 0.5 * std::exp(-std::pow((y - 20) / 70, 2));
-    l = gas * (0.95 * veil * lit);
-    double d = dust(x, y);
-    if (d < -5) return;
-    const double e = 0.5;
-    double gx = dust(x + e, y) - dust(x - e, y), gy = dust(x, y + e) - dust(x, y - e);
-    double gl = std::hypot(gx, gy) + 1e-6;
-    // The surface faces out of the dust, against the gradient.
-    double facing = clamp01((-gx * lx - gy * ly) / gl);
-    double head = headness(x, y);
-    // A glowing skin a pixel or two thick, brightest facing the stars.
-    double rim = std::exp(-std::pow((d - 0.3) / (0.9 + 0.9 * head), 2)) * (0.08 + 0.9 * facing) *
-                 (0.6 + 0.7 * smoothstep(-0.3, 0.4, fbm2(x * 0.12, y * 0.12, 2, 87)));
-    // Gas boiling off the lit surfaces hangs in front as a faint veil.
-    double boil = std::exp(-std::max(0.0, -d) / 3.0) * (d < 0) * facing * (0.3 + head);
-    double body = smoothstep(-0.4, 1.6, d);
-    // The broad shape's slope models the column as a whole: the side
-    // turned to the stars (up and to the right) is the lighter.
-    double bx = broad(x + 2, y) - broad(x - 2, y), by = broad(x, y + 2) - broad(x, y - 2);
-    // Divided by the slope's full size rather than its own, so the shading
-    // passes smoothly over the ridge of the column, where the slope vanishes.
-    double turned = clamp01(0.5 + 0.5 * (-bx * 0.6 + by * 0.8) / 4.0);
-    double knots = fbm2(x * 0.08, y * 0.08, 4, 95) + 0.35 * fbm2(x * 0.25, y * 0.2, 2, 96);
-    double depth = clamp01(d / 14);
-    Rgb deep = Rgb{0.11, 0.055, 0.03} * (0.75 + 0.9 * knots);
-    Rgb warm = Rgb{0.78, 0.45, 0.20} * (0.75 + 0.45 * knots);
-    // Light soaks into the thin outer dust on the lit side, so the
-    // columns are modelled, dark in the core and brown at the skin.
-    double streak = ridged2(x * 0.16, y * 0.05, 3, 98);
-    double soak = clamp01((1 - 0.55 * depth) * (0.05 + 1.2 * turned * turned * turned + 0.3 * head) *
-                              (0.7 + 0.6 * streak) +
-                          0.25 * knots + 0.3 * facing * (1 - depth));
-    Rgb col = mix(deep, warm, soak * soak);
-    l = mix(l, col, body) + Rgb{1.25, 0.85, 0.45} * (1.1 * rim * (0.8 + 1.6 * head)) +
-        Rgb{0.8, 0.62, 0.36} * (0.25 * boil);
-    ab = 0.96 * body;
-  }, 1.15);
+  expose_over(
+      c, 3,
+      [&](double x, double y, Rgb& l, double& ab) {
+        double f = fbm2(x * 0.018, y * 0.018, 5, 93);
+        double h = y / H;
+        Rgb teal{0.10, 0.42, 0.50}, green{0.30, 0.48, 0.30}, gold{0.72, 0.45, 0.18};
+        Rgb gas = h + 0.25 * f < 0.55 ? mix(teal, green, smoothstep(0.15, 0.55, h + 0.25 * f))
+                                      : mix(green, gold, smoothstep(0.55, 1.0, h + 0.25 * f));
+        double veil = 0.55 + 0.5 * f + 0.3 * ridged2(x * 0.025, y * 0.03, 4, 94);
+        // Brighter behind the heads, where the light is strongest.
+        double lit = 0.8 + 0.5 * std::exp(-std::pow((y - 20) / 70, 2));
+        l = gas * (0.95 * veil * lit);
+        double d = dust(x, y);
+        if (d < -5) return;
+        const double e = 0.5;
+        double gx = dust(x + e, y) - dust(x - e, y), gy = dust(x, y + e) - dust(x, y - e);
+        double gl = std::hypot(gx, gy) + 1e-6;
+        // The surface faces out of the dust, against the gradient.
+        double facing = clamp01((-gx * lx - gy * ly) / gl);
+        double head = headness(x, y);
+        // A glowing skin a pixel or two thick, brightest facing the stars.
+        double rim = std::exp(-std::pow((d - 0.3) / (0.9 + 0.9 * head), 2)) * (0.08 + 0.9 * facing) *
+                     (0.6 + 0.7 * smoothstep(-0.3, 0.4, fbm2(x * 0.12, y * 0.12, 2, 87)));
+        // Gas boiling off the lit surfaces hangs in front as a faint veil.
+        double boil = std::exp(-std::max(0.0, -d) / 3.0) * (d < 0) * facing * (0.3 + head);
+        double body = smoothstep(-0.4, 1.6, d);
+        // The broad shape's slope models the column as a whole: the side
+        // turned to the stars (up and to the right) is the lighter.
+        double bx = broad(x + 2, y) - broad(x - 2, y), by = broad(x, y + 2) - broad(x, y - 2);
+        // Divided by the slope's full size rather than its own, so the shading
+        // passes smoothly over the ridge of the column, where the slope vanishes.
+        double turned = clamp01(0.5 + 0.5 * (-bx * 0.6 + by * 0.8) / 4.0);
+        double knots = fbm2(x * 0.08, y * 0.08, 4, 95) + 0.35 * fbm2(x * 0.25, y * 0.2, 2, 96);
+        double depth = clamp01(d / 14);
+        Rgb deep = Rgb{0.11, 0.055, 0.03} * (0.75 + 0.9 * knots);
+        Rgb warm = Rgb{0.78, 0.45, 0.20} * (0.75 + 0.45 * knots);
+        // Light soaks into the thin outer dust on the lit side, so the
+        // columns are modelled, dark in the core and brown at the skin.
+        double streak = ridged2(x * 0.16, y * 0.05, 3, 98);
+        double soak =
+            clamp01((1 - 0.55 * depth) * (0.05 + 1.2 * turned * turned * turned + 0.3 * head) * (0.7 + 0.6 * streak) +
+                    0.25 * knots + 0.3 * facing * (1 - depth));
+        Rgb col = mix(deep, warm, soak * soak);
+        l = mix(l, col, body) + Rgb{1.25, 0.85, 0.45} * (1.1 * rim * (0.8 + 1.6 * head)) +
+            Rgb{0.8, 0.62, 0.36} * (0.25 * boil);
+        ab = 0.96 * body;
+      },
+      1.15);
   // A few bright foreground stars in front of gas and dust alike.
-  const double bright[][3] = {{150, 40, 0.85}, {104, 30, 0.6}, {30, 82, 0.5}, {182, 78, 0.55},
-                              {138, 128, 0.45}, {86, 140, 0.5}};
+  const double bright[][3] = {{150, 40, 0.85}, {104, 30, 0.6},   {30, 82, 0.5},
+                              {182, 78, 0.55}, {138, 128, 0.45}, {86, 140, 0.5}};
   for (auto& s : bright) star(c, s[0], s[1], s[2], star_tint(rng));
   c.clear_margin();
 }

@@ -106,8 +106,7 @@ void draw_ringed_planet(Canvas& c) {
       double b = qx * lx + qy * ly + qz * lz;
       double cc = qx * qx + qy * qy + qz * qz - 1;
       double disc = b * b - cc;
-      if (disc > 0 && -b + std::sqrt(disc) > 0 && -b - std::sqrt(disc) > 0)
-        ring.c = ring.c * 0.08;
+      if (disc > 0 && -b + std::sqrt(disc) > 0 && -b - std::sqrt(disc) > 0) ring.c = ring.c * 0.08;
       ring.c = ring.c * (0.85 + 0.15 * std::clamp(-u * 0.5 + 0.7, 0.0, 1.0));
     }
     if (on_globe) {

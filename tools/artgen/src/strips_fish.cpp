@@ -17,7 +17,7 @@ enum class Kind { kMackerel, kBream, kPerch, kTrout };
 struct Species {
   double length, depth;  // depth as a fraction of the length
   Rgb back, belly, fin;
-  double tail_fork;      // 0 square, 1 deeply forked
+  double tail_fork;  // 0 square, 1 deeply forked
 };
 
 Species species(Kind k) {
@@ -99,8 +99,8 @@ void draw_fish(cairo_t* cr, const Fish& f) {
     cairo_curve_to(cr, xr - back * 0.4, yr - h, xr - back * 0.8, ym - span * 0.7, xr - back, ym - span);
     cairo_curve_to(cr, xr - back * (1 - 0.5 * fork), ym - span * 0.3, xr - back * (1 - 0.6 * fork), ym,
                    xr - back * (1 - 0.6 * fork), ym);
-    cairo_curve_to(cr, xr - back * (1 - 0.6 * fork), ym, xr - back * (1 - 0.5 * fork), ym + span * 0.3,
-                   xr - back, ym + span);
+    cairo_curve_to(cr, xr - back * (1 - 0.6 * fork), ym, xr - back * (1 - 0.5 * fork), ym + span * 0.3, xr - back,
+                   ym + span);
     cairo_curve_to(cr, xr - back * 0.8, ym + span * 0.7, xr - back * 0.4, yr + h, xr + 1, yr + h);
     cairo_close_path(cr);
     fin_fill(sp.fin);
@@ -243,7 +243,8 @@ void draw_fish(cairo_t* cr, const Fish& f) {
   set_rgb(cr, sp.back * 0.4, 0.8);
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
-  double ex = px(0.09), ey = mid(0.09) - 0.12 * D, er = std::max(0.5, 0.036 * L * (f.kind == Kind::kBream ? 1.15 : 1.0));
+  double ex = px(0.09), ey = mid(0.09) - 0.12 * D,
+         er = std::max(0.5, 0.036 * L * (f.kind == Kind::kBream ? 1.15 : 1.0));
   cairo_arc(cr, ex, ey, er, 0, 2 * M_PI);
   set_rgb(cr, mix(sp.belly, {0.80, 0.66, 0.35}, 0.5));
   cairo_fill(cr);
@@ -289,8 +290,8 @@ void draw_strip_fish(Canvas& c) {
   wave_line(H - 7.6, 0.8, 0.29, 0.4, {0.16, 0.32, 0.58}, 0.5);
   // The shoal: kinds in an uneven order, gaps drawn at random and then
   // stretched so the first and last fish sit the same way in from the ends.
-  const Kind order[] = {Kind::kMackerel, Kind::kPerch, Kind::kBream, Kind::kTrout, Kind::kMackerel,
-                        Kind::kMackerel, Kind::kBream, Kind::kPerch, Kind::kTrout, Kind::kBream,
+  const Kind order[] = {Kind::kMackerel, Kind::kPerch, Kind::kBream, Kind::kTrout,   Kind::kMackerel,
+                        Kind::kMackerel, Kind::kBream, Kind::kPerch, Kind::kTrout,   Kind::kBream,
                         Kind::kMackerel, Kind::kTrout, Kind::kPerch, Kind::kMackerel};
   std::vector<Fish> shoal;
   std::vector<double> lengths, gaps;

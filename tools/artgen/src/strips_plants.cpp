@@ -123,10 +123,9 @@ void draw_strip_grapes(Canvas& c) {
   // What hangs from the cane, left to right: bunches of four shapes and
   // leaves of three sizes in no fixed order, at uneven gaps.
   enum class Hang { kLong, kRound, kShouldered, kLoose, kLeaf };
-  const Hang order[] = {Hang::kLong,  Hang::kLeaf,       Hang::kRound, Hang::kShouldered,
-                        Hang::kLeaf,  Hang::kLoose,      Hang::kLong,  Hang::kLeaf,
-                        Hang::kLeaf,  Hang::kShouldered, Hang::kRound, Hang::kLeaf,
-                        Hang::kLong,  Hang::kLoose,      Hang::kLeaf,  Hang::kShouldered};
+  const Hang order[] = {Hang::kLong, Hang::kLeaf,  Hang::kRound, Hang::kShouldered, Hang::kLeaf,  Hang::kLoose,
+                        Hang::kLong, Hang::kLeaf,  Hang::kLeaf,  Hang::kShouldered, Hang::kRound, Hang::kLeaf,
+                        Hang::kLong, Hang::kLoose, Hang::kLeaf,  Hang::kShouldered};
   const int count = int(std::size(order));
   std::vector<double> width(count), gaps(count - 1);
   double used = 0, gap_sum = 0;
@@ -254,8 +253,7 @@ void draw_strip_grapes(Canvas& c) {
       double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / 8);
       double shade = 1 - 0.25 * edge;
       Rgb light = tint[0] * shade, mid = tint[1] * shade, dark = tint[2];
-      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.35 * b.r, b.y - 0.4 * b.r, 0.2 * b.r,
-                                                       b.x, b.y, b.r);
+      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.35 * b.r, b.y - 0.4 * b.r, 0.2 * b.r, b.x, b.y, b.r);
       cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
       cairo_pattern_add_color_stop_rgb(p, 0.55, mid.r, mid.g, mid.b);
       cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
@@ -274,15 +272,11 @@ void draw_strip_leaves(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   Rng rng(505);
-  const Rgb colours[][2] = {{{1.0, 0.35, 0.15}, {0.60, 0.05, 0.05}},
-                            {{1.0, 0.78, 0.22}, {0.80, 0.38, 0.05}},
-                            {{0.85, 0.50, 0.22}, {0.45, 0.20, 0.06}},
-                            {{0.95, 0.25, 0.18}, {0.48, 0.05, 0.08}},
-                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}},
-                            {{0.80, 0.62, 0.25}, {0.40, 0.30, 0.08}},
+  const Rgb colours[][2] = {{{1.0, 0.35, 0.15}, {0.60, 0.05, 0.05}},  {{1.0, 0.78, 0.22}, {0.80, 0.38, 0.05}},
+                            {{0.85, 0.50, 0.22}, {0.45, 0.20, 0.06}}, {{0.95, 0.25, 0.18}, {0.48, 0.05, 0.08}},
+                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}},  {{0.80, 0.62, 0.25}, {0.40, 0.30, 0.08}},
                             {{0.90, 0.55, 0.45}, {0.50, 0.12, 0.20}}};
-  const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak, LeafKind::kLime, LeafKind::kBeech,
-                            LeafKind::kVine};
+  const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak, LeafKind::kLime, LeafKind::kBeech, LeafKind::kVine};
   // Fallen leaves of five trees in no fixed order, each of its own size,
   // turned its own way, at uneven gaps; all inside the strip and the ends.
   struct Placed {

@@ -58,24 +58,24 @@ void draw_strip_galaxies(Canvas& c) {
   // and fading outwards, with no arms or dust.
   auto elliptical = [&](double gx, double gy, double radius, double flat, double angle) {
     const double ca = std::cos(angle), sa = std::sin(angle);
-    expose_over(c, 2, [&](double x, double y, Rgb& l, double&) {
-      double a = ((x - gx) * ca + (y - gy) * sa) / radius;
-      double b = (-(x - gx) * sa + (y - gy) * ca) / (radius * flat);
-      double r = std::sqrt(a * a + b * b);
-      if (r > 1.4) return;
-      l = Rgb{1.0, 0.84, 0.62} * (5.5 * std::exp(-3.4 * std::sqrt(r)) *
-                                  (1 - smoothstep(0.8, 1.4, r)));
-    }, 1.0, int(gx - radius * 1.5), int(gy - radius * 1.5), int(gx + radius * 1.5) + 1,
-       int(gy + radius * 1.5) + 1);
+    expose_over(
+        c, 2,
+        [&](double x, double y, Rgb& l, double&) {
+          double a = ((x - gx) * ca + (y - gy) * sa) / radius;
+          double b = (-(x - gx) * sa + (y - gy) * ca) / (radius * flat);
+          double r = std::sqrt(a * a + b * b);
+          if (r > 1.4) return;
+          l = Rgb{1.0, 0.84, 0.62} * (5.5 * std::exp(-3.4 * std::sqrt(r)) * (1 - smoothstep(0.8, 1.4, r)));
+        },
+        1.0, int(gx - radius * 1.5), int(gy - radius * 1.5), int(gx + radius * 1.5) + 1, int(gy + radius * 1.5) + 1);
   };
   // Room above and below the middle before the black border.
   const double reach = H / 2 - kMargin - 1.5;
   // Nine objects, each its own kind, in an order that does not repeat,
   // with widths of their own and uneven gaps.
   enum class Thing { kFaceOn, kTilted, kElliptical, kEdgeOn, kEmission, kPlanetary, kRing, kReflection, kTrifid };
-  const Thing order[] = {Thing::kFaceOn,     Thing::kEmission, Thing::kEdgeOn,
-                         Thing::kPlanetary,  Thing::kElliptical, Thing::kReflection,
-                         Thing::kTilted,     Thing::kRing,     Thing::kTrifid};
+  const Thing order[] = {Thing::kFaceOn,     Thing::kEmission, Thing::kEdgeOn, Thing::kPlanetary, Thing::kElliptical,
+                         Thing::kReflection, Thing::kTilted,   Thing::kRing,   Thing::kTrifid};
   auto width_of = [&](Thing t) {
     switch (t) {
       case Thing::kFaceOn: return 34.0;
@@ -120,9 +120,7 @@ void draw_strip_galaxies(Canvas& c) {
         draw_galaxy(c, g, 1.25);
         break;
       }
-      case Thing::kElliptical:
-        elliptical(cx, oy, 12, 0.62, rng.range(-0.5, -0.2));
-        break;
+      case Thing::kElliptical: elliptical(cx, oy, 12, 0.62, rng.range(-0.5, -0.2)); break;
       case Thing::kEmission:
         // A red cloud, long and ragged, with bright threads and a dark rift.
         expose_over(c, 2, [&](double px, double py, Rgb& l, double& absorb) {

@@ -124,8 +124,14 @@ void draw_annunciation(Canvas& c) {
   wing(cr, {26, 74}, {15, 22}, 12, -1, {{0.85, 0.55, 0.25}, {0.70, 0.18, 0.16}, {0.18, 0.38, 0.45}});
   wing(cr, {21, 76}, {5, 30}, 15, -1, {{0.98, 0.82, 0.42}, {0.82, 0.22, 0.18}, {0.20, 0.48, 0.30}});
   halo(cr, 24, 62, 8.5, false);
-  Head angel{.cx = 24.5, .cy = 64.5, .size = 11.5, .turn = 0.4, .tilt = 0.1, .hair = HairStyle::Angel,
-             .hair_colour = {0.62, 0.40, 0.14}, .gaze = 0.7};
+  Head angel{.cx = 24.5,
+             .cy = 64.5,
+             .size = 11.5,
+             .turn = 0.4,
+             .tilt = 0.1,
+             .hair = HairStyle::Angel,
+             .hair_colour = {0.62, 0.40, 0.14},
+             .gaze = 0.7};
   head_back(cr, angel);
   // Standing, striding in towards Mary: the tunic falls from the
   // shoulders to the floor, parted by the forward step; the feet in
@@ -187,8 +193,15 @@ void draw_annunciation(Canvas& c) {
   // Mary, standing on the right, her head bowed to the message, the blue
   // mantle over her head and a red dress, her hands crossed on her breast.
   halo(cr, 58, 55.5, 7.5, false);
-  Head mary{.cx = 57.5, .cy = 58.5, .size = 9.5, .turn = -0.45, .tilt = -0.22, .hair = HairStyle::Veiled,
-            .veil = paint::kUltramarine, .eyes = Eyes::Lowered, .gaze = -0.5};
+  Head mary{.cx = 57.5,
+            .cy = 58.5,
+            .size = 9.5,
+            .turn = -0.45,
+            .tilt = -0.22,
+            .hair = HairStyle::Veiled,
+            .veil = paint::kUltramarine,
+            .eyes = Eyes::Lowered,
+            .gaze = -0.5};
   head_back(cr, mary);
   cairo_move_to(cr, 52, 70);
   cairo_line_to(cr, 64, 70);

@@ -184,11 +184,23 @@ void draw_painted_cross(Canvas& c) {
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
   // Mary, her eyes lowered, and a dark-haired John reaching out to the cross.
-  draw_mourner(cr, {.x = 28.5, .top = 49, .h = 39.5, .turn = 0.5, .hair = HairStyle::Veiled,
-                    .mantle = {0.93, 0.90, 0.82}, .robe = paint::kCrimson,
-                    .gesture = Grief::HandToCheek, .eyes = Eyes::Lowered});
-  draw_mourner(cr, {.x = W - 28.5, .top = 49, .h = 39.5, .turn = -0.5, .hair = HairStyle::ShortCurled,
-                    .mantle = {0.80, 0.30, 0.36}, .robe = paint::kWhite, .gesture = Grief::HandsRaised,
+  draw_mourner(cr, {.x = 28.5,
+                    .top = 49,
+                    .h = 39.5,
+                    .turn = 0.5,
+                    .hair = HairStyle::Veiled,
+                    .mantle = {0.93, 0.90, 0.82},
+                    .robe = paint::kCrimson,
+                    .gesture = Grief::HandToCheek,
+                    .eyes = Eyes::Lowered});
+  draw_mourner(cr, {.x = W - 28.5,
+                    .top = 49,
+                    .h = 39.5,
+                    .turn = -0.5,
+                    .hair = HairStyle::ShortCurled,
+                    .mantle = {0.80, 0.30, 0.36},
+                    .robe = paint::kWhite,
+                    .gesture = Grief::HandsRaised,
                     .hair_colour = {0.20, 0.11, 0.05}});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
@@ -277,8 +289,8 @@ void draw_crucifixion(Canvas& c) {
   set_rgb(cr, {0.62, 0.42, 0.24}, 0.6);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  for (auto [x, y, r] : {std::tuple{31.0, 103.0, 2.2}, {50.0, 104.0, 1.8}, {44.0, 110.0, 2.6}, {30.0, 116.0, 2.0},
-                         {56.0, 117.0, 2.4}}) {
+  for (auto [x, y, r] :
+       {std::tuple{31.0, 103.0, 2.2}, {50.0, 104.0, 1.8}, {44.0, 110.0, 2.6}, {30.0, 116.0, 2.0}, {56.0, 117.0, 2.4}}) {
     cairo_move_to(cr, x - r, y + 0.6 * r);
     cairo_curve_to(cr, x - r, y - 0.4 * r, x - 0.3 * r, y - 0.8 * r, x + 0.2 * r, y - 0.7 * r);
     cairo_curve_to(cr, x + 0.8 * r, y - 0.6 * r, x + r, y, x + r, y + 0.6 * r);
@@ -306,19 +318,28 @@ void draw_crucifixion(Canvas& c) {
   title_board(cr, W / 2 + 0.5, 20.5);
   cairo_restore(cr);
   // Mary in blue and John in red at the foot of the cross.
-  draw_mourner(cr, {.x = 18, .top = 77, .h = 42, .turn = 0.5, .hair = HairStyle::Veiled,
-                    .mantle = paint::kUltramarine, .robe = paint::kCrimson,
+  draw_mourner(cr, {.x = 18,
+                    .top = 77,
+                    .h = 42,
+                    .turn = 0.5,
+                    .hair = HairStyle::Veiled,
+                    .mantle = paint::kUltramarine,
+                    .robe = paint::kCrimson,
                     .gesture = Grief::HandsRaised});
-  draw_mourner(cr, {.x = W - 18, .top = 78, .h = 41, .turn = -0.5, .hair = HairStyle::ShortCurled,
-                    .mantle = paint::kCinnabar, .robe = paint::kGreen,
+  draw_mourner(cr, {.x = W - 18,
+                    .top = 78,
+                    .h = 41,
+                    .turn = -0.5,
+                    .hair = HairStyle::ShortCurled,
+                    .mantle = paint::kCinnabar,
+                    .robe = paint::kGreen,
                     .gesture = Grief::HandToCheek});
 }
 
 void draw_red_crucifixion(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4, {1, 1, 1}, false,
-             {0.72, 0.12, 0.08});
+  icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4, {1, 1, 1}, false, {0.72, 0.12, 0.08});
   // A red ground with the brush's texture.
   Texture red(c.width(), c.height(), [&](double x, double y) {
     return Rgb{0.74, 0.13, 0.08} * (0.88 + 0.18 * fbm2(x * 0.2, y * 0.2, 3, 11));
@@ -357,8 +378,8 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_pattern_destroy(rock);
   set_rgb(cr, {0.62, 0.48, 0.32}, 0.8);
   cairo_set_line_width(cr, 0.6);
-  for (auto [x, y, w] : {std::tuple{27.0, H - 13.0, 7.0}, {W - 33.0, H - 14.0, 6.0}, {31.0, H - 19.0, 5.0},
-                         {W - 36.0, H - 19.5, 5.0}}) {
+  for (auto [x, y, w] :
+       {std::tuple{27.0, H - 13.0, 7.0}, {W - 33.0, H - 14.0, 6.0}, {31.0, H - 19.0, 5.0}, {W - 36.0, H - 19.5, 5.0}}) {
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + w * 0.3, y - 1.2, x + w * 0.7, y - 1.2, x + w, y);
   }

@@ -41,9 +41,7 @@ void draw_lancet_window(Canvas& c) {
     double y, r;
     Rgb ground;
   };
-  const Medallion meds[] = {{42, 14, {0.78, 0.07, 0.10}},
-                            {86, 20, {0.12, 0.45, 0.22}},
-                            {126, 15, {0.78, 0.07, 0.10}}};
+  const Medallion meds[] = {{42, 14, {0.78, 0.07, 0.10}}, {86, 20, {0.12, 0.45, 0.22}}, {126, 15, {0.78, 0.07, 0.10}}};
   const double ring = 3.2, band = 6, fillet = 7.6;
   const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, pearl{0.95, 0.93, 0.80};
   const Rgb yellow{1.0, 0.82, 0.25}, white{0.93, 0.93, 0.88};
@@ -100,8 +98,7 @@ void draw_lancet_window(Canvas& c) {
         if (std::fabs(fu) < 0.2 && std::fabs(fv) < 0.2)
           col = glass_at(ruby, x, y, piece, 8);
         else
-          col = glass_at(mix(Rgb{0.08, 0.16, 0.62}, Rgb{0.18, 0.34, 0.85}, hash01(piece, 3, 6)), x, y,
-                         piece, 7);
+          col = glass_at(mix(Rgb{0.08, 0.16, 0.62}, Rgb{0.18, 0.34, 0.85}, hash01(piece, 3, 6)), x, y, piece, 7);
       }
     }
     // Light through the glass is strongest in the middle of the window.

@@ -15,9 +15,18 @@ void draw_icon_chalice(Canvas& c) {
   const double cx = W / 2, hy = 29.3;
   // Christ the High Priest, a gentler face than the Pantocrator's: turned
   // a little, eyes lowered to the cup, lighter hair, warmer flesh.
-  Head head{.cx = cx, .cy = hy, .size = 16, .turn = 0.28, .tilt = 0.06,
-            .hair_colour = {0.40, 0.23, 0.10}, .beard = true, .eyes = Eyes::Lowered, .gaze = 0.2,
-            .skin = {0.82, 0.58, 0.38}, .shade = {0.52, 0.32, 0.18}, .neck = 1.15};
+  Head head{.cx = cx,
+            .cy = hy,
+            .size = 16,
+            .turn = 0.28,
+            .tilt = 0.06,
+            .hair_colour = {0.40, 0.23, 0.10},
+            .beard = true,
+            .eyes = Eyes::Lowered,
+            .gaze = 0.2,
+            .skin = {0.82, 0.58, 0.38},
+            .shade = {0.52, 0.32, 0.18},
+            .neck = 1.15};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
@@ -72,8 +81,7 @@ void draw_pantocrator(Canvas& c) {
   head_front(cr, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  sleeve(cr, {cx + 18, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10,
-         mix(paint::kUltramarine, {0.8, 0.85, 1}, 0.12));
+  sleeve(cr, {cx + 18, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, mix(paint::kUltramarine, {0.8, 0.85, 1}, 0.12));
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);

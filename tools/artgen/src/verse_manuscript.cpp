@@ -126,7 +126,7 @@ void draw_manuscript(Canvas& c) {
     double off = wave(s);
     double tx = (ny != 0) ? 1 : 0, ty = (nx != 0) ? 1 : 0;  // along the margin
     if (k % 3 == 2) {
-      bezant(cr, x + nx * (off + 1.9 * (k % 2 ? 1 : -1)) , y + ny * (off + 1.9 * (k % 2 ? 1 : -1)), 0.95);
+      bezant(cr, x + nx * (off + 1.9 * (k % 2 ? 1 : -1)), y + ny * (off + 1.9 * (k % 2 ? 1 : -1)), 0.95);
       continue;
     }
     double side = (k % 2) ? 1 : -1;

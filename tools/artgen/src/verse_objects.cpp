@@ -29,14 +29,13 @@ void gilt_frame(Canvas& c, double inset, double width) {
 
 // A page from the spine to its outer edge, which runs from outer_top to
 // outer_bottom: narrower at the top, as the book leans back on its stand.
-void page(cairo_t* cr, double spine_x, double top, double bottom, double outer_top,
-          double outer_bottom, double sag) {
+void page(cairo_t* cr, double spine_x, double top, double bottom, double outer_top, double outer_bottom, double sag) {
   cairo_move_to(cr, spine_x, top + sag);
-  cairo_curve_to(cr, spine_x + (outer_top - spine_x) * 0.3, top - sag * 0.3,
-                 spine_x + (outer_top - spine_x) * 0.7, top, outer_top, top + 1);
+  cairo_curve_to(cr, spine_x + (outer_top - spine_x) * 0.3, top - sag * 0.3, spine_x + (outer_top - spine_x) * 0.7, top,
+                 outer_top, top + 1);
   cairo_line_to(cr, outer_bottom, bottom);
-  cairo_curve_to(cr, spine_x + (outer_bottom - spine_x) * 0.7, bottom - 1,
-                 spine_x + (outer_bottom - spine_x) * 0.3, bottom - sag * 0.3, spine_x, bottom + sag * 0.4);
+  cairo_curve_to(cr, spine_x + (outer_bottom - spine_x) * 0.7, bottom - 1, spine_x + (outer_bottom - spine_x) * 0.3,
+                 bottom - sag * 0.3, spine_x, bottom + sag * 0.4);
   cairo_close_path(cr);
 }
 
@@ -47,11 +46,14 @@ void draw_bread_book(Canvas& c) {
   const double W = c.width(), H = c.height();
   Rng rng(2002);
   // Dark warm room, candle-lit from the upper left.
-  c.paint(1, [&](double x, double y) -> Rgba {
-    double g = std::exp(-std::pow(std::hypot(x - 25, y - 20) / 70, 2));
-    Rgb col = mix(Rgb{0.06, 0.04, 0.03}, Rgb{0.32, 0.22, 0.12}, g);
-    return {col * (0.9 + 0.15 * fbm2(x * 0.1, y * 0.1, 3, 3)), 1};
-  }, kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  c.paint(
+      1,
+      [&](double x, double y) -> Rgba {
+        double g = std::exp(-std::pow(std::hypot(x - 25, y - 20) / 70, 2));
+        Rgb col = mix(Rgb{0.06, 0.04, 0.03}, Rgb{0.32, 0.22, 0.12}, g);
+        return {col * (0.9 + 0.15 * fbm2(x * 0.1, y * 0.1, 3, 3)), 1};
+      },
+      kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
   // Table with a white cloth.
   cairo_pattern_t* cloth = cairo_pattern_create_linear(0, 62, 0, H);
   cairo_pattern_add_color_stop_rgb(cloth, 0, 0.92, 0.90, 0.84);
@@ -118,13 +120,14 @@ void draw_bread_book(Canvas& c) {
   // John 6 in two columns of textura, the first opened by a round red
   // Lombardic E two lines high.
   const Rgb ink{0.22, 0.15, 0.10};
-  Scribe john("go sum panis vitae: patres vestri manducaverunt in deserto manna et mortui "
-              "sunt. hic est panis de caelo descendens: ut si quis ex ipso manducaverit non "
-              "moriatur. ego sum panis vivus qui de caelo descendi. si quis manducaverit ex hoc "
-              "pane vivet in aeternum: et panis quem ego dabo caro mea est pro mundi vita. dixit "
-              "ergo eis iesus: ego sum panis vitae. qui venit ad me non esuriet: et qui credit "
-              "in me non sitiet umquam.",
-              1.3);
+  Scribe john(
+      "go sum panis vitae: patres vestri manducaverunt in deserto manna et mortui "
+      "sunt. hic est panis de caelo descendens: ut si quis ex ipso manducaverit non "
+      "moriatur. ego sum panis vivus qui de caelo descendi. si quis manducaverit ex hoc "
+      "pane vivet in aeternum: et panis quem ego dabo caro mea est pro mundi vita. dixit "
+      "ergo eis iesus: ego sum panis vitae. qui venit ad me non esuriet: et qui credit "
+      "in me non sitiet umquam.",
+      1.3);
   // The outer margin follows the leaning edge of the page.
   auto margin = [&](double y) { return 15 + lean * (1 - (y - 18) / 38); };
   for (int row = 0; row < 9; ++row) {
@@ -176,37 +179,41 @@ void draw_bread_book(Canvas& c) {
     double x0, y0, x1, y1, w;
   };
   const Slash slashes[] = {{22, 80, 36, 70.5, 1.5}, {29, 85, 48, 71, 1.7}, {40, 86.5, 54, 77, 1.4}};
-  c.paint(3, [&](double x, double y) -> Rgba {
-    // The dome seen from a little above: a half-ellipse on a flattened
-    // foot, its rim uneven where the dough rose.
-    double u = (x - lcx) / lrx, v = (lbase - y) / lry;
-    double rim = 1 + 0.035 * fbm2(x * 0.3, y * 0.3, 2, 31);
-    double foot = y > lbase - 3 ? 1 - 0.25 * (y - (lbase - 3)) / 3 : 1;
-    double r = std::hypot(u, std::max(0.0, v) * 1.75 + std::min(0.0, v) * 6) / (rim * foot);
-    if (r > 1 || y > lbase + 1.2) return {{}, 0};
-    double nz = std::sqrt(std::max(0.0, 1 - r * r));
-    double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
-    double grain = fbm2(x * 0.35, y * 0.35, 3, 32), crack = ridged2(x * 0.22, y * 0.3, 3, 33);
-    Rgb crust = mix(Rgb{0.36, 0.17, 0.06}, Rgb{0.80, 0.50, 0.22}, lit);
-    crust = mix(crust, Rgb{0.90, 0.66, 0.36}, 0.3 * smoothstep(0.5, 0.9, crack) * lit);
-    crust = crust * (0.9 + 0.15 * grain);
-    // Flour on the crown.
-    double flour = smoothstep(0.35, 0.75, v + 0.3 * grain) * smoothstep(0.55, 0.8, hash01(int(x * 3), int(y * 3), 34));
-    crust = mix(crust, Rgb{0.96, 0.92, 0.84}, 0.55 * flour);
-    for (const Slash& sl : slashes) {
-      double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
-      double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
-      double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
-      double w = sl.w * std::sin(M_PI * t);
-      if (d < w) {
-        double k = d / std::max(w, 1e-6);
-        crust = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.60, 0.34, 0.12}, k * k) * (0.85 + 0.2 * lit);
-      } else if (d < w + 0.6) {
-        crust = crust * 0.55;  // the lip of the cut
-      }
-    }
-    return {crust, 1};
-  }, 10, 60, 64, 94);
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        // The dome seen from a little above: a half-ellipse on a flattened
+        // foot, its rim uneven where the dough rose.
+        double u = (x - lcx) / lrx, v = (lbase - y) / lry;
+        double rim = 1 + 0.035 * fbm2(x * 0.3, y * 0.3, 2, 31);
+        double foot = y > lbase - 3 ? 1 - 0.25 * (y - (lbase - 3)) / 3 : 1;
+        double r = std::hypot(u, std::max(0.0, v) * 1.75 + std::min(0.0, v) * 6) / (rim * foot);
+        if (r > 1 || y > lbase + 1.2) return {{}, 0};
+        double nz = std::sqrt(std::max(0.0, 1 - r * r));
+        double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
+        double grain = fbm2(x * 0.35, y * 0.35, 3, 32), crack = ridged2(x * 0.22, y * 0.3, 3, 33);
+        Rgb crust = mix(Rgb{0.36, 0.17, 0.06}, Rgb{0.80, 0.50, 0.22}, lit);
+        crust = mix(crust, Rgb{0.90, 0.66, 0.36}, 0.3 * smoothstep(0.5, 0.9, crack) * lit);
+        crust = crust * (0.9 + 0.15 * grain);
+        // Flour on the crown.
+        double flour =
+            smoothstep(0.35, 0.75, v + 0.3 * grain) * smoothstep(0.55, 0.8, hash01(int(x * 3), int(y * 3), 34));
+        crust = mix(crust, Rgb{0.96, 0.92, 0.84}, 0.55 * flour);
+        for (const Slash& sl : slashes) {
+          double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
+          double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
+          double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
+          double w = sl.w * std::sin(M_PI * t);
+          if (d < w) {
+            double k = d / std::max(w, 1e-6);
+            crust = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.60, 0.34, 0.12}, k * k) * (0.85 + 0.2 * lit);
+          } else if (d < w + 0.6) {
+            crust = crust * 0.55;  // the lip of the cut
+          }
+        }
+        return {crust, 1};
+      },
+      10, 60, 64, 94);
   // A slice cut from it lying on the cloth: crumb face up, a rim of crust.
   cairo_pattern_t* shadow = cairo_pattern_create_radial(68, 93, 1, 68, 93, 10);
   cairo_pattern_add_color_stop_rgba(shadow, 0, 0.3, 0.28, 0.26, 0.5);
@@ -247,14 +254,17 @@ void draw_grille_chalice(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   // Rough stone wall.
-  c.paint(1, [&](double x, double y) -> Rgba {
-    double row = std::floor(y / 9);
-    double bx = std::floor((x + (int(row) & 1) * 7) / 14);
-    double joint = std::min(std::fmod(y, 9.0), std::fmod(x + (int(row) & 1) * 7, 14.0));
-    double tone = 0.22 + 0.06 * hash01(int(bx), int(row), 5) + 0.04 * fbm2(x * 0.3, y * 0.3, 2, 6);
-    if (joint < 0.9) tone *= 0.55;
-    return {Rgb{tone, tone * 0.92, tone * 0.82}, 1};
-  }, kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  c.paint(
+      1,
+      [&](double x, double y) -> Rgba {
+        double row = std::floor(y / 9);
+        double bx = std::floor((x + (int(row) & 1) * 7) / 14);
+        double joint = std::min(std::fmod(y, 9.0), std::fmod(x + (int(row) & 1) * 7, 14.0));
+        double tone = 0.22 + 0.06 * hash01(int(bx), int(row), 5) + 0.04 * fbm2(x * 0.3, y * 0.3, 2, 6);
+        if (joint < 0.9) tone *= 0.55;
+        return {Rgb{tone, tone * 0.92, tone * 0.82}, 1};
+      },
+      kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
   const double wx0 = 15, wx1 = W - 15, wtop = 12, wbot = 98, spring = wtop + (wx1 - wx0) / 2;
   auto opening = [&]() {
     cairo_move_to(cr, wx0, wbot);
@@ -271,7 +281,7 @@ void draw_grille_chalice(Canvas& c) {
   // sky shows outside the arch. Deep blue overhead through dusky rose to
   // a pale gold glow at the horizon, a few lit streaks of cloud.
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, wtop, 0, 86);
-  const double stops[][4] = {{0.0, 0.10, 0.15, 0.38}, {0.25, 0.22, 0.24, 0.48}, {0.45, 0.45, 0.36, 0.52},
+  const double stops[][4] = {{0.0, 0.10, 0.15, 0.38},  {0.25, 0.22, 0.24, 0.48}, {0.45, 0.45, 0.36, 0.52},
                              {0.62, 0.70, 0.48, 0.50}, {0.78, 0.90, 0.64, 0.50}, {0.9, 0.97, 0.80, 0.58},
                              {1.0, 0.99, 0.88, 0.66}};
   for (auto& st : stops) cairo_pattern_add_color_stop_rgb(sky, st[0], st[1], st[2], st[3]);
@@ -385,15 +395,16 @@ void draw_scroll(Canvas& c) {
   cairo_fill(cr);
   // Isaiah 61 in two columns of textura, the first word written in red.
   const Rgb ink{0.22, 0.14, 0.10};
-  Scribe isaiah("domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
-                "me ut mederer contritis corde et praedicarem captivis indulgentiam et clausis "
-                "apertionem. ut praedicarem annum placabilem domino et diem ultionis deo nostro: "
-                "ut consolarer omnes lugentes. ut ponerem lugentibus sion et darem eis coronam "
-                "pro cinere oleum gaudii pro luctu pallium laudis pro spiritu maeroris. et "
-                "vocabuntur in ea fortes iustitiae plantatio domini ad glorificandum. et "
-                "aedificabunt deserta a saeculo et ruinas antiquas erigent et instaurabunt "
-                "civitates desertas.",
-                1.3);
+  Scribe isaiah(
+      "domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
+      "me ut mederer contritis corde et praedicarem captivis indulgentiam et clausis "
+      "apertionem. ut praedicarem annum placabilem domino et diem ultionis deo nostro: "
+      "ut consolarer omnes lugentes. ut ponerem lugentibus sion et darem eis coronam "
+      "pro cinere oleum gaudii pro luctu pallium laudis pro spiritu maeroris. et "
+      "vocabuntur in ea fortes iustitiae plantatio domini ad glorificandum. et "
+      "aedificabunt deserta a saeculo et ruinas antiquas erigent et instaurabunt "
+      "civitates desertas.",
+      1.3);
   const int rows = 11;
   for (int row = 0; row < rows; ++row) {
     double y = 27 + row * 3.4;
@@ -420,7 +431,8 @@ void draw_scroll(Canvas& c) {
       struct Ring {
         double from, to, half;
       };
-      const Ring rings[] = {{0, 1.6, 1.1}, {1.6, 2.6, 2.0}, {2.6, 3.4, 1.3}, {3.4, 6.0, 2.4}, {6.0, 6.8, 1.2}, {6.8, 8.6, 1.9}};
+      const Ring rings[] = {{0, 1.6, 1.1},   {1.6, 2.6, 2.0}, {2.6, 3.4, 1.3},
+                            {3.4, 6.0, 2.4}, {6.0, 6.8, 1.2}, {6.8, 8.6, 1.9}};
       for (const Ring& r : rings) {
         double ya = base + end * r.from, yb = base + end * r.to;
         cairo_rectangle(cr, x - r.half, std::min(ya, yb), 2 * r.half, std::fabs(yb - ya));
