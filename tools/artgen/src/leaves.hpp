@@ -23,5 +23,8 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
           Rgb dark, int variant = 0);
 // The box the leaf and its stalk cover, in picture units.
 LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, int variant = 0);
+// Where the stalk ends, in picture units: the point a twig or cane meets.
+void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, double& sx,
+                    double& sy);
 
 }  // namespace artgen

@@ -141,20 +141,29 @@ void draw_strip_grapes(Canvas& c) {
     centre[i] = x + width[i] / 2;
     x += width[i] + (i + 1 < count ? gaps[i] / gap_sum * room : 0);
   }
-  // Leaves first, behind the cane and the bunches.
+  // Leaves first, behind the cane and the bunches, each hanging a little
+  // below the cane on a stalk that springs from it.
   const Rgb leaf_light[] = {{0.48, 0.74, 0.26}, {0.56, 0.78, 0.30}, {0.42, 0.66, 0.24}};
   const Rgb leaf_dark[] = {{0.12, 0.36, 0.10}, {0.16, 0.40, 0.10}, {0.10, 0.30, 0.10}};
   for (int i = 0; i < count; ++i) {
     if (order[i] != Hang::kLeaf) continue;
     double lx = centre[i], angle = M_PI + rng.range(-0.45, 0.45);
-    double size = width[i] * 0.95;
+    double size = width[i] * 0.92, drop = rng.range(2.8, 3.8);
     LeafBox b = leaf_box(LeafKind::kVine, lx, 0, size, angle, i);
-    double room_y = H - kMargin - 1.5 - (vine_y(lx) + 1);
+    double room_y = H - kMargin - 1.5 - (vine_y(lx) + drop);
     if (b.y1 - b.y0 > room_y) {
       size *= room_y / (b.y1 - b.y0);
       b = leaf_box(LeafKind::kVine, lx, 0, size, angle, i);
     }
-    double ly = vine_y(lx) + 1 - b.y0;
+    double ly = vine_y(lx) + drop - b.y0;
+    double sx, sy;
+    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, i, sx, sy);
+    double root = sx + (angle > M_PI ? 1.6 : -1.6);
+    set_rgb(cr, {0.42, 0.46, 0.16});
+    cairo_set_line_width(cr, 0.85);
+    cairo_move_to(cr, root, vine_y(root));
+    cairo_curve_to(cr, root, vine_y(root) + drop * 0.6, sx, sy - drop * 0.5, sx, sy + 0.4);
+    cairo_stroke(cr);
     leaf(cr, LeafKind::kVine, lx, ly, size, angle, leaf_light[i % 3], leaf_dark[i % 3], i + 7);
   }
   // The branch: a woody cane, lit from above, tapering to a rounded tip at
@@ -208,7 +217,8 @@ void draw_strip_grapes(Canvas& c) {
     const double r0 = kind == Hang::kLoose ? 2.2 : 2.5;
     const double len = std::min(bottom - top, kind == Hang::kRound ? 17.0 : kind == Hang::kLoose ? 19.0 : 26.0);
     const double lean = rng.range(-0.15, 0.15);
-    const int wing = rng.chance(0.5) ? 1 : -1;
+    // The wing of a shouldered bunch turns inward at the strip's ends.
+    const int wing = cx > W - 60 ? -1 : cx < 60 ? 1 : rng.chance(0.5) ? 1 : -1;
     const Rgb* tint = tints[(bunch + (bunch / 4)) % 4];
     ++bunch;
     // Half-width of the bunch at depth t (0 at the top, 1 at the tip).
@@ -220,49 +230,69 @@ void draw_strip_grapes(Canvas& c) {
         default: return 6.0 * std::pow(1 - t, 0.6) + 1.5;
       }
     };
+    struct Berry {
+      double x, y, r, tone;
+    };
+    // Berries of uneven size packed loosely into the outline: each tried
+    // at a random spot and kept where it overlaps its neighbours only a
+    // little, so no two rows line up.
+    std::vector<Berry> berries;
+    auto fits = [&](double x, double y, double r) {
+      for (const Berry& o : berries)
+        if (std::hypot(o.x - x, o.y - y) < 0.78 * (o.r + r)) return false;
+      return true;
+    };
+    const double keep = kind == Hang::kLoose ? 0.62 : 1.0;
+    for (int tries = 0; tries < 900; ++tries) {
+      double t = rng.range(0, 1), y = top + r0 * 0.8 + t * (len - r0 * 1.6);
+      double w = half(t) * (kind == Hang::kLoose ? 1.05 : 1.0);
+      double x = cx + lean * (y - top) + rng.range(-w, w);
+      double r = r0 * rng.range(0.72, 1.12);
+      if (y + r > bottom || !fits(x, y, r)) continue;
+      if (keep < 1 && rng.chance(1 - keep)) continue;
+      berries.push_back({x, y, r, rng.range(0.8, 1.12)});
+    }
+    if (kind == Hang::kShouldered)
+      for (int k = 0; k < 5; ++k) {
+        double x = cx + wing * (half(0) + r0 * (0.7 + 0.8 * k)), y = top + r0 * (0.9 + 0.55 * k + 0.3 * (k % 2));
+        double r = r0 * rng.range(0.75, 0.95);
+        if (fits(x, y, r)) berries.push_back({x, y, r, rng.range(0.8, 1.05)});
+      }
+    // Nothing may leave the strip: the bunch moves inward as a whole.
+    double x0 = 1e9, x1 = -1e9;
+    for (const Berry& b : berries) x0 = std::min(x0, b.x - b.r), x1 = std::max(x1, b.x + b.r);
+    double shift = std::max(0.0, kMargin + 2 - x0) - std::max(0.0, x1 - (W - kMargin - 2));
+    for (Berry& b : berries) b.x += shift;
     set_rgb(cr, bark);
     cairo_set_line_width(cr, 0.9);
     cairo_move_to(cr, cx, vine_y(cx));
-    cairo_curve_to(cr, cx + 0.5, top - 2, cx - 0.5, top - 1, cx + lean, top + 1);
+    cairo_curve_to(cr, cx + 0.5, top - 2, cx + shift - 0.5, top - 1, cx + shift + lean, top + 1);
     cairo_stroke(cr);
-    struct Berry {
-      double x, y, r;
-    };
-    std::vector<Berry> berries;
-    const double pitch = 1.62 * r0;
-    for (int row = 0; row * pitch * 0.87 <= len - r0; ++row) {
-      double y = top + r0 + row * pitch * 0.87;
-      double t = (y - top) / len;
-      double w = half(t);
-      double mid = cx + lean * (y - top);
-      double off = (row % 2) * pitch * 0.5;
-      for (double bx = -w + off; bx <= w + 0.01; bx += pitch) {
-        if (kind == Hang::kLoose && rng.chance(0.3)) continue;
-        double rr = r0 * rng.range(0.85, 1.1);
-        berries.push_back({mid + bx + rng.range(-0.4, 0.4), std::min(bottom - rr, y + rng.range(-0.4, 0.4)), rr});
-      }
-      // The wing of a shouldered bunch: a small cluster off the top.
-      if (kind == Hang::kShouldered && row < 2)
-        for (int k = 0; k < 2 + row; ++k)
-          berries.push_back({mid + wing * (w + pitch * (0.8 + k * 0.9)), y + pitch * 0.3 * k + 1.5, r0 * 0.9});
-    }
+    // The ones at the back first: higher up and further out.
     std::stable_sort(berries.begin(), berries.end(), [&](const Berry& a, const Berry& b) {
       return a.y - 0.3 * std::fabs(a.x - cx) < b.y - 0.3 * std::fabs(b.x - cx);
     });
     for (const Berry& b : berries) {
-      double edge = std::min(1.0, std::fabs(b.x - cx - lean * (b.y - top)) / 8);
-      double shade = 1 - 0.25 * edge;
-      Rgb light = tint[0] * shade, mid = tint[1] * shade, dark = tint[2];
-      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.35 * b.r, b.y - 0.4 * b.r, 0.2 * b.r, b.x, b.y, b.r);
+      double edge = std::min(1.0, std::fabs(b.x - cx - shift - lean * (b.y - top)) / 8);
+      double shade = (1 - 0.25 * edge) * b.tone;
+      Rgb light = tint[0] * std::min(1.0, shade), mid = tint[1] * shade, dark = tint[2];
+      double hx = rng.range(0.28, 0.45), hy = rng.range(0.32, 0.5);
+      cairo_pattern_t* p = cairo_pattern_create_radial(b.x - hx * b.r, b.y - hy * b.r, 0.2 * b.r, b.x, b.y, b.r);
       cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
       cairo_pattern_add_color_stop_rgb(p, 0.55, mid.r, mid.g, mid.b);
       cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
-      cairo_arc(cr, b.x, b.y, b.r, 0, 2 * M_PI);
+      // A berry a little oval, as grapes are, leaning its own way.
+      cairo_save(cr);
+      cairo_translate(cr, b.x, b.y);
+      cairo_rotate(cr, rng.range(-0.5, 0.5));
+      cairo_scale(cr, 1, rng.range(1.0, 1.15));
+      cairo_arc(cr, 0, 0, b.r, 0, 2 * M_PI);
+      cairo_restore(cr);
       cairo_set_source(cr, p);
       cairo_fill(cr);
       cairo_pattern_destroy(p);
-      set_rgb(cr, {1, 0.96, 1}, 0.7);
-      cairo_arc(cr, b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.22 * b.r, 0, 2 * M_PI);
+      set_rgb(cr, {1, 0.96, 1}, rng.range(0.35, 0.75));
+      cairo_arc(cr, b.x - hx * b.r, b.y - hy * b.r, rng.range(0.15, 0.25) * b.r, 0, 2 * M_PI);
       cairo_fill(cr);
     }
   }
