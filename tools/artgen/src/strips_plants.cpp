@@ -44,26 +44,18 @@ void draw_strip_vine(Canvas& c) {
   int side = -1;
   for (double x = stem0 + 7; x < stem1 - 8; x += rng.range(7.5, 16)) {
     side = rng.chance(0.8) ? -side : side;
-    int what = rng.chance(0.16) ? 1 : rng.chance(0.07) ? 2 : 0;
+    int what = rng.chance(0.16) ? 1 : 0;
     nodes.push_back({x, side, what});
   }
-  // Tendrils go under the cane so that their roots hide in it: each
-  // leaves the cane along it, then winds into a tightening curl.
-  set_rgb(cr, {0.62, 0.74, 0.28});
-  cairo_set_line_width(cr, 0.75);
-  for (const Node& n : nodes) {
-    if (n.what != 1) continue;
-    double dir = rng.chance(0.5) ? 1 : -1;
-    double px = n.x, py = stem_y(n.x), a = (dir > 0 ? 0 : M_PI) + n.side * 0.5, r = rng.range(2.6, 3.4);
-    cairo_move_to(cr, px, py);
-    for (int k = 0; k < 55; ++k) {
-      a += 0.2 * dir * n.side * (dir > 0 ? 1 : -1) * (k > 6 ? 1.0 : 0.3);
-      r *= 0.968;
-      px += r * 0.25 * std::cos(a);
-      py = std::clamp(py + r * 0.25 * std::sin(a), kMargin + 0.8, H - kMargin - 0.8);
-      cairo_line_to(cr, px, py);
-    }
-    cairo_stroke(cr);
+  // Small bunches all along the cane, one in about every seventy units,
+  // hanging below it from the node nearest their place.
+  const int bunches = 8;
+  for (int j = 0; j < bunches; ++j) {
+    double want = stem0 + (stem1 - stem0) * (j + rng.range(0.3, 0.7)) / bunches;
+    Node* best = nullptr;
+    for (Node& n : nodes)
+      if (n.what != 2 && (!best || std::fabs(n.x - want) < std::fabs(best->x - want))) best = &n;
+    best->what = 2, best->side = 1;
   }
   // A two-tone cane: dark bark with a lit upper side.
   stem_path(0);
@@ -74,23 +66,59 @@ void draw_strip_vine(Canvas& c) {
   set_rgb(cr, {0.70, 0.52, 0.22});
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
+  const double lo = kMargin + 0.6, hi = H - kMargin - 0.6;
+  // Tendrils spring from the cane: a short arm away from it, then a
+  // tightening curl, the whole made smaller where the strip is narrow.
+  set_rgb(cr, {0.62, 0.74, 0.28});
+  cairo_set_line_width(cr, 0.7);
+  for (const Node& n : nodes) {
+    if (n.what != 1) continue;
+    const double dir = rng.chance(0.5) ? 1 : -1;
+    std::vector<std::pair<double, double>> pts{{0, 0}};
+    double px = 0, py = 0, a = n.side * M_PI / 2 + dir * n.side * -0.55, step = rng.range(0.32, 0.42);
+    const double turn = dir * rng.range(0.16, 0.22);
+    for (int k = 0; k < 60; ++k) {
+      a += k < 8 ? turn * 0.2 : turn * (1 + (k - 8) * 0.035);
+      step *= k < 8 ? 1.0 : 0.975;
+      px += step * std::cos(a), py += step * std::sin(a);
+      pts.push_back({px, py});
+    }
+    double reach = 0;
+    for (auto& p : pts) reach = std::max(reach, p.second * n.side);
+    const double y0 = stem_y(n.x) + n.side * 0.6;
+    const double room = n.side < 0 ? y0 - lo : hi - y0;
+    const double k = reach > room ? room / reach : 1.0;
+    cairo_move_to(cr, n.x, y0);
+    for (auto& p : pts) cairo_line_to(cr, n.x + p.first * k, y0 + p.second * k);
+    cairo_stroke(cr);
+  }
   const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}, {0.50, 0.80, 0.36}};
   const Rgb dark[] = {{0.10, 0.38, 0.08}, {0.08, 0.32, 0.10}, {0.14, 0.40, 0.08}, {0.08, 0.36, 0.14}};
-  const double lo = kMargin + 0.6, hi = H - kMargin - 0.6;
   int k = 0;
   for (const Node& n : nodes) {
     double y0 = stem_y(n.x);
     if (n.what == 2) {
-      // A small bunch hanging below the cane.
-      Rgb tint = {0.40, 0.16, 0.50};
-      for (int row = 0; row < 3; ++row)
-        for (int b = 0; b < 3 - row; ++b) {
-          double bx = n.x + (b - (2 - row) / 2.0) * 2.1, by = y0 + 2.8 + row * 1.9;
-          by = std::clamp(by, lo + 1, hi - 1);
-          cairo_pattern_t* p = cairo_pattern_create_radial(bx - 0.4, by - 0.4, 0.1, bx, by, 1.1);
-          cairo_pattern_add_color_stop_rgb(p, 0, 0.78, 0.55, 0.90);
+      // A small bunch on its stalk below the cane: rows of four, three,
+      // two and one, the berries of uneven size and a little out of line.
+      const Rgb tint = rng.chance(0.7) ? Rgb{0.44, 0.16, 0.54} : Rgb{0.58, 0.66, 0.24};
+      const Rgb lit = tint.g > 0.5 ? Rgb{0.92, 0.95, 0.60} : Rgb{0.78, 0.55, 0.90};
+      const int rows = rng.chance(0.5) ? 4 : 3;
+      const double top = y0 + 2.3, pitch = std::min(1.75, (hi - 1.0 - top) / rows);
+      const double lean = rng.range(-0.5, 0.5);
+      set_rgb(cr, {0.36, 0.24, 0.08});
+      cairo_set_line_width(cr, 0.6);
+      cairo_move_to(cr, n.x, y0);
+      cairo_line_to(cr, n.x + lean * 0.3, top);
+      cairo_stroke(cr);
+      for (int row = 0; row < rows; ++row)
+        for (int b = 0; b < rows - row; ++b) {
+          double r = rng.range(0.85, 1.2) * std::min(1.0, pitch / 1.6);
+          double bx = n.x + lean * row + (b - (rows - 1 - row) / 2.0) * 2.0 + rng.range(-0.3, 0.3);
+          double by = std::min(hi - r, top + 0.6 + row * pitch + rng.range(-0.2, 0.2));
+          cairo_pattern_t* p = cairo_pattern_create_radial(bx - 0.4 * r, by - 0.4 * r, 0.1, bx, by, r);
+          cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
           cairo_pattern_add_color_stop_rgb(p, 1, tint.r * 0.4, tint.g * 0.4, tint.b * 0.4);
-          cairo_arc(cr, bx, by, 1.1, 0, 2 * M_PI);
+          cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
           cairo_set_source(cr, p);
           cairo_fill(cr);
           cairo_pattern_destroy(p);
@@ -98,17 +126,38 @@ void draw_strip_vine(Canvas& c) {
       continue;
     }
     if (n.what != 0) continue;
-    // The leaf leans away from the cane and forward or back along it.
+    // Four poses: a grown leaf seen full face, one turned half away (its
+    // width foreshortened), a young leaf, small and pale, and one seen
+    // nearly edge on; each leans away from the cane its own way.
+    const int pose = rng.below(4);
     double angle = (n.side < 0 ? 0 : M_PI) + rng.range(-1.1, 1.1);
-    double size = rng.range(8.5, 12.5);
+    double size = pose == 2 ? rng.range(5.5, 7.5) : rng.range(8.5, 12.5);
+    const double squeeze = pose == 1 ? rng.range(0.55, 0.75) : pose == 3 ? rng.range(0.3, 0.42) : 1.0;
     LeafBox b = leaf_box(LeafKind::kVine, 0, 0, size, angle, k);
     double fit = (hi - lo) * 0.62 / (b.y1 - b.y0);
     if (fit < 1) size *= fit, b = leaf_box(LeafKind::kVine, 0, 0, size, angle, k);
-    // Its stalk end on the cane: the box's edge nearest the cane.
+    // Its stalk end near the cane: the box's edge nearest the cane.
     double lx = n.x - (b.x0 + b.x1) / 2;
-    double ly = n.side < 0 ? y0 + 0.5 - b.y1 : y0 - 0.5 - b.y0;
+    double ly = n.side < 0 ? y0 - 0.6 - b.y1 : y0 + 0.6 - b.y0;
     ly = std::clamp(ly, lo - b.y0, hi - b.y1);
-    leaf(cr, LeafKind::kVine, lx, ly, size, angle, light[k % 4], dark[k % 4], k + 3);
+    double sx, sy;
+    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, k + 3, sx, sy);
+    set_rgb(cr, {0.40, 0.40, 0.12});
+    cairo_set_line_width(cr, 0.7);
+    cairo_move_to(cr, n.x, y0);
+    cairo_line_to(cr, sx, sy);
+    cairo_stroke(cr);
+    Rgb li = light[k % 4], da = dark[k % 4];
+    if (pose == 2) li = mix(li, {0.85, 0.92, 0.45}, 0.35), da = mix(da, {0.45, 0.60, 0.15}, 0.4);
+    if (pose == 3) li = li * 0.85;
+    cairo_save(cr);
+    cairo_translate(cr, sx, sy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, squeeze, 1);
+    cairo_rotate(cr, -angle);
+    cairo_translate(cr, -sx, -sy);
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, li, da, k + 3);
+    cairo_restore(cr);
     ++k;
   }
 }
