@@ -33,15 +33,28 @@ Species species(Kind k) {
 struct Fish {
   Kind kind;
   double x, y, scale, tilt, bend;
-  bool left;  // facing left, against the shoal
+  bool left;    // facing left, against the shoal
+  double fat;   // the body a little deeper or slimmer than its kind's
+  double tone;  // its colours a little lighter or darker
+  int seed;     // for its own markings
 };
 
 // Body half-depth along the fish, t = 0 at the snout, 1 at the tail's root.
-double girth(double t) { return std::pow(std::sin(M_PI * std::pow(t, 0.62)), 0.85) * (1 - 0.82 * t * t) + 0.09 * t; }
+// The bream is a deep, flat rhomb: a small pointed head, the back rising
+// steeply to its highest before the middle, a long fall to a thin root.
+double girth(Kind k, double t) {
+  if (k == Kind::kBream) {
+    const double peak = 0.42;
+    if (t < peak) return 0.08 + 0.92 * std::sin(M_PI / 2 * t / peak);
+    return 0.11 + 0.89 * std::pow(std::cos(M_PI / 2 * (t - peak) / (1 - peak)), 1.2);
+  }
+  return std::pow(std::sin(M_PI * std::pow(t, 0.62)), 0.85) * (1 - 0.82 * t * t) + 0.09 * t;
+}
 
 void draw_fish(cairo_t* cr, const Fish& f) {
-  const Species sp = species(f.kind);
-  const double L = sp.length * f.scale, D = sp.depth * L;
+  Species sp = species(f.kind);
+  sp.back = sp.back * f.tone, sp.fin = sp.fin * f.tone;
+  const double L = sp.length * f.scale, D = sp.depth * L * f.fat;
   const double body_len = 0.80 * L;
   cairo_save(cr);
   cairo_translate(cr, f.x, f.y);
@@ -50,8 +63,10 @@ void draw_fish(cairo_t* cr, const Fish& f) {
   // Local frame: snout at x = L/2, tail tip at -L/2; the body bends.
   auto px = [&](double t) { return L / 2 - t * body_len; };
   auto mid = [&](double t) { return f.bend * D * t * t; };
-  auto top = [&](double t) { return mid(t) - 0.5 * D * girth(t); };
-  auto bottom = [&](double t) { return mid(t) + 0.5 * D * girth(t) * (f.kind == Kind::kBream ? 1.05 : 0.95); };
+  const bool bream = f.kind == Kind::kBream;
+  auto top = [&](double t) { return mid(t) - 0.5 * D * girth(f.kind, t) * (bream ? 1.1 : 1.0); };
+  auto bottom = [&](double t) { return mid(t) + 0.5 * D * girth(f.kind, t) * (bream ? 0.9 : 0.95); };
+  Rng marks(f.seed);
   auto fin_fill = [&](Rgb col) {
     set_rgb(cr, col, 0.85);
     cairo_fill_preserve(cr);
@@ -175,8 +190,8 @@ void draw_fish(cairo_t* cr, const Fish& f) {
     case Kind::kMackerel:
       set_rgb(cr, {0.04, 0.12, 0.16}, 0.8);
       cairo_set_line_width(cr, 0.55);
-      for (int i = 0; i < 9; ++i) {
-        double t = 0.22 + i * 0.07;
+      for (int i = 0, n = 8 + marks.below(4); i < n; ++i) {
+        double t = 0.22 + i * 0.63 / n + marks.range(-0.015, 0.015);
         cairo_move_to(cr, px(t), top(t));
         cairo_curve_to(cr, px(t) - 1.2, top(t) + 0.15 * D, px(t) + 1.0, top(t) + 0.25 * D, px(t) - 0.6,
                        mid(t) - 0.02 * D);
@@ -184,19 +199,21 @@ void draw_fish(cairo_t* cr, const Fish& f) {
       cairo_stroke(cr);
       break;
     case Kind::kBream:
-      set_rgb(cr, sp.back * 0.6, 0.35);
-      cairo_set_line_width(cr, 0.25);
-      for (int i = 0; i < 8; ++i) {
-        double t = 0.2 + i * 0.08;
-        cairo_move_to(cr, px(t), top(t));
-        cairo_curve_to(cr, px(t) - 1.5, mid(t) - 0.1 * D, px(t) - 1.5, mid(t) + 0.1 * D, px(t), bottom(t));
-      }
+      // Rows of large scales: a faint diagonal lattice over the flank.
+      set_rgb(cr, sp.back * 0.55, 0.22);
+      cairo_set_line_width(cr, 0.22);
+      for (int i = -6; i < 14; ++i)
+        for (double s : {-1.0, 1.0}) {
+          double x0 = px(0.2) - i * 1.6;
+          cairo_move_to(cr, x0, -0.6 * D);
+          cairo_line_to(cr, x0 - s * 0.9 * D, 0.6 * D);
+        }
       cairo_stroke(cr);
       break;
     case Kind::kPerch:
       set_rgb(cr, {0.10, 0.14, 0.05}, 0.75);
-      for (int i = 0; i < 6; ++i) {
-        double t = 0.26 + i * 0.095;
+      for (int i = 0, n = 5 + marks.below(3); i < n; ++i) {
+        double t = 0.26 + i * 0.57 / n + marks.range(-0.02, 0.02);
         cairo_move_to(cr, px(t) + 0.9, top(t) - 1);
         cairo_line_to(cr, px(t) - 0.9, top(t) - 1);
         cairo_line_to(cr, px(t) - 0.5, mid(t) + 0.18 * D);
@@ -211,9 +228,9 @@ void draw_fish(cairo_t* cr, const Fish& f) {
       cairo_move_to(cr, px(0.2), mid(0.2));
       for (int i = 1; i <= 10; ++i) cairo_line_to(cr, px(0.2 + i * 0.075), mid(0.2 + i * 0.075));
       cairo_stroke(cr);
-      Rng spots(int(f.x * 10));
+      Rng& spots = marks;
       set_rgb(cr, {0.12, 0.10, 0.06});
-      for (int i = 0; i < 14; ++i) {
+      for (int i = 0, n = 10 + spots.below(8); i < n; ++i) {
         double t = spots.range(0.2, 0.95);
         double v = spots.range(0.05, 0.75);
         cairo_arc(cr, px(t), top(t) + v * (mid(t) - top(t)) * 1.3, 0.38, 0, 2 * M_PI);
@@ -296,18 +313,21 @@ void draw_strip_fish(Canvas& c) {
   std::vector<Fish> shoal;
   std::vector<double> lengths, gaps;
   double total = 0;
+  // Each fish its own size, tilt, bend, build and shade; about half turned
+  // the other way, so the shoal mills rather than marches.
+  int index = 0;
   for (Kind k : order) {
-    Fish f{k, 0, H / 2, rng.range(0.85, 1.08), rng.range(-0.12, 0.12), rng.range(-0.35, 0.35), false};
+    Fish f{k, 0, H / 2, rng.range(0.72, 1.1), rng.range(-0.2, 0.2), rng.range(-0.5, 0.5), rng.chance(0.45),
+           rng.range(0.9, 1.1), rng.range(0.85, 1.12), 77 + 13 * index++};
     Species sp = species(k);
     // Fit between the inner waves: depth and tilt together.
-    double reach = 0.5 * sp.depth * sp.length * f.scale + 0.5 * sp.length * f.scale * std::fabs(std::sin(f.tilt));
+    double reach = 0.5 * sp.depth * f.fat * sp.length * f.scale + 0.5 * sp.length * f.scale * std::fabs(std::sin(f.tilt));
     if (reach > 10) f.scale *= 10 / reach;
     f.y = H / 2 + rng.range(-1.0, 1.0) * std::max(0.0, 10.5 - std::min(reach, 10.0)) * 0.8;
     shoal.push_back(f);
     lengths.push_back(sp.length * f.scale * 1.1);
     total += lengths.back();
   }
-  shoal[3].left = shoal[9].left = true;
   for (size_t i = 0; i + 1 < shoal.size(); ++i) gaps.push_back(rng.range(0.4, 1.6));
   double gap_sum = 0;
   for (double g : gaps) gap_sum += g;
