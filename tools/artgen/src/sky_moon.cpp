@@ -32,7 +32,7 @@ const Basin kMaria[] = {
     {8, -31, 0.13, 0.85},    // Insularum
     {12, -50, 0.17, 0.95},   // Procellarum, a chain of lobes
     {28, -56, 0.17, 1.0},   {40, -48, 0.12, 0.9},
-    {-2, -45, 0.14, 0.9},   {14, 5, 0.085, 0.75},   // Vaporum, joined to Serenitatis and Imbrium
+    {-2, -45, 0.14, 0.9},   {22, -38, 0.12, 0.85},  {0, -58, 0.12, 0.85},  // more of Procellarum   {14, 5, 0.085, 0.75},   // Vaporum, joined to Serenitatis and Imbrium
     {19, 0, 0.06, 0.55},    {12, -9, 0.075, 0.65},  // Sinus Aestuum, running into Insularum
     {2, 2, 0.05, 0.5},                              // Sinus Medii, faint
     {45, -32, 0.05, 0.7},                           // Sinus Iridum
@@ -82,7 +82,7 @@ void offset(double la, double lo, double cla, double clo, double& e, double& n) 
 // rim, the ejecta falls away outside it.
 double crater_slope(double t) {
   if (t < 1) return 2.2 * t * t;
-  return -2.4 * std::exp(-(t - 1) * 3.5);
+  return -1.6 * std::exp(-(t - 1) * 2.2);
 }
 
 }  // namespace
@@ -92,14 +92,29 @@ void draw_moon(Canvas& c) {
   const double cx = 91, cy = 95, R = 80;
   star_field(c, rng, 45, 0.35, [&](double x, double y) { return std::hypot(x - cx, y - cy) > R + 12 ? 1.0 : 0.0; });
 
-  // Craters of several sizes, many small ones, a few large walled plains.
+  // How much sea lies at a place: the basins with flat floors and clear
+  // shores, merged into connected seas, the shores frayed by warped noise.
+  auto sea = [&](double lat, double lon) {
+    double u = std::cos(lat) * std::sin(lon), v = -std::sin(lat);
+    double wx = fbm2(u * 6, v * 6, 4, 71), wy = fbm2(u * 6 + 9, v * 6, 4, 72);
+    double field = 0;
+    for (const Basin& m : kMaria) {
+      double ang = angle_between(lat, lon, m.lat * kDeg, m.lon * kDeg);
+      ang *= 1 + 0.22 * (wx * std::cos(m.lon) + wy * std::sin(m.lat));
+      field += m.depth * std::exp(-std::pow(ang / (1.18 * m.r), 3));
+    }
+    return field + 0.1 * fbm2(u * 9, v * 9, 5, 17);
+  };
+  // Craters of every size, the small ones far more common; the seas'
+  // lava drowned most of the old ones, so few are kept there.
   std::vector<Crater> craters;
-  for (int i = 0; i < 520; ++i) {
+  for (int i = 0; i < 1400 && craters.size() < 700; ++i) {
     Crater k;
     k.lat = std::asin(rng.range(-1, 1));
     k.lon = rng.range(-1.45, 1.45);
-    double s = std::pow(rng.uniform(), 4.0);
-    k.r = 0.006 + 0.07 * s;
+    double s = std::pow(rng.uniform(), 5.0);
+    if (sea(k.lat, k.lon) > 0.45 && !rng.chance(0.12)) continue;
+    k.r = 0.004 + 0.08 * s;
     k.depth = rng.range(0.5, 1.0) * (1 - 0.4 * s);
     k.fresh = rng.chance(0.15) ? rng.range(0.5, 1.0) : rng.range(0.0, 0.2);
     craters.push_back(k);
@@ -133,18 +148,10 @@ void draw_moon(Canvas& c) {
         if (d2 >= 1) return {{}, 0};
         double pz = std::sqrt(1 - d2);
         double lat = std::asin(std::clamp(-v, -1.0, 1.0)), lon = std::atan2(u, pz);
-        // Basins merge into connected seas; warped noise frays the shores.
-        double wx = fbm2(u * 6, v * 6, 4, 71), wy = fbm2(u * 6 + 9, v * 6, 4, 72);
-        double field = 0;
-        for (const Basin& m : kMaria) {
-          double ang = angle_between(lat, lon, m.lat * kDeg, m.lon * kDeg);
-          ang *= 1 + 0.3 * (wx * std::cos(m.lon) + wy * std::sin(m.lat));
-          field += m.depth * std::exp(-std::pow(ang / (1.2 * m.r), 2));
-        }
-        field += 0.25 * fbm2(u * 9, v * 9, 5, 17);
-        double mare = smoothstep(0.5, 0.85, field) * (0.8 + 0.2 * smoothstep(0.85, 1.4, field));
-        // Inside the seas: darker and lighter lava flows.
-        double flows = fbm2(u * 11 + 3, v * 11, 4, 23);
+        const double field = sea(lat, lon);
+        double mare = smoothstep(0.42, 0.58, field) * (0.85 + 0.15 * smoothstep(0.8, 1.4, field));
+        // Inside the seas: darker and lighter lava flows, gently.
+        double flows = 0.5 * fbm2(u * 11 + 3, v * 11, 4, 23);
         double tex = fbm2(u * 22, v * 22, 5, 3);
         Rgb high{1.0, 0.81, 0.50}, low{0.60, 0.40, 0.22};
         Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
@@ -162,8 +169,10 @@ void draw_moon(Canvas& c) {
           if (t >= 2.6) continue;
           double cosl = dist > 1e-9 ? (e * sun_e + n * sun_n) / dist : 0;
           double fade = 1 - 0.6 * mare;  // old craters drowned in lava
-          shade += -crater_slope(t) * cosl * k.depth * 0.10 * fade;
-          bright += k.fresh * (0.25 * std::exp(-(t - 1) * (t - 1) / 0.05) + 0.45 * std::exp(-std::pow(t / 1.8, 2)));
+          shade += -crater_slope(t) * cosl * k.depth * 0.075 * fade;
+          // The floor a shade darker, the young ones' ejecta brighter.
+          if (t < 1) shade -= 0.07 * k.depth * (1 - t * t) * fade;
+          bright += k.fresh * 0.35 * std::exp(-std::pow(t / 1.8, 2));
         }
         // Ray systems: narrow bright streaks fading with distance.
         for (size_t j = 0; j < std::size(kRayed); ++j) {
@@ -177,15 +186,19 @@ void draw_moon(Canvas& c) {
             double da = std::remainder(a - r.angle, 6.2832);
             double across = std::abs(da) * dist;
             if (std::abs(da) > 1.2 || dist > r.length) continue;
-            double w = r.width * (0.6 + 1.8 * dist / yr.reach);
-            ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length);
+            // Rays begin a little out from the rim and widen as they go.
+            double w = r.width * (1.4 + 1.6 * dist / yr.reach);
+            ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length) *
+                   smoothstep(2 * yr.r, 6 * yr.r, dist);
           }
-          ray += 0.35 * std::exp(-std::pow(dist / (4 * yr.r), 2));  // the bright collar
-          bright += 1.3 * ray * (0.6 + 0.4 * noise2(e * 60, n * 60, 5 + int(j)));
+          ray += 1.2 * std::exp(-std::pow(dist / (1.7 * yr.r), 2));  // the bright floor and rim
+          bright += 1.4 * ray * (0.5 + 0.5 * noise2(e * 60, n * 60, 5 + int(j)));
         }
-        col = col * (1 + shade) + Rgb{0.16, 0.13, 0.09} * bright;
-        // Mild limb darkening: the full moon stays bright nearly to its edge.
-        col = col * (0.70 + 0.30 * std::pow(pz, 0.4));
+        // Bright ground paler as well as lighter, so rays show on the
+        // highlands too and not only over the seas.
+        col = mix(col * (1 + shade), Rgb{1.0, 0.93, 0.78}, clamp01(0.32 * bright));
+        // Limb darkening: bright nearly to the edge, then falling off.
+        col = col * (0.58 + 0.42 * std::pow(pz, 0.55));
         return {col, 1};
       },
       int(cx - R - 2), int(cy - R - 2), int(cx + R + 3), int(cy + R + 3));
