@@ -19,6 +19,9 @@ struct Galaxy {
   double brightness = 1.0;
   double dust = 0.7;
   unsigned seed = 1;
+  // Arms that widen outward and break into spurs, with thin dust along
+  // their inner edges and star-forming knots of many sizes on them.
+  bool frayed = false;
   std::vector<double> knots;  // x, y, size, kind in disc units, filled by add_knots
 };
 

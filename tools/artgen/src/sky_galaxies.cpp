@@ -18,7 +18,9 @@ void draw_face_on_galaxy(Canvas& c) {
   g.bulge = 0.13;
   g.brightness = 1.05;
   g.seed = 31;
-  add_knots(g, rng, 70);
+  g.frayed = true;
+  g.dust = 1.25;
+  add_knots(g, rng, 90);
   draw_galaxy(c, g, 1.0);
   // A few foreground stars lie in front of the galaxy.
   for (int i = 0; i < 6; ++i) star(c, rng.range(20, 172), rng.range(20, 158), rng.range(0.4, 0.9), star_tint(rng));
