@@ -3,6 +3,7 @@
 #include "ornament.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "noise.hpp"
 
@@ -67,6 +68,48 @@ void halo(cairo_t* cr, double cx, double cy, double r, bool cross) {
   set_rgb(cr, {0.45, 0.20, 0.08});
   cairo_set_line_width(cr, rim);
   cairo_stroke(cr);
+}
+
+void christ_monogram(cairo_t* cr, double left_x, double right_x, double y, double h, Rgb colour) {
+  // Letters as pen strokes, so they come out the same at every scale and
+  // on every machine: I a stem, C a lunate sigma, X two diagonals.
+  const double w = 0.62 * h, gap = 0.3 * h, top = y - h / 2, bottom = y + h / 2;
+  cairo_save(cr);
+  set_rgb(cr, colour);
+  cairo_set_line_width(cr, 0.17 * h);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  auto sigma = [&](double x0) {
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x0 + w * 0.55, y);
+    cairo_scale(cr, w * 0.55, h / 2);
+    cairo_arc_negative(cr, 0, 0, 1, -0.85, 0.85);
+    cairo_restore(cr);
+  };
+  // IC: the pair's left edge so that it is centred on left_x.
+  double x = left_x - (gap + w) / 2;
+  cairo_move_to(cr, x, top);
+  cairo_line_to(cr, x, bottom);
+  sigma(x + gap);
+  // XC.
+  double x2 = right_x - (w + gap + w) / 2;
+  cairo_move_to(cr, x2, top);
+  cairo_line_to(cr, x2 + w, bottom);
+  cairo_move_to(cr, x2 + w, top);
+  cairo_line_to(cr, x2, bottom);
+  sigma(x2 + w + gap);
+  cairo_stroke(cr);
+  // The titlo over each pair: a bar with its ends turned down.
+  cairo_set_line_width(cr, 0.12 * h);
+  for (auto [x0, x1] : {std::pair{x - 0.15 * h, x + gap + w}, std::pair{x2 - 0.1 * h, x2 + 2 * w + gap}}) {
+    double ty = top - 0.32 * h;
+    cairo_move_to(cr, x0, ty + 0.15 * h);
+    cairo_line_to(cr, x0 + 0.1 * h, ty);
+    cairo_line_to(cr, x1 - 0.1 * h, ty);
+    cairo_line_to(cr, x1, ty + 0.15 * h);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 void stroke_lead(cairo_t* cr, double width) {

@@ -34,6 +34,9 @@ Rgb gold_leaf_at(double x, double y, unsigned seed);
 void set_metal_gold(cairo_t* cr, double x0, double x1);
 // A halo disc; with a cross for Christ.
 void halo(cairo_t* cr, double cx, double cy, double r, bool cross);
+// Christ's name abbreviated as icons write it, IC and XC each under its
+// titlo, centred at (left_x, y) and (right_x, y), letters h high.
+void christ_monogram(cairo_t* cr, double left_x, double right_x, double y, double h, Rgb colour);
 void stroke_lead(cairo_t* cr, double width);
 // A painted icon board: dark edge, red fillet, gold ground inside.
 // Returns nothing; the ground occupies [x0+inset, x1-inset].

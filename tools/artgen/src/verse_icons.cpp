@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figure.hpp"
+#include "ornament.hpp"
 #include "pictures.hpp"
 
 namespace artgen {
@@ -31,6 +32,7 @@ void draw_icon_chalice(Canvas& c) {
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 15.5, true);
+  christ_monogram(cr, (7 + cx - 15.5) / 2, (W - 7 + cx + 15.5) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
   head_back(cr, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
@@ -76,6 +78,7 @@ void draw_pantocrator(Canvas& c) {
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 14, true);
+  christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
   head_back(cr, head);
   icon_robes(cr, cx, hy + 0.78 * head.size, 22, H - 7, chiton, paint::kUltramarine);
   head_front(cr, head);
