@@ -153,7 +153,7 @@ void draw_moon(Canvas& c) {
         // Inside the seas: darker and lighter lava flows, gently.
         double flows = 0.5 * fbm2(u * 11 + 3, v * 11, 4, 23);
         double tex = fbm2(u * 22, v * 22, 5, 3);
-        Rgb high{1.0, 0.81, 0.50}, low{0.60, 0.40, 0.22};
+        Rgb high{0.93, 0.75, 0.46}, low{0.58, 0.39, 0.21};
         Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
         col = col * (0.93 + 0.08 * tex * (1 - 0.5 * mare));
         // Craters: shaded bowls and rims, bright young ejecta.
@@ -196,7 +196,7 @@ void draw_moon(Canvas& c) {
         }
         // Bright ground paler as well as lighter, so rays show on the
         // highlands too and not only over the seas.
-        col = mix(col * (1 + shade), Rgb{1.0, 0.93, 0.78}, clamp01(0.32 * bright));
+        col = mix(col * (1 + shade), Rgb{1.0, 0.94, 0.80}, clamp01(0.4 * bright));
         // Limb darkening: bright nearly to the edge, then falling off.
         col = col * (0.58 + 0.42 * std::pow(pz, 0.55));
         return {col, 1};
