@@ -48,13 +48,17 @@ void draw_strip_vine(Canvas& c) {
     nodes.push_back({x, side, what});
   }
   // Small bunches all along the cane, one in about every seventy units,
-  // hanging below it from the node nearest their place.
+  // hanging below it from a node near their place where the cane runs
+  // high, so that they have room to hang.
   const int bunches = 8;
   for (int j = 0; j < bunches; ++j) {
     double want = stem0 + (stem1 - stem0) * (j + rng.range(0.3, 0.7)) / bunches;
     Node* best = nullptr;
     for (Node& n : nodes)
-      if (n.what != 2 && (!best || std::fabs(n.x - want) < std::fabs(best->x - want))) best = &n;
+      if (n.what != 2 && std::fabs(n.x - want) < 25 &&
+          (!best || std::fabs(n.x - want) * 0.08 + stem_y(n.x) < std::fabs(best->x - want) * 0.08 + stem_y(best->x)))
+        best = &n;
+    if (!best) continue;
     best->what = 2, best->side = 1;
   }
   // A two-tone cane: dark bark with a lit upper side.
@@ -103,7 +107,7 @@ void draw_strip_vine(Canvas& c) {
       const Rgb tint = rng.chance(0.7) ? Rgb{0.44, 0.16, 0.54} : Rgb{0.58, 0.66, 0.24};
       const Rgb lit = tint.g > 0.5 ? Rgb{0.92, 0.95, 0.60} : Rgb{0.78, 0.55, 0.90};
       const int rows = rng.chance(0.5) ? 4 : 3;
-      const double top = y0 + 2.3, pitch = std::min(1.75, (hi - 1.0 - top) / rows);
+      const double top = y0 + 2.0, pitch = std::min(2.0, (hi - 1.2 - top) / rows);
       const double lean = rng.range(-0.5, 0.5);
       set_rgb(cr, {0.36, 0.24, 0.08});
       cairo_set_line_width(cr, 0.6);
@@ -112,8 +116,8 @@ void draw_strip_vine(Canvas& c) {
       cairo_stroke(cr);
       for (int row = 0; row < rows; ++row)
         for (int b = 0; b < rows - row; ++b) {
-          double r = rng.range(0.85, 1.2) * std::min(1.0, pitch / 1.6);
-          double bx = n.x + lean * row + (b - (rows - 1 - row) / 2.0) * 2.0 + rng.range(-0.3, 0.3);
+          double r = rng.range(0.95, 1.3) * std::min(1.0, pitch / 1.7);
+          double bx = n.x + lean * row + (b - (rows - 1 - row) / 2.0) * 2.2 + rng.range(-0.3, 0.3);
           double by = std::min(hi - r, top + 0.6 + row * pitch + rng.range(-0.2, 0.2));
           cairo_pattern_t* p = cairo_pattern_create_radial(bx - 0.4 * r, by - 0.4 * r, 0.1, bx, by, r);
           cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
