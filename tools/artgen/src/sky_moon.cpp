@@ -80,9 +80,12 @@ void offset(double la, double lo, double cla, double clo, double& e, double& n) 
 
 // Height slope of a crater at t = distance / radius: the bowl rises to the
 // rim, the ejecta falls away outside it.
+// The slope turns over smoothly at the rim's crest, so no crater is drawn
+// round with a hard line.
 double crater_slope(double t) {
-  if (t < 1) return 2.2 * t * t;
-  return -1.6 * std::exp(-(t - 1) * 2.2);
+  double inside = 2.2 * t * t * (1 - smoothstep(0.78, 1.08, t));
+  double outside = -1.6 * smoothstep(0.92, 1.2, t) * std::exp(-std::max(0.0, t - 1) * 2.2);
+  return inside + outside;
 }
 
 }  // namespace
