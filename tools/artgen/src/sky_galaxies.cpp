@@ -22,8 +22,13 @@ void draw_face_on_galaxy(Canvas& c) {
   g.dust = 1.25;
   add_knots(g, rng, 90);
   draw_galaxy(c, g, 1.0);
-  // A few foreground stars lie in front of the galaxy.
-  for (int i = 0; i < 6; ++i) star(c, rng.range(20, 172), rng.range(20, 158), rng.range(0.4, 0.9), star_tint(rng));
+  // A few foreground stars lie in front of the galaxy, none on its
+  // nucleus, where one would pass for a second core.
+  for (int i = 0; i < 6; ++i) {
+    double x = rng.range(20, 172), y = rng.range(20, 158), r = rng.range(0.4, 0.9);
+    Rgb tint = star_tint(rng);
+    if (std::hypot(x - g.cx, y - g.cy) > 0.3 * g.radius) star(c, x, y, r, tint);
+  }
   c.feather(4);
 }
 
