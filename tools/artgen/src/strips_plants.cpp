@@ -210,14 +210,23 @@ void draw_strip_grapes(Canvas& c) {
     }
     double ly = vine_y(lx) + drop - b.y0;
     double sx, sy;
-    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, i, sx, sy);
+    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, i + 7, sx, sy);
     double root = sx + (angle > M_PI ? 1.6 : -1.6);
     set_rgb(cr, {0.42, 0.46, 0.16});
     cairo_set_line_width(cr, 0.85);
     cairo_move_to(cr, root, vine_y(root));
     cairo_curve_to(cr, root, vine_y(root) + drop * 0.6, sx, sy - drop * 0.5, sx, sy + 0.4);
     cairo_stroke(cr);
+    // Some leaves turned half away from us, their width foreshortened.
+    const double squeeze = rng.chance(0.4) ? rng.range(0.55, 0.75) : 1.0;
+    cairo_save(cr);
+    cairo_translate(cr, sx, sy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, squeeze, 1);
+    cairo_rotate(cr, -angle);
+    cairo_translate(cr, -sx, -sy);
     leaf(cr, LeafKind::kVine, lx, ly, size, angle, leaf_light[i % 3], leaf_dark[i % 3], i + 7);
+    cairo_restore(cr);
   }
   // The branch: a woody cane, lit from above, tapering to a rounded tip at
   // either end well clear of the border.
