@@ -30,7 +30,8 @@ void add_knots(Galaxy& g, Rng& rng, int count) {
       int arm = rng.below(g.arms);
       double theta = std::log(r) / g.pitch + arm * 6.2831853 / g.arms;
       for (int k = 0; k < 2; ++k)
-        theta = std::log(r) / g.pitch + (arm * 6.2831853 - arm_warp(g, r * std::cos(theta), r * std::sin(theta))) / g.arms;
+        theta =
+            std::log(r) / g.pitch + (arm * 6.2831853 - arm_warp(g, r * std::cos(theta), r * std::sin(theta))) / g.arms;
       theta += rng.normal() * 0.04 + 0.05;
       double size = 0.003 + 0.02 * std::pow(rng.uniform(), 2.5);
       int chain = rng.chance(0.25) ? 2 + rng.below(3) : 1;
@@ -80,8 +81,11 @@ void galaxy_sample(const Galaxy& g, double x, double y, Rgb& light, double& abso
 
   double clump = 0.6 + 0.5 * fbm2(px * 12, py * 12, 4, g.seed + 3);
   // Spurs: the outer arms break into feathers across their length.
-  if (g.frayed) clump *= 0.55 + 0.9 * smoothstep(-0.2, 0.4, fbm2(px * 20 + py * 6, py * 20 - px * 6, 3, g.seed + 7)) *
-                                     smoothstep(0.15, 0.6, r) + 0.45 * (1 - smoothstep(0.15, 0.6, r));
+  if (g.frayed)
+    clump *= 0.55 +
+             0.9 * smoothstep(-0.2, 0.4, fbm2(px * 20 + py * 6, py * 20 - px * 6, 3, g.seed + 7)) *
+                 smoothstep(0.15, 0.6, r) +
+             0.45 * (1 - smoothstep(0.15, 0.6, r));
   double disc = std::exp(-r / (g.frayed ? 0.42 : 0.34)) * (1 - smoothstep(0.75, 1.05, r));
   double arms_light = disc * (0.25 + 1.5 * arm * clump) * smoothstep(0.06, 0.22, r);
   // The bulge is seen as a round-ish glow whatever the tilt.

@@ -231,8 +231,7 @@ LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, i
   return b;
 }
 
-void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, double& sx,
-                    double& sy) {
+void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, double& sx, double& sy) {
   const Pt j = joint(kind);
   const double bend = 0.1 * (hash01(variant, 11, 94) - 0.5);
   const double px = (j.x + 3 * bend) * size, py = (j.y + stalk_length(kind) + 0.5) * size;

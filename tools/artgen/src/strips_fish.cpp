@@ -33,10 +33,10 @@ Species species(Kind k) {
 struct Fish {
   Kind kind;
   double x, y, scale, tilt, bend;
-  bool left;    // facing left, against the shoal
-  double fat;   // the body a little deeper or slimmer than its kind's
-  double tone;  // its colours a little lighter or darker
-  int seed;     // for its own markings
+  bool left;        // facing left, against the shoal
+  double fat = 1;   // the body a little deeper or slimmer than its kind's
+  double tone = 1;  // its colours a little lighter or darker
+  int seed = 0;     // for its own markings
 };
 
 // Body half-depth along the fish, t = 0 at the snout, 1 at the tail's root.
@@ -317,11 +317,14 @@ void draw_strip_fish(Canvas& c) {
   // the other way, so the shoal mills rather than marches.
   int index = 0;
   for (Kind k : order) {
-    Fish f{k, 0, H / 2, rng.range(0.72, 1.1), rng.range(-0.2, 0.2), rng.range(-0.5, 0.5), rng.chance(0.45),
-           rng.range(0.9, 1.1), rng.range(0.85, 1.12), 77 + 13 * index++};
+    Fish f{k, 0, H / 2, rng.range(0.72, 1.1), rng.range(-0.2, 0.2), rng.range(-0.5, 0.5), rng.chance(0.45)};
+    f.fat = rng.range(0.9, 1.1);
+    f.tone = rng.range(0.85, 1.12);
+    f.seed = 77 + 13 * index++;
     Species sp = species(k);
     // Fit between the inner waves: depth and tilt together.
-    double reach = 0.5 * sp.depth * f.fat * sp.length * f.scale + 0.5 * sp.length * f.scale * std::fabs(std::sin(f.tilt));
+    const double len = sp.length * f.scale;
+    double reach = 0.5 * sp.depth * f.fat * len + 0.5 * len * std::fabs(std::sin(f.tilt));
     if (reach > 10) f.scale *= 10 / reach;
     f.y = H / 2 + rng.range(-1.0, 1.0) * std::max(0.0, 10.5 - std::min(reach, 10.0)) * 0.8;
     shoal.push_back(f);
