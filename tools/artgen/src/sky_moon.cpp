@@ -32,7 +32,9 @@ const Basin kMaria[] = {
     {8, -31, 0.13, 0.85},    // Insularum
     {12, -50, 0.17, 0.95},   // Procellarum, a chain of lobes
     {28, -56, 0.17, 1.0},   {40, -48, 0.12, 0.9},
-    {-2, -45, 0.14, 0.9},   {22, -38, 0.12, 0.85},  {0, -58, 0.12, 0.85},  // more of Procellarum   {14, 5, 0.085, 0.75},   // Vaporum, joined to Serenitatis and Imbrium
+    {-2, -45, 0.14, 0.9},
+    {22, -38, 0.12, 0.85},  {0, -58, 0.12, 0.85},  // more of Procellarum, joining it to Imbrium
+    {14, 5, 0.085, 0.75},                          // Vaporum, joined to Serenitatis and Imbrium
     {19, 0, 0.06, 0.55},    {12, -9, 0.075, 0.65},  // Sinus Aestuum, running into Insularum
     {2, 2, 0.05, 0.5},                              // Sinus Medii, faint
     {45, -32, 0.05, 0.7},                           // Sinus Iridum
