@@ -262,9 +262,10 @@ TEST(VerseFileCacheTest, AResizeWhileTheVerseWaitsForTheReadingKeepsTheChoice) {
   testing::ScopedFontEngine use_font(font);
   Scratch scratch;
   // Millions of lines the reader looks at and skips before the day's block:
-  // the reading takes a while.
+  // the reading takes a while, but well under the reading's deadline even
+  // in a sanitized build on a slow machine.
   std::string file;
-  while (file.size() < (48u << 20)) file += "nic\r\n";
+  while (file.size() < (12u << 20)) file += "nic\r\n";
   scratch.Write(file + kFile);
   testing::SaverRig saver(640, 480, kDay, 3, {"/s"}, scratch.Dir(), {}, FileReading::OnWorker);
   saver.Tick();
