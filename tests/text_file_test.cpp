@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/text_file.h"
+#include "support/scratch_directory.h"
 
 namespace kvelo {
 namespace {
@@ -19,7 +20,9 @@ struct Read {
 };
 
 Read ReadFile(const std::string& content) {
-  const auto path = std::filesystem::temp_directory_path() / "kvelo-text-file-test.txt";
+  // A folder of its own: ctest runs the cases of this file side by side.
+  const testing::ScratchDirectory scratch("kvelo-text-file");
+  const auto path = scratch.Path() / "text.txt";
   std::ofstream(path, std::ios::binary) << content;
   TextFile file;
   std::string error;
@@ -33,7 +36,6 @@ Read ReadFile(const std::string& content) {
   }
   read.Encoding = file.Encoding();
   read.Ends = file.LineEnds();
-  std::filesystem::remove(path);
   return read;
 }
 
