@@ -50,9 +50,11 @@ std::vector<std::string> VersesOf(const VerseFileResult& r) {
   return verses;
 }
 
-// The worker's answer, waited for (for a few seconds at most).
+// The worker's answer, waited for (a minute at most: a 64 MB reading takes
+// seconds under the sanitizers on a busy machine).
 std::optional<VerseFileResult> AnswerOf(VerseFileCache& cache, std::optional<VerseFileResult> asked) {
-  for (int i = 0; !asked && i < 5000; ++i) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!asked && std::chrono::steady_clock::now() < give_up) {
     asked = cache.Collect();
     if (!asked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -191,8 +193,11 @@ TEST(VerseFileCacheTest, AWorkerPastItsDeadlineIsGivenUpOnAndNeverJoinedByASecon
   EXPECT_NE(late->Error.find("did not answer within"), std::string::npos) << late->Error;
   EXPECT_FALSE(cache.Reading());
   EXPECT_FALSE(cache.Collect());
+  // The late reading takes seconds under the sanitizers on a busy machine;
+  // a minute bounds the wait without racing it.
   std::optional<VerseFileResult> answer;
-  for (int i = 0; i < 5000; ++i) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < give_up) {
     answer = cache.Request(scratch.File(), kDay);
     ASSERT_TRUE(answer) << "a second reading was started";
     if (answer->Ok) break;
