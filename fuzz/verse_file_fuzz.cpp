@@ -61,15 +61,12 @@ std::string WithLineFeeds(const std::string& bytes) {
   return out;
 }
 
-void CheckDecoding(const uint8_t* data, size_t size, const CivilDate (&days)[4]) {
+// `encoding`: what the checker found the given bytes to be.
+void CheckDecoding(const uint8_t* data, size_t size, const CivilDate (&days)[4], const TextFileEncoding& encoding) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   VerseFileResult as_given[4];
   for (int d = 0; d < 4; ++d) as_given[d] = ReadVerseFileFor(InputPath(), days[d]);
-  TextFile probe;
-  std::string error;
-  Require(probe.Open(InputPath(), &error), "a memory file could not be opened");
-  const bool windows_1250 = probe.Encoding().Encoding == TextEncoding::Windows1250;
-  probe.Close();
+  const bool windows_1250 = encoding.Encoding == TextEncoding::Windows1250;
 
   const std::string lf = WithLineFeeds(bytes);
   WriteInput(reinterpret_cast<const uint8_t*>(lf.data()), lf.size());
@@ -105,6 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckReading(r);
     Require(r.Count == b.Verses, "the checker and the saver disagree on a day's verses");
   }
-  CheckDecoding(data, size, days);  // last: it writes the file anew
+  CheckDecoding(data, size, days, check.Encoding);  // last: it writes the file anew
   return 0;
 }

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include <utility>
 
 namespace kvelo {
 namespace {
@@ -16,32 +14,20 @@ constexpr int kLineFeed = 10;
 constexpr int kCtrlZ = 26;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::FILE* OpenForReading(const std::string& path) {
-#ifdef _WIN32
-  const int n = MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(n > 0 ? n : 1), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, wide.data(), n);
-  return _wfopen(wide.c_str(), L"rb");
-#else
-  return std::fopen(path.c_str(), "rb");
-#endif
-}
-
 }  // namespace
 
 bool TextFile::Open(const std::string& path, std::string* error) {
-  Close();
-  failed_ = false;
-  position_ = filled_ = 0;
-  file_ = OpenForReading(path);
-  if (!file_) {
-    if (error) *error = std::strerror(errno);
+  // Opened as every file of ours is (see OpenRegularFile): a FIFO or a
+  // device under the name is refused, never waited on.
+  OpenedFile opened = OpenRegularFile(path, UINT64_MAX);
+  if (!opened.File) {
+    Close();
+    if (error) *error = std::move(opened.Reason);
     return false;
   }
-  // A directory opens on POSIX but cannot be read: the first pass finds out.
-  FindEncoding();
+  Open(std::move(opened.File));
   if (failed_) {
-    if (error) *error = std::strerror(errno ? errno : EISDIR);
+    if (error) *error = std::strerror(errno ? errno : EIO);
     Close();
     return false;
   }

@@ -42,8 +42,9 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   ~TextFile() { Close(); }
 
-  // False, with the system's reason, when the file cannot be opened for
-  // reading (missing, a directory, no permission, locked).
+  // Opens it by OpenRegularFile, of any size: false, with the reason, when
+  // it cannot be opened for reading (missing, a directory or a FIFO, no
+  // permission, locked).
   bool Open(const std::string& path, std::string* error);
   // Reads a file already opened, e.g. by OpenRegularFile, and closes it at the end.
   void Open(FileHandle file);

@@ -1,6 +1,7 @@
 #include "verses/verse_file.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/text_file.h"
 
@@ -39,14 +40,22 @@ bool MatchesToday(const ShortString& line, const CivilDate& today) {
   return MatchesDateLine(line, DateLineText(today));
 }
 
-VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today) {
-  VerseFileResult result;
-  TextFile file;
-  if (!file.Open(path, &result.Error)) {
-    result.Ok = false;
-    return result;
+OpenedFile OpenVerseFile(const std::string& path) { return OpenRegularFile(path, kMaxVerseFileBytes); }
+
+VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today, const std::atomic<bool>* stop) {
+  OpenedFile opened = OpenVerseFile(path);
+  if (!opened.File) {
+    VerseFileResult refused;
+    refused.Ok = false;
+    refused.Error = std::move(opened.Reason);
+    return refused;
   }
-  return ReadVerseFileFrom(file, today);
+  TextFile file;
+  file.Open(std::move(opened.File));
+  VerseFileResult result = ReadVerseFileFrom(file, today, stop);
+  result.Opened = true;
+  result.Identity = opened.Identity;
+  return result;
 }
 
 VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today, const std::atomic<bool>* stop) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/calendar_date.h"
+#include "platform/regular_file.h"
 #include "platform/short_string.h"
 
 namespace kvelo {
@@ -22,6 +23,12 @@ constexpr int kMaxDayVerses = 7;
 // hand, and a bigger one would stall the saver's tick.
 constexpr uint64_t kMaxVerseFileBytes = 64 * 1024 * 1024;
 
+// The one way the verse file is opened, by the saver, the checker, the
+// settings dialog's copy and the companion tool alike: as a regular file of
+// at most kMaxVerseFileBytes, so that a FIFO or a device under its name is
+// refused at once (never waited on) and a huge file is not read at all.
+OpenedFile OpenVerseFile(const std::string& path);
+
 // The verses of one day in the file, read line by line as the saver reads
 // them; a failure keeps the verses read before it.
 struct VerseFileResult {  // NOLINT(bugprone-reserved-identifier): clang-tidy names the copy of Verses so
@@ -29,10 +36,14 @@ struct VerseFileResult {  // NOLINT(bugprone-reserved-identifier): clang-tidy na
   std::string Error;  // the system's reason when not Ok
   int Count = 0;
   ShortString Verses[kMaxDayVerses];
+  bool Opened = false;    // the file was opened and read (not refused)
+  FileIdentity Identity;  // of the file opened, for a reader that keeps what it read
 };
-VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today);
-// The same reading from a file already opened (see OpenRegularFile). When
+// The day's verses from the file at `path`, opened by OpenVerseFile. When
 // `stop` becomes true the reading ends early and is not Ok.
+VerseFileResult ReadVerseFileFor(const std::string& path, const CivilDate& today,
+                                 const std::atomic<bool>* stop = nullptr);
+// The line reading alone, from a text file already open.
 VerseFileResult ReadVerseFileFrom(TextFile& file, const CivilDate& today, const std::atomic<bool>* stop = nullptr);
 
 // True when the line, with every blank removed, is today's date as

@@ -5,8 +5,6 @@
 #include <thread>
 
 #include "platform/file_status.h"
-#include "platform/files.h"
-#include "platform/text_file.h"
 
 namespace kvelo {
 namespace {
@@ -16,12 +14,6 @@ VerseFileResult Failure(std::string reason) {
   result.Ok = false;
   result.Error = std::move(reason);
   return result;
-}
-
-VerseFileResult ReadOpened(FileHandle file, const CivilDate& day, const std::atomic<bool>* stop) {
-  TextFile text;
-  text.Open(std::move(file));
-  return ReadVerseFileFrom(text, day, stop);
 }
 
 std::string Seconds(std::chrono::milliseconds time) {
@@ -43,9 +35,9 @@ void VerseFileCache::TakeLateAnswer() {
 
 VerseFileResult VerseFileCache::TakeAnswer() {
   VerseFileResult answer = worker_->Answer;
-  if (worker_->Opened) {
+  if (answer.Opened) {
     ++readings_;
-    asked_.Identity = worker_->Identity;
+    asked_.Identity = answer.Identity;
     Keep(answer);
   }
   worker_.reset();
@@ -70,11 +62,10 @@ std::optional<VerseFileResult> VerseFileCache::Request(const std::string& path, 
   asked_ = {path, {}, day, {}};
   if (reading_ == FileReading::InTick) {
     // Opening never waits on what the name leads to (a FIFO, a device).
-    OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
-    if (!opened.File) return Failure(opened.Reason);
+    const VerseFileResult result = ReadVerseFileFor(path, day);
+    if (!result.Opened) return result;
     ++readings_;
-    asked_.Identity = opened.Identity;
-    const VerseFileResult result = ReadOpened(std::move(opened.File), day, nullptr);
+    asked_.Identity = result.Identity;
     Keep(result);
     return result;
   }
@@ -84,14 +75,7 @@ std::optional<VerseFileResult> VerseFileCache::Request(const std::string& path, 
     // returns (a mount that has stopped answering) holds up nothing but
     // this thread.
     std::thread([worker, path, day] {
-      OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
-      if (opened.File) {
-        worker->Opened = true;
-        worker->Identity = opened.Identity;
-        worker->Answer = ReadOpened(std::move(opened.File), day, &worker->Stop);
-      } else {
-        worker->Answer = Failure(opened.Reason);
-      }
+      worker->Answer = ReadVerseFileFor(path, day, &worker->Stop);
       worker->Done.store(true, std::memory_order_release);
     }).detach();
   } catch (const std::system_error& e) {

@@ -61,10 +61,7 @@ class VerseFileCache {
   struct WorkerReading {
     std::atomic<bool> Stop{false};  // the answer is no longer wanted
     std::atomic<bool> Done{false};  // the worker has stored its answer
-    // Written before Done:
-    VerseFileResult Answer;
-    bool Opened = false;    // the file was opened and read (not refused)
-    FileIdentity Identity;  // of the file opened
+    VerseFileResult Answer;         // written before Done
   };
   // Keeps a whole reading (not a failed one: the next pass tries again).
   void Keep(const VerseFileResult& result);

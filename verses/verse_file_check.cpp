@@ -409,7 +409,7 @@ std::string DescribeEncodingAndLineEnds(const VerseFileCheck& check) {
 
 VerseFileCheck CheckVerseFile(const std::string& path, const VerseFileCheckLimits& limits) {
   VerseFileCheck result;
-  OpenedFile opened = OpenRegularFile(path, kMaxVerseFileBytes);
+  OpenedFile opened = OpenVerseFile(path);
   RawFacts raw;
   if (!opened.File || !ScanRawBytes(opened.File.get(), raw)) {
     result.Readable = false;

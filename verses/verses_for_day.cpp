@@ -5,8 +5,6 @@
 
 #include "calendar/liturgical_year.h"
 #include "platform/memo.h"
-#include "platform/regular_file.h"
-#include "platform/text_file.h"
 #include "verses/verse_file.h"
 
 namespace kvelo {
@@ -37,18 +35,7 @@ VersesForDayResult VersesForDay(const CivilDate& day, const std::string& verse_f
     result.Verses.push_back(choice.Verse);
   }
   if (verse_file.empty()) return result;
-  // Opened as a regular file of bounded size: a FIFO or a device under the
-  // name is refused at once rather than waited on or read forever.
-  OpenedFile opened = OpenRegularFile(verse_file, kMaxVerseFileBytes);
-  if (!opened.File) {
-    result.Ok = false;
-    result.Error = opened.Reason;
-    result.Verses.clear();
-    return result;
-  }
-  TextFile text;
-  text.Open(std::move(opened.File));
-  const VerseFileResult file = ReadVerseFileFrom(text, day);
+  const VerseFileResult file = ReadVerseFileFor(verse_file, day);
   if (!file.Ok) {
     result.Ok = false;
     result.Error = file.Error;

@@ -11,7 +11,6 @@
 
 #include "hosts/headless/headless_saver.h"
 #include "platform/files.h"
-#include "platform/regular_file.h"
 #include "platform/screen_layout.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
@@ -81,7 +80,7 @@ int RenderCommand(const Arguments& args) {
     return UsageError("render: --verse-file and --no-verse-file exclude each other");
   if (!verse_file.empty()) {
     // Refused here as `verses` refuses it, rather than shown as no verse.
-    if (const OpenedFile opened = OpenRegularFile(verse_file, kMaxVerseFileBytes); !opened.File) {
+    if (const OpenedFile opened = OpenVerseFile(verse_file); !opened.File) {
       std::fprintf(stderr, "kvelo-tool: render: cannot read %s: %s\n", verse_file.c_str(), opened.Reason.c_str());
       return 1;
     }
