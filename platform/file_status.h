@@ -22,4 +22,11 @@ std::optional<FileStatus> StatFile(const std::string& path);
 // to; empty when there is no such name.
 std::optional<FileStatus> StatName(const std::string& path);
 
+// True for an existing regular file, a link to one included (a directory or
+// a FIFO of that name is not one): StatFile's Regular.
+bool FileExists(const std::string& path);
+// True when anything at all has that name: a file, a directory, a FIFO, a
+// device, a link (one that leads nowhere included): StatName finds it.
+bool NameExists(const std::string& path);
+
 }  // namespace kvelo

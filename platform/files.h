@@ -7,11 +7,7 @@
 
 namespace kvelo {
 
-// True for an existing regular file (a directory of that name is not one).
-bool FileExists(const std::string& path);
-// True when anything at all has that name: a file, a directory, a FIFO, a
-// device, a link (one that leads nowhere included).
-bool NameExists(const std::string& path);
+// Whether a file is there: FileExists and NameExists in file_status.h.
 // Renames, replacing `to` in one atomic step when it exists. Empty on success,
 // otherwise the system's reason.
 std::optional<std::string> RenameFile(const std::string& from, const std::string& to);

@@ -1,7 +1,6 @@
 #include "saver/settings_dialog.h"
 
 #include "platform/application.h"
-#include "platform/files.h"
 #include "platform/message_box.h"
 #include "saver/form1.h"
 #include "verses/verse_file.h"
@@ -96,7 +95,7 @@ void TForm2::FormCreate() {
   Realign();
   const VerseFileLocation location = FindVerseFile(VerseFilePlacesOf(Application.Rt));
   Form1.VerseFilePath = location.ReadPath();
-  if (FileExists(location.ReadPath())) {
+  if (location.IsOn()) {
     CheckBox1.Checked = true;
     Form1.UseVerseFile = true;
   }
@@ -120,7 +119,7 @@ void TForm2::Button1Click() {
     return;
   }
   // The box shows again what the saver would do now.
-  CheckBox1.Checked = VerseFileIsOn(VerseFilePlacesOf(rt));
+  CheckBox1.Checked = FindVerseFile(VerseFilePlacesOf(rt)).IsOn();
   Repaint();
 }
 

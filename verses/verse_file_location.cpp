@@ -1,11 +1,13 @@
 #include "verses/verse_file_location.h"
 
-#include "platform/files.h"
+#include "platform/file_status.h"
 #include "verses/verse_file.h"
 
 namespace kvelo {
 
 std::string VerseFileLocation::ReadPath() const { return Path(kVerseFileName); }
+
+bool VerseFileLocation::IsOn() const { return FileExists(ReadPath()); }
 
 bool VerseFileLocation::SwitchedOff() const {
   return !NameExists(Path(kVerseFileName)) && NameExists(Path(kVerseFileOffName));

@@ -25,6 +25,10 @@ struct VerseFileLocation {
 
   std::string Path(const char* name) const { return Directory + name; }
   std::string ReadPath() const;  // "kveloscr.dat" there
+  // The saver, started now, reads the file: "kveloscr.dat" there is a
+  // regular file (or a link to one). The one test of "is the verse file on",
+  // for the saver, its settings dialog and the companion tool.
+  bool IsOn() const;
   // Only "kveloscr.dt0" is there.
   bool SwitchedOff() const;
 };

@@ -84,7 +84,7 @@ std::optional<std::string> MakeFolder(const std::string& directory) {
 
 // The switched-off file beside the program becomes the user's own, read.
 std::optional<std::string> CopyFile(const std::string& from, const std::string& directory, const std::string& to) {
-  OpenedFile opened = OpenRegularFile(from, kMaxVerseFileBytes);
+  OpenedFile opened = OpenVerseFile(from);
   if (!opened.File) return "Soubor " + Quoted(from) + " nelze přečíst:\n" + opened.Reason;
   std::string content;
   char buffer[65536];
@@ -98,11 +98,11 @@ std::optional<std::string> CopyFile(const std::string& from, const std::string& 
 VerseFileSwitch SwitchOn(const VerseFileLocation& mine, const VerseFileLocation& below) {
   const std::string dat = mine.Path(kVerseFileName), dt0 = mine.Path(kVerseFileOffName);
   const bool mine_is_below = mine.Directory == below.Directory;
-  const std::string below_dat = below.ReadPath(), below_dt0 = below.Path(kVerseFileOffName);
-  if (FileExists(dat)) return Done();
+  const std::string below_dt0 = below.Path(kVerseFileOffName);
+  if (mine.IsOn()) return Done();
   if (FileExists(dt0)) {
     // An empty one only hides the file below: away with it.
-    if (!mine_is_below && IsEmptyFile(dt0) && FileExists(below_dat)) {
+    if (!mine_is_below && IsEmptyFile(dt0) && below.IsOn()) {
       if (const auto reason = RemoveFile(dt0)) return Failed("Soubor " + Quoted(dt0) + " nelze smazat:\n" + *reason);
       return Done();
     }
@@ -116,7 +116,7 @@ VerseFileSwitch SwitchOn(const VerseFileLocation& mine, const VerseFileLocation&
     if (auto failure = Rename(dt0, dat)) return Failed(kept.empty() ? *failure : *failure + "\n" + kept);
     return Done(kept);
   }
-  if (!mine_is_below && FileExists(below_dat)) return Done();
+  if (!mine_is_below && below.IsOn()) return Done();
   if (!mine_is_below && FileExists(below_dt0)) {
     if (auto failure = CopyFile(below_dt0, mine.Directory, dat)) return Failed(*failure);
     return Done();
@@ -127,9 +127,9 @@ VerseFileSwitch SwitchOn(const VerseFileLocation& mine, const VerseFileLocation&
 
 VerseFileSwitch SwitchOff(const VerseFileLocation& mine, const VerseFileLocation& below) {
   const std::string dat = mine.Path(kVerseFileName), dt0 = mine.Path(kVerseFileOffName);
-  if (!FileExists(dat)) {
+  if (!mine.IsOn()) {
     const bool hides_nothing =
-        mine.Directory == below.Directory || NameExists(dat) || NameExists(dt0) || !FileExists(below.ReadPath());
+        mine.Directory == below.Directory || NameExists(dat) || NameExists(dt0) || !below.IsOn();
     if (hides_nothing) return Done();
     // Only the shared file or the one beside the program: it stays, and an
     // empty "kveloscr.dt0" of the user's own switches it off for this user.
@@ -182,7 +182,5 @@ VerseFileSwitch SwitchVerseFile(bool on, const VerseFilePlaces& places) {
   const VerseFileLocation below = places.User.empty() ? mine : FindVerseFile({{}, places.Shared, places.Program});
   return on ? SwitchOn(mine, below) : SwitchOff(mine, below);
 }
-
-bool VerseFileIsOn(const VerseFilePlaces& places) { return FileExists(FindVerseFile(places).ReadPath()); }
 
 }  // namespace kvelo

@@ -24,7 +24,4 @@ struct VerseFileSwitch {
 // beside the program as it always did.
 VerseFileSwitch SwitchVerseFile(bool on, const VerseFilePlaces& places);
 
-// True when the saver, started now, would read a verse file.
-bool VerseFileIsOn(const VerseFilePlaces& places);
-
 }  // namespace kvelo

@@ -17,15 +17,6 @@ bool IsDirectory(const std::wstring& path) {
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool NameExists(const std::string& path) {
-  return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 std::optional<std::string> RenameFile(const std::string& from, const std::string& to) {
   if (MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return std::nullopt;
   return LastErrorText();

@@ -7,7 +7,6 @@
 #include "calendar/liturgical_year.h"
 #include "calendar/season_colour.h"
 #include "calendar/weekday_names.h"
-#include "platform/files.h"
 #include "tools/kvelo_tool/commands.h"
 #include "tools/kvelo_tool/day_json.h"
 #include "verses/verse_file.h"
@@ -36,7 +35,7 @@ int DayCommand(const Arguments& given) {
 
   const VerseFileLocation location = SaversVerseFile();
   const std::string verse_file = location.ReadPath();
-  const bool use_verse_file = FileExists(verse_file);
+  const bool use_verse_file = location.IsOn();
   const VersesForDayResult verses = VersesForDay(date, use_verse_file ? verse_file : std::string());
 
   // The feast and season lines as the date block shows them (Holy Saturday

@@ -40,7 +40,7 @@ void PrintSummary(const VerseFileCheck& check) {
 
 SaversVerseFileChoice ChooseSaversVerseFile() {
   const VerseFileLocation location = SaversVerseFile();
-  const bool on = FileExists(location.ReadPath());
+  const bool on = location.IsOn();
   if (!on && !location.SwitchedOff()) return {};
   return {on ? location.ReadPath() : std::string(), DescribeVerseFile(location)};
 }

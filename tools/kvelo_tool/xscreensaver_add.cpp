@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/file_status.h"
 #include "platform/home_directory.h"
 #include "platform/regular_file.h"
 #include "tools/kvelo_tool/xscreensaver_programs.h"
@@ -134,8 +134,7 @@ mode_t NewFileMode() {
 // The file a symbolic link ~/.xscreensaver points to is the one to change,
 // as xscreensaver itself does, so that the link stays.
 bool ResolveLink(std::string& path, std::string& error) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  if (const std::optional<FileStatus> name = StatName(path); !name || !name->Link) return true;
   char resolved[PATH_MAX];
   if (!::realpath(path.c_str(), resolved)) {
     error = path + " is a symbolic link to nowhere (" + SystemError() + ")";
