@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calendar/weekday_names.h"
-#include "calendar/day_number.h"
+#include "platform/day_number.h"
 #include "calendar/liturgical_year.h"
 
 namespace kvelo {

@@ -3,7 +3,7 @@
 // 13 January) by fixed offsets, all compared as day numbers.
 #include "calendar/liturgical_year.h"
 
-#include "calendar/day_number.h"
+#include "platform/day_number.h"
 #include "calendar/easter.h"
 
 namespace kvelo {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/day_number.h"
+
 namespace kvelo {
 namespace {
 
@@ -15,6 +17,10 @@ int DaysInMonth(int month, int year) {
 }
 
 int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// The Gregorian calendar repeats itself every 400 years, day for day.
+constexpr int64_t kYearsOfCycle = 400;
+constexpr int64_t kDaysOfCycle = 146097;
 
 }  // namespace
 
@@ -29,18 +35,16 @@ int64_t PositiveRemainder(int64_t a, int64_t b) {
 }
 
 int64_t DateSerial(const CivilDate& d) {
-  // Floor divisions: a clock set before year 1 counts on downwards, with
-  // the same leap years, instead of folding back onto the years after it.
-  const int64_t y = static_cast<int64_t>(d.Year) - 1;
-  int64_t days = y * 365 + FloorDivide(y, 4) - FloorDivide(y, 100) + FloorDivide(y, 400);
-  for (int m = 1; m < d.Month && m <= 12; ++m) days += DaysInMonth(m, d.Year);
-  return days + d.Day;
+  // The day number of the same day in years 1 to 400, and the whole cycles
+  // between: a clock set before year 1 or past the day number's 16-bit
+  // years counts on, with the same leap years, instead of folding back.
+  const int64_t cycles = FloorDivide(static_cast<int64_t>(d.Year) - 1, kYearsOfCycle);
+  const auto year = static_cast<Int>(d.Year - cycles * kYearsOfCycle);
+  return DayNumber(static_cast<Int>(d.Day), static_cast<Int>(d.Month), year) + kDateSerialOfDayNumberZero +
+         cycles * kDaysOfCycle;
 }
 
-int DayOfWeek(const CivilDate& d) {
-  // 1 January of year 1 (serial 1) was a Monday.
-  return static_cast<int>(PositiveRemainder(DateSerial(d), 7)) + 1;
-}
+int DayOfWeek(const CivilDate& d) { return WeekdayOfDayNumber(DateSerial(d) - kDateSerialOfDayNumberZero) + 1; }
 
 bool ParseIsoDate(const std::string& text, CivilDate& date) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;

@@ -17,10 +17,12 @@ struct CivilDate {
 };
 
 bool IsValidDate(const CivilDate& date);  // proleptic Gregorian, years 1 .. 9999
-// 1 = Sunday, 2 = Monday, ... 7 = Saturday.
+// 1 = Sunday, 2 = Monday, ... 7 = Saturday, as the weekday names are
+// numbered: the weekday of the date's day number (day_number.h) plus one.
 int DayOfWeek(const CivilDate& date);
 // Days counted from 1 January of year 1, that day being 1; the days before
 // it are 0, -1, ... (a clock may be set to any year the system can tell).
+// The day number from another epoch.
 int64_t DateSerial(const CivilDate& date);
 // a mod b in 0 .. b - 1 for b > 0, also for a negative a.
 int64_t PositiveRemainder(int64_t a, int64_t b);

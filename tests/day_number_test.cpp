@@ -1,7 +1,7 @@
 // Day numbers: fixed dates around the 1858 epoch and far from it, the round
 // trip through every date of years 1 to 9999 checked against the platform's
 // own date count and weekday, and the Sunday rule for negative day numbers.
-#include "calendar/day_number.h"
+#include "platform/day_number.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +99,41 @@ TEST(DayNumber, SundayOnOrBefore) {
     EXPECT_EQ(SundayOnOrBefore(c.n), c.sunday) << "day number " << c.n;
     EXPECT_EQ(WeekdayOfDayNumber(c.sunday), 0) << "day number " << c.sunday;
   }
+}
+
+// The weekday of known dates, by the day number's rule (0 = Sunday) and as
+// the weekday names number it (1 = Sunday): one count, one rule, both ways.
+// Dates before 1583 are proleptic Gregorian, as the calendar counts them.
+struct KnownWeekday {
+  CivilDate date;
+  int weekday;  // 0 = Sunday
+};
+
+const KnownWeekday kKnownWeekdays[] = {
+    {{1, 1, 1}, 1},       {{31, 12, 400}, 0},  {{1, 1, 401}, 1},     {{1, 3, 1000}, 6},   {{29, 2, 1200}, 2},
+    {{4, 10, 1582}, 1},   // the Gregorian Monday on which the Julian calendar said Thursday
+    {{15, 10, 1582}, 5},  // the first day of the Gregorian calendar
+    {{14, 9, 1752}, 4},   {{17, 11, 1858}, 3}, {{21, 11, 1858}, 0},  {{1, 1, 1900}, 1},   {{1, 1, 2000}, 6},
+    {{29, 2, 2000}, 2},   {{25, 12, 2026}, 5}, {{31, 12, 9999}, 5},
+};
+
+TEST(DayNumber, WeekdaysOfKnownDates) {
+  for (const KnownWeekday& k : kKnownWeekdays) {
+    SCOPED_TRACE(IsoDateText(k.date));
+    const int32_t n = DayNumber(static_cast<Int>(k.date.Day), static_cast<Int>(k.date.Month),
+                                static_cast<Int>(k.date.Year));
+    EXPECT_EQ(WeekdayOfDayNumber(n), k.weekday);
+    EXPECT_EQ(DayOfWeek(k.date), k.weekday + 1);
+  }
+}
+
+// A clock's years beyond the day number's 16 bits: the calendar repeats every
+// 400 years, so these fall on the weekdays of the same days of 2000.
+TEST(DayNumber, WeekdaysOfAClocksFarYears) {
+  const KnownWeekday far[] = {
+      {{31, 12, 0}, 0}, {{15, 7, -2000000}, 6}, {{15, 7, 2000000000}, 6}, {{1, 1, -399}, 1}, {{1, 1, 32800}, 6},
+  };
+  for (const KnownWeekday& k : far) EXPECT_EQ(DayOfWeek(k.date), k.weekday + 1) << IsoDateText(k.date);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/day_number.h"
+#include "platform/day_number.h"
 
 namespace kvelo {
 namespace {

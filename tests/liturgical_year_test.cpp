@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/day_number.h"
+#include "platform/day_number.h"
 
 namespace kvelo {
 namespace {

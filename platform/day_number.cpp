@@ -2,7 +2,7 @@
 // inverse, shifted so that day 0 is 17 November 1858. Products come before
 // the division and every division truncates toward zero (C++'s own `/`),
 // which the month correction of JulianDay relies on.
-#include "calendar/day_number.h"
+#include "platform/day_number.h"
 
 namespace kvelo {
 namespace {
@@ -41,7 +41,7 @@ void DayNumberToDate(int32_t day_number, Int& day, Int& month, Int& year) {
   JulianDayToDate(day_number + kDayNumberEpoch, day, month, year);
 }
 
-int WeekdayOfDayNumber(int32_t n) {
+int WeekdayOfDayNumber(int64_t n) {
   // (n - 4) mod 7 kept in 0..6 for negative n as well; n % 7 first, so that
   // no day number can overflow on the way.
   return static_cast<int>((n % 7 + 3 + 7) % 7);
