@@ -54,5 +54,8 @@ FontEngine& PlatformFontEngine();
 
 // Pixels of a font size at 96 pixels per inch, rounded as Windows rounds them.
 int PointsToPixels(int points);
+// The colour `over` laid on `under` with a glyph's coverage (0 to 255) of
+// the pixel, each channel rounded: how every engine draws its glyphs.
+TColor BlendCoverage(TColor under, TColor over, unsigned coverage);
 
 }  // namespace kvelo

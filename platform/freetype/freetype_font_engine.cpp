@@ -22,14 +22,6 @@
 namespace kvelo {
 namespace {
 
-TColor Blend(TColor under, TColor over, unsigned coverage) {
-  const unsigned rest = 255 - coverage;
-  auto mix = [&](int shift) {
-    return ((((under >> shift) & 255) * rest + ((over >> shift) & 255) * coverage + 127) / 255) << shift;
-  };
-  return mix(16) | mix(8) | mix(0);
-}
-
 // Blends one glyph's coverage at (left, top), clipped to the bitmap. Each
 // pixel is blended over what it holds: the cell's background, or the ink of
 // a neighbour that an italic glyph leans into.
@@ -40,7 +32,7 @@ void BlendGlyph(TBitmap& target, int64_t left, int64_t top, const Glyph& glyph, 
     const uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width;
     uint32_t* row = target.Row(static_cast<int>(y));
     for (int64_t x = x0; x < x1; ++x)
-      if (const unsigned a = coverage[x - left]) row[x] = a == 255 ? color : Blend(row[x], color, a);
+      if (const unsigned a = coverage[x - left]) row[x] = a == 255 ? color : BlendCoverage(row[x], color, a);
   }
 }
 

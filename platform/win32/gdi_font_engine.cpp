@@ -37,14 +37,6 @@ FaceRequest RequestFor(std::string_view name) {
   return request;
 }
 
-TColor Blend(TColor under, TColor over, unsigned coverage) {
-  const unsigned rest = 255 - coverage;
-  auto mix = [&](int shift) {
-    return ((((under >> shift) & 255) * rest + ((over >> shift) & 255) * coverage + 127) / 255) << shift;
-  };
-  return mix(16) | mix(8) | mix(0);
-}
-
 class GdiFontEngine final : public FontEngine {
  public:
   GdiFontEngine() : dc_(CreateCompatibleDC(nullptr)) {
@@ -123,7 +115,7 @@ class GdiFontEngine final : public FontEngine {
         // Grey antialiasing gives equal channels; take the strongest should
         // the system smooth with colour fringes after all.
         const unsigned coverage = std::max({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u});
-        if (coverage) row[tx] = coverage == 255 ? color : Blend(row[tx], color, coverage);
+        if (coverage) row[tx] = coverage == 255 ? color : BlendCoverage(row[tx], color, coverage);
       }
     }
   }
