@@ -1,9 +1,10 @@
-// The words of a size refusal, the same on every platform; the openers
-// themselves are in posix/ and win32/.
+// A refusal and the words of a size refusal, the same on every platform;
+// the openers themselves are in posix/ and win32/.
 #include "platform/regular_file.h"
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace kvelo {
 
@@ -20,6 +21,13 @@ std::string SizeText(uint64_t bytes) {
 }
 
 }  // namespace
+
+OpenedFile RefusedFile(FileRefusal refusal, std::string reason) {
+  OpenedFile opened;
+  opened.Refusal = refusal;
+  opened.Reason = std::move(reason);
+  return opened;
+}
 
 std::string TooLargeReason(uint64_t size, uint64_t max_bytes) {
   // The size in bytes: one byte over the bound must not read as the bound.

@@ -41,6 +41,8 @@ struct OpenedFile {
 
 // Never blocks on what lies under `path`, whatever it is.
 OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes);
+// A refusal as OpenRegularFile gives it: no file, the reason in words.
+OpenedFile RefusedFile(FileRefusal refusal, std::string reason);
 
 // The words of a TooLarge refusal: "70000000 bytes, larger than the 64 MB allowed".
 std::string TooLargeReason(uint64_t size, uint64_t max_bytes);

@@ -30,19 +30,12 @@ FileIdentity IdentityOf(const struct stat& st) {
           static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-OpenedFile Refused(FileRefusal refusal, std::string reason) {
-  OpenedFile opened;
-  opened.Refusal = refusal;
-  opened.Reason = std::move(reason);
-  return opened;
-}
-
 // Refused unless regular and within the bound.
 OpenedFile Judge(const struct stat& st, uint64_t max_bytes) {
   if (!S_ISREG(st.st_mode))
-    return Refused(FileRefusal::NotRegular, std::string(KindOf(st.st_mode)) + ", not a regular file");
+    return RefusedFile(FileRefusal::NotRegular, std::string(KindOf(st.st_mode)) + ", not a regular file");
   const auto size = static_cast<uint64_t>(st.st_size);
-  if (size > max_bytes) return Refused(FileRefusal::TooLarge, TooLargeReason(size, max_bytes));
+  if (size > max_bytes) return RefusedFile(FileRefusal::TooLarge, TooLargeReason(size, max_bytes));
   return {};
 }
 
@@ -50,14 +43,14 @@ OpenedFile Judge(const struct stat& st, uint64_t max_bytes) {
 
 OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return Refused(FileRefusal::CannotOpen, std::strerror(errno));
+  if (::stat(path.c_str(), &st) != 0) return RefusedFile(FileRefusal::CannotOpen, std::strerror(errno));
   if (OpenedFile refused = Judge(st, max_bytes); refused.Refusal != FileRefusal::None) return refused;
 
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return Refused(FileRefusal::CannotOpen, std::strerror(errno));
+  if (fd < 0) return RefusedFile(FileRefusal::CannotOpen, std::strerror(errno));
   OpenedFile opened;
   if (::fstat(fd, &st) != 0) {
-    opened = Refused(FileRefusal::CannotOpen, std::strerror(errno));
+    opened = RefusedFile(FileRefusal::CannotOpen, std::strerror(errno));
   } else {
     opened = Judge(st, max_bytes);
   }
@@ -71,7 +64,7 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
   if (!opened.File) {
     const int error = errno;
     ::close(fd);
-    return Refused(FileRefusal::CannotOpen, std::strerror(error));
+    return RefusedFile(FileRefusal::CannotOpen, std::strerror(error));
   }
   opened.Identity = IdentityOf(st);
   return opened;

@@ -13,13 +13,6 @@
 namespace kvelo {
 namespace {
 
-OpenedFile Refused(FileRefusal refusal, std::string reason) {
-  OpenedFile opened;
-  opened.Refusal = refusal;
-  opened.Reason = std::move(reason);
-  return opened;
-}
-
 const char* KindOf(DWORD type) {
   switch (type) {
     case FILE_TYPE_PIPE: return "a pipe";
@@ -53,20 +46,20 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
     const std::string reason = LastErrorText();
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-      return Refused(FileRefusal::NotRegular, "a directory, not a regular file");
-    return Refused(FileRefusal::CannotOpen, reason);
+      return RefusedFile(FileRefusal::NotRegular, "a directory, not a regular file");
+    return RefusedFile(FileRefusal::CannotOpen, reason);
   }
   OpenedFile opened;
   BY_HANDLE_FILE_INFORMATION info{};
   const DWORD type = GetFileType(handle);
   if (type != FILE_TYPE_DISK) {
-    opened = Refused(FileRefusal::NotRegular, std::string(KindOf(type)) + ", not a regular file");
+    opened = RefusedFile(FileRefusal::NotRegular, std::string(KindOf(type)) + ", not a regular file");
   } else if (!GetFileInformationByHandle(handle, &info)) {
-    opened = Refused(FileRefusal::CannotOpen, LastErrorText());
+    opened = RefusedFile(FileRefusal::CannotOpen, LastErrorText());
   } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-    opened = Refused(FileRefusal::NotRegular, "a directory, not a regular file");
+    opened = RefusedFile(FileRefusal::NotRegular, "a directory, not a regular file");
   } else if (const uint64_t size = Join(info.nFileSizeHigh, info.nFileSizeLow); size > max_bytes) {
-    opened = Refused(FileRefusal::TooLarge, TooLargeReason(size, max_bytes));
+    opened = RefusedFile(FileRefusal::TooLarge, TooLargeReason(size, max_bytes));
   }
   if (opened.Refusal != FileRefusal::None) {
     CloseHandle(handle);
@@ -75,12 +68,12 @@ OpenedFile OpenRegularFile(const std::string& path, uint64_t max_bytes) {
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
   if (fd < 0) {
     CloseHandle(handle);
-    return Refused(FileRefusal::CannotOpen, "no file descriptor left");
+    return RefusedFile(FileRefusal::CannotOpen, "no file descriptor left");
   }
   opened.File.reset(_fdopen(fd, "rb"));  // from here the FILE owns the handle
   if (!opened.File) {
     _close(fd);
-    return Refused(FileRefusal::CannotOpen, "no FILE left");
+    return RefusedFile(FileRefusal::CannotOpen, "no FILE left");
   }
   opened.Identity = IdentityOf(info);
   return opened;
