@@ -2,18 +2,10 @@
 // with a folder "Kvelo" in it.
 #include "platform/shared_config_directory.h"
 
-#include <cstdlib>
-
-#include "platform/win32/wide_text.h"
+#include "platform/win32/kvelo_folder.h"
 
 namespace kvelo {
 
-std::string SharedConfigDirectory() {
-  const wchar_t* data = _wgetenv(L"ProgramData");
-  if (!data || !*data) return {};
-  std::wstring path = data;
-  if (path.back() != L'\\' && path.back() != L'/') path += L'\\';
-  return Utf8FromWide(path + L"Kvelo\\");
-}
+std::string SharedConfigDirectory() { return KveloFolderIn(L"ProgramData"); }
 
 }  // namespace kvelo

@@ -2,18 +2,10 @@
 // folder "Kvelo" in it.
 #include "platform/user_config_directory.h"
 
-#include <cstdlib>
-
-#include "platform/win32/wide_text.h"
+#include "platform/win32/kvelo_folder.h"
 
 namespace kvelo {
 
-std::string UserConfigDirectory() {
-  const wchar_t* appdata = _wgetenv(L"APPDATA");
-  if (!appdata || !*appdata) return {};
-  std::wstring path = appdata;
-  if (path.back() != L'\\' && path.back() != L'/') path += L'\\';
-  return Utf8FromWide(path + L"Kvelo\\");
-}
+std::string UserConfigDirectory() { return KveloFolderIn(L"APPDATA"); }
 
 }  // namespace kvelo
