@@ -110,18 +110,28 @@ struct KnownWeekday {
 };
 
 const KnownWeekday kKnownWeekdays[] = {
-    {{1, 1, 1}, 1},       {{31, 12, 400}, 0},  {{1, 1, 401}, 1},     {{1, 3, 1000}, 6},   {{29, 2, 1200}, 2},
-    {{4, 10, 1582}, 1},   // the Gregorian Monday on which the Julian calendar said Thursday
-    {{15, 10, 1582}, 5},  // the first day of the Gregorian calendar
-    {{14, 9, 1752}, 4},   {{17, 11, 1858}, 3}, {{21, 11, 1858}, 0},  {{1, 1, 1900}, 1},   {{1, 1, 2000}, 6},
-    {{29, 2, 2000}, 2},   {{25, 12, 2026}, 5}, {{31, 12, 9999}, 5},
+    {{1, 1, 1}, 1},       // Monday, the first day of the date serial
+    {{31, 12, 400}, 0},   // Sunday, the end of the first 400-year cycle
+    {{1, 1, 401}, 1},     // Monday again: the cycle is a whole number of weeks
+    {{1, 3, 1000}, 6},    // Saturday after a 28-day February (1000 is no leap year)
+    {{29, 2, 1200}, 2},   // Tuesday, a leap day of a century leap year
+    {{4, 10, 1582}, 1},   // Monday, counted back (the Julian calendar's 4 October was a Thursday)
+    {{15, 10, 1582}, 5},  // Friday, the first day of the Gregorian calendar
+    {{14, 9, 1752}, 4},   // Thursday
+    {{17, 11, 1858}, 3},  // Wednesday, day number 0
+    {{21, 11, 1858}, 0},  // Sunday, day number 4
+    {{1, 1, 1900}, 1},    // Monday
+    {{1, 1, 2000}, 6},    // Saturday
+    {{29, 2, 2000}, 2},   // Tuesday
+    {{25, 12, 2026}, 5},  // Friday
+    {{31, 12, 9999}, 5},  // Friday, the last day the tool accepts
 };
 
 TEST(DayNumber, WeekdaysOfKnownDates) {
   for (const KnownWeekday& k : kKnownWeekdays) {
     SCOPED_TRACE(IsoDateText(k.date));
-    const int32_t n = DayNumber(static_cast<Int>(k.date.Day), static_cast<Int>(k.date.Month),
-                                static_cast<Int>(k.date.Year));
+    const int32_t n =
+        DayNumber(static_cast<Int>(k.date.Day), static_cast<Int>(k.date.Month), static_cast<Int>(k.date.Year));
     EXPECT_EQ(WeekdayOfDayNumber(n), k.weekday);
     EXPECT_EQ(DayOfWeek(k.date), k.weekday + 1);
   }

@@ -128,8 +128,7 @@ VerseFileSwitch SwitchOn(const VerseFileLocation& mine, const VerseFileLocation&
 VerseFileSwitch SwitchOff(const VerseFileLocation& mine, const VerseFileLocation& below) {
   const std::string dat = mine.Path(kVerseFileName), dt0 = mine.Path(kVerseFileOffName);
   if (!mine.IsOn()) {
-    const bool hides_nothing =
-        mine.Directory == below.Directory || NameExists(dat) || NameExists(dt0) || !below.IsOn();
+    const bool hides_nothing = mine.Directory == below.Directory || NameExists(dat) || NameExists(dt0) || !below.IsOn();
     if (hides_nothing) return Done();
     // Only the shared file or the one beside the program: it stays, and an
     // empty "kveloscr.dt0" of the user's own switches it off for this user.
