@@ -82,6 +82,21 @@ WindowStyle StyleOf(const TForm& form) {
   return s;
 }
 
+// The DPI of the monitor a window is on, or of the screen for no window.
+// GetDpiForWindow is Windows 10's; older systems and wine without it give
+// the screen's one DPI. 96 when the system names none.
+int DpiOf(HWND hwnd) {
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpi_for_window = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (hwnd && dpi_for_window)
+    if (const UINT dpi = dpi_for_window(hwnd); dpi > 0) return static_cast<int>(dpi);
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
 // Wine's own export, absent from every Windows.
 bool RunningUnderWine() {
   HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -209,7 +224,7 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
   // The saver gets its logical screen at its monitor's scale; the preview,
   // too small for the block, a logical screen k times its size and its own
   // aspect, shown shrunk. A dialog is drawn at 1:1.
-  w.layout = w.saver || w.preview ? LayoutForWindow(width, height, ScaleFactorOf(w.hwnd), forced_scale_,
+  w.layout = w.saver || w.preview ? LayoutForWindow(width, height, DpiOf(w.hwnd) / 96.0, forced_scale_,
                                                     w.preview ? ScreenUse::GivenWindow : ScreenUse::FullScreen)
                                   : ScreenLayout{1, 1, width, height};
   if (w.layout.Shrink > 1) {
@@ -224,21 +239,6 @@ bool Win32Host::AttachSurface(Window& w, int width, int height) {
   form.FormPaint();
   form.Damage.Clear();
   return true;
-}
-
-double Win32Host::ScaleFactorOf(HWND hwnd) const {
-  // GetDpiForWindow is Windows 10's; older systems and wine without it give
-  // the screen's one DPI.
-  using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const auto dpi_for_window = reinterpret_cast<DpiForWindow>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  UINT dpi = hwnd && dpi_for_window ? dpi_for_window(hwnd) : 0;
-  if (dpi == 0) {
-    HDC screen = GetDC(nullptr);
-    dpi = screen ? static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY)) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-  }
-  return dpi > 0 ? dpi / 96.0 : 1.0;
 }
 
 void Win32Host::ReleaseSurface(Window& w) {
@@ -557,12 +557,7 @@ void Win32Host::KeepDisplayAwake() {
 
 TSize Win32Host::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
-int Win32Host::ScreenPixelsPerInch() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
-}
+int Win32Host::ScreenPixelsPerInch() { return DpiOf(nullptr); }
 
 int64_t Win32Host::Milliseconds() {
   LARGE_INTEGER now;

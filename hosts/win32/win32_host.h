@@ -82,8 +82,6 @@ class Win32Host final : public WindowSystem {
   TPoint MousePosition(const Window& w, LPARAM lparam) const;
   HWND CreateFor(Window& w);
   bool AttachSurface(Window& w, int width, int height);
-  // The scale factor of the monitor a window is on (its DPI / 96).
-  double ScaleFactorOf(HWND hwnd) const;
   void ReleaseSurface(Window& w);
   void Blit(Window& w, HDC dc, const TRect& rect);
   // Waits for and dispatches one batch of messages, then fires due timers.
