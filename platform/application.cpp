@@ -60,6 +60,11 @@ int64_t TApplication::NextTimerWake() const {
   return next;
 }
 
+void TApplication::PresentChangedForms() {
+  for (const std::unique_ptr<TForm>& form : forms_)
+    if (form->Damage.Count() > 0) Host.Present(*form);
+}
+
 void TApplication::DestroyForms() {
   while (!forms_.empty()) {
     std::unique_ptr<TForm> form = std::move(forms_.back());

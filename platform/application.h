@@ -52,6 +52,10 @@ class TApplication {
   // input, makes the same calls as one that wakes for every firing.
   int64_t NextTimerWake() const;
 
+  // Has the host show every form whose surface changed since it was last
+  // shown.
+  void PresentChangedForms();
+
   // Destroys the forms, newest first, each after its destruction handler.
   void DestroyForms();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cursor_jiggle.h"
+#include "platform/message_loop_turn.h"
 #include "platform/window_frame.h"
 
 namespace kvelo {
@@ -32,7 +33,7 @@ void HeadlessHost::RunTicks(TApplication& application, long ticks) {
 }
 
 void HeadlessHost::Wake(TApplication& application) {
-  int64_t wake = SkipQuietTicks ? application.NextTimerWake() : application.NextTimerDue();
+  int64_t wake = NextWake(application, SkipQuietTicks ? WakeFor::FiringThatDraws : WakeFor::EveryFiring);
   if (!input_.empty() && (wake < 0 || input_.front().At < wake)) wake = input_.front().At;
   now_ = wake > now_ ? wake : now_ + 1;
   while (!input_.empty() && input_.front().At <= now_ && !application.Terminated()) {

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "hosts/win32/monitors.h"
 #include "platform/cursor_jiggle.h"
+#include "platform/message_loop_turn.h"
 #include "platform/shrink.h"
 #include "platform/win32/wide_text.h"
 
@@ -485,23 +487,12 @@ void Win32Host::Present(TForm& form) {
   form.Damage.Clear();
 }
 
-void Win32Host::PresentAll() {
-  for (auto& w : windows_)
-    if (w->form && !w->cover && w->form->Damage.Count() > 0) Present(*w->form);
-}
-
 void Win32Host::Pump(TApplication& application) {
-  // Sleeps until the first timer firing that is not quiet (the quiet ones
-  // before it then run together) or a message, a second at the longest.
-  const int64_t wake = application.NextTimerWake();
-  constexpr int64_t kLongestSleep = 1000;
-  int64_t wait = kLongestSleep;
-  if (wake >= 0) wait = std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep);
+  const int wait = SleepUntil(NextWake(application, WakeFor::FiringThatDraws), Milliseconds());
   MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(wait), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  // Moves that are pending in one drain become one event with the latest
-  // position, as the saver's movement test expects.
-  MSG message, last_move{};
-  bool moved = false;
+  // Moves that are pending in one drain become one.
+  MergedMove<MSG> moves;
+  MSG message;
   // A modal loop that has ended leaves the rest of the queue to the loop
   // outside it.
   auto open = [&] { return !application.Terminated() && !(modal_ && modal_->ModalResult != 0); };
@@ -511,17 +502,15 @@ void Win32Host::Pump(TApplication& application) {
       break;
     }
     if (message.message == WM_MOUSEMOVE) {
-      last_move = message;
-      moved = true;
+      moves.Add(message);
       continue;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  if (moved && open()) DispatchMessageW(&last_move);
+  if (const std::optional<MSG> move = moves.Take(); move && open()) DispatchMessageW(&*move);
   if (preview_parent_ && !IsWindow(preview_parent_)) application.Terminate();
-  if (!application.Terminated()) application.FireDueTimers(Milliseconds());
-  PresentAll();
+  EndTurn(application);
 }
 
 void Win32Host::RunMessageLoop(TApplication& application) {

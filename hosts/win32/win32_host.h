@@ -84,9 +84,9 @@ class Win32Host final : public WindowSystem {
   bool AttachSurface(Window& w, int width, int height);
   void ReleaseSurface(Window& w);
   void Blit(Window& w, HDC dc, const TRect& rect);
-  // Waits for and dispatches one batch of messages, then fires due timers.
+  // Sleeps until the first timer firing that can draw or a message, then
+  // dispatches the messages, fires the due timers and shows what changed.
   void Pump(TApplication& application);
-  void PresentAll();
 
   HINSTANCE instance_;
   HWND preview_parent_;
