@@ -24,10 +24,8 @@
 #include "hosts/sdl/session_bus.h"
 #include "hosts/sdl/wayland_surface.h"
 #include "hosts/sdl/x_checks.h"
-#include "platform/files.h"
+#include "platform/desktop_run_time.h"
 #include "platform/single_instance.h"
-#include "platform/shared_config_directory.h"
-#include "platform/user_config_directory.h"
 #include "saver/start_up.h"
 
 namespace {
@@ -76,17 +74,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  kvelo::RunTime run_time;
-  kvelo::SystemClock clock;
-  run_time.TodayClock = &clock;
-  run_time.ProgramDirectory = kvelo::ExecutableDirectory();
-  run_time.UserConfigDirectory = kvelo::UserConfigDirectory();
-  run_time.SharedConfigDirectory = kvelo::SharedConfigDirectory();
-  // A big verse file or a slow disk must not hold up the screen and input.
-  run_time.VerseFileReading = kvelo::FileReading::OnWorker;
-  run_time.Arguments = hosting.SaverArguments;
-  if (const char* seed = std::getenv("KVELO_SEED"))
-    run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+  const kvelo::SystemClock clock;
+  const kvelo::RunTime run_time = kvelo::DesktopRunTime(hosting.SaverArguments, clock);
 
   // The plain window surface: SDL's default GL-backed one costs a whole core
   // under a software X server.

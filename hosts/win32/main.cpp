@@ -3,15 +3,12 @@
 // window NNNN, "/a" (a password change) ends at once, and everything else
 // ("/c", nothing) opens the settings dialog, "/c:NNNN" owned by window NNNN.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "hosts/win32/saver_switches.h"
-#include "platform/files.h"
+#include "platform/desktop_run_time.h"
 #include "platform/single_instance.h"
-#include "platform/shared_config_directory.h"
-#include "platform/user_config_directory.h"
 #include "platform/win32/wide_text.h"
 #include "saver/start_up.h"
 // Last of ours: it brings <windows.h>, whose macros would rename the names
@@ -37,16 +34,8 @@ std::vector<std::string> CommandLineArguments() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const std::vector<std::string> arguments = CommandLineArguments();
 
-  kvelo::RunTime run_time;
-  kvelo::SystemClock clock;
-  run_time.TodayClock = &clock;
-  run_time.ProgramDirectory = kvelo::ExecutableDirectory();
-  run_time.UserConfigDirectory = kvelo::UserConfigDirectory();
-  run_time.SharedConfigDirectory = kvelo::SharedConfigDirectory();
-  // A big verse file or a slow disk must not hold up the screen and input.
-  run_time.VerseFileReading = kvelo::FileReading::OnWorker;
-  if (const char* seed = std::getenv("KVELO_SEED"))
-    run_time.FixedSeed = static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+  const kvelo::SystemClock clock;
+  kvelo::RunTime run_time = kvelo::DesktopRunTime(arguments, clock);
 
   const kvelo::WindowsRequest request = kvelo::WindowsRequestOf(arguments);
   // The saver keeps no password of its own: there is nothing to change.
@@ -64,7 +53,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     return kvelo::RunKvelo(host, run_time, false, kvelo::SaverHosting::Embedded);
   }
 
-  run_time.Arguments = arguments;
   kvelo::SingleInstanceLock lock;
   const bool another = !lock.Acquire("Kvelo.ScreenSaver");
   kvelo::Win32Host host(instance, nullptr);
