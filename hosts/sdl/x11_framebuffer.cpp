@@ -10,28 +10,18 @@
 #include <string>
 #include <bit>
 
+#include "hosts/sdl/x_error_trap.h"
+#include "platform/form.h"
+
 namespace kvelo {
 namespace {
 
-// Xlib reports errors to a handler without a context of its own, so the
-// attach below counts them here, with the handler in place only meanwhile.
-int attach_errors = 0;
-
-int CountAttachError(Display*, XErrorEvent*) {
-  ++attach_errors;
-  return 0;
-}
-
 // Whether the server can map the segment: not across machines, nor from
 // another IPC namespace, and it says so only with an error.
-bool Attach(::Display* display, XShmSegmentInfo& segment) {
-  XSync(display, False);
-  attach_errors = 0;
-  const auto previous = XSetErrorHandler(CountAttachError);
+bool AttachSegment(::Display* display, XShmSegmentInfo& segment) {
+  XErrorTrap trap(display);
   const Status attached = XShmAttach(display, &segment);
-  XSync(display, False);
-  XSetErrorHandler(previous);
-  return attached && attach_errors == 0;
+  return attached && trap.Errors() == 0;
 }
 
 void Release(XImage* image, XShmSegmentInfo& segment) {
@@ -71,7 +61,7 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::For(SDL_Window* window) {
   }
   segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
   segment.readOnly = True;
-  const bool attached = segment.shmaddr != reinterpret_cast<char*>(-1) && Attach(display, segment);
+  const bool attached = segment.shmaddr != reinterpret_cast<char*>(-1) && AttachSegment(display, segment);
   // Marked for removal at once: the segment goes when both sides have let
   // go of it, however the program ends.
   shmctl(segment.shmid, IPC_RMID, nullptr);

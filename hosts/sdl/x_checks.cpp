@@ -7,24 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hosts/sdl/x_error_trap.h"
+
 namespace kvelo {
-namespace {
-
-// Xlib's default handler prints the error and ends the program; the
-// failure is known from the request's own status instead.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-}  // namespace
 
 XWindowCheck CheckXWindow(unsigned long id) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return XWindowCheck::NoDisplay;
-  XSync(display, False);  // errors of earlier requests are not ours to hide
-  const auto previous = XSetErrorHandler(IgnoreXError);
-  XWindowAttributes attributes;
-  const Status found = XGetWindowAttributes(display, id, &attributes);
-  XSync(display, False);
-  XSetErrorHandler(previous);
+  Status found = 0;
+  {
+    // The failure is known from the request's own status.
+    XErrorTrap trap(display);
+    XWindowAttributes attributes;
+    found = XGetWindowAttributes(display, id, &attributes);
+  }
   XCloseDisplay(display);
   return found ? XWindowCheck::Exists : XWindowCheck::NoSuchWindow;
 }
