@@ -13,12 +13,13 @@
 
 #include "hosts/sdl/end_signals.h"
 #include "hosts/sdl/foreign_window_end.h"
+#include "hosts/sdl/screen_output.h"
 #include "hosts/sdl/wayland_surface.h"
 #include "hosts/sdl/x11_screen.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/message_loop_turn.h"
 #include "platform/screen_covers.h"
-#include "platform/shrink.h"
 #include "platform/window_frame.h"
 
 namespace kvelo {
@@ -78,21 +79,6 @@ void DeliverWheel(TForm& form, const SDL_MouseWheelEvent& wheel) {
   if (wheel.x != 0) form.FormMouseWheel(TWheelAxis::Horizontal, sign * wheel.x * 120, shift);
 }
 
-// SDL has no surface for some screens (depth 30), and on a screen of colour
-// indices (depth 8) its own palette is not the colormap on show.
-bool SdlDrawsOn(SDL_Window* window) {
-  const SDL_Surface* surface = SDL_GetWindowSurface(window);
-  return surface && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
-}
-
-// Draws the form into `pixels` from now on, painted once.
-void AdoptFramebuffer(TForm& form, uint32_t* pixels, int width, int height, int pixels_per_row, double scale) {
-  form.Surface.Attach(pixels, width, height, pixels_per_row, scale);
-  form.Surface.TrackDamage(&form.Damage);
-  form.Damage.Clear();
-  form.FormPaint();
-}
-
 }  // namespace
 
 SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window) {
@@ -110,7 +96,7 @@ SdlHost::SdlHost(unsigned long foreign_window) : foreign_window_(foreign_window)
 
 SdlHost::~SdlHost() {
   for (Window& w : windows_) {
-    if (w.shadow) SDL_FreeSurface(w.shadow);
+    w.output.reset();
     if (w.window && !w.foreign) SDL_DestroyWindow(w.window);
   }
   if (x_query_) XCloseDisplay(x_query_);
@@ -142,9 +128,7 @@ SdlHost::Window* SdlHost::Find(TForm& form) {
 }
 
 void SdlHost::AttachSurface(Window& w) {
-  w.shared.reset();
-  if (w.shadow) SDL_FreeSurface(w.shadow);
-  w.shadow = nullptr;
+  w.output.reset();
   int width = 0, height = 0;
   SDL_GetWindowSizeInPixels(w.window, &width, &height);
   // The saver's full-screen window gets its logical screen at the display's
@@ -153,70 +137,12 @@ void SdlHost::AttachSurface(Window& w) {
   const ScreenUse use = w.foreign ? foreign_use_ : ScreenUse::FullScreen;
   w.layout =
       saver ? LayoutForWindow(width, height, system_factor_, forced_scale_, use) : ScreenLayout{1, 1, width, height};
-  // The saver window's framebuffer is shared with the X server where it can
-  // be; the other windows draw in their handlers, at any time.
-  if (saver && w.layout.Shrink == 1) w.shared = X11Framebuffer::For(w.window);
-  if (!w.shared && w.form && x_display_ && !SdlDrawsOn(w.window)) {
-    AttachConvertingFramebuffer(w);
-    if (!w.shared) return;
-  }
-  if (w.shared) {
-    for (int y = 0; y < w.shared->Height(); ++y)
-      std::fill_n(w.shared->Pixels() + static_cast<size_t>(y) * w.shared->PixelsPerRow(), w.shared->Width(),
-                  w.form->Color);
-    AdoptFramebuffer(*w.form, w.shared->Pixels(), w.shared->Width(), w.shared->Height(), w.shared->PixelsPerRow(),
-                     w.layout.Scale);
-    w.shared->Put();
-    requests_pending_ = true;
-    w.form->Damage.Clear();
-    return;
-  }
-  SDL_Surface* surface = SDL_GetWindowSurface(w.window);
-  if (!surface) {
-    if (w.form) GiveUpShowing(*w.form, "cannot draw on its window");
-    return;
-  }
-  if (!w.form) {
-    SDL_FillRect(surface, nullptr, 0);
-    SDL_UpdateWindowSurface(w.window);
-    return;
-  }
-  // 0x00RRGGBB pixels are what every bitmap holds; X11 and Wayland surfaces
-  // are in that layout at 24 and 32 bits of depth, so the framebuffer is the
-  // window surface itself. Any other depth, and a logical screen larger than
-  // its window, get a framebuffer of their own, shown where it changed.
-  SDL_Surface* framebuffer = surface;
-  const bool same_layout = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
-                           surface->format->Gmask == 0xFF00 && surface->format->Bmask == 0xFF;
-  if (!same_layout || w.layout.Shrink > 1) {
-    const int own_width = w.layout.Shrink > 1 ? w.layout.LogicalWidth : surface->w;
-    const int own_height = w.layout.Shrink > 1 ? w.layout.LogicalHeight : surface->h;
-    w.shadow = SDL_CreateRGBSurfaceWithFormat(0, own_width, own_height, 32, SDL_PIXELFORMAT_RGB888);
-    if (!w.shadow) {
-      w.form->Surface = TBitmap();
-      return;
-    }
-    framebuffer = w.shadow;
-  }
-  SDL_FillRect(
-      surface, nullptr,
-      SDL_MapRGB(surface->format, (w.form->Color >> 16) & 255, (w.form->Color >> 8) & 255, w.form->Color & 255));
-  if (w.shadow) SDL_FillRect(w.shadow, nullptr, w.form->Color);
-  AdoptFramebuffer(*w.form, static_cast<uint32_t*>(framebuffer->pixels), framebuffer->w, framebuffer->h,
-                   framebuffer->pitch / 4, w.layout.Scale);
-  SDL_UpdateWindowSurface(w.window);
-  w.form->Damage.Clear();
-}
-
-void SdlHost::AttachConvertingFramebuffer(Window& w) {
-  // The form draws in memory of its own, converted to the screen's format
-  // as it is shown.
-  const std::string sdl_reason = SDL_GetError();
-  std::string reason;
-  w.shared = X11Framebuffer::Converting(w.window, &reason);
-  if (w.shared) return;
-  SDL_SetError("%s (%s)", reason.c_str(), sdl_reason.c_str());
-  GiveUpShowing(*w.form, "cannot draw on this screen");
+  AttachedOutput attached = AttachScreenOutput(w.window, w.form, w.layout, x_display_ != nullptr);
+  w.output = std::move(attached.Output);
+  if (attached.Failure && w.form) GiveUpShowing(*w.form, attached.Failure);
+  if (!w.output) return;
+  requests_pending_ = w.output->Repaint() || requests_pending_;
+  if (w.form) w.form->Damage.Clear();
 }
 
 void SdlHost::SelectForeignEvents(SDL_Window* window) {
@@ -277,7 +203,7 @@ void SdlHost::FollowScreenChange() {
       ++it;
       continue;
     }
-    if (it->shadow) SDL_FreeSurface(it->shadow);
+    it->output.reset();
     SDL_DestroyWindow(it->window);
     it = windows_.erase(it);
   }
@@ -382,7 +308,7 @@ void SdlHost::DestroyForm(TForm& form) {
   for (auto it = windows_.begin(); it != windows_.end(); ++it) {
     if (it->form != &form) continue;
     form.Surface = TBitmap();
-    if (it->shadow) SDL_FreeSurface(it->shadow);
+    it->output.reset();
     if (!it->foreign) SDL_DestroyWindow(it->window);
     windows_.erase(it);
     return;
@@ -436,12 +362,7 @@ void SdlHost::Dispatch(const SDL_Event& e, TApplication& application, TForm* mod
         if (w->form) w->form->FormResize();
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         // The framebuffer keeps every pixel, so exposed parts come from it.
-        if (w->shared) {
-          w->shared->Put();
-          requests_pending_ = true;
-        } else {
-          SDL_UpdateWindowSurface(w->window);
-        }
+        if (w->output) requests_pending_ = w->output->Repaint() || requests_pending_;
       }
       break;
     }
@@ -483,97 +404,44 @@ void SdlHost::Pump(TApplication& application, TForm* modal) {
     application.Terminate();
     return;
   }
-  // Sleeps until the first timer firing that is not quiet (the quiet ones
-  // before it then run together) or an event; a held mouse move waits only
-  // for the next firing. The longest sleep is bounded so that a signal
-  // handler's flag is seen within it.
+  // Sleeps until the first timer firing that is not quiet or an event; a
+  // held mouse move waits only for the next firing.
   const int64_t due = application.NextTimerDue();
-  const int64_t wake = motion_pending_ ? due : application.NextTimerWake();
-  constexpr int64_t kLongestSleep = 1000;
-  int wait = static_cast<int>(kLongestSleep);
-  if (wake >= 0) wait = static_cast<int>(std::clamp<int64_t>(wake - Milliseconds(), 0, kLongestSleep));
+  const WakeFor wake_for = moves_.Held() ? WakeFor::EveryFiring : WakeFor::FiringThatDraws;
   SDL_Event e;
-  bool have = WaitForEvent(e, wait, modal);
+  bool have = WaitForEvent(e, SleepUntil(NextWake(application, wake_for), Milliseconds()), modal);
   while (have && !application.Terminated()) {
-    if (e.type == SDL_MOUSEMOTION) {
-      pending_motion_ = e.motion;
-      motion_pending_ = true;
-    } else {
+    if (e.type == SDL_MOUSEMOTION)
+      moves_.Add(e.motion);
+    else
       Dispatch(e, application, modal);
-    }
     have = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
   }
   if (screen_changed_ && !application.Terminated()) {
     screen_changed_ = false;
     FollowScreenChange();
   }
-  // Moves are handed on once a tick, merged into one event with the latest
-  // position, as the saver's movement test expects: X11 delivers a slow
-  // real movement as many 1-2 pixel events, which compared one by one would
-  // never end the saver. A dialog gets its moves at once.
+  // Moves are handed on once a tick, merged into one: X11 delivers a slow
+  // movement as many small ones. A dialog gets its moves at once.
   const bool tick_due = due >= 0 && Milliseconds() >= due;
-  if (motion_pending_ && !application.Terminated() && (tick_due || modal)) {
-    motion_pending_ = false;
-    Window* w = Find(pending_motion_.windowID);
+  if (moves_.Held() && !application.Terminated() && (tick_due || modal)) {
+    const SDL_MouseMotionEvent motion = *moves_.Take();
+    Window* w = Find(motion.windowID);
     TForm* form = w ? (w->form ? w->form : application.MainForm()) : nullptr;
     if (form && (!modal || form == modal)) {
-      int x = pending_motion_.x, y = pending_motion_.y;
+      int x = motion.x, y = motion.y;
       // A cover of another display: positions are taken on the global screen.
       if (!w->form) SDL_GetGlobalMouseState(&x, &y);
       form->FormMouseMove(0, x, y);
     }
   }
-  if (!application.Terminated()) application.FireDueTimers(Milliseconds());
-  // A turn in which nothing was drawn sends nothing to the window system.
-  PresentAll();
-}
-
-void SdlHost::PresentAll() {
-  for (Window& w : windows_)
-    if (w.form && w.form->Damage.Count() > 0) Present(*w.form);
+  EndTurn(application);
 }
 
 void SdlHost::Present(TForm& form) {
   Window* w = Find(form);
-  if (!w || form.Damage.Count() == 0) {
-    form.Damage.Clear();
-    return;
-  }
-  // A shared framebuffer is the window's: SDL's surface is not needed, and
-  // asking for it would make one.
-  SDL_Surface* window_surface = w->shared ? nullptr : SDL_GetWindowSurface(w->window);
-  SDL_Rect rects[DamageList::Capacity];
-  int n = 0;
-  for (int i = 0; i < form.Damage.Count(); ++i) {
-    const TRect& r = form.Damage[i];
-    SDL_Rect shown{r.Left, r.Top, r.Width(), r.Height()};
-    if (w->shadow && w->layout.Shrink > 1 && window_surface) {
-      // The window shows the mean of each k x k block of the logical screen.
-      if (window_surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(window_surface)) {
-        const TRect written =
-            ShrinkInto(form.Surface, w->layout.Shrink, r, static_cast<uint32_t*>(window_surface->pixels),
-                       window_surface->w, window_surface->h, window_surface->pitch / 4);
-        shown = {written.Left, written.Top, written.Width(), written.Height()};
-      } else {
-        // SDL scales only whole surfaces well: the whole window, once.
-        shown = {0, 0, window_surface->w, window_surface->h};
-        SDL_BlitScaled(w->shadow, nullptr, window_surface, &shown);
-        rects[0] = shown;
-        n = 1;
-        break;
-      }
-    } else if (w->shadow && window_surface) {
-      SDL_Rect target = shown;
-      SDL_BlitSurface(w->shadow, &shown, window_surface, &target);
-    }
-    if (shown.w > 0 && shown.h > 0) rects[n++] = shown;
-  }
-  if (w->shared) {
-    w->shared->Put(rects, n);  // sent with the turn's other requests, before the loop sleeps
-    requests_pending_ = requests_pending_ || n > 0;
-  } else if (n > 0) {
-    SDL_UpdateWindowSurfaceRects(w->window, rects, n);
-  }
+  if (w && w->output && form.Damage.Count() > 0)
+    requests_pending_ = w->output->Present(form.Surface, form.Damage) || requests_pending_;
   form.Damage.Clear();
 }
 

@@ -1,11 +1,13 @@
 // The desktop host on SDL2 (X11, Wayland): real windows for the forms, the
 // message loop with the 30 ms timer (asleep through quiet ticks), input, and
-// the window surface updated only where the framebuffer changed.
+// each window's output (screen_output.h) updated only where the framebuffer
+// changed.
 //   Supports: standalone full-screen saver on every display, the settings
 //   dialog, drawing into a foreign window (xscreensaver).
-//   Lacks: cursor warps on native Wayland (not allowed there).
-//   Depends on: SDL2, Xlib (the foreign window's event mask, the X screen saver reset, the
-//   saver window's shared framebuffer with MIT-SHM).
+//   Lacks: following changes of the screen on native Wayland (they are the
+//   X server's notifications).
+//   Depends on: SDL2, Xlib (the foreign window's event mask, the X screen
+//   saver reset, the saver window's shared framebuffer with MIT-SHM).
 #pragma once
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -14,8 +16,9 @@
 #include <optional>
 #include <vector>
 
-#include "hosts/sdl/x11_framebuffer.h"
+#include "hosts/sdl/screen_output.h"
 #include "hosts/sdl/x11_screen_changes.h"
+#include "platform/message_loop_turn.h"
 #include "platform/screen_layout.h"
 #include "platform/window_system.h"
 
@@ -49,16 +52,14 @@ class SdlHost final : public WindowSystem {
     TForm* form = nullptr;  // null for the black covers of further displays
     SDL_Window* window = nullptr;
     bool foreign = false;
-    ScreenLayout layout;                     // the saver's logical screen on this window
-    SDL_Surface* shadow = nullptr;           // the framebuffer, when the window's depth is not 24/32 bits
-    std::unique_ptr<X11Framebuffer> shared;  // the saver's framebuffer, shared with the X server where it can be,
-                                             // or any form's converted to the screen's format
+    ScreenLayout layout;                  // the saver's logical screen on this window
+    std::unique_ptr<ScreenOutput> output;  // where its pixels go; null: nowhere
   };
 
   Window* Find(Uint32 window_id);
   Window* Find(TForm& form);
+  // The window, just made or resized, gets its framebuffer and output.
   void AttachSurface(Window& w);
-  void AttachConvertingFramebuffer(Window& w);
   // The area of the display the saver window covers, and the others'.
   std::vector<SDL_Rect> Displays();
   // Black windows over every display but the first.
@@ -70,18 +71,17 @@ class SdlHost final : public WindowSystem {
   void SelectForeignEvents(SDL_Window* window);
   // A resizable, framed window for the saver, at most 1024 x 768 of the display.
   SDL_Window* CreateOwnSaverWindow(const TForm& form);
-  // Waits for and dispatches one batch of events, then fires due timers.
+  // Waits for and dispatches one batch of events, then fires the due timers
+  // and shows what changed.
   void Pump(TApplication& application, TForm* modal);
   // Waits up to `wait` ms for an event; false when none came.
   bool WaitForEvent(SDL_Event& e, int wait, TForm* modal);
   void Dispatch(const SDL_Event& e, TApplication& application, TForm* modal);
-  void PresentAll();
   // Says why a form cannot be shown, and ends the program.
   void GiveUpShowing(TForm& form, const char* what);
 
   unsigned long foreign_window_;
   bool own_window_ = false;
-  bool motion_pending_ = false;
   ::Display* x_display_ = nullptr;                  // SDL's connection, on X11
   ::Display* x_query_ = nullptr;                    // our own connection for monitors and resources
   double system_factor_ = 0;                        // the desktop's scale factor, 0 if it names none
@@ -93,7 +93,7 @@ class SdlHost final : public WindowSystem {
   X11ScreenWatch screen_watch_;    // the standalone saver's: changes of the screen
   bool screen_changed_ = false;    // one came in this turn
   bool could_not_show_ = false;
-  SDL_MouseMotionEvent pending_motion_{};
+  MergedMove<SDL_MouseMotionEvent> moves_;  // held until the next tick
   std::vector<Window> windows_;
 };
 

@@ -131,6 +131,25 @@ X11Framebuffer::~X11Framebuffer() {
   Release(image_, segment_);
 }
 
+void X11Framebuffer::Attach(TForm& form, double scale) {
+  for (int y = 0; y < image_->height; ++y)
+    std::fill_n(Pixels() + static_cast<size_t>(y) * PixelsPerRow(), image_->width, form.Color);
+  AdoptFramebuffer(form, Pixels(), image_->width, image_->height, PixelsPerRow(), scale);
+}
+
+bool X11Framebuffer::Present(const TBitmap&, const DamageList& damage) {
+  SDL_Rect rects[DamageList::Capacity];
+  const int n = RectsOf(damage, rects);
+  // Sent with the turn's other requests, before the loop sleeps.
+  Put(rects, n);
+  return n > 0;
+}
+
+bool X11Framebuffer::Repaint() {
+  Put();
+  return true;
+}
+
 void X11Framebuffer::Put(const SDL_Rect* rects, int count) {
   for (int i = 0; i < count; ++i) {
     const int left = std::max(rects[i].x, 0), top = std::max(rects[i].y, 0);

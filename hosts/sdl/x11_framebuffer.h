@@ -6,7 +6,7 @@
 // again, so the window always ends up as the framebuffer is.
 //   Supports: X11 windows of 24-bit depth whose visual is the bitmaps'
 //   0x00RRGGBB layout, on a server that can share memory with us; for any
-//   other window For gives null and the host keeps SDL's window surface.
+//   other window For gives null and the window keeps SDL's window surface.
 //   Where SDL has no surface for a window (screens of depth 8 and 30),
 //   Converting gives one that is the form's own memory, converted to the
 //   screen's pixel format rectangle by rectangle as it is shown.
@@ -21,30 +21,34 @@
 #include <string>
 #include <vector>
 
+#include "hosts/sdl/screen_output.h"
 #include "hosts/sdl/x11_pixel_format.h"
 
 namespace kvelo {
 
-class X11Framebuffer {
+class X11Framebuffer final : public ScreenOutput {
  public:
   static std::unique_ptr<X11Framebuffer> For(SDL_Window* window);
   // Null, with the reason, when the screen's format is not one to convert to.
   static std::unique_ptr<X11Framebuffer> Converting(SDL_Window* window, std::string* reason);
-  ~X11Framebuffer();
+  ~X11Framebuffer() override;
   X11Framebuffer(const X11Framebuffer&) = delete;
   X11Framebuffer& operator=(const X11Framebuffer&) = delete;
 
-  uint32_t* Pixels() { return format_ ? own_.data() : reinterpret_cast<uint32_t*>(image_->data); }
-  int Width() const { return image_->width; }
-  int Height() const { return image_->height; }
-  int PixelsPerRow() const { return format_ ? image_->width : image_->bytes_per_line / 4; }
+  // The form draws here from now on at `scale`: filled with its colour and
+  // painted once.
+  void Attach(TForm& form, double scale);
+  // Both queue their requests in Xlib's buffer (true); the loop flushes it.
+  bool Present(const TBitmap& surface, const DamageList& damage) override;
+  bool Repaint() override;
 
-  // Queues the rectangles (a whole-window one for Put()) in Xlib's buffer;
-  // the caller flushes it.
+ private:
+  uint32_t* Pixels() { return format_ ? own_.data() : reinterpret_cast<uint32_t*>(image_->data); }
+  int PixelsPerRow() const { return format_ ? image_->width : image_->bytes_per_line / 4; }
+  // Queues the rectangles (a whole-window one for Put()).
   void Put(const SDL_Rect* rects, int count);
   void Put();
 
- private:
   X11Framebuffer(::Display* display, ::Window window, GC gc, XImage* image, XShmSegmentInfo segment)
       : display_(display), window_(window), gc_(gc), image_(image), segment_(segment) {}
 
