@@ -43,7 +43,6 @@ class TControl {
   // Puts the control on `form`, inside `parent`, or on the form's own
   // surface when `parent` is null. Creation order is painting order.
   void SetParent(TDialogForm& form, TControl* parent = nullptr);
-  TControl* Parent() const { return parent_; }
   TDialogForm* Form() const { return form_; }
   const std::vector<TControl*>& Children() const { return children_; }
 

@@ -1,5 +1,6 @@
 // The subcommands of kvelo-tool. Each takes the arguments after its name and
-// returns the exit code: 0 done, 1 a finding (for checks), 2 bad usage.
+// returns the exit code that the usage text lists: 0 done, 1 problems found,
+// a file that cannot be read or output that cannot be written, 2 bad usage.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ int VerseFileCommand(const Arguments& args);
 int PicturesCommand(const Arguments& args);
 
 // The verse file the saver would read, found as the saver finds it: the
-// user's folder first, then beside the program.
+// user's folder first, then the machine's, then beside the program.
 VerseFileLocation SaversVerseFile();
 // The verse file the saver would read now, as verses, day and render name it.
 struct SaversVerseFileChoice {
