@@ -1,12 +1,7 @@
-// Where a window's pixels go on their way to the screen, one of three ways,
-// chosen when the window gets its framebuffer (when it is made, and again
-// when its size changes, since a window shrunk below 800 x 600 shows a
-// larger logical screen and so leaves the shared framebuffer):
-//   the X server's own image of the window, shared with it or converted to
-//   the screen's format (X11Framebuffer, x11_framebuffer.h);
-//   SDL's window surface, drawn into directly (SdlWindowSurface);
-//   a framebuffer of the form's own, copied or shrunk into SDL's window
-//   surface (SdlOwnFramebuffer, both in sdl_window_surface.h).
+// Where a window's pixels go on their way to the screen: the X server's own
+// image of the window (X11Framebuffer), SDL's window surface drawn into
+// directly (SdlWindowSurface), or a framebuffer of the form's own copied or
+// shrunk into that surface (SdlOwnFramebuffer).
 #pragma once
 #include <SDL.h>
 
@@ -40,7 +35,9 @@ struct AttachedOutput {
 
 // The output for a window just made or resized, with the form (null for a
 // black cover) drawing into its framebuffer from now on, filled with the
-// form's colour and painted once; Repaint then shows it.
+// form's colour and painted once; Repaint then shows it. Picked again on
+// every resize: a window shrunk below 800 x 600 shows a larger logical
+// screen, which the shared framebuffer cannot.
 AttachedOutput AttachScreenOutput(SDL_Window* window, TForm* form, const ScreenLayout& layout, bool on_x11);
 
 // The rectangles of `damage` that hold any pixel, as SDL's rectangles;

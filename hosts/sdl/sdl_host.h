@@ -52,7 +52,7 @@ class SdlHost final : public WindowSystem {
     TForm* form = nullptr;  // null for the black covers of further displays
     SDL_Window* window = nullptr;
     bool foreign = false;
-    ScreenLayout layout;                  // the saver's logical screen on this window
+    ScreenLayout layout;                   // the saver's logical screen on this window
     std::unique_ptr<ScreenOutput> output;  // where its pixels go; null: nowhere
   };
 

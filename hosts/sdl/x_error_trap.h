@@ -1,8 +1,7 @@
 // Xlib's errors counted instead of reported while a trap lives: its default
 // handler prints them and ends the program, where a request that may fail
-// (a window that may be gone, memory the server may not map) is to be
-// judged by its outcome. Xlib's handler is one for the whole process, so
-// one trap at a time, each putting back the handler it found.
+// is to be judged by its outcome. The handler is the whole process's: one
+// trap at a time, each putting back the handler it found.
 #pragma once
 #include <X11/Xlib.h>
 
