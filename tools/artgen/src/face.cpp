@@ -298,8 +298,7 @@ void beard(cairo_t* cr, const Head& h, const Frame& f) {
   }
 }
 
-void veil_back(cairo_t* cr, const Head& h) {
-  // The mantle drawn over the head falls to the shoulders.
+void veil_outline(cairo_t* cr) {
   cairo_move_to(cr, 0, -0.78);
   cairo_curve_to(cr, -0.5, -0.78, -0.6, -0.35, -0.58, 0.1);
   cairo_curve_to(cr, -0.6, 0.5, -0.75, 0.85, -0.85, 1.1);
@@ -307,6 +306,11 @@ void veil_back(cairo_t* cr, const Head& h) {
   cairo_curve_to(cr, 0.75, 0.85, 0.6, 0.5, 0.58, 0.1);
   cairo_curve_to(cr, 0.6, -0.35, 0.5, -0.78, 0, -0.78);
   cairo_close_path(cr);
+}
+
+void veil_back(cairo_t* cr, const Head& h) {
+  // The mantle drawn over the head falls to the shoulders.
+  veil_outline(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(-0.7, 0, 0.7, 0);
   Rgb lit = mix(h.veil, {1, 1, 1}, 0.18), dark = h.veil * 0.6;
   cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
@@ -359,7 +363,7 @@ void head_back(cairo_t* cr, const Head& h) {
 
 void head_front(cairo_t* cr, const Head& h) {
   Frame f(cr, h);
-  if (h.hair == HairStyle::Veiled) veil_back(cr, h);
+  if (h.hair == HairStyle::Veiled && !h.veil_drawn) veil_back(cr, h);
   fill_face(cr, h, f);
   features(cr, h, f);
   if (h.beard) beard(cr, h, f);
@@ -369,6 +373,15 @@ void head_front(cairo_t* cr, const Head& h) {
     case HairStyle::Angel: curled_hair_front(cr, h, f); break;
     case HairStyle::Veiled: veil_front(cr, h, f); break;
   }
+}
+
+void veil_path(cairo_t* cr, const Head& h) {
+  cairo_save(cr);
+  cairo_translate(cr, h.cx, h.cy);
+  cairo_rotate(cr, h.tilt);
+  cairo_scale(cr, h.size, h.size);
+  veil_outline(cr);
+  cairo_restore(cr);  // the path stays, in picture units
 }
 
 void draw_head(cairo_t* cr, const Head& h) {

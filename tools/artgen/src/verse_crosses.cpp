@@ -5,6 +5,7 @@
 
 #include "crucified.hpp"
 #include "mourner.hpp"
+#include "panel_mourner.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 
@@ -317,23 +318,9 @@ void draw_crucifixion(Canvas& c) {
   // The title is nailed to the upright above the halo, in front of it.
   title_board(cr, W / 2 + 0.5, 20.5);
   cairo_restore(cr);
-  // Mary in blue and John in red at the foot of the cross.
-  draw_mourner(cr, {.x = 18,
-                    .top = 77,
-                    .h = 42,
-                    .turn = 0.5,
-                    .hair = HairStyle::Veiled,
-                    .mantle = paint::kUltramarine,
-                    .robe = paint::kCrimson,
-                    .gesture = Grief::HandsRaised});
-  draw_mourner(cr, {.x = W - 18,
-                    .top = 78,
-                    .h = 41,
-                    .turn = -0.5,
-                    .hair = HairStyle::ShortCurled,
-                    .mantle = paint::kCinnabar,
-                    .robe = paint::kGreen,
-                    .gesture = Grief::HandToCheek});
+  // Mary in blue, bowed, and John in red looking up, at the foot of the cross.
+  draw_panel_mourner(cr, Mourning::MaryBowed, 17, 77, 42, 1);
+  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 17, 78, 41, -1);
 }
 
 void draw_red_crucifixion(Canvas& c) {
