@@ -90,14 +90,23 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  // Folds fall from both shoulders in long curves, a pattern of small
-  // gold crosses strewn over the cloth.
+  // The bell is lifted over the forearms: at the sides the folds fall
+  // from the shoulders and swing out to the hem; in front the cloth hangs
+  // from the arms in deep curves, one below the other. Then a pattern of
+  // small gold crosses strewn over it.
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
-      double x = cx + s * (0.5 + 0.17 * i) * hw, y = sh + 0.1 * hw;
-      fold(cr, {x, y, x + s * 0.08 * hw, y + 0.5 * hw, x - s * 0.02 * hw, bottom - 0.6 * hw, x + s * 0.06 * hw, bottom},
-           cloth, 0.7, s * -0.6, 0);
+      double x = cx + s * (0.62 + 0.16 * i) * hw, y = sh + (0.15 + 0.1 * i) * hw;
+      double xb = cx + s * (0.72 + 0.14 * i) * hw;
+      fold(cr, {x, y, x - s * 0.1 * hw, y + 0.6 * hw, xb - s * 0.08 * hw, bottom - 0.7 * hw, xb, bottom}, cloth, 0.7,
+           s * -0.6, 0);
     }
+  for (int i = 0; i < 3; ++i) {
+    double y = sh + (1.1 + 0.38 * i) * hw, half = (0.62 - 0.05 * i) * hw, sag = (0.2 + 0.03 * i) * hw;
+    if (y + sag > bottom - 1) break;
+    fold(cr, {cx - half, y - 0.1 * hw, cx - 0.4 * half, y + sag, cx + 0.4 * half, y + sag, cx + half, y - 0.1 * hw},
+         cloth, 0.7, 0, -0.6);
+  }
   set_rgb(cr, gold, 0.9);
   cairo_set_line_width(cr, 0.45);
   for (int row = 0; row < 6; ++row)
