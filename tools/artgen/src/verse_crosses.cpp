@@ -42,30 +42,50 @@ void cross_outline_path(cairo_t* cr, double W, double H) {
 // The title over the cross: a white board with the letters INRI drawn
 // as pen strokes, centred on (cx, cy).
 void title_board(cairo_t* cr, double cx, double cy) {
+  // Board and letters sit on the picture's pixel grid; at 1x the letters
+  // are whole pixels (a 4-pixel N, a 3-pixel R) so INRI stays legible,
+  // larger scales draw the same letters as strokes.
+  const double L = std::round(cx - 8), T = std::round(cy - 3);
+  double sx = 1, sy = 1;
+  cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
   set_rgb(cr, {0.93, 0.90, 0.82});
-  cairo_rectangle(cr, cx - 7, cy - 3, 14, 6);
+  cairo_rectangle(cr, L, T, 16, 6);
   cairo_fill(cr);
   set_rgb(cr, {0.45, 0.3, 0.2});
   cairo_set_line_width(cr, 0.5);
-  cairo_rectangle(cr, cx - 7, cy - 3, 14, 6);
+  cairo_rectangle(cr, L + 0.25, T + 0.25, 15.5, 5.5);
   cairo_stroke(cr);
   set_rgb(cr, {0.55, 0.06, 0.05});
+  const double t = T + 1, b = T + 5;
+  if (sx <= 1) {
+    static const char* const rows[] = {"I.N..N.RR..I", "I.NN.N.R.R.I", "I.N.NN.RR..I", "I.N..N.R.R.I"};
+    for (int r = 0; r < 4; ++r)
+      for (int k = 0; rows[r][k]; ++k)
+        if (rows[r][k] != '.') cairo_rectangle(cr, L + 2 + k, t + r, 1, 1);
+    cairo_fill(cr);
+    return;
+  }
   cairo_set_line_width(cr, 0.85);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);  // no spur at the N's points
-  const double t = cy - 1.6, b = cy + 1.6;
-  cairo_move_to(cr, cx - 5, t);  // I
-  cairo_line_to(cr, cx - 5, b);
-  cairo_move_to(cr, cx - 3, b);  // N
-  cairo_line_to(cr, cx - 3, t);
-  cairo_line_to(cr, cx - 1, b);
-  cairo_line_to(cr, cx - 1, t);
-  cairo_move_to(cr, cx + 1, b);  // R
-  cairo_line_to(cr, cx + 1, t);
-  cairo_curve_to(cr, cx + 3.3, t, cx + 3.3, cy, cx + 1, cy);
-  cairo_line_to(cr, cx + 3, b);
-  cairo_move_to(cr, cx + 5, t);  // I
-  cairo_line_to(cr, cx + 5, b);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_move_to(cr, L + 2.5, t);  // I
+  cairo_line_to(cr, L + 2.5, b);
+  cairo_move_to(cr, L + 4.5, b);  // N
+  cairo_line_to(cr, L + 4.5, t);
+  cairo_move_to(cr, L + 4.6, t + 0.3);
+  cairo_line_to(cr, L + 7.4, b - 0.3);
+  cairo_move_to(cr, L + 7.5, b);
+  cairo_line_to(cr, L + 7.5, t);
+  cairo_move_to(cr, L + 9.5, b);  // R
+  cairo_line_to(cr, L + 9.5, t);
+  cairo_move_to(cr, L + 9.5, t + 0.45);
+  cairo_line_to(cr, L + 10.5, t + 0.45);
+  cairo_curve_to(cr, L + 11.7, t + 0.45, L + 11.7, t + 2.5, L + 10.5, t + 2.5);
+  cairo_line_to(cr, L + 9.5, t + 2.5);
+  cairo_move_to(cr, L + 10.4, t + 2.5);
+  cairo_line_to(cr, L + 11.6, b);
+  cairo_move_to(cr, L + 13.5, t);  // I
+  cairo_line_to(cr, L + 13.5, b);
   cairo_stroke(cr);
 }
 
