@@ -350,9 +350,19 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   cairo_line_to(cr, cx + 0.07 * h + sway * h, top + hip_y * h);
   cairo_curve_to(cr, cx + 0.075 * h + sway * 0.8 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
                  rs.y);
-  cairo_curve_to(cr, cx + 0.05 * h, top + (sh_y - 0.012) * h, cx - 0.05 * h, top + (sh_y - 0.012) * h, ls.x, ls.y);
+  // The shoulders slope up to the neck, not a square block.
+  cairo_curve_to(cr, cx + 0.075 * h, top + (sh_y - 0.018) * h, cx + 0.05 * h, top + (sh_y - 0.03) * h, cx + 0.03 * h,
+                 top + (sh_y - 0.04) * h);
+  cairo_line_to(cr, cx - 0.03 * h, top + (sh_y - 0.04) * h);
+  cairo_curve_to(cr, cx - 0.05 * h, top + (sh_y - 0.03) * h, cx - 0.075 * h, top + (sh_y - 0.018) * h, ls.x, ls.y);
   cairo_close_path(cr);
   fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h + sway * h, 0);
+  // The collarbones from the pit of the neck out to the shoulders.
+  for (int s : {-1, 1})
+    soft_line(cr,
+              {cx + s * 0.012 * h, top + (sh_y + 0.004) * h, cx + s * 0.035 * h, top + (sh_y - 0.006) * h,
+               cx + s * 0.06 * h, top + (sh_y - 0.004) * h, cx + s * 0.082 * h, top + (sh_y - 0.008) * h},
+              lw * 0.9, 0.55);
   // Chest and belly: the line under the breast, three ribs on each side,
   // the curve of the belly and the navel.
   const double chest = top + (sh_y + 0.075) * h;
