@@ -178,7 +178,7 @@ void draw_bread_book(Canvas& c) {
   struct Slash {
     double x0, y0, x1, y1, w;
   };
-  const Slash slashes[] = {{22, 80, 36, 70.5, 1.5}, {29, 85, 48, 71, 1.7}, {40, 86.5, 54, 77, 1.4}};
+  const Slash slashes[] = {{19, 86, 31, 77.5, 1.5}, {27, 88.5, 45, 76.5, 1.8}, {40, 88.5, 54, 79.5, 1.5}};
   c.paint(
       3,
       [&](double x, double y) -> Rgba {
@@ -187,7 +187,7 @@ void draw_bread_book(Canvas& c) {
         double u = (x - lcx) / lrx, v = (lbase - y) / lry;
         double rim = 1 + 0.035 * fbm2(x * 0.3, y * 0.3, 2, 31);
         double foot = y > lbase - 3 ? 1 - 0.25 * (y - (lbase - 3)) / 3 : 1;
-        double r = std::hypot(u, std::max(0.0, v) * 1.75 + std::min(0.0, v) * 6) / (rim * foot);
+        double r = std::hypot(u, std::max(0.0, v) * 1.45 + std::min(0.0, v) * 6) / (rim * foot);
         if (r > 1 || y > lbase + 1.2) return {{}, 0};
         double nz = std::sqrt(std::max(0.0, 1 - r * r));
         double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
@@ -203,12 +203,22 @@ void draw_bread_book(Canvas& c) {
           double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
           double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
           double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
-          double w = sl.w * std::sin(M_PI * t);
+          double w = sl.w * std::sin(M_PI * std::pow(t, 0.8)) * (1 + 0.15 * fbm2(x * 0.5, y * 0.5, 2, 35));
+          // Which side of the cut: the upper lip has lifted into an ear
+          // that throws a shadow into the opening; the lower side is torn.
+          double side = (dx * (y - sl.y0) - dy * (x - sl.x0)) > 0 ? 1 : -1;
           if (d < w) {
             double k = d / std::max(w, 1e-6);
-            crust = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.60, 0.34, 0.12}, k * k) * (0.85 + 0.2 * lit);
-          } else if (d < w + 0.6) {
-            crust = crust * 0.55;  // the lip of the cut
+            double tear = fbm2(x * 1.3, y * 1.3, 3, 36);
+            Rgb open = mix(Rgb{0.93, 0.78, 0.50}, Rgb{0.74, 0.48, 0.20}, clamp01(0.5 + 0.6 * tear));
+            if (side < 0) open = open * (1 - 0.35 * (1 - k));  // in the ear's shadow
+            crust = mix(open, Rgb{0.55, 0.30, 0.10}, k * k * k) * (0.85 + 0.2 * lit);
+          } else if (side < 0 && d < w + 0.9) {
+            // The ear: a dark baked lip with a bright ridge on its crest.
+            double e = (d - w) / 0.9;
+            crust = mix(Rgb{0.30, 0.13, 0.04}, Rgb{0.92, 0.66, 0.34}, smoothstep(0.2, 0.9, e) * (1 - smoothstep(0.9, 1.0, e)));
+          } else if (d < w + 0.5) {
+            crust = crust * 0.7;
           }
         }
         return {crust, 1};
