@@ -200,7 +200,7 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
       {0.93, 0.72, 0.30}, 1.0);
 }
 
-void chalice(cairo_t* cr, double cx, double top, double w, double h) {
+void chalice_path(cairo_t* cr, double cx, double top, double w, double h) {
   double hw = w / 2;
   cairo_move_to(cr, cx - hw, top);
   cairo_curve_to(cr, cx - hw, top + 0.3 * h, cx - 0.25 * hw, top + 0.42 * h, cx - 0.1 * hw, top + 0.46 * h);
@@ -215,6 +215,11 @@ void chalice(cairo_t* cr, double cx, double top, double w, double h) {
   cairo_line_to(cr, cx + 0.1 * hw, top + 0.46 * h);
   cairo_curve_to(cr, cx + 0.25 * hw, top + 0.42 * h, cx + hw, top + 0.3 * h, cx + hw, top);
   cairo_close_path(cr);
+}
+
+void chalice(cairo_t* cr, double cx, double top, double w, double h) {
+  double hw = w / 2;
+  chalice_path(cr, cx, top, w, h);
   set_metal_gold(cr, cx - hw, cx + hw);
   cairo_fill_preserve(cr);
   set_rgb(cr, {0.35, 0.18, 0.05});

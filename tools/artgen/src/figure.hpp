@@ -26,5 +26,7 @@ struct Point {
 void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth);
 // A chalice with bowl, knop and foot; top is the rim.
 void chalice(cairo_t* cr, double cx, double top, double width, double height);
+// Its outline alone, as the current path, for a chalice cut from glass.
+void chalice_path(cairo_t* cr, double cx, double top, double width, double height);
 
 }  // namespace artgen
