@@ -204,7 +204,7 @@ void draw_painted_cross(Canvas& c) {
   cairo_restore(cr);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
-  // Mary, her eyes lowered, and a dark-haired John reaching out to the cross.
+  // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
   draw_mourner(cr, {.x = 28.5,
                     .top = 49,
                     .h = 39.5,
@@ -221,7 +221,7 @@ void draw_painted_cross(Canvas& c) {
                     .hair = HairStyle::ShortCurled,
                     .mantle = {0.80, 0.30, 0.36},
                     .robe = paint::kWhite,
-                    .gesture = Grief::HandsRaised,
+                    .gesture = Grief::HandRaised,
                     .hair_colour = {0.20, 0.11, 0.05}});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
