@@ -199,8 +199,8 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_curve_to(cr, X(-0.115), Y(0.33), X(-0.118), Y(0.39), X(-0.106), Y(belt));
   cairo_curve_to(cr, X(-0.118), Y(0.55), X(-0.13), Y(0.72), X(-0.145), Y(hem_y));
   // The hem: up over each fold's ridge and down into its trough.
-  const double hem_pts[][2] = {{-0.1, 0.872}, {-0.055, 0.862}, {-0.01, 0.876}, {0.035, 0.864}, {0.08, 0.874},
-                               {0.125, 0.862}, {0.145, 0.858}};
+  const double hem_pts[][2] = {{-0.1, 0.872}, {-0.055, 0.862}, {-0.01, 0.876}, {0.035, 0.864},
+                               {0.08, 0.874}, {0.125, 0.862},  {0.145, 0.858}};
   double px = -0.145, py = hem_y;
   for (auto& p : hem_pts) {
     cairo_curve_to(cr, X(px + 0.015), Y(py + 0.008), X(p[0] - 0.015), Y(p[1] + 0.004), X(p[0]), Y(p[1]));
@@ -220,19 +220,21 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   // On the breast the cloth is drawn in to the belt in shallow curves;
   // the sleeves crease at the armpit.
   for (int s : {-1, 1}) {
-    fold(cr, {X(s * 0.085), Y(sh_y + 0.03), X(s * 0.08), Y(0.3), X(s * 0.06), Y(0.37), X(s * 0.035), Y(belt - 0.01)}, robe,
-         lw * 0.9, -0.5 * lw, 0);
+    fold(cr, {X(s * 0.085), Y(sh_y + 0.03), X(s * 0.08), Y(0.3), X(s * 0.06), Y(0.37), X(s * 0.035), Y(belt - 0.01)},
+         robe, lw * 0.9, -0.5 * lw, 0);
     fold(cr, {X(s * 0.1), Y(0.3), X(s * 0.1), Y(0.36), X(s * 0.09), Y(0.39), X(s * 0.075), Y(belt - 0.008)}, robe,
          lw * 0.8, -0.5 * lw, 0);
-    fold(cr, {X(s * 0.16), Y(sh_y + 0.04), X(s * 0.14), Y(sh_y + 0.03), X(s * 0.12), Y(sh_y + 0.03), X(s * 0.105),
-              Y(sh_y + 0.05)},
+    fold(cr,
+         {X(s * 0.16), Y(sh_y + 0.04), X(s * 0.14), Y(sh_y + 0.03), X(s * 0.12), Y(sh_y + 0.03), X(s * 0.105),
+          Y(sh_y + 0.05)},
          robe, lw * 0.8, 0, -0.5 * lw);
   }
   // The skirt's folds fan out from the belt to the troughs of the hem.
-  for (auto [u0, u1] : {std::pair{-0.07, -0.1}, {-0.035, -0.055}, {0.0, -0.01}, {0.035, 0.035}, {0.07, 0.08},
-                        {0.095, 0.125}})
-    fold(cr, {X(u0), Y(belt + 0.02), X(u0 + 0.2 * (u1 - u0)), Y(0.58), X(u1 - 0.15 * (u1 - u0)), Y(0.74), X(u1),
-              Y(hem_y + 0.005)},
+  for (auto [u0, u1] :
+       {std::pair{-0.07, -0.1}, {-0.035, -0.055}, {0.0, -0.01}, {0.035, 0.035}, {0.07, 0.08}, {0.095, 0.125}})
+    fold(cr,
+         {X(u0), Y(belt + 0.02), X(u0 + 0.2 * (u1 - u0)), Y(0.58), X(u1 - 0.15 * (u1 - u0)), Y(0.74), X(u1),
+          Y(hem_y + 0.005)},
          robe, lw, -0.5 * lw, 0);
   // The clavi from the shoulders to the hem, gold.
   for (int s : {-1, 1}) {
@@ -260,7 +262,8 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   set_rgb(cr, gold);
   cairo_set_line_width(cr, std::max(0.9, 0.016 * h));
   cairo_stroke(cr);
-  hem(cr, {X(-0.032), Y(sh_y - 0.006), X(-0.012), Y(sh_y + 0.022), X(0.012), Y(sh_y + 0.022), X(0.032), Y(sh_y - 0.006)},
+  hem(cr,
+      {X(-0.032), Y(sh_y - 0.006), X(-0.012), Y(sh_y + 0.022), X(0.012), Y(sh_y + 0.022), X(0.032), Y(sh_y - 0.006)},
       gold, std::max(0.8, 0.012 * h));
   if (h >= 50) {
     set_rgb(cr, {0.98, 0.95, 0.86});

@@ -29,7 +29,7 @@ struct Head {
   double gaze = 0;  // -1 .. 1: pupils towards left or right
   Rgb skin = paint::kSkin;
   Rgb shade = paint::kSkinShade;
-  double neck = 0.95;  // how far the neck reaches below the face's centre, in face heights
+  double neck = 0.95;       // how far the neck reaches below the face's centre, in face heights
   bool veil_drawn = false;  // the figure drew the veil as one with its mantle (see veil_path)
 };
 

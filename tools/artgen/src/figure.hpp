@@ -12,8 +12,7 @@ namespace artgen {
 
 // Tunic (chiton) with its gold band and mantle (himation) over the left
 // shoulder, from the neck down to bottom, with folds and gold lines.
-void icon_robes(cairo_t* cr, double cx, double neck_y, double half_width, double bottom,
-                Rgb chiton, Rgb himation);
+void icon_robes(cairo_t* cr, double cx, double neck_y, double half_width, double bottom, Rgb chiton, Rgb himation);
 // The priest's vestment: a bell-shaped phelonion over both shoulders,
 // with a gold collar, and the omophorion, a white band with crosses,
 // round the shoulders and down the front; from the neck to bottom.

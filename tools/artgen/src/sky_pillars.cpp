@@ -89,7 +89,7 @@ void draw_pillars(Canvas& c) {
   struct Tip {
     double x, y, w, strength;
   };
-  const std::vector<Tip> tips = {{74, 20, 6, 1.0}, {55, 33, 3.5, 0.6}, {124, 74, 5, 0.9},
+  const std::vector<Tip> tips = {{74, 20, 6, 1.0},  {55, 33, 3.5, 0.6},   {124, 74, 5, 0.9},
                                  {128, 71, 3, 0.5}, {158, 104, 3.5, 0.7}, {63, 28, 4, 0.6}};
   struct Knot {
     double x, y, r, flux;
@@ -141,8 +141,7 @@ void draw_pillars(Canvas& c) {
         // A glowing skin a pixel or two thick, brightest on the flank and
         // the knobs facing the stars, thicker where the light eats hardest.
         double lit_side = clamp01(0.45 * facing + 1.0 * flank);
-        double rim = std::exp(-std::pow((d - 0.4) / (0.8 + 0.7 * lit_side + 0.8 * head), 2)) *
-                     (0.05 + 1.1 * lit_side) *
+        double rim = std::exp(-std::pow((d - 0.4) / (0.8 + 0.7 * lit_side + 0.8 * head), 2)) * (0.05 + 1.1 * lit_side) *
                      (0.65 + 0.6 * smoothstep(-0.3, 0.4, fbm2(x * 0.12, y * 0.12, 2, 87)));
         // Gas boiling off the lit surfaces hangs in front as a faint veil.
         double boil = std::exp(-std::max(0.0, -d) / 3.0) * (d < 0) * facing * (0.3 + head);

@@ -220,7 +220,8 @@ void draw_annunciation(Canvas& c) {
   set_rgb(cr, paint::kOutline, 0.8);
   cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
-  for (double x : {51.0, 55.5, 60.0, 64.0}) fold(cr, {x, 109.5, x - 0.3, 111, x + 0.2, 112.5, x - 0.1, 113.5}, paint::kCinnabar, 0.5);
+  for (double x : {51.0, 55.5, 60.0, 64.0})
+    fold(cr, {x, 109.5, x - 0.3, 111, x + 0.2, 112.5, x - 0.1, 113.5}, paint::kCinnabar, 0.5);
   // The mantle (maphorion) from the veil to a hem above the feet,
   // falling in a wave of folds; outline first so the veil joins it.
   veil_path(cr, mary);

@@ -215,9 +215,11 @@ void draw_lancet_window(Canvas& c) {
   set_rgb(cr, {0.35, 0.2, 0.08}, 0.7);
   cairo_set_line_width(cr, 0.4);
   cairo_move_to(cr, cx - chw * 0.8, ctop + 0.12 * ch);
-  cairo_curve_to(cr, cx - chw * 0.7, ctop + 0.3 * ch, cx - chw * 0.3, ctop + 0.4 * ch, cx - chw * 0.1, ctop + 0.42 * ch);
+  cairo_curve_to(cr, cx - chw * 0.7, ctop + 0.3 * ch, cx - chw * 0.3, ctop + 0.4 * ch, cx - chw * 0.1,
+                 ctop + 0.42 * ch);
   cairo_move_to(cr, cx - chw * 0.6, ctop + 0.95 * ch);
-  cairo_curve_to(cr, cx - chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.6, ctop + 0.95 * ch);
+  cairo_curve_to(cr, cx - chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.6,
+                 ctop + 0.95 * ch);
   cairo_stroke(cr);
   cairo_restore(cr);
   chalice_path(cr, cx, ctop, 17, ch);

@@ -217,7 +217,8 @@ void draw_bread_book(Canvas& c) {
           } else if (side < 0 && d < w + 0.9) {
             // The ear: a dark baked lip with a bright ridge on its crest.
             double e = (d - w) / 0.9;
-            crust = mix(Rgb{0.30, 0.13, 0.04}, Rgb{0.92, 0.66, 0.34}, smoothstep(0.2, 0.9, e) * (1 - smoothstep(0.9, 1.0, e)));
+            crust = mix(Rgb{0.30, 0.13, 0.04}, Rgb{0.92, 0.66, 0.34},
+                        smoothstep(0.2, 0.9, e) * (1 - smoothstep(0.9, 1.0, e)));
           } else if (d < w + 0.5) {
             crust = crust * 0.7;
           }
@@ -289,7 +290,8 @@ void draw_grille_chalice(Canvas& c) {
         double dl = x - x0, dr = x1 - x, dt = y - y0, db = y1 - y;
         double edge = std::min({dl, dr, dt, db});
         double id = hash01(int(x0 * 7), row, 5);
-        double tone = 0.20 + 0.07 * id + 0.035 * fbm2(x * 0.35, y * 0.35, 3, 6) + 0.03 * ridged2(x * 0.9, y * 0.9, 2, 7);
+        double tone =
+            0.20 + 0.07 * id + 0.035 * fbm2(x * 0.35, y * 0.35, 3, 6) + 0.03 * ridged2(x * 0.9, y * 0.9, 2, 7);
         Rgb stone = Rgb{tone, tone * 0.93, tone * 0.84} * (0.95 + 0.1 * hash01(int(x0), row, 8));
         if (edge < 0.55) return {stone * 0.45, 1};  // the mortar joint, in shadow
         // The worn arrises: lit along the top and left, dark under the
