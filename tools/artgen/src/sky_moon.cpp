@@ -24,7 +24,7 @@ struct Rayed {
 // Young craters whose bright rays cross the disc at full moon.
 const Rayed kRayed[] = {
     {-43, -11, 0.025, 1.10, 24, 1.5},  // Tycho, the brightest system
-    {10, -20, 0.027, 0.55, 18, 1.1},   // Copernicus
+    {10, -20, 0.027, 0.55, 18, 0.9},   // Copernicus
     {8, -38, 0.010, 0.35, 12, 1.0},    // Kepler
     {24, -48, 0.012, 0.30, 9, 1.3},    // Aristarchus, the brightest spot
     {16, 47, 0.009, 0.35, 8, 0.9},     // Proclus
@@ -118,7 +118,7 @@ void draw_moon(Canvas& c) {
         double lat = std::asin(std::clamp(-v, -1.0, 1.0)), lon = std::atan2(u, pz);
         const double mare = sea_at(u, v);
         // Inside the seas: darker and lighter lava flows, gently.
-        double flows = 0.8 * fbm2(u * 9 + 3, v * 9, 4, 23);
+        double flows = 0.8 * fbm2(u * 9 + 3, v * 9, 4, 23) + 0.5 * fbm2(u * 3.5 - 2, v * 3.5, 3, 24);
         double tex = fbm2(u * 22, v * 22, 5, 3);
         Rgb high{0.93, 0.75, 0.46}, low{0.58, 0.39, 0.21};
         Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
@@ -159,7 +159,8 @@ void draw_moon(Canvas& c) {
                    smoothstep(2 * yr.r, 6 * yr.r, dist);
           }
           ray += 1.2 * std::exp(-std::pow(dist / (1.7 * yr.r), 2));  // the bright floor and rim
-          bright += 1.4 * yr.strength * ray * (0.5 + 0.5 * noise2(e * 60, n * 60, 5 + int(j)));
+          // Streaky along each ray rather than spotted.
+          bright += 1.4 * yr.strength * ray * (0.55 + 0.45 * noise2(dist * 14, a * 9, 5 + int(j)));
         }
         // Bright ground paler as well as lighter, so rays show on the
         // highlands too and not only over the seas.
