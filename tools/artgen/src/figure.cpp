@@ -179,7 +179,15 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
   cairo_close_path(cr);
   fill_cloth(cr, cloth, std::min({shoulder.x, elbow.x, wrist.x}) - w0, std::max({shoulder.x, elbow.x, wrist.x}) + w0);
   // Outlined in the cloth's own dark tone, so a narrow sleeve does not
-  // turn into a dark smudge.
+  // turn into a dark smudge; not across the shoulder, where the sleeve
+  // joins the garment without a seam line.
+  cairo_new_path(cr);
+  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
+  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
+                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
+  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
+  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
+                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
   set_rgb(cr, mix(cloth * 0.4, paint::kOutline, 0.5));
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
