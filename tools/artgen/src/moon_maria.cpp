@@ -228,8 +228,8 @@ MariaMap::MariaMap() : grid_(kSize * kSize, 0.0f) {
       }
     }
   }
-  box_blur(grid_, kSize, 3);
   box_blur(grid_, kSize, 2);
+  box_blur(grid_, kSize, 1);
 }
 
 double MariaMap::at(double u, double v) const {

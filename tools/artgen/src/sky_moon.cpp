@@ -68,7 +68,8 @@ void draw_moon(Canvas& c) {
   const MariaMap maria;
   auto sea_at = [&](double u, double v) {
     double wx = fbm2(u * 7, v * 7, 4, 71), wy = fbm2(u * 7 + 9, v * 7, 4, 72);
-    return maria.at(u + 0.014 * wx, v + 0.014 * wy);
+    double fx = fbm2(u * 30, v * 30, 3, 73), fy = fbm2(u * 30 + 4, v * 30, 3, 74);
+    return maria.at(u + 0.014 * wx + 0.005 * fx, v + 0.014 * wy + 0.005 * fy);
   };
   auto sea = [&](double lat, double lon) { return sea_at(std::cos(lat) * std::sin(lon), -std::sin(lat)); };
   // Craters of every size, the small ones far more common; the seas'
