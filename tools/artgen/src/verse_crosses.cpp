@@ -296,13 +296,19 @@ void draw_crucifixion(Canvas& c) {
   cairo_line_to(cr, fx1, fy1);
   cairo_line_to(cr, fx0, fy1);
   cairo_close_path(cr);
-  cairo_pattern_t* hill = cairo_pattern_create_linear(0, 96, 0, fy1);
-  cairo_pattern_add_color_stop_rgb(hill, 0, 0.30, 0.21, 0.13);
-  cairo_pattern_add_color_stop_rgb(hill, 0.35, 0.18, 0.12, 0.07);
-  cairo_pattern_add_color_stop_rgb(hill, 1, 0.10, 0.07, 0.04);
-  cairo_set_source(cr, hill);
+  // The ground: earth and bare rock, mottled and cracked, lit from the
+  // glow behind the cross and darkening towards the frame.
+  Texture ground(c.width(), c.height(), [&](double x, double y) {
+    double t = clamp01((y - 96) / (fy1 - 96));
+    Rgb col = t < 0.35 ? mix(Rgb{0.32, 0.23, 0.14}, Rgb{0.19, 0.13, 0.08}, t / 0.35)
+                       : mix(Rgb{0.19, 0.13, 0.08}, Rgb{0.10, 0.07, 0.04}, (t - 0.35) / 0.65);
+    double mottle = fbm2(x * 0.25, y * 0.4, 4, 41), crack = ridged2(x * 0.18, y * 0.3, 3, 42);
+    double lit = std::exp(-std::pow((x - W / 2) / 22, 2)) * (1 - t);
+    col = col * (0.85 + 0.25 * mottle + 0.35 * lit) * (1 - 0.3 * smoothstep(0.75, 0.95, crack));
+    return col;
+  });
+  ground.use(cr);
   cairo_fill(cr);
-  cairo_pattern_destroy(hill);
   // The crest lit by the glow behind, and a few rocks lit from above.
   cairo_move_to(cr, fx0, 113);
   cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
@@ -312,16 +318,32 @@ void draw_crucifixion(Canvas& c) {
   cairo_stroke(cr);
   for (auto [x, y, r] :
        {std::tuple{31.0, 103.0, 2.2}, {50.0, 104.0, 1.8}, {44.0, 110.0, 2.6}, {30.0, 116.0, 2.0}, {56.0, 117.0, 2.4}}) {
-    cairo_move_to(cr, x - r, y + 0.6 * r);
-    cairo_curve_to(cr, x - r, y - 0.4 * r, x - 0.3 * r, y - 0.8 * r, x + 0.2 * r, y - 0.7 * r);
-    cairo_curve_to(cr, x + 0.8 * r, y - 0.6 * r, x + r, y, x + r, y + 0.6 * r);
-    cairo_close_path(cr);
-    set_rgb(cr, {0.22, 0.15, 0.09});
+    // An angular stone: its shadow on the ground, the shaded body, and
+    // the faces turned up to the light.
+    set_rgb(cr, {0.05, 0.03, 0.02}, 0.5);
+    ellipse(cr, x + 0.35 * r, y + 0.6 * r, 1.1 * r, 0.3 * r);
     cairo_fill(cr);
-    cairo_move_to(cr, x - 0.8 * r, y - 0.1 * r);
-    cairo_curve_to(cr, x - 0.5 * r, y - 0.6 * r, x, y - 0.7 * r, x + 0.5 * r, y - 0.5 * r);
-    set_rgb(cr, {0.50, 0.36, 0.22});
-    cairo_set_line_width(cr, 0.6);
+    cairo_move_to(cr, x - r, y + 0.6 * r);
+    cairo_line_to(cr, x - 0.8 * r, y - 0.2 * r);
+    cairo_line_to(cr, x - 0.2 * r, y - 0.75 * r);
+    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
+    cairo_line_to(cr, x + r, y + 0.1 * r);
+    cairo_line_to(cr, x + 0.9 * r, y + 0.6 * r);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.20, 0.14, 0.09});
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 0.8 * r, y - 0.2 * r);
+    cairo_line_to(cr, x - 0.2 * r, y - 0.75 * r);
+    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
+    cairo_line_to(cr, x + 0.2 * r, y - 0.05 * r);
+    cairo_line_to(cr, x - 0.5 * r, y + 0.05 * r);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.46, 0.33, 0.21});
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 0.2 * r, y - 0.75 * r);
+    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
+    set_rgb(cr, {0.70, 0.52, 0.32}, 0.8);
+    cairo_set_line_width(cr, 0.4);
     cairo_stroke(cr);
   }
   // The cross, its title board reading INRI.
