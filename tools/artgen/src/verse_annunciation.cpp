@@ -268,6 +268,26 @@ void draw_annunciation(Canvas& c) {
   sleeve(cr, {52, 67}, {49, 79}, {50.5, 73.5}, 4.6, blue);
   sleeve(cr, {64.5, 67}, {66, 80}, {61.5, 84}, 4.6, blue);
   head_front(cr, mary);
+  // The three stars of her virginity, before, in and after the birth:
+  // on the veil over her brow and on both shoulders.
+  auto star = [&](double x, double y, double r) {
+    for (int k = 0; k < 16; ++k) {
+      double a = k * M_PI / 8 - M_PI / 2, rr = k % 2 ? 0.42 * r : r;
+      if (k == 0) {
+        cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+      } else {
+        cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+      }
+    }
+    cairo_close_path(cr);
+    set_rgb(cr, {0.98, 0.82, 0.40});
+    cairo_fill(cr);
+  };
+  const double brow_x = mary.cx + std::sin(mary.tilt) * 0.74 * mary.size,
+               brow_y = mary.cy - std::cos(mary.tilt) * 0.74 * mary.size;
+  star(brow_x, brow_y, 0.9);
+  star(50.3, 67.5, 1.1);
+  star(65.6, 67.5, 1.1);
   draw_hand(cr, 50.5, 73.8, 5.3, M_PI - 0.35, Gesture::Open, Thumb::Right);
   // The spindle and its thread of red yarn.
   set_rgb(cr, {0.55, 0.36, 0.18});
