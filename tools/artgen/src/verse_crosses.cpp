@@ -106,38 +106,66 @@ void footrest(cairo_t* cr, double cx, double y, double w, double h, Rgb wood) {
 // Adam's skull in the dark cave under Golgotha: the cranium, the sockets
 // of the eyes, the nose and the row of teeth, w its width.
 void adam_skull(cairo_t* cr, double cx, double cy, double w) {
-  set_rgb(cr, {0.04, 0.02, 0.02});
-  ellipse(cr, cx, cy, w * 0.8, w * 0.6);
-  cairo_fill(cr);
   const double u = w / 10;
-  cairo_move_to(cr, cx - 5 * u, cy - 0.5 * u);
-  cairo_curve_to(cr, cx - 5.2 * u, cy - 5.5 * u, cx + 5.2 * u, cy - 5.5 * u, cx + 5 * u, cy - 0.5 * u);
-  cairo_curve_to(cr, cx + 4.8 * u, cy + 1.5 * u, cx + 3.5 * u, cy + 2 * u, cx + 3 * u, cy + 2.5 * u);
-  cairo_line_to(cr, cx + 2.8 * u, cy + 4.2 * u);
-  cairo_line_to(cr, cx - 2.8 * u, cy + 4.2 * u);
-  cairo_line_to(cr, cx - 3 * u, cy + 2.5 * u);
-  cairo_curve_to(cr, cx - 3.5 * u, cy + 2 * u, cx - 4.8 * u, cy + 1.5 * u, cx - 5 * u, cy - 0.5 * u);
+  // The cave: an uneven opening in the rock, its lip lit above.
+  cairo_move_to(cr, cx - 8 * u, cy + 5.5 * u);
+  cairo_curve_to(cr, cx - 8.5 * u, cy - 1 * u, cx - 6 * u, cy - 5.8 * u, cx - 0.5 * u, cy - 6 * u);
+  cairo_curve_to(cr, cx + 5 * u, cy - 6.2 * u, cx + 8.4 * u, cy - 2 * u, cx + 7.8 * u, cy + 5.5 * u);
   cairo_close_path(cr);
-  cairo_pattern_t* bone = cairo_pattern_create_radial(cx - 1.5 * u, cy - 2.5 * u, 0.5 * u, cx, cy, 5.5 * u);
-  cairo_pattern_add_color_stop_rgb(bone, 0, 0.98, 0.95, 0.86);
-  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.86, 0.80, 0.66);
-  cairo_pattern_add_color_stop_rgb(bone, 1, 0.62, 0.55, 0.42);
+  set_rgb(cr, {0.05, 0.03, 0.02});
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.62, 0.46, 0.28}, 0.8);
+  cairo_set_line_width(cr, 0.6 * u + 0.2);
+  cairo_stroke(cr);
+  // The skull: a domed cranium narrowing at the temples to the
+  // cheekbones, the upper jaw with its row of teeth.
+  cairo_move_to(cr, cx - 4.4 * u, cy + 0.2 * u);
+  cairo_curve_to(cr, cx - 5.0 * u, cy - 5.4 * u, cx + 5.0 * u, cy - 5.4 * u, cx + 4.4 * u, cy + 0.2 * u);
+  cairo_curve_to(cr, cx + 4.2 * u, cy + 1.2 * u, cx + 3.6 * u, cy + 1.6 * u, cx + 3.3 * u, cy + 2.4 * u);
+  cairo_curve_to(cr, cx + 3.0 * u, cy + 3.4 * u, cx + 2.4 * u, cy + 3.9 * u, cx + 1.6 * u, cy + 4.0 * u);
+  cairo_line_to(cr, cx - 1.6 * u, cy + 4.0 * u);
+  cairo_curve_to(cr, cx - 2.4 * u, cy + 3.9 * u, cx - 3.0 * u, cy + 3.4 * u, cx - 3.3 * u, cy + 2.4 * u);
+  cairo_curve_to(cr, cx - 3.6 * u, cy + 1.6 * u, cx - 4.2 * u, cy + 1.2 * u, cx - 4.4 * u, cy + 0.2 * u);
+  cairo_close_path(cr);
+  cairo_pattern_t* bone = cairo_pattern_create_radial(cx - 1.5 * u, cy - 2.8 * u, 0.5 * u, cx, cy, 5.5 * u);
+  cairo_pattern_add_color_stop_rgb(bone, 0, 0.96, 0.92, 0.80);
+  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.82, 0.75, 0.60);
+  cairo_pattern_add_color_stop_rgb(bone, 1, 0.56, 0.48, 0.36);
   cairo_set_source(cr, bone);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
   cairo_pattern_destroy(bone);
-  set_rgb(cr, {0.12, 0.07, 0.05});
+  set_rgb(cr, {0.30, 0.22, 0.14});
+  cairo_set_line_width(cr, 0.3 * u + 0.15);
+  cairo_stroke(cr);
+  // Eye sockets under the brow ridge, deeper towards the nose; the nasal
+  // opening; shadows under the cheekbones; the teeth.
+  set_rgb(cr, {0.10, 0.06, 0.04});
   for (int s : {-1, 1}) {
-    ellipse(cr, cx + s * 2.1 * u, cy + 0.0 * u, 1.5 * u, 1.3 * u);
+    cairo_move_to(cr, cx + s * 0.5 * u, cy - 0.6 * u);
+    cairo_curve_to(cr, cx + s * 1.2 * u, cy - 1.6 * u, cx + s * 3.2 * u, cy - 1.6 * u, cx + s * 3.4 * u, cy - 0.4 * u);
+    cairo_curve_to(cr, cx + s * 3.5 * u, cy + 0.8 * u, cx + s * 1.4 * u, cy + 1.2 * u, cx + s * 0.7 * u, cy + 0.5 * u);
+    cairo_close_path(cr);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, cx, cy + 1.2 * u);
-  cairo_line_to(cr, cx - 0.8 * u, cy + 2.6 * u);
-  cairo_line_to(cr, cx + 0.8 * u, cy + 2.6 * u);
+  cairo_move_to(cr, cx, cy + 0.9 * u);
+  cairo_curve_to(cr, cx - 0.7 * u, cy + 1.6 * u, cx - 0.8 * u, cy + 2.3 * u, cx - 0.3 * u, cy + 2.5 * u);
+  cairo_line_to(cr, cx + 0.3 * u, cy + 2.5 * u);
+  cairo_curve_to(cr, cx + 0.8 * u, cy + 2.3 * u, cx + 0.7 * u, cy + 1.6 * u, cx, cy + 0.9 * u);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 0.5 * u + 0.2);
-  cairo_move_to(cr, cx - 2.6 * u, cy + 3.5 * u);
-  cairo_line_to(cr, cx + 2.6 * u, cy + 3.5 * u);
+  set_rgb(cr, {0.35, 0.28, 0.18}, 0.6);
+  for (int s : {-1, 1}) {
+    ellipse(cr, cx + s * 2.6 * u, cy + 2.4 * u, 0.7 * u, 0.9 * u);
+    cairo_fill(cr);
+  }
+  set_rgb(cr, {0.25, 0.18, 0.12});
+  cairo_set_line_width(cr, 0.25 * u + 0.12);
+  cairo_move_to(cr, cx - 1.7 * u, cy + 3.2 * u);
+  cairo_curve_to(cr, cx - 0.6 * u, cy + 3.4 * u, cx + 0.6 * u, cy + 3.4 * u, cx + 1.7 * u, cy + 3.2 * u);
+  for (double k = -1.2; k <= 1.21; k += 0.6) {
+    cairo_move_to(cr, cx + k * u, cy + 2.8 * u);
+    cairo_line_to(cr, cx + k * u, cy + 3.9 * u);
+  }
   cairo_stroke(cr);
 }
 
@@ -405,14 +433,22 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_set_source(cr, rock);
   cairo_fill(cr);
   cairo_pattern_destroy(rock);
-  set_rgb(cr, {0.62, 0.48, 0.32}, 0.8);
-  cairo_set_line_width(cr, 0.6);
+  // The rock breaks in ledges, as icons paint it: each a lit shelf with
+  // a dark cut under it.
   for (auto [x, y, w] :
-       {std::tuple{27.0, H - 13.0, 7.0}, {W - 33.0, H - 14.0, 6.0}, {31.0, H - 19.0, 5.0}, {W - 36.0, H - 19.5, 5.0}}) {
+       {std::tuple{26.0, H - 13.0, 8.0}, {W - 34.0, H - 14.0, 7.0}, {30.5, H - 19.0, 6.0}, {W - 36.5, H - 19.5, 6.0}}) {
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + w * 0.3, y - 1.2, x + w * 0.7, y - 1.2, x + w, y);
+    cairo_curve_to(cr, x + w * 0.7, y - 0.2, x + w * 0.3, y - 0.2, x, y + 1.0);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.66, 0.50, 0.32});
+    cairo_fill(cr);
+    cairo_move_to(cr, x + 0.3, y + 1.1);
+    cairo_curve_to(cr, x + w * 0.3, y - 0.05, x + w * 0.7, y - 0.05, x + w - 0.3, y + 0.1);
+    set_rgb(cr, {0.12, 0.07, 0.04}, 0.9);
+    cairo_set_line_width(cr, 0.5);
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
   adam_skull(cr, W / 2, H - 12.5, 9);
   // A dark cross with a light edge: the title board above, the slanting
   // footrest under the feet.
