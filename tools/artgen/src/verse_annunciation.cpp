@@ -170,7 +170,22 @@ void draw_annunciation(Canvas& c) {
   fold(cr, {27.5, 90, 29, 98, 31, 105, 34, 111.5}, tunic, 0.6);
   fold(cr, {27, 96, 26.8, 100, 26.6, 104, 26.5, 107}, tunic, 0.5);
   // The green mantle over the left shoulder, drawn across the waist to
-  // the right hip and falling behind in long folds to the calf.
+  // the right hip and falling behind in long folds to the calf; its end
+  // flies out behind him with the haste of his coming.
+  cairo_move_to(cr, 15.2, 93);
+  cairo_curve_to(cr, 12.5, 96, 10, 98.5, 7.8, 99.5);
+  cairo_line_to(cr, 9.6, 101.6);
+  cairo_line_to(cr, 8.2, 104.2);
+  cairo_line_to(cr, 11, 104.4);
+  cairo_line_to(cr, 10.8, 107.6);
+  cairo_curve_to(cr, 12.5, 106.5, 13.8, 105.5, 14.6, 104);
+  cairo_close_path(cr);
+  fill_cloth(cr, mantle * 0.85, 15, 8);
+  set_rgb(cr, paint::kOutline);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+  fold(cr, {14.5, 96, 12.5, 99, 11.5, 101, 10.2, 102.6}, mantle * 0.85, 0.5);
+  hem(cr, {7.8, 99.5, 8.8, 102, 9.4, 104.4, 10.8, 107.6}, {0.95, 0.76, 0.34}, 0.55);
   cairo_move_to(cr, 19.5, 74);
   cairo_curve_to(cr, 15.5, 82, 14.5, 92, 14, 104);
   cairo_curve_to(cr, 17, 105.5, 21, 105, 24, 103);
