@@ -5,6 +5,7 @@
 #include "crucified.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "limb.hpp"
 
@@ -183,49 +184,94 @@ void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
 // The long tunic without sleeves below the elbow, from the neck to above
 // the ankles, its two gold stripes (clavi) from the shoulders, a belt.
 void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb robe) {
-  auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
+  auto X = [&](double u) { return cx + u * h; };
+  auto Y = [&](double v) { return top + v * h; };
   const Rgb gold{0.93, 0.72, 0.30}, line = paint::kOutline;
   const double lw = std::max(0.5, 0.007 * h);
-  Point neck_l = P(-0.03, sh_y - 0.012), neck_r = P(0.03, sh_y - 0.012);
-  cairo_move_to(cr, neck_l.x, neck_l.y);
-  cairo_curve_to(cr, cx - 0.07 * h, top + (sh_y - 0.012) * h, cx - 0.1 * h, top + (sh_y - 0.01) * h, cx - 0.16 * h,
-                 top + (sh_y - 0.012) * h);  // over the shoulder to the sleeve
-  cairo_line_to(cr, cx - 0.165 * h, top + (sh_y + 0.05) * h);
-  cairo_line_to(cr, cx - 0.1 * h, top + (sh_y + 0.06) * h);
-  cairo_curve_to(cr, cx - 0.105 * h, top + 0.4 * h, cx - 0.12 * h, top + 0.7 * h, cx - 0.13 * h, top + 0.86 * h);
-  cairo_curve_to(cr, cx - 0.05 * h, top + 0.88 * h, cx + 0.05 * h, top + 0.88 * h, cx + 0.13 * h, top + 0.86 * h);
-  cairo_curve_to(cr, cx + 0.12 * h, top + 0.7 * h, cx + 0.105 * h, top + 0.4 * h, cx + 0.1 * h,
-                 top + (sh_y + 0.06) * h);
-  cairo_line_to(cr, cx + 0.165 * h, top + (sh_y + 0.05) * h);
-  cairo_line_to(cr, cx + 0.16 * h, top + (sh_y - 0.012) * h);
-  cairo_curve_to(cr, cx + 0.1 * h, top + (sh_y - 0.01) * h, cx + 0.07 * h, top + (sh_y - 0.012) * h, neck_r.x,
-                 neck_r.y);
-  cairo_curve_to(cr, cx + 0.01 * h, top + (sh_y + 0.02) * h, cx - 0.01 * h, top + (sh_y + 0.02) * h, neck_l.x,
-                 neck_l.y);
+  const double belt = 0.42, hem_y = 0.86;
+  // The long tunic without sleeves but for short ones: the cloth blouses
+  // over the belt, the skirt flares a little to a hem that waves with
+  // its folds.
+  cairo_move_to(cr, X(-0.03), Y(sh_y - 0.012));
+  cairo_curve_to(cr, X(-0.07), Y(sh_y - 0.012), X(-0.1), Y(sh_y - 0.01), X(-0.16), Y(sh_y - 0.012));
+  cairo_line_to(cr, X(-0.17), Y(sh_y + 0.05));
+  cairo_curve_to(cr, X(-0.14), Y(sh_y + 0.06), X(-0.12), Y(sh_y + 0.06), X(-0.1), Y(sh_y + 0.065));
+  cairo_curve_to(cr, X(-0.115), Y(0.33), X(-0.118), Y(0.39), X(-0.106), Y(belt));
+  cairo_curve_to(cr, X(-0.118), Y(0.55), X(-0.13), Y(0.72), X(-0.145), Y(hem_y));
+  // The hem: up over each fold's ridge and down into its trough.
+  const double hem_pts[][2] = {{-0.1, 0.872}, {-0.055, 0.862}, {-0.01, 0.876}, {0.035, 0.864},
+                               {0.08, 0.874}, {0.125, 0.862},  {0.145, 0.858}};
+  double px = -0.145, py = hem_y;
+  for (auto& p : hem_pts) {
+    cairo_curve_to(cr, X(px + 0.015), Y(py + 0.008), X(p[0] - 0.015), Y(p[1] + 0.004), X(p[0]), Y(p[1]));
+    px = p[0], py = p[1];
+  }
+  cairo_curve_to(cr, X(0.13), Y(0.72), X(0.118), Y(0.55), X(0.106), Y(belt));
+  cairo_curve_to(cr, X(0.118), Y(0.39), X(0.115), Y(0.33), X(0.1), Y(sh_y + 0.065));
+  cairo_curve_to(cr, X(0.12), Y(sh_y + 0.06), X(0.14), Y(sh_y + 0.06), X(0.17), Y(sh_y + 0.05));
+  cairo_line_to(cr, X(0.16), Y(sh_y - 0.012));
+  cairo_curve_to(cr, X(0.1), Y(sh_y - 0.01), X(0.07), Y(sh_y - 0.012), X(0.03), Y(sh_y - 0.012));
+  cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
-  fill_cloth(cr, robe, cx - 0.13 * h, cx + 0.14 * h);
+  fill_cloth(cr, robe, X(-0.14), X(0.15));
   set_rgb(cr, line);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
-  // Folds fall straight from the belt; the clavi run from the shoulders.
-  for (double u : {-0.06, -0.02, 0.03, 0.075})
+  // On the breast the cloth is drawn in to the belt in shallow curves;
+  // the sleeves crease at the armpit.
+  for (int s : {-1, 1}) {
+    fold(cr, {X(s * 0.085), Y(sh_y + 0.03), X(s * 0.08), Y(0.3), X(s * 0.06), Y(0.37), X(s * 0.035), Y(belt - 0.01)},
+         robe, lw * 0.9, -0.5 * lw, 0);
+    fold(cr, {X(s * 0.1), Y(0.3), X(s * 0.1), Y(0.36), X(s * 0.09), Y(0.39), X(s * 0.075), Y(belt - 0.008)}, robe,
+         lw * 0.8, -0.5 * lw, 0);
     fold(cr,
-         {cx + u * h, top + 0.42 * h, cx + (u * 1.1) * h, top + 0.58 * h, cx + (u * 1.2) * h, top + 0.72 * h,
-          cx + (u * 1.3) * h, top + 0.86 * h},
+         {X(s * 0.16), Y(sh_y + 0.04), X(s * 0.14), Y(sh_y + 0.03), X(s * 0.12), Y(sh_y + 0.03), X(s * 0.105),
+          Y(sh_y + 0.05)},
+         robe, lw * 0.8, 0, -0.5 * lw);
+  }
+  // The skirt's folds fan out from the belt to the troughs of the hem.
+  for (auto [u0, u1] :
+       {std::pair{-0.07, -0.1}, {-0.035, -0.055}, {0.0, -0.01}, {0.035, 0.035}, {0.07, 0.08}, {0.095, 0.125}})
+    fold(cr,
+         {X(u0), Y(belt + 0.02), X(u0 + 0.2 * (u1 - u0)), Y(0.58), X(u1 - 0.15 * (u1 - u0)), Y(0.74), X(u1),
+          Y(hem_y + 0.005)},
          robe, lw, -0.5 * lw, 0);
-  for (int s : {-1, 1})
-    hem(cr,
-        {cx + s * 0.055 * h, top + (sh_y - 0.01) * h, cx + s * 0.058 * h, top + 0.4 * h, cx + s * 0.065 * h,
-         top + 0.65 * h, cx + s * 0.075 * h, top + 0.86 * h},
-        gold, std::max(0.7, 0.012 * h));
+  // The clavi from the shoulders to the hem, gold.
+  for (int s : {-1, 1}) {
+    hem(cr, {X(s * 0.055), Y(sh_y - 0.01), X(s * 0.058), Y(0.33), X(s * 0.056), Y(0.38), X(s * 0.054), Y(belt)}, gold,
+        std::max(0.7, 0.012 * h));
+    hem(cr, {X(s * 0.054), Y(belt), X(s * 0.06), Y(0.6), X(s * 0.066), Y(0.75), X(s * 0.074), Y(hem_y)}, gold,
+        std::max(0.7, 0.012 * h));
+  }
+  // The belt, knotted in front, its two ends hanging.
+  hem(cr, {X(-0.108), Y(belt - 0.01), X(-0.04), Y(belt + 0.005), X(0.04), Y(belt + 0.005), X(0.108), Y(belt - 0.01)},
+      gold, std::max(0.9, 0.016 * h));
+  for (double s : {-1.0, 1.0})
+    hem(cr, {X(0.0), Y(belt), X(s * 0.012), Y(belt + 0.04), X(s * 0.008), Y(belt + 0.08), X(s * 0.02), Y(belt + 0.12)},
+        gold, std::max(0.6, 0.01 * h));
+  set_rgb(cr, gold);
+  ellipse(cr, X(0.0), Y(belt), std::max(0.7, 0.014 * h), std::max(0.6, 0.011 * h));
+  cairo_fill(cr);
+  // The hem and the neck bordered in gold, set with pearls.
+  cairo_move_to(cr, X(-0.145), Y(hem_y - 0.012));
+  px = -0.145, py = hem_y - 0.012;
+  for (auto& p : hem_pts) {
+    cairo_curve_to(cr, X(px + 0.015), Y(py + 0.008), X(p[0] - 0.015), Y(p[1] - 0.008), X(p[0]), Y(p[1] - 0.012));
+    px = p[0], py = p[1] - 0.012;
+  }
+  set_rgb(cr, gold);
+  cairo_set_line_width(cr, std::max(0.9, 0.016 * h));
+  cairo_stroke(cr);
   hem(cr,
-      {cx - 0.105 * h, top + 0.41 * h, cx - 0.04 * h, top + 0.425 * h, cx + 0.04 * h, top + 0.425 * h, cx + 0.105 * h,
-       top + 0.41 * h},
-      gold, std::max(0.9, 0.018 * h));
-  hem(cr,
-      {cx - 0.13 * h, top + 0.855 * h, cx - 0.05 * h, top + 0.875 * h, cx + 0.05 * h, top + 0.875 * h, cx + 0.13 * h,
-       top + 0.855 * h},
+      {X(-0.032), Y(sh_y - 0.006), X(-0.012), Y(sh_y + 0.022), X(0.012), Y(sh_y + 0.022), X(0.032), Y(sh_y - 0.006)},
       gold, std::max(0.8, 0.012 * h));
+  if (h >= 50) {
+    set_rgb(cr, {0.98, 0.95, 0.86});
+    for (double u = -0.12; u <= 0.125; u += 0.045) {
+      ellipse(cr, X(u), Y(hem_y - 0.004 + 0.006 * std::sin(u * 140)), 0.0045 * h, 0.0045 * h);
+      cairo_fill(cr);
+    }
+  }
 }
 
 }  // namespace
@@ -307,9 +353,19 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   cairo_line_to(cr, cx + 0.07 * h + sway * h, top + hip_y * h);
   cairo_curve_to(cr, cx + 0.075 * h + sway * 0.8 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
                  rs.y);
-  cairo_curve_to(cr, cx + 0.05 * h, top + (sh_y - 0.012) * h, cx - 0.05 * h, top + (sh_y - 0.012) * h, ls.x, ls.y);
+  // The shoulders slope up to the neck, not a square block.
+  cairo_curve_to(cr, cx + 0.075 * h, top + (sh_y - 0.018) * h, cx + 0.05 * h, top + (sh_y - 0.03) * h, cx + 0.03 * h,
+                 top + (sh_y - 0.04) * h);
+  cairo_line_to(cr, cx - 0.03 * h, top + (sh_y - 0.04) * h);
+  cairo_curve_to(cr, cx - 0.05 * h, top + (sh_y - 0.03) * h, cx - 0.075 * h, top + (sh_y - 0.018) * h, ls.x, ls.y);
   cairo_close_path(cr);
   fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h + sway * h, 0);
+  // The collarbones from the pit of the neck out to the shoulders.
+  for (int s : {-1, 1})
+    soft_line(cr,
+              {cx + s * 0.012 * h, top + (sh_y + 0.004) * h, cx + s * 0.035 * h, top + (sh_y - 0.006) * h,
+               cx + s * 0.06 * h, top + (sh_y - 0.004) * h, cx + s * 0.082 * h, top + (sh_y - 0.008) * h},
+              lw * 0.9, 0.55);
   // Chest and belly: the line under the breast, three ribs on each side,
   // the curve of the belly and the navel.
   const double chest = top + (sh_y + 0.075) * h;

@@ -87,8 +87,8 @@ void features(cairo_t* cr, const Head& h, const Frame& f) {
     double far = (t * side > 0) ? 1 - 0.35 * std::fabs(t) : 1;
     double ex = m + side * 0.155 * far, ew = 0.095 * far, ey = -0.05;
     // Brow: an arch from the root of the nose outwards.
-    set_rgb(cr, kLine);
-    cairo_set_line_width(cr, f.width(0.05, 0.5));
+    set_rgb(cr, small ? kLine : mix(kLine, h.hair_colour, 0.35));
+    cairo_set_line_width(cr, f.width(small ? 0.05 : 0.038, 0.5));
     cairo_move_to(cr, m + side * 0.035, -0.135);
     cairo_curve_to(cr, m + side * 0.07, -0.19, ex + side * 0.06 * far, -0.2, ex + side * 0.12 * far, -0.12);
     cairo_stroke(cr);
@@ -108,9 +108,15 @@ void features(cairo_t* cr, const Head& h, const Frame& f) {
     }
     double lid = h.eyes == Eyes::Lowered ? 0.015 : -0.035;  // top of the opening
     double px = ex + h.gaze * 0.03, py = ey + (h.eyes == Eyes::Lowered ? 0.018 : 0.0);
-    if (!small) {
-      // The white, the dark iris, then the lid over them.
-      set_rgb(cr, {0.97, 0.93, 0.85});
+    if (!small && h.eyes == Eyes::Lowered) {
+      // Under a lowered lid only the iris shows, looking down.
+      set_rgb(cr, {0.18, 0.09, 0.05});
+      ellipse(cr, px, ey + 0.02, ew * 0.55, 0.024);
+      cairo_fill(cr);
+    } else if (!small) {
+      // The white, the dark iris, then the lid over them; under a
+      // lowered lid the white is in its shadow.
+      set_rgb(cr, h.eyes == Eyes::Lowered ? Rgb{0.86, 0.76, 0.64} : Rgb{0.97, 0.93, 0.85});
       cairo_move_to(cr, ex - ew, ey);
       cairo_curve_to(cr, ex - ew * 0.5, ey + lid, ex + ew * 0.5, ey + lid, ex + ew, ey);
       cairo_curve_to(cr, ex + ew * 0.5, ey + 0.04, ex - ew * 0.5, ey + 0.04, ex - ew, ey);
@@ -155,12 +161,28 @@ void features(cairo_t* cr, const Head& h, const Frame& f) {
   // The small closed mouth: the parting line and the full lower lip.
   double my = 0.285;
   set_rgb(cr, kLips);
-  ellipse(cr, m + 0.02 * t, my + 0.025, 0.06, 0.028);
+  ellipse(cr, m + 0.02 * t, my + 0.025, small ? 0.06 : 0.05, small ? 0.028 : 0.024);
   cairo_fill(cr);
   set_rgb(cr, kLine * 1.2);
   cairo_set_line_width(cr, f.width(0.035, 0.4));
   cairo_move_to(cr, m - 0.075 + 0.02 * t, my + 0.005);
   cairo_curve_to(cr, m - 0.03, my - 0.01, m + 0.03, my - 0.01, m + 0.075 + 0.02 * t, my + 0.005);
+  cairo_stroke(cr);
+  if (small) return;
+  // The painter's last lights, laid in short pale strokes over the
+  // modelling: above the brows, on the cheekbones, under the lip.
+  set_rgb(cr, {1.0, 0.94, 0.80}, 0.32);
+  cairo_set_line_width(cr, f.width(0.025, 0.3));
+  for (int side : {-1, 1}) {
+    double far = (t * side > 0) ? 1 - 0.35 * std::fabs(t) : 1;
+    double ex = m + side * 0.155 * far;
+    cairo_move_to(cr, ex - side * 0.05 * far, -0.25);
+    cairo_curve_to(cr, ex, -0.27, ex + side * 0.05 * far, -0.26, ex + side * 0.09 * far, -0.22);
+    cairo_move_to(cr, ex + side * 0.06 * far, 0.16);
+    cairo_curve_to(cr, ex + side * 0.1 * far, 0.14, ex + side * 0.13 * far, 0.1, ex + side * 0.14 * far, 0.05);
+  }
+  cairo_move_to(cr, m - 0.04, -0.36);
+  cairo_curve_to(cr, m - 0.01, -0.38, m + 0.02, -0.38, m + 0.05, -0.36);
   cairo_stroke(cr);
 }
 
@@ -225,12 +247,31 @@ void long_hair_front(cairo_t* cr, const Head& h, const Frame& f) {
     cairo_close_path(cr);
     cairo_fill(cr);
   }
-  // Strands: lighter lines following the fall of the hair.
+  // Strands: lighter lines following the fall of the hair, darker ones
+  // between them, and the parting itself.
   set_rgb(cr, mix(h.hair_colour, {0.75, 0.55, 0.3}, 0.35));
   cairo_set_line_width(cr, f.width(0.03, 0.3));
   for (int s : {-1, 1}) {
     cairo_move_to(cr, part + s * 0.04, -0.56);
     cairo_curve_to(cr, s * 0.3, -0.5, s * 0.4, -0.2, s * 0.38, 0.2);
+  }
+  cairo_stroke(cr);
+  if (h.size < 12) return;
+  set_rgb(cr, mix(h.hair_colour, {0.85, 0.65, 0.38}, 0.45), 0.8);
+  cairo_set_line_width(cr, f.width(0.022, 0.28));
+  for (int s : {-1, 1})
+    for (double k : {0.35, 0.7}) {
+      cairo_move_to(cr, part + s * 0.06 * k, -0.55 - 0.03 * k);
+      cairo_curve_to(cr, s * (0.2 + 0.12 * k), -0.52, s * (0.33 + 0.08 * k), -0.25, s * (0.34 + 0.07 * k), 0.22);
+    }
+  cairo_stroke(cr);
+  set_rgb(cr, h.hair_colour * 0.55);
+  cairo_set_line_width(cr, f.width(0.025, 0.3));
+  cairo_move_to(cr, part, -0.62);
+  cairo_line_to(cr, part, -0.5);
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, part + s * 0.1, -0.55);
+    cairo_curve_to(cr, s * 0.3, -0.45, s * 0.37, -0.2, s * 0.36, 0.24);
   }
   cairo_stroke(cr);
 }
@@ -288,18 +329,35 @@ void beard(cairo_t* cr, const Head& h, const Frame& f) {
   cairo_curve_to(cr, m - 0.03, 0.28, m + 0.03, 0.28, m + 0.07, 0.29);
   cairo_stroke(cr);
   if (h.size >= 12) {
+    // The moustache falls from under the nose round the mouth's corners
+    // into the beard.
+    set_rgb(cr, c * 0.9);
+    for (int s : {-1, 1}) {
+      cairo_move_to(cr, m + s * 0.01, 0.2);
+      cairo_curve_to(cr, m + s * 0.08, 0.2, m + s * 0.13, 0.25, m + s * 0.14, 0.34);
+      cairo_curve_to(cr, m + s * 0.1, 0.3, m + s * 0.07, 0.27, m + s * 0.01, 0.265);
+      cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    // Strands, dark and light, drawn towards the two points of the beard.
     set_rgb(cr, c * 0.6);
     cairo_set_line_width(cr, f.width(0.025, 0.3));
-    for (double x : {-0.17, 0.0, 0.17}) {
+    for (double x : {-0.24, -0.12, 0.0, 0.12, 0.24}) {
       cairo_move_to(cr, m + x * 1.1, 0.36);
-      cairo_curve_to(cr, m + x, 0.5, m + x * 0.6, 0.6, m + x * 0.35, 0.7);
+      cairo_curve_to(cr, m + x, 0.5, m + x * 0.6, 0.6, m + x * 0.35 + (x < 0 ? -0.02 : 0.02), 0.71);
+    }
+    cairo_stroke(cr);
+    set_rgb(cr, mix(c, {0.85, 0.65, 0.4}, 0.4), 0.7);
+    cairo_set_line_width(cr, f.width(0.02, 0.25));
+    for (double x : {-0.18, -0.06, 0.06, 0.18}) {
+      cairo_move_to(cr, m + x * 1.1, 0.38);
+      cairo_curve_to(cr, m + x, 0.5, m + x * 0.65, 0.58, m + x * 0.4, 0.67);
     }
     cairo_stroke(cr);
   }
 }
 
-void veil_back(cairo_t* cr, const Head& h) {
-  // The mantle drawn over the head falls to the shoulders.
+void veil_outline(cairo_t* cr) {
   cairo_move_to(cr, 0, -0.78);
   cairo_curve_to(cr, -0.5, -0.78, -0.6, -0.35, -0.58, 0.1);
   cairo_curve_to(cr, -0.6, 0.5, -0.75, 0.85, -0.85, 1.1);
@@ -307,6 +365,11 @@ void veil_back(cairo_t* cr, const Head& h) {
   cairo_curve_to(cr, 0.75, 0.85, 0.6, 0.5, 0.58, 0.1);
   cairo_curve_to(cr, 0.6, -0.35, 0.5, -0.78, 0, -0.78);
   cairo_close_path(cr);
+}
+
+void veil_back(cairo_t* cr, const Head& h) {
+  // The mantle drawn over the head falls to the shoulders.
+  veil_outline(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(-0.7, 0, 0.7, 0);
   Rgb lit = mix(h.veil, {1, 1, 1}, 0.18), dark = h.veil * 0.6;
   cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
@@ -359,7 +422,7 @@ void head_back(cairo_t* cr, const Head& h) {
 
 void head_front(cairo_t* cr, const Head& h) {
   Frame f(cr, h);
-  if (h.hair == HairStyle::Veiled) veil_back(cr, h);
+  if (h.hair == HairStyle::Veiled && !h.veil_drawn) veil_back(cr, h);
   fill_face(cr, h, f);
   features(cr, h, f);
   if (h.beard) beard(cr, h, f);
@@ -369,6 +432,15 @@ void head_front(cairo_t* cr, const Head& h) {
     case HairStyle::Angel: curled_hair_front(cr, h, f); break;
     case HairStyle::Veiled: veil_front(cr, h, f); break;
   }
+}
+
+void veil_path(cairo_t* cr, const Head& h) {
+  cairo_save(cr);
+  cairo_translate(cr, h.cx, h.cy);
+  cairo_rotate(cr, h.tilt);
+  cairo_scale(cr, h.size, h.size);
+  veil_outline(cr);
+  cairo_restore(cr);  // the path stays, in picture units
 }
 
 void draw_head(cairo_t* cr, const Head& h) {

@@ -29,8 +29,13 @@ struct Head {
   double gaze = 0;  // -1 .. 1: pupils towards left or right
   Rgb skin = paint::kSkin;
   Rgb shade = paint::kSkinShade;
-  double neck = 0.95;  // how far the neck reaches below the face's centre, in face heights
+  double neck = 0.95;       // how far the neck reaches below the face's centre, in face heights
+  bool veil_drawn = false;  // the figure drew the veil as one with its mantle (see veil_path)
 };
+
+// The veil drawn over the head and falling to the shoulders, as a path in
+// picture units, for a figure that fills it together with its mantle.
+void veil_path(cairo_t* cr, const Head& h);
 
 // Hair falling behind the shoulders, and the neck: before the body.
 void head_back(cairo_t* cr, const Head& h);

@@ -90,14 +90,23 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  // Folds fall from both shoulders in long curves, a pattern of small
-  // gold crosses strewn over the cloth.
+  // The bell is lifted over the forearms: at the sides the folds fall
+  // from the shoulders and swing out to the hem; in front the cloth hangs
+  // from the arms in deep curves, one below the other. Then a pattern of
+  // small gold crosses strewn over it.
   for (int s : {-1, 1})
     for (int i = 0; i < 3; ++i) {
-      double x = cx + s * (0.5 + 0.17 * i) * hw, y = sh + 0.1 * hw;
-      fold(cr, {x, y, x + s * 0.08 * hw, y + 0.5 * hw, x - s * 0.02 * hw, bottom - 0.6 * hw, x + s * 0.06 * hw, bottom},
-           cloth, 0.7, s * -0.6, 0);
+      double x = cx + s * (0.62 + 0.16 * i) * hw, y = sh + (0.15 + 0.1 * i) * hw;
+      double xb = cx + s * (0.72 + 0.14 * i) * hw;
+      fold(cr, {x, y, x - s * 0.1 * hw, y + 0.6 * hw, xb - s * 0.08 * hw, bottom - 0.7 * hw, xb, bottom}, cloth, 0.7,
+           s * -0.6, 0);
     }
+  for (int i = 0; i < 3; ++i) {
+    double y = sh + (1.1 + 0.38 * i) * hw, half = (0.62 - 0.05 * i) * hw, sag = (0.2 + 0.03 * i) * hw;
+    if (y + sag > bottom - 1) break;
+    fold(cr, {cx - half, y - 0.1 * hw, cx - 0.4 * half, y + sag, cx + 0.4 * half, y + sag, cx + half, y - 0.1 * hw},
+         cloth, 0.7, 0, -0.6);
+  }
   set_rgb(cr, gold, 0.9);
   cairo_set_line_width(cr, 0.45);
   for (int row = 0; row < 6; ++row)
@@ -170,7 +179,15 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
   cairo_close_path(cr);
   fill_cloth(cr, cloth, std::min({shoulder.x, elbow.x, wrist.x}) - w0, std::max({shoulder.x, elbow.x, wrist.x}) + w0);
   // Outlined in the cloth's own dark tone, so a narrow sleeve does not
-  // turn into a dark smudge.
+  // turn into a dark smudge; not across the shoulder, where the sleeve
+  // joins the garment without a seam line.
+  cairo_new_path(cr);
+  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
+  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
+                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
+  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
+  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
+                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
   set_rgb(cr, mix(cloth * 0.4, paint::kOutline, 0.5));
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
@@ -191,7 +208,7 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
       {0.93, 0.72, 0.30}, 1.0);
 }
 
-void chalice(cairo_t* cr, double cx, double top, double w, double h) {
+void chalice_path(cairo_t* cr, double cx, double top, double w, double h) {
   double hw = w / 2;
   cairo_move_to(cr, cx - hw, top);
   cairo_curve_to(cr, cx - hw, top + 0.3 * h, cx - 0.25 * hw, top + 0.42 * h, cx - 0.1 * hw, top + 0.46 * h);
@@ -206,6 +223,11 @@ void chalice(cairo_t* cr, double cx, double top, double w, double h) {
   cairo_line_to(cr, cx + 0.1 * hw, top + 0.46 * h);
   cairo_curve_to(cr, cx + 0.25 * hw, top + 0.42 * h, cx + hw, top + 0.3 * h, cx + hw, top);
   cairo_close_path(cr);
+}
+
+void chalice(cairo_t* cr, double cx, double top, double w, double h) {
+  double hw = w / 2;
+  chalice_path(cr, cx, top, w, h);
   set_metal_gold(cr, cx - hw, cx + hw);
   cairo_fill_preserve(cr);
   set_rgb(cr, {0.35, 0.18, 0.05});

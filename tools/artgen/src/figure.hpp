@@ -12,8 +12,7 @@ namespace artgen {
 
 // Tunic (chiton) with its gold band and mantle (himation) over the left
 // shoulder, from the neck down to bottom, with folds and gold lines.
-void icon_robes(cairo_t* cr, double cx, double neck_y, double half_width, double bottom,
-                Rgb chiton, Rgb himation);
+void icon_robes(cairo_t* cr, double cx, double neck_y, double half_width, double bottom, Rgb chiton, Rgb himation);
 // The priest's vestment: a bell-shaped phelonion over both shoulders,
 // with a gold collar, and the omophorion, a white band with crosses,
 // round the shoulders and down the front; from the neck to bottom.
@@ -26,5 +25,7 @@ struct Point {
 void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth);
 // A chalice with bowl, knop and foot; top is the rim.
 void chalice(cairo_t* cr, double cx, double top, double width, double height);
+// Its outline alone, as the current path, for a chalice cut from glass.
+void chalice_path(cairo_t* cr, double cx, double top, double width, double height);
 
 }  // namespace artgen

@@ -22,7 +22,8 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
             .hair_colour = veiled ? paint::kHair : m.hair_colour,
             .veil = m.mantle,
             .eyes = m.eyes,
-            .gaze = m.turn};
+            .gaze = m.turn,
+            .veil_drawn = veiled};
   halo(cr, X(0.0), Y(0.09), 0.135 * h, false);
   head_back(cr, head);
   // The robe shows below the mantle down to the feet; the feet step out
@@ -44,7 +45,13 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   cairo_stroke(cr);
   fold(cr, {X(0.0), Y(0.8), X(0.01), Y(0.88), X(0.0), Y(0.93), X(0.01), Y(0.975)}, m.robe, lw);
   // The mantle from the shoulders (or over the head) to below the knees,
-  // its hem lifted where the hand gathers it.
+  // its hem lifted where the hand gathers it; a veil's outline first.
+  if (veiled) {
+    veil_path(cr, head);
+    set_rgb(cr, paint::kOutline);
+    cairo_set_line_width(cr, 2 * lw);
+    cairo_stroke(cr);
+  }
   double top_y = veiled ? 0.15 : 0.2;
   cairo_move_to(cr, X(-0.05), Y(top_y));
   cairo_curve_to(cr, X(-0.13), Y(top_y + 0.02), X(-0.15), Y(0.3), X(-0.16), Y(0.45));
@@ -57,6 +64,12 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
+  if (veiled) {
+    // The veil is the mantle drawn over the head: one cloth, no seam.
+    veil_path(cr, head);
+    fill_cloth(cr, m.mantle, X(0.16), X(-0.17));
+    cairo_new_path(cr);
+  }
   // Long folds from the shoulder to the hem, one across the breast.
   fold(cr, {X(-0.09), Y(0.3), X(-0.1), Y(0.5), X(-0.12), Y(0.65), X(-0.11), Y(0.83)}, m.mantle, lw);
   fold(cr, {X(-0.02), Y(0.42), X(-0.03), Y(0.55), X(-0.03), Y(0.7), X(-0.02), Y(0.84)}, m.mantle, lw);
@@ -67,19 +80,19 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   Rgb skin = paint::kSkin, shade = paint::kSkinShade;
   const Thumb inner = f > 0 ? Thumb::Left : Thumb::Right, outer = f > 0 ? Thumb::Right : Thumb::Left;
   if (m.gesture == Grief::HandToCheek) {
-    // The forward arm bent up, the hand against the cheek; the other
-    // hand holds the mantle's edge at the breast.
-    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.12), Y(0.45)}, {X(0.09), Y(0.27)}, 0.09 * h, m.mantle);
+    // The forward arm bent up, the fingers laid along the cheek; the
+    // other hand holds the mantle's edge at the breast.
+    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.11), Y(0.44)}, {X(0.07), Y(0.27)}, 0.09 * h, m.mantle);
     head_front(cr, head);
-    draw_hand(cr, X(0.09), Y(0.27), 0.1 * h, M_PI + f * 0.3, Gesture::Flat, inner, skin, shade);
-    draw_hand(cr, X(-0.06), Y(0.4), 0.09 * h, -f * (M_PI / 2) + f * 0.4, Gesture::Holding, inner, skin, shade);
+    draw_hand(cr, X(0.065), Y(0.255), 0.1 * h, M_PI + f * 0.12, Gesture::Flat, inner, skin, shade);
+    draw_hand(cr, X(-0.02), Y(0.42), 0.09 * h, -f * (M_PI / 2) + f * 0.4, Gesture::Holding, inner, skin, shade);
   } else {
-    // Both hands stretched out towards the cross, palms up.
-    sleeve(cr, {X(0.03), Y(0.27)}, {X(0.08), Y(0.43)}, {X(0.2), Y(0.36)}, 0.09 * h, m.mantle);
-    sleeve(cr, {X(0.1), Y(0.27)}, {X(0.14), Y(0.38)}, {X(0.23), Y(0.29)}, 0.085 * h, m.mantle);
+    // The forward hand raised before the breast, palm out towards the
+    // cross; the other holds the mantle's edge.
+    sleeve(cr, {X(0.07), Y(0.27)}, {X(0.1), Y(0.45)}, {X(0.09), Y(0.35)}, 0.09 * h, m.mantle);
     head_front(cr, head);
-    draw_hand(cr, X(0.2), Y(0.355), 0.085 * h, -f * (M_PI / 2) - f * 0.6, Gesture::Open, outer, skin, shade);
-    draw_hand(cr, X(0.23), Y(0.285), 0.085 * h, -f * (M_PI / 2) - f * 0.85, Gesture::Open, outer, skin, shade);
+    draw_hand(cr, X(0.09), Y(0.355), 0.095 * h, M_PI - f * 0.25, Gesture::Open, outer, skin, shade);
+    draw_hand(cr, X(-0.03), Y(0.45), 0.09 * h, -f * (M_PI / 2) + f * 0.4, Gesture::Holding, inner, skin, shade);
   }
 }
 

@@ -10,7 +10,7 @@ namespace artgen {
 
 enum class Grief {
   HandToCheek,  // the head rests on one hand, the other holds the mantle
-  HandsRaised,  // both hands stretched out towards the cross
+  HandRaised,   // one hand raised palm out towards the cross, the other holds the mantle
 };
 
 struct Mourner {

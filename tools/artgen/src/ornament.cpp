@@ -62,6 +62,30 @@ void halo(cairo_t* cr, double cx, double cy, double r, bool cross) {
     cairo_rectangle(cr, cx - r, cy - w / 2 - r * 0.05, r * 0.55, w);
     cairo_rectangle(cr, cx + r * 0.45, cy - w / 2 - r * 0.05, r * 0.55, w);
     cairo_fill(cr);
+    // On a halo large enough to read them, the arms carry ὁ ὤν, "He who
+    // is": omicron on the left arm, omega above, nu on the right.
+    if (r >= 12) {
+      const double L = 0.17 * r, arm_y = cy - r * 0.05;
+      set_rgb(cr, {0.98, 0.93, 0.78});
+      cairo_set_line_width(cr, 0.14 * L);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_new_sub_path(cr);
+      ellipse(cr, cx - 0.78 * r, arm_y, 0.32 * L, 0.48 * L);
+      cairo_stroke(cr);
+      const double ox = cx, oy = cy - 0.8 * r;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, ox, oy - 0.05 * L, 0.4 * L, 0.72 * M_PI, 2.28 * M_PI);
+      cairo_move_to(cr, ox - 0.48 * L, oy + 0.45 * L);
+      cairo_line_to(cr, ox - 0.2 * L, oy + 0.45 * L);
+      cairo_move_to(cr, ox + 0.2 * L, oy + 0.45 * L);
+      cairo_line_to(cr, ox + 0.48 * L, oy + 0.45 * L);
+      const double nx = cx + 0.78 * r;
+      cairo_move_to(cr, nx - 0.3 * L, arm_y + 0.48 * L);
+      cairo_line_to(cr, nx - 0.3 * L, arm_y - 0.48 * L);
+      cairo_line_to(cr, nx + 0.3 * L, arm_y + 0.48 * L);
+      cairo_line_to(cr, nx + 0.3 * L, arm_y - 0.48 * L);
+      cairo_stroke(cr);
+    }
     cairo_restore(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "moon_maria.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
@@ -14,50 +15,21 @@ namespace {
 
 constexpr double kDeg = 3.14159265358979 / 180;
 
-struct Basin {
-  double lat, lon, r, depth;  // degrees, angular radius in radians
-};
-
-// The near-side maria, from the lunar map (north up, east to the right).
-const Basin kMaria[] = {
-    {33, -16, 0.27, 1.0},    // Imbrium
-    {28, 17.5, 0.17, 1.0},   // Serenitatis
-    {8.5, 31, 0.20, 1.05},   // Tranquillitatis
-    {17, 59, 0.13, 1.1},     // Crisium
-    {-6, 51, 0.15, 0.9},     // Fecunditatis
-    {-15, 35, 0.08, 0.9},    // Nectaris
-    {-21, -17, 0.15, 0.85},  // Nubium
-    {-24, -39, 0.09, 0.95},  // Humorum
-    {-9, -27, 0.12, 0.8},    // Cognitum, between Nubium and Procellarum
-    {8, -31, 0.13, 0.85},    // Insularum
-    {12, -50, 0.17, 0.95},   // Procellarum, a chain of lobes
-    {28, -56, 0.17, 1.0},   {40, -48, 0.12, 0.9},
-    {-2, -45, 0.14, 0.9},
-    {22, -38, 0.12, 0.85},  {0, -58, 0.12, 0.85},  // more of Procellarum, joining it to Imbrium
-    {14, 5, 0.085, 0.75},                          // Vaporum, joined to Serenitatis and Imbrium
-    {19, 0, 0.06, 0.55},    {12, -9, 0.075, 0.65},  // Sinus Aestuum, running into Insularum
-    {2, 2, 0.05, 0.5},                              // Sinus Medii, faint
-    {45, -32, 0.05, 0.7},                           // Sinus Iridum
-    {56, -30, 0.07, 0.7},                           // Frigoris, a band in the north
-    {57, -5, 0.07, 0.75},   {57, 20, 0.07, 0.7},
-    {54, 40, 0.05, 0.6},    {2, 86, 0.05, 0.8},  // Smythii, Marginis at the eastern limb
-    {14, 85, 0.05, 0.7},
-};
-
 struct Rayed {
   double lat, lon, r, reach;  // crater radius and ray length, radians
   int rays;
+  double strength;
 };
 
 // Young craters whose bright rays cross the disc at full moon.
 const Rayed kRayed[] = {
-    {-43, -11, 0.025, 1.10, 22},  // Tycho
-    {10, -20, 0.027, 0.55, 18},   // Copernicus
-    {8, -38, 0.010, 0.35, 12},    // Kepler
-    {24, -48, 0.012, 0.30, 9},    // Aristarchus
-    {16, 47, 0.009, 0.35, 8},     // Proclus
-    {-29, 51, 0.012, 0.28, 8},    // Stevinus / Furnerius
-    {-8, 61, 0.008, 0.3, 7},      // Langrenus rays, faint
+    {-43, -11, 0.025, 1.10, 24, 1.5},  // Tycho, the brightest system
+    {10, -20, 0.027, 0.55, 18, 0.9},   // Copernicus
+    {8, -38, 0.010, 0.35, 12, 1.0},    // Kepler
+    {24, -48, 0.012, 0.30, 9, 1.3},    // Aristarchus, the brightest spot
+    {16, 47, 0.009, 0.35, 8, 0.9},     // Proclus
+    {-29, 51, 0.012, 0.28, 8, 0.8},    // Stevinus / Furnerius
+    {-8, 61, 0.008, 0.3, 7, 0.6},      // Langrenus rays, faint
 };
 
 struct Crater {
@@ -67,12 +39,6 @@ struct Crater {
 struct Ray {
   double angle, length, width, strength;
 };
-
-// Great-circle angle between two points given in radians.
-double angle_between(double la1, double lo1, double la2, double lo2) {
-  double d = std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(lo1 - lo2);
-  return std::acos(std::clamp(d, -1.0, 1.0));
-}
 
 // Local east/north offset (radians) of a point from a centre.
 void offset(double la, double lo, double cla, double clo, double& e, double& n) {
@@ -97,19 +63,15 @@ void draw_moon(Canvas& c) {
   const double cx = 91, cy = 95, R = 80;
   star_field(c, rng, 45, 0.35, [&](double x, double y) { return std::hypot(x - cx, y - cy) > R + 12 ? 1.0 : 0.0; });
 
-  // How much sea lies at a place: the basins with flat floors and clear
-  // shores, merged into connected seas, the shores frayed by warped noise.
-  auto sea = [&](double lat, double lon) {
-    double u = std::cos(lat) * std::sin(lon), v = -std::sin(lat);
-    double wx = fbm2(u * 6, v * 6, 4, 71), wy = fbm2(u * 6 + 9, v * 6, 4, 72);
-    double field = 0;
-    for (const Basin& m : kMaria) {
-      double ang = angle_between(lat, lon, m.lat * kDeg, m.lon * kDeg);
-      ang *= 1 + 0.22 * (wx * std::cos(m.lon) + wy * std::sin(m.lat));
-      field += m.depth * std::exp(-std::pow(ang / (1.18 * m.r), 3));
-    }
-    return field + 0.1 * fbm2(u * 9, v * 9, 5, 17);
+  // How dark the sea is at a place: the traced seas, their shores
+  // frayed a little by warped noise.
+  const MariaMap maria;
+  auto sea_at = [&](double u, double v) {
+    double wx = fbm2(u * 7, v * 7, 4, 71), wy = fbm2(u * 7 + 9, v * 7, 4, 72);
+    double fx = fbm2(u * 30, v * 30, 3, 73), fy = fbm2(u * 30 + 4, v * 30, 3, 74);
+    return maria.at(u + 0.014 * wx + 0.005 * fx, v + 0.014 * wy + 0.005 * fy);
   };
+  auto sea = [&](double lat, double lon) { return sea_at(std::cos(lat) * std::sin(lon), -std::sin(lat)); };
   // Craters of every size, the small ones far more common; the seas'
   // lava drowned most of the old ones, so few are kept there.
   std::vector<Crater> craters;
@@ -118,7 +80,7 @@ void draw_moon(Canvas& c) {
     k.lat = std::asin(rng.range(-1, 1));
     k.lon = rng.range(-1.45, 1.45);
     double s = std::pow(rng.uniform(), 5.0);
-    if (sea(k.lat, k.lon) > 0.45 && !rng.chance(0.12)) continue;
+    if (sea(k.lat, k.lon) > 0.4 && !rng.chance(0.12)) continue;
     k.r = 0.004 + 0.08 * s;
     k.depth = rng.range(0.5, 1.0) * (1 - 0.4 * s);
     k.fresh = rng.chance(0.15) ? rng.range(0.5, 1.0) : rng.range(0.0, 0.2);
@@ -143,6 +105,8 @@ void draw_moon(Canvas& c) {
           {rng.range(0, 6.2832), y.reach * rng.range(0.35, 1.0), y.r * rng.range(0.5, 1.3), rng.range(0.5, 1.0)});
     rays.push_back(list);
   }
+  // Tycho's longest ray runs north-north-east right across Serenitatis.
+  rays[0].push_back({1.2, 1.45, 0.018, 0.8});
   const double sun_e = -0.85, sun_n = 0.35;  // light from the west, a little north
 
   c.paint(
@@ -153,10 +117,9 @@ void draw_moon(Canvas& c) {
         if (d2 >= 1) return {{}, 0};
         double pz = std::sqrt(1 - d2);
         double lat = std::asin(std::clamp(-v, -1.0, 1.0)), lon = std::atan2(u, pz);
-        const double field = sea(lat, lon);
-        double mare = smoothstep(0.42, 0.58, field) * (0.85 + 0.15 * smoothstep(0.8, 1.4, field));
+        const double mare = sea_at(u, v);
         // Inside the seas: darker and lighter lava flows, gently.
-        double flows = 0.5 * fbm2(u * 11 + 3, v * 11, 4, 23);
+        double flows = 0.8 * fbm2(u * 9 + 3, v * 9, 4, 23) + 0.5 * fbm2(u * 3.5 - 2, v * 3.5, 3, 24);
         double tex = fbm2(u * 22, v * 22, 5, 3);
         Rgb high{0.93, 0.75, 0.46}, low{0.58, 0.39, 0.21};
         Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
@@ -185,7 +148,7 @@ void draw_moon(Canvas& c) {
           double e, n;
           offset(lat, lon, yr.lat * kDeg, yr.lon * kDeg, e, n);
           double dist = std::hypot(e, n);
-          if (dist > yr.reach || dist < yr.r) continue;
+          if (dist > 1.45 || dist < yr.r) continue;
           double a = std::atan2(n, e), ray = 0;
           for (const Ray& r : rays[j]) {
             double da = std::remainder(a - r.angle, 6.2832);
@@ -197,7 +160,8 @@ void draw_moon(Canvas& c) {
                    smoothstep(2 * yr.r, 6 * yr.r, dist);
           }
           ray += 1.2 * std::exp(-std::pow(dist / (1.7 * yr.r), 2));  // the bright floor and rim
-          bright += 1.4 * ray * (0.5 + 0.5 * noise2(e * 60, n * 60, 5 + int(j)));
+          // Streaky along each ray rather than spotted.
+          bright += 1.4 * yr.strength * ray * (0.55 + 0.45 * noise2(dist * 14, a * 9, 5 + int(j)));
         }
         // Bright ground paler as well as lighter, so rays show on the
         // highlands too and not only over the seas.

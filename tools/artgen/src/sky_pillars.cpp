@@ -84,8 +84,23 @@ void draw_pillars(Canvas& c) {
     }
     return h;
   };
+  // The heads' tips, where plumes leave, and the small bright globules
+  // of gas lit on the tips and fingers.
+  struct Tip {
+    double x, y, w, strength;
+  };
+  const std::vector<Tip> tips = {{74, 20, 6, 1.0},  {55, 33, 3.5, 0.6},   {124, 74, 5, 0.9},
+                                 {128, 71, 3, 0.5}, {158, 104, 3.5, 0.7}, {63, 28, 4, 0.6}};
+  struct Knot {
+    double x, y, r, flux;
+  };
+  std::vector<Knot> knots_list;
+  for (const Tip& t : tips)
+    for (int i = 0; i < 4; ++i)
+      knots_list.push_back({t.x + rng.range(-1.2, 1.2) * t.w, t.y + rng.range(-4, 1.0), rng.range(0.45, 0.8),
+                            rng.range(0.35, 0.7) * t.strength});
   star_field(c, rng, 110, 0.5);
-  const double lx = 0.42, ly = -0.91;  // towards the hot stars, above the picture
+  const double lx = 0.72, ly = -0.69;  // towards the hot stars, above the picture to the right
   expose_over(
       c, 3,
       [&](double x, double y, Rgb& l, double& ab) {
@@ -98,6 +113,19 @@ void draw_pillars(Canvas& c) {
         // Brighter behind the heads, where the light is strongest.
         double lit = 0.8 + 0.5 * std::exp(-std::pow((y - 20) / 70, 2));
         l = gas * (0.95 * veil * lit);
+        // Gas boiled off the heads streams up towards the stars in faint
+        // fraying plumes, with small bright knots where it leaves.
+        for (const Tip& t : tips) {
+          double dx = x - t.x - (t.y - y) * 0.25, up = t.y - y;
+          if (up < -3 || up > 40) continue;
+          double plume = std::exp(-std::pow(dx / (t.w * (1 + up / 18)), 2)) * std::exp(-std::max(0.0, up) / 13) *
+                         smoothstep(-3, 1, up) * (0.45 + 0.8 * ridged2(dx * 0.45, y * 0.07, 3, 99));
+          l += Rgb{0.75, 0.8, 0.62} * (0.45 * t.strength * plume);
+        }
+        for (const Knot& k : knots_list) {
+          double r = std::hypot(x - k.x, y - k.y);
+          l += Rgb{1.0, 0.92, 0.7} * (k.flux * std::exp(-std::pow(r / k.r, 2)));
+        }
         double d = dust(x, y);
         if (d < -5) return;
         const double e = 0.5;
@@ -106,22 +134,29 @@ void draw_pillars(Canvas& c) {
         // The surface faces out of the dust, against the gradient.
         double facing = clamp01((-gx * lx - gy * ly) / gl);
         double head = headness(x, y);
-        // A glowing skin a pixel or two thick, brightest facing the stars.
-        double rim = std::exp(-std::pow((d - 0.3) / (0.9 + 0.9 * head), 2)) * (0.08 + 0.9 * facing) *
-                     (0.6 + 0.7 * smoothstep(-0.3, 0.4, fbm2(x * 0.12, y * 0.12, 2, 87)));
+        // The broad shape's slope: which flank of the column this is.
+        double bx = broad(x + 2, y) - broad(x - 2, y), by = broad(x, y + 2) - broad(x, y - 2);
+        double bl = std::hypot(bx, by) + 1e-6;
+        double flank = clamp01((-bx * lx - by * ly) / bl);  // the whole side turned to the stars
+        // A glowing skin a pixel or two thick, brightest on the flank and
+        // the knobs facing the stars, thicker where the light eats hardest.
+        double lit_side = clamp01(0.45 * facing + 1.0 * flank);
+        double rim = std::exp(-std::pow((d - 0.4) / (0.8 + 0.7 * lit_side + 0.8 * head), 2)) * (0.05 + 1.1 * lit_side) *
+                     (0.65 + 0.6 * smoothstep(-0.3, 0.4, fbm2(x * 0.12, y * 0.12, 2, 87)));
         // Gas boiling off the lit surfaces hangs in front as a faint veil.
         double boil = std::exp(-std::max(0.0, -d) / 3.0) * (d < 0) * facing * (0.3 + head);
         double body = smoothstep(-0.4, 1.6, d);
         // The broad shape's slope models the column as a whole: the side
         // turned to the stars (up and to the right) is the lighter.
-        double bx = broad(x + 2, y) - broad(x - 2, y), by = broad(x, y + 2) - broad(x, y - 2);
         // Divided by the slope's full size rather than its own, so the shading
         // passes smoothly over the ridge of the column, where the slope vanishes.
         double turned = clamp01(0.5 + 0.5 * (-bx * 0.6 + by * 0.8) / 4.0);
         double knots = fbm2(x * 0.08, y * 0.08, 4, 95) + 0.35 * fbm2(x * 0.25, y * 0.2, 2, 96);
         double depth = clamp01(d / 14);
-        Rgb deep = Rgb{0.11, 0.055, 0.03} * (0.75 + 0.9 * knots);
-        Rgb warm = Rgb{0.78, 0.45, 0.20} * (0.75 + 0.45 * knots);
+        Rgb deep = Rgb{0.13, 0.09, 0.045} * (0.75 + 0.9 * knots);
+        Rgb warm = Rgb{0.66, 0.46, 0.22} * (0.75 + 0.45 * knots);
+        // The thin dust at the lit skin glows olive where the light comes through.
+        warm = mix(warm, Rgb{0.55, 0.54, 0.30}, 0.6 * lit_side * (1 - depth));
         // Light soaks into the thin outer dust on the lit side, so the
         // columns are modelled, dark in the core and brown at the skin.
         double streak = ridged2(x * 0.16, y * 0.05, 3, 98);
@@ -129,8 +164,8 @@ void draw_pillars(Canvas& c) {
             clamp01((1 - 0.55 * depth) * (0.05 + 1.2 * turned * turned * turned + 0.3 * head) * (0.7 + 0.6 * streak) +
                     0.25 * knots + 0.3 * facing * (1 - depth));
         Rgb col = mix(deep, warm, soak * soak);
-        l = mix(l, col, body) + Rgb{1.25, 0.85, 0.45} * (1.1 * rim * (0.8 + 1.6 * head)) +
-            Rgb{0.8, 0.62, 0.36} * (0.25 * boil);
+        l = mix(l, col, body) + Rgb{1.15, 0.95, 0.55} * (1.0 * rim * (0.85 + 0.3 * head)) +
+            Rgb{0.8, 0.7, 0.45} * (0.35 * boil);
         ab = 0.96 * body;
       },
       1.15);

@@ -22,7 +22,7 @@ struct Species {
 
 Species species(Kind k) {
   switch (k) {
-    case Kind::kMackerel: return {34, 0.20, {0.10, 0.38, 0.48}, {0.86, 0.90, 0.92}, {0.35, 0.45, 0.50}, 1.0};
+    case Kind::kMackerel: return {34, 0.20, {0.16, 0.50, 0.52}, {0.90, 0.93, 0.95}, {0.32, 0.42, 0.48}, 1.0};
     case Kind::kBream: return {28, 0.40, {0.42, 0.34, 0.18}, {0.88, 0.78, 0.52}, {0.45, 0.36, 0.26}, 0.7};
     case Kind::kPerch: return {27, 0.32, {0.30, 0.40, 0.14}, {0.90, 0.86, 0.62}, {0.88, 0.40, 0.18}, 0.35};
     case Kind::kTrout: return {32, 0.24, {0.34, 0.36, 0.22}, {0.93, 0.88, 0.80}, {0.48, 0.44, 0.34}, 0.1};
@@ -133,18 +133,19 @@ void draw_fish(cairo_t* cr, const Fish& f) {
       fin(0.30, 0.45, true, 0.16 * D + 1.8, 0.6, sp.fin, false);
       fin(0.58, 0.70, true, 0.12 * D + 1.2, 0.7, sp.fin, false);
       fin(0.60, 0.72, false, 0.12 * D + 1.2, 0.7, sp.fin, false);
-      // The finlets towards the tail.
+      // The finlets towards the tail: small dark flags, not spines.
       for (int i = 0; i < 4; ++i) {
-        double t = 0.76 + i * 0.05;
+        double t = 0.77 + i * 0.05;
         for (bool up : {true, false}) {
-          double y = up ? top(t) : bottom(t);
-          cairo_move_to(cr, px(t), y);
-          cairo_line_to(cr, px(t) - 0.9, y + (up ? -1.0 : 1.0));
+          double y = up ? top(t) : bottom(t), s = up ? -1.0 : 1.0;
+          cairo_move_to(cr, px(t) + 0.35, y + 0.1 * s);
+          cairo_line_to(cr, px(t) - 0.75, y + 0.75 * s);
+          cairo_line_to(cr, px(t) - 0.55, y - 0.1 * s);
+          cairo_close_path(cr);
         }
       }
-      set_rgb(cr, sp.fin);
-      cairo_set_line_width(cr, 0.45);
-      cairo_stroke(cr);
+      set_rgb(cr, sp.back * 0.6);
+      cairo_fill(cr);
       break;
     case Kind::kBream:
       fin(0.34, 0.62, true, 0.30 * D, 0.8, sp.fin, false);
@@ -177,6 +178,10 @@ void draw_fish(cairo_t* cr, const Fish& f) {
   cairo_pattern_add_color_stop_rgb(shade, 0, sp.back.r * 0.8, sp.back.g * 0.8, sp.back.b * 0.8);
   cairo_pattern_add_color_stop_rgb(shade, 0.35, sp.back.r, sp.back.g, sp.back.b);
   Rgb side = mix(sp.back, sp.belly, 0.6);
+  if (f.kind == Kind::kMackerel) {  // a clean line where the barred back meets the silver
+    side = Rgb{0.66, 0.76, 0.80};
+    cairo_pattern_add_color_stop_rgb(shade, 0.44, sp.back.r, sp.back.g, sp.back.b);
+  }
   cairo_pattern_add_color_stop_rgb(shade, 0.6, side.r, side.g, side.b);
   cairo_pattern_add_color_stop_rgb(shade, 1, sp.belly.r, sp.belly.g, sp.belly.b);
   cairo_set_source(cr, shade);
@@ -187,17 +192,39 @@ void draw_fish(cairo_t* cr, const Fish& f) {
   // Markings of the kind, inside the body.
   cairo_new_path(cr);
   switch (f.kind) {
-    case Kind::kMackerel:
-      set_rgb(cr, {0.04, 0.12, 0.16}, 0.8);
-      cairo_set_line_width(cr, 0.55);
-      for (int i = 0, n = 8 + marks.below(4); i < n; ++i) {
-        double t = 0.22 + i * 0.63 / n + marks.range(-0.015, 0.015);
-        cairo_move_to(cr, px(t), top(t));
-        cairo_curve_to(cr, px(t) - 1.2, top(t) + 0.15 * D, px(t) + 1.0, top(t) + 0.25 * D, px(t) - 0.6,
-                       mid(t) - 0.02 * D);
+    case Kind::kMackerel: {
+      // Tiger bars on the back only: dark, wavy, uneven, a few forked,
+      // ending above the lateral line; the silver flank below is bare.
+      set_rgb(cr, {0.03, 0.10, 0.14}, 0.9);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (int i = 0, n = 8 + marks.below(3); i < n; ++i) {
+        double t = 0.25 + i * 0.60 / n + marks.range(-0.02, 0.02);
+        double h = mid(t) - top(t), reach = marks.range(0.5, 0.75);
+        double x = px(t) + 0.4, y = top(t) - 0.4;
+        cairo_move_to(cr, x, y);
+        const int steps = 4;
+        for (int k = 1; k <= steps; ++k) {
+          double dx = (k % 2 ? -1 : 1) * marks.range(0.35, 0.75) - 0.25;
+          x += dx;
+          y = top(t) + h * reach * k / steps;
+          cairo_line_to(cr, x, y);
+          if (k == 2 && marks.chance(0.3)) {  // a branch running back
+            cairo_line_to(cr, x - 0.9, y + 0.35 * h * reach);
+            cairo_move_to(cr, x, y);
+          }
+        }
+        cairo_set_line_width(cr, marks.range(0.45, 0.7) * std::min(1.0, f.scale + 0.1));
+        cairo_stroke(cr);
       }
+      // The back itself darker along its ridge.
+      cairo_move_to(cr, px(0.12), top(0.12));
+      for (int i = 1; i <= 12; ++i) cairo_line_to(cr, px(0.12 + i * 0.07), top(0.12 + i * 0.07));
+      set_rgb(cr, {0.02, 0.08, 0.12}, 0.8);
+      cairo_set_line_width(cr, 0.9);
       cairo_stroke(cr);
       break;
+    }
     case Kind::kBream:
       // Rows of large scales: a faint diagonal lattice over the flank.
       set_rgb(cr, sp.back * 0.55, 0.22);

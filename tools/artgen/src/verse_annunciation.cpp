@@ -121,8 +121,10 @@ void draw_annunciation(Canvas& c) {
   // stretched out in greeting, the lily in the left hand.
   const Rgb tunic{0.96, 0.80, 0.78}, mantle{0.24, 0.48, 0.28};
   // The wings rise behind the halo, so the halo shows whole round the head.
-  wing(cr, {26, 74}, {15, 22}, 12, -1, {{0.85, 0.55, 0.25}, {0.70, 0.18, 0.16}, {0.18, 0.38, 0.45}});
-  wing(cr, {21, 76}, {5, 30}, 15, -1, {{0.98, 0.82, 0.42}, {0.82, 0.22, 0.18}, {0.20, 0.48, 0.30}});
+  // Painted in ochres on the gold: pale coverts, warm brown middle
+  // feathers, the flight feathers darkening to olive at their tips.
+  wing(cr, {26, 74}, {15, 22}, 12, -1, {{0.74, 0.52, 0.28}, {0.55, 0.33, 0.17}, {0.30, 0.30, 0.20}});
+  wing(cr, {21, 76}, {5, 30}, 15, -1, {{0.95, 0.80, 0.50}, {0.72, 0.45, 0.22}, {0.38, 0.38, 0.24}});
   halo(cr, 24, 62, 8.5, false);
   Head angel{.cx = 24.5,
              .cy = 64.5,
@@ -168,7 +170,22 @@ void draw_annunciation(Canvas& c) {
   fold(cr, {27.5, 90, 29, 98, 31, 105, 34, 111.5}, tunic, 0.6);
   fold(cr, {27, 96, 26.8, 100, 26.6, 104, 26.5, 107}, tunic, 0.5);
   // The green mantle over the left shoulder, drawn across the waist to
-  // the right hip and falling behind in long folds to the calf.
+  // the right hip and falling behind in long folds to the calf; its end
+  // flies out behind him with the haste of his coming.
+  cairo_move_to(cr, 15.2, 93);
+  cairo_curve_to(cr, 12.5, 96, 10, 98.5, 7.8, 99.5);
+  cairo_line_to(cr, 9.6, 101.6);
+  cairo_line_to(cr, 8.2, 104.2);
+  cairo_line_to(cr, 11, 104.4);
+  cairo_line_to(cr, 10.8, 107.6);
+  cairo_curve_to(cr, 12.5, 106.5, 13.8, 105.5, 14.6, 104);
+  cairo_close_path(cr);
+  fill_cloth(cr, mantle * 0.85, 15, 8);
+  set_rgb(cr, paint::kOutline);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+  fold(cr, {14.5, 96, 12.5, 99, 11.5, 101, 10.2, 102.6}, mantle * 0.85, 0.5);
+  hem(cr, {7.8, 99.5, 8.8, 102, 9.4, 104.4, 10.8, 107.6}, {0.95, 0.76, 0.34}, 0.55);
   cairo_move_to(cr, 19.5, 74);
   cairo_curve_to(cr, 15.5, 82, 14.5, 92, 14, 104);
   cairo_curve_to(cr, 17, 105.5, 21, 105, 24, 103);
@@ -191,8 +208,10 @@ void draw_annunciation(Canvas& c) {
   draw_hand(cr, 18.5, 92, 5.5, -M_PI / 2 - 0.3, Gesture::Holding, Thumb::Left, paint::kSkin);
   draw_hand(cr, 38.5, 78.5, 6, -M_PI / 2 - 0.5, Gesture::Speaking, Thumb::Left, paint::kSkin);
   // Mary, standing on the right, her head bowed to the message, the blue
-  // mantle over her head and a red dress, her hands crossed on her breast.
-  halo(cr, 58, 55.5, 7.5, false);
+  // mantle over her head and a red dress; her right hand raised, palm
+  // out, in assent, the left holding the spindle of red yarn she spins
+  // for the temple veil.
+  halo(cr, 57.5, 56, 7.5, false);
   Head mary{.cx = 57.5,
             .cy = 58.5,
             .size = 9.5,
@@ -201,42 +220,104 @@ void draw_annunciation(Canvas& c) {
             .hair = HairStyle::Veiled,
             .veil = paint::kUltramarine,
             .eyes = Eyes::Lowered,
-            .gaze = -0.5};
+            .gaze = -0.5,
+            .veil_drawn = true};
   head_back(cr, mary);
-  cairo_move_to(cr, 52, 70);
-  cairo_line_to(cr, 64, 70);
-  cairo_curve_to(cr, 66, 85, 68, 100, 70, 114);
-  cairo_line_to(cr, 46, 114);
-  cairo_curve_to(cr, 48, 100, 50, 85, 52, 70);
+  const Rgb blue = paint::kUltramarine, hem_gold{0.95, 0.76, 0.34};
+  // The dress shows below the mantle's hem and in its opening.
+  cairo_move_to(cr, 50.5, 80);
+  cairo_line_to(cr, 65, 80);
+  cairo_curve_to(cr, 66.5, 95, 67.5, 105, 68, 113.5);
+  cairo_line_to(cr, 47, 113.5);
+  cairo_curve_to(cr, 48, 105, 49.5, 95, 50.5, 80);
   cairo_close_path(cr);
-  fill_cloth(cr, paint::kCinnabar, 50, 68);
-  cairo_new_path(cr);
-  fold(cr, {55, 88, 54, 96, 53, 104, 52, 113}, paint::kCinnabar, 0.6);
-  fold(cr, {59, 90, 60, 98, 61, 106, 62, 113}, paint::kCinnabar, 0.6);
-  cairo_move_to(cr, 52, 60);
-  cairo_curve_to(cr, 58, 63, 66, 62, 66, 66);
-  cairo_curve_to(cr, 69, 78, 70.5, 100, 70.5, 114);
-  cairo_line_to(cr, 60, 114);
-  cairo_curve_to(cr, 61, 100, 59, 88, 56, 82);
-  cairo_curve_to(cr, 50, 90, 47, 104, 45, 114);
-  cairo_line_to(cr, 42, 114);
-  cairo_curve_to(cr, 43, 96, 47, 76, 49, 66);
-  cairo_curve_to(cr, 49, 62, 50, 60, 52, 60);
+  fill_cloth(cr, paint::kCinnabar, 48, 68);
+  set_rgb(cr, paint::kOutline, 0.8);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  for (double x : {51.0, 55.5, 60.0, 64.0})
+    fold(cr, {x, 109.5, x - 0.3, 111, x + 0.2, 112.5, x - 0.1, 113.5}, paint::kCinnabar, 0.5);
+  // The mantle (maphorion) from the veil to a hem above the feet,
+  // falling in a wave of folds; outline first so the veil joins it.
+  veil_path(cr, mary);
+  set_rgb(cr, paint::kDeepBlue);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 53, 60);
+  cairo_curve_to(cr, 50, 63, 48.5, 66, 48, 70);
+  cairo_curve_to(cr, 46.5, 80, 45.5, 92, 43.5, 104);
+  cairo_curve_to(cr, 43, 107, 42.8, 109, 43, 110.5);
+  // The hem rises and falls over the folds' ends.
+  cairo_curve_to(cr, 45, 111.2, 46.5, 109.8, 48.5, 110.6);
+  cairo_curve_to(cr, 50.5, 111.4, 52, 109.6, 54, 110.2);
+  cairo_line_to(cr, 56, 96);  // up the edge of the opening
+  cairo_curve_to(cr, 57, 92, 58, 92, 59, 96);
+  cairo_line_to(cr, 61.5, 110.3);
+  cairo_curve_to(cr, 63.5, 111.3, 65, 109.6, 67, 110.8);
+  cairo_curve_to(cr, 68.5, 111.6, 70, 110.5, 71, 111.5);
+  cairo_curve_to(cr, 70.5, 100, 69.5, 86, 67.5, 74);
+  cairo_curve_to(cr, 66.5, 68, 65.5, 64, 62, 61);
+  cairo_curve_to(cr, 59, 59.5, 55, 59, 53, 60);
   cairo_close_path(cr);
-  fill_cloth(cr, paint::kUltramarine, 46, 71);
+  fill_cloth(cr, blue, 44, 71);
   set_rgb(cr, paint::kDeepBlue);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
-  fold(cr, {66, 70, 67, 82, 68, 96, 68.5, 112}, paint::kUltramarine, 0.6);
-  fold(cr, {63, 80, 64, 92, 65, 102, 65, 112}, paint::kUltramarine, 0.6);
-  fold(cr, {49, 80, 48, 90, 46, 100, 45, 112}, paint::kUltramarine, 0.6);
-  hem(cr, {56, 82, 59, 88, 61, 100, 60, 114}, {0.95, 0.76, 0.34}, 0.7);
-  hem(cr, {56, 82, 50, 90, 47, 104, 45, 114}, {0.95, 0.76, 0.34}, 0.7);
-  sleeve(cr, {51, 68}, {50.5, 80}, {54, 78.5}, 4.5, paint::kUltramarine);
-  sleeve(cr, {65, 68}, {65.5, 81}, {61.5, 78.5}, 4.5, paint::kUltramarine);
+  veil_path(cr, mary);
+  fill_cloth(cr, blue, 44, 71);
+  cairo_new_path(cr);
+  // Folds: down the back and the front, gathered under the raised arm,
+  // curving in to the opening.
+  fold(cr, {66, 68, 67.5, 82, 68.5, 96, 69.5, 110}, blue, 0.6);
+  fold(cr, {63, 76, 64, 88, 64.5, 100, 65.5, 110}, blue, 0.6);
+  fold(cr, {49, 74, 48, 86, 46.5, 98, 45.5, 110}, blue, 0.6);
+  fold(cr, {52, 82, 51.5, 92, 50.5, 102, 50, 110}, blue, 0.6);
+  fold(cr, {50, 81, 49.5, 86, 48.5, 91, 48, 96}, blue, 0.55);
+  fold(cr, {53, 81, 53.5, 85, 54.5, 88, 55.5, 92}, blue, 0.55);
+  hem(cr, {54, 110.2, 55, 103, 55.5, 99, 56, 96}, hem_gold, 0.6);
+  hem(cr, {59, 96, 59.8, 100, 60.6, 105, 61.5, 110.3}, hem_gold, 0.6);
+  hem(cr, {43, 110.5, 47, 110.2, 50.5, 111.2, 54, 110.2}, hem_gold, 0.6);
+  hem(cr, {61.5, 110.3, 65, 109.8, 68.5, 111.6, 71, 111.5}, hem_gold, 0.6);
+  // The arms in the mantle's cloth: the right raised before the breast,
+  // the left bent with the spindle.
+  sleeve(cr, {52, 67}, {49, 79}, {50.5, 73.5}, 4.6, blue);
+  sleeve(cr, {64.5, 67}, {66, 80}, {61.5, 84}, 4.6, blue);
   head_front(cr, mary);
-  draw_hand(cr, 54, 78.5, 5.5, M_PI + 0.75, Gesture::Flat, Thumb::Left);
-  draw_hand(cr, 61.5, 78.5, 5.5, M_PI - 0.75, Gesture::Flat, Thumb::Right);
+  // The three stars of her virginity, before, in and after the birth:
+  // on the veil over her brow and on both shoulders.
+  auto star = [&](double x, double y, double r) {
+    for (int k = 0; k < 16; ++k) {
+      double a = k * M_PI / 8 - M_PI / 2, rr = k % 2 ? 0.42 * r : r;
+      if (k == 0) {
+        cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+      } else {
+        cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+      }
+    }
+    cairo_close_path(cr);
+    set_rgb(cr, {0.98, 0.82, 0.40});
+    cairo_fill(cr);
+  };
+  const double brow_x = mary.cx + std::sin(mary.tilt) * 0.74 * mary.size,
+               brow_y = mary.cy - std::cos(mary.tilt) * 0.74 * mary.size;
+  star(brow_x, brow_y, 0.9);
+  star(50.3, 67.5, 1.1);
+  star(65.6, 67.5, 1.1);
+  draw_hand(cr, 50.5, 73.8, 5.3, M_PI - 0.35, Gesture::Open, Thumb::Right);
+  // The spindle and its thread of red yarn.
+  set_rgb(cr, {0.55, 0.36, 0.18});
+  cairo_set_line_width(cr, 0.6);
+  cairo_move_to(cr, 59.4, 81.5);
+  cairo_line_to(cr, 60.2, 91);
+  cairo_stroke(cr);
+  set_rgb(cr, paint::kCinnabar);
+  ellipse(cr, 59.9, 86.8, 0.9, 1.6);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 0.35);
+  cairo_move_to(cr, 60.2, 91);
+  cairo_curve_to(cr, 60.6, 94, 59.5, 96, 60.5, 99);
+  cairo_stroke(cr);
+  draw_hand(cr, 61.5, 84, 5.3, M_PI / 2 + 0.4, Gesture::Grasp, Thumb::Left);
   cairo_restore(cr);
 }
 

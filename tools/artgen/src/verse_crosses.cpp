@@ -5,6 +5,7 @@
 
 #include "crucified.hpp"
 #include "mourner.hpp"
+#include "panel_mourner.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 
@@ -41,30 +42,50 @@ void cross_outline_path(cairo_t* cr, double W, double H) {
 // The title over the cross: a white board with the letters INRI drawn
 // as pen strokes, centred on (cx, cy).
 void title_board(cairo_t* cr, double cx, double cy) {
+  // Board and letters sit on the picture's pixel grid; at 1x the letters
+  // are whole pixels (a 4-pixel N, a 3-pixel R) so INRI stays legible,
+  // larger scales draw the same letters as strokes.
+  const double L = std::round(cx - 8), T = std::round(cy - 3);
+  double sx = 1, sy = 1;
+  cairo_surface_get_device_scale(cairo_get_target(cr), &sx, &sy);
   set_rgb(cr, {0.93, 0.90, 0.82});
-  cairo_rectangle(cr, cx - 7, cy - 3, 14, 6);
+  cairo_rectangle(cr, L, T, 16, 6);
   cairo_fill(cr);
   set_rgb(cr, {0.45, 0.3, 0.2});
   cairo_set_line_width(cr, 0.5);
-  cairo_rectangle(cr, cx - 7, cy - 3, 14, 6);
+  cairo_rectangle(cr, L + 0.25, T + 0.25, 15.5, 5.5);
   cairo_stroke(cr);
   set_rgb(cr, {0.55, 0.06, 0.05});
+  const double t = T + 1, b = T + 5;
+  if (sx <= 1) {
+    static const char* const rows[] = {"I.N..N.RR..I", "I.NN.N.R.R.I", "I.N.NN.RR..I", "I.N..N.R.R.I"};
+    for (int r = 0; r < 4; ++r)
+      for (int k = 0; rows[r][k]; ++k)
+        if (rows[r][k] != '.') cairo_rectangle(cr, L + 2 + k, t + r, 1, 1);
+    cairo_fill(cr);
+    return;
+  }
   cairo_set_line_width(cr, 0.85);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL);  // no spur at the N's points
-  const double t = cy - 1.6, b = cy + 1.6;
-  cairo_move_to(cr, cx - 5, t);  // I
-  cairo_line_to(cr, cx - 5, b);
-  cairo_move_to(cr, cx - 3, b);  // N
-  cairo_line_to(cr, cx - 3, t);
-  cairo_line_to(cr, cx - 1, b);
-  cairo_line_to(cr, cx - 1, t);
-  cairo_move_to(cr, cx + 1, b);  // R
-  cairo_line_to(cr, cx + 1, t);
-  cairo_curve_to(cr, cx + 3.3, t, cx + 3.3, cy, cx + 1, cy);
-  cairo_line_to(cr, cx + 3, b);
-  cairo_move_to(cr, cx + 5, t);  // I
-  cairo_line_to(cr, cx + 5, b);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_move_to(cr, L + 2.5, t);  // I
+  cairo_line_to(cr, L + 2.5, b);
+  cairo_move_to(cr, L + 4.5, b);  // N
+  cairo_line_to(cr, L + 4.5, t);
+  cairo_move_to(cr, L + 4.6, t + 0.3);
+  cairo_line_to(cr, L + 7.4, b - 0.3);
+  cairo_move_to(cr, L + 7.5, b);
+  cairo_line_to(cr, L + 7.5, t);
+  cairo_move_to(cr, L + 9.5, b);  // R
+  cairo_line_to(cr, L + 9.5, t);
+  cairo_move_to(cr, L + 9.5, t + 0.45);
+  cairo_line_to(cr, L + 10.5, t + 0.45);
+  cairo_curve_to(cr, L + 11.7, t + 0.45, L + 11.7, t + 2.5, L + 10.5, t + 2.5);
+  cairo_line_to(cr, L + 9.5, t + 2.5);
+  cairo_move_to(cr, L + 10.4, t + 2.5);
+  cairo_line_to(cr, L + 11.6, b);
+  cairo_move_to(cr, L + 13.5, t);  // I
+  cairo_line_to(cr, L + 13.5, b);
   cairo_stroke(cr);
 }
 
@@ -85,38 +106,66 @@ void footrest(cairo_t* cr, double cx, double y, double w, double h, Rgb wood) {
 // Adam's skull in the dark cave under Golgotha: the cranium, the sockets
 // of the eyes, the nose and the row of teeth, w its width.
 void adam_skull(cairo_t* cr, double cx, double cy, double w) {
-  set_rgb(cr, {0.04, 0.02, 0.02});
-  ellipse(cr, cx, cy, w * 0.8, w * 0.6);
-  cairo_fill(cr);
   const double u = w / 10;
-  cairo_move_to(cr, cx - 5 * u, cy - 0.5 * u);
-  cairo_curve_to(cr, cx - 5.2 * u, cy - 5.5 * u, cx + 5.2 * u, cy - 5.5 * u, cx + 5 * u, cy - 0.5 * u);
-  cairo_curve_to(cr, cx + 4.8 * u, cy + 1.5 * u, cx + 3.5 * u, cy + 2 * u, cx + 3 * u, cy + 2.5 * u);
-  cairo_line_to(cr, cx + 2.8 * u, cy + 4.2 * u);
-  cairo_line_to(cr, cx - 2.8 * u, cy + 4.2 * u);
-  cairo_line_to(cr, cx - 3 * u, cy + 2.5 * u);
-  cairo_curve_to(cr, cx - 3.5 * u, cy + 2 * u, cx - 4.8 * u, cy + 1.5 * u, cx - 5 * u, cy - 0.5 * u);
+  // The cave: an uneven opening in the rock, its lip lit above.
+  cairo_move_to(cr, cx - 8 * u, cy + 5.5 * u);
+  cairo_curve_to(cr, cx - 8.5 * u, cy - 1 * u, cx - 6 * u, cy - 5.8 * u, cx - 0.5 * u, cy - 6 * u);
+  cairo_curve_to(cr, cx + 5 * u, cy - 6.2 * u, cx + 8.4 * u, cy - 2 * u, cx + 7.8 * u, cy + 5.5 * u);
   cairo_close_path(cr);
-  cairo_pattern_t* bone = cairo_pattern_create_radial(cx - 1.5 * u, cy - 2.5 * u, 0.5 * u, cx, cy, 5.5 * u);
-  cairo_pattern_add_color_stop_rgb(bone, 0, 0.98, 0.95, 0.86);
-  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.86, 0.80, 0.66);
-  cairo_pattern_add_color_stop_rgb(bone, 1, 0.62, 0.55, 0.42);
+  set_rgb(cr, {0.05, 0.03, 0.02});
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.62, 0.46, 0.28}, 0.8);
+  cairo_set_line_width(cr, 0.6 * u + 0.2);
+  cairo_stroke(cr);
+  // The skull: a domed cranium narrowing at the temples to the
+  // cheekbones, the upper jaw with its row of teeth.
+  cairo_move_to(cr, cx - 4.4 * u, cy + 0.2 * u);
+  cairo_curve_to(cr, cx - 5.0 * u, cy - 5.4 * u, cx + 5.0 * u, cy - 5.4 * u, cx + 4.4 * u, cy + 0.2 * u);
+  cairo_curve_to(cr, cx + 4.2 * u, cy + 1.2 * u, cx + 3.6 * u, cy + 1.6 * u, cx + 3.3 * u, cy + 2.4 * u);
+  cairo_curve_to(cr, cx + 3.0 * u, cy + 3.4 * u, cx + 2.4 * u, cy + 3.9 * u, cx + 1.6 * u, cy + 4.0 * u);
+  cairo_line_to(cr, cx - 1.6 * u, cy + 4.0 * u);
+  cairo_curve_to(cr, cx - 2.4 * u, cy + 3.9 * u, cx - 3.0 * u, cy + 3.4 * u, cx - 3.3 * u, cy + 2.4 * u);
+  cairo_curve_to(cr, cx - 3.6 * u, cy + 1.6 * u, cx - 4.2 * u, cy + 1.2 * u, cx - 4.4 * u, cy + 0.2 * u);
+  cairo_close_path(cr);
+  cairo_pattern_t* bone = cairo_pattern_create_radial(cx - 1.5 * u, cy - 2.8 * u, 0.5 * u, cx, cy, 5.5 * u);
+  cairo_pattern_add_color_stop_rgb(bone, 0, 0.96, 0.92, 0.80);
+  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.82, 0.75, 0.60);
+  cairo_pattern_add_color_stop_rgb(bone, 1, 0.56, 0.48, 0.36);
   cairo_set_source(cr, bone);
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
   cairo_pattern_destroy(bone);
-  set_rgb(cr, {0.12, 0.07, 0.05});
+  set_rgb(cr, {0.30, 0.22, 0.14});
+  cairo_set_line_width(cr, 0.3 * u + 0.15);
+  cairo_stroke(cr);
+  // Eye sockets under the brow ridge, deeper towards the nose; the nasal
+  // opening; shadows under the cheekbones; the teeth.
+  set_rgb(cr, {0.10, 0.06, 0.04});
   for (int s : {-1, 1}) {
-    ellipse(cr, cx + s * 2.1 * u, cy + 0.0 * u, 1.5 * u, 1.3 * u);
+    cairo_move_to(cr, cx + s * 0.5 * u, cy - 0.6 * u);
+    cairo_curve_to(cr, cx + s * 1.2 * u, cy - 1.6 * u, cx + s * 3.2 * u, cy - 1.6 * u, cx + s * 3.4 * u, cy - 0.4 * u);
+    cairo_curve_to(cr, cx + s * 3.5 * u, cy + 0.8 * u, cx + s * 1.4 * u, cy + 1.2 * u, cx + s * 0.7 * u, cy + 0.5 * u);
+    cairo_close_path(cr);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, cx, cy + 1.2 * u);
-  cairo_line_to(cr, cx - 0.8 * u, cy + 2.6 * u);
-  cairo_line_to(cr, cx + 0.8 * u, cy + 2.6 * u);
+  cairo_move_to(cr, cx, cy + 0.9 * u);
+  cairo_curve_to(cr, cx - 0.7 * u, cy + 1.6 * u, cx - 0.8 * u, cy + 2.3 * u, cx - 0.3 * u, cy + 2.5 * u);
+  cairo_line_to(cr, cx + 0.3 * u, cy + 2.5 * u);
+  cairo_curve_to(cr, cx + 0.8 * u, cy + 2.3 * u, cx + 0.7 * u, cy + 1.6 * u, cx, cy + 0.9 * u);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_set_line_width(cr, 0.5 * u + 0.2);
-  cairo_move_to(cr, cx - 2.6 * u, cy + 3.5 * u);
-  cairo_line_to(cr, cx + 2.6 * u, cy + 3.5 * u);
+  set_rgb(cr, {0.35, 0.28, 0.18}, 0.6);
+  for (int s : {-1, 1}) {
+    ellipse(cr, cx + s * 2.6 * u, cy + 2.4 * u, 0.7 * u, 0.9 * u);
+    cairo_fill(cr);
+  }
+  set_rgb(cr, {0.25, 0.18, 0.12});
+  cairo_set_line_width(cr, 0.25 * u + 0.12);
+  cairo_move_to(cr, cx - 1.7 * u, cy + 3.2 * u);
+  cairo_curve_to(cr, cx - 0.6 * u, cy + 3.4 * u, cx + 0.6 * u, cy + 3.4 * u, cx + 1.7 * u, cy + 3.2 * u);
+  for (double k = -1.2; k <= 1.21; k += 0.6) {
+    cairo_move_to(cr, cx + k * u, cy + 2.8 * u);
+    cairo_line_to(cr, cx + k * u, cy + 3.9 * u);
+  }
   cairo_stroke(cr);
 }
 
@@ -183,7 +232,7 @@ void draw_painted_cross(Canvas& c) {
   cairo_restore(cr);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
-  // Mary, her eyes lowered, and a dark-haired John reaching out to the cross.
+  // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
   draw_mourner(cr, {.x = 28.5,
                     .top = 49,
                     .h = 39.5,
@@ -200,7 +249,7 @@ void draw_painted_cross(Canvas& c) {
                     .hair = HairStyle::ShortCurled,
                     .mantle = {0.80, 0.30, 0.36},
                     .robe = paint::kWhite,
-                    .gesture = Grief::HandsRaised,
+                    .gesture = Grief::HandRaised,
                     .hair_colour = {0.20, 0.11, 0.05}});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
@@ -275,13 +324,19 @@ void draw_crucifixion(Canvas& c) {
   cairo_line_to(cr, fx1, fy1);
   cairo_line_to(cr, fx0, fy1);
   cairo_close_path(cr);
-  cairo_pattern_t* hill = cairo_pattern_create_linear(0, 96, 0, fy1);
-  cairo_pattern_add_color_stop_rgb(hill, 0, 0.30, 0.21, 0.13);
-  cairo_pattern_add_color_stop_rgb(hill, 0.35, 0.18, 0.12, 0.07);
-  cairo_pattern_add_color_stop_rgb(hill, 1, 0.10, 0.07, 0.04);
-  cairo_set_source(cr, hill);
+  // The ground: earth and bare rock, mottled and cracked, lit from the
+  // glow behind the cross and darkening towards the frame.
+  Texture ground(c.width(), c.height(), [&](double x, double y) {
+    double t = clamp01((y - 96) / (fy1 - 96));
+    Rgb col = t < 0.35 ? mix(Rgb{0.32, 0.23, 0.14}, Rgb{0.19, 0.13, 0.08}, t / 0.35)
+                       : mix(Rgb{0.19, 0.13, 0.08}, Rgb{0.10, 0.07, 0.04}, (t - 0.35) / 0.65);
+    double mottle = fbm2(x * 0.25, y * 0.4, 4, 41), crack = ridged2(x * 0.18, y * 0.3, 3, 42);
+    double lit = std::exp(-std::pow((x - W / 2) / 22, 2)) * (1 - t);
+    col = col * (0.85 + 0.25 * mottle + 0.35 * lit) * (1 - 0.3 * smoothstep(0.75, 0.95, crack));
+    return col;
+  });
+  ground.use(cr);
   cairo_fill(cr);
-  cairo_pattern_destroy(hill);
   // The crest lit by the glow behind, and a few rocks lit from above.
   cairo_move_to(cr, fx0, 113);
   cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
@@ -291,16 +346,32 @@ void draw_crucifixion(Canvas& c) {
   cairo_stroke(cr);
   for (auto [x, y, r] :
        {std::tuple{31.0, 103.0, 2.2}, {50.0, 104.0, 1.8}, {44.0, 110.0, 2.6}, {30.0, 116.0, 2.0}, {56.0, 117.0, 2.4}}) {
-    cairo_move_to(cr, x - r, y + 0.6 * r);
-    cairo_curve_to(cr, x - r, y - 0.4 * r, x - 0.3 * r, y - 0.8 * r, x + 0.2 * r, y - 0.7 * r);
-    cairo_curve_to(cr, x + 0.8 * r, y - 0.6 * r, x + r, y, x + r, y + 0.6 * r);
-    cairo_close_path(cr);
-    set_rgb(cr, {0.22, 0.15, 0.09});
+    // An angular stone: its shadow on the ground, the shaded body, and
+    // the faces turned up to the light.
+    set_rgb(cr, {0.05, 0.03, 0.02}, 0.5);
+    ellipse(cr, x + 0.35 * r, y + 0.6 * r, 1.1 * r, 0.3 * r);
     cairo_fill(cr);
-    cairo_move_to(cr, x - 0.8 * r, y - 0.1 * r);
-    cairo_curve_to(cr, x - 0.5 * r, y - 0.6 * r, x, y - 0.7 * r, x + 0.5 * r, y - 0.5 * r);
-    set_rgb(cr, {0.50, 0.36, 0.22});
-    cairo_set_line_width(cr, 0.6);
+    cairo_move_to(cr, x - r, y + 0.6 * r);
+    cairo_line_to(cr, x - 0.8 * r, y - 0.2 * r);
+    cairo_line_to(cr, x - 0.2 * r, y - 0.75 * r);
+    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
+    cairo_line_to(cr, x + r, y + 0.1 * r);
+    cairo_line_to(cr, x + 0.9 * r, y + 0.6 * r);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.20, 0.14, 0.09});
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 0.8 * r, y - 0.2 * r);
+    cairo_line_to(cr, x - 0.2 * r, y - 0.75 * r);
+    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
+    cairo_line_to(cr, x + 0.2 * r, y - 0.05 * r);
+    cairo_line_to(cr, x - 0.5 * r, y + 0.05 * r);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.46, 0.33, 0.21});
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 0.2 * r, y - 0.75 * r);
+    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
+    set_rgb(cr, {0.70, 0.52, 0.32}, 0.8);
+    cairo_set_line_width(cr, 0.4);
     cairo_stroke(cr);
   }
   // The cross, its title board reading INRI.
@@ -317,23 +388,9 @@ void draw_crucifixion(Canvas& c) {
   // The title is nailed to the upright above the halo, in front of it.
   title_board(cr, W / 2 + 0.5, 20.5);
   cairo_restore(cr);
-  // Mary in blue and John in red at the foot of the cross.
-  draw_mourner(cr, {.x = 18,
-                    .top = 77,
-                    .h = 42,
-                    .turn = 0.5,
-                    .hair = HairStyle::Veiled,
-                    .mantle = paint::kUltramarine,
-                    .robe = paint::kCrimson,
-                    .gesture = Grief::HandsRaised});
-  draw_mourner(cr, {.x = W - 18,
-                    .top = 78,
-                    .h = 41,
-                    .turn = -0.5,
-                    .hair = HairStyle::ShortCurled,
-                    .mantle = paint::kCinnabar,
-                    .robe = paint::kGreen,
-                    .gesture = Grief::HandToCheek});
+  // Mary in blue, bowed, and John in red looking up, at the foot of the cross.
+  draw_panel_mourner(cr, Mourning::MaryBowed, 17, 77, 42, 1);
+  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 17, 78, 41, -1);
 }
 
 void draw_red_crucifixion(Canvas& c) {
@@ -376,14 +433,22 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_set_source(cr, rock);
   cairo_fill(cr);
   cairo_pattern_destroy(rock);
-  set_rgb(cr, {0.62, 0.48, 0.32}, 0.8);
-  cairo_set_line_width(cr, 0.6);
+  // The rock breaks in ledges, as icons paint it: each a lit shelf with
+  // a dark cut under it.
   for (auto [x, y, w] :
-       {std::tuple{27.0, H - 13.0, 7.0}, {W - 33.0, H - 14.0, 6.0}, {31.0, H - 19.0, 5.0}, {W - 36.0, H - 19.5, 5.0}}) {
+       {std::tuple{26.0, H - 13.0, 8.0}, {W - 34.0, H - 14.0, 7.0}, {30.5, H - 19.0, 6.0}, {W - 36.5, H - 19.5, 6.0}}) {
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + w * 0.3, y - 1.2, x + w * 0.7, y - 1.2, x + w, y);
+    cairo_curve_to(cr, x + w * 0.7, y - 0.2, x + w * 0.3, y - 0.2, x, y + 1.0);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.66, 0.50, 0.32});
+    cairo_fill(cr);
+    cairo_move_to(cr, x + 0.3, y + 1.1);
+    cairo_curve_to(cr, x + w * 0.3, y - 0.05, x + w * 0.7, y - 0.05, x + w - 0.3, y + 0.1);
+    set_rgb(cr, {0.12, 0.07, 0.04}, 0.9);
+    cairo_set_line_width(cr, 0.5);
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
   adam_skull(cr, W / 2, H - 12.5, 9);
   // A dark cross with a light edge: the title board above, the slanting
   // footrest under the feet.

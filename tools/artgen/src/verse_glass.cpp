@@ -188,9 +188,46 @@ void draw_lancet_window(Canvas& c) {
   cairo_line_to(cr, cx, my - 7.5);
   cairo_curve_to(cr, cx + 6.5, my - 8, cx + 6.5, my - 1.5, cx, my - 2);
   bar(gold, 2.2);
-  // The chalice with the host above it.
-  const double cy1 = meds[1].y;
-  chalice(cr, cx, cy1 - 3, 17, 17);
+  // The chalice with the host above it, cut from gold glass in four
+  // pieces (bowl, stem, knop, foot) leaded round, the shading painted
+  // on in grisaille, the wine a piece of ruby glass.
+  const double cy1 = meds[1].y, ctop = cy1 - 3, ch = 17, chw = 8.5;
+  chalice_path(cr, cx, ctop, 17, ch);
+  gold.use(cr);
+  cairo_fill(cr);
+  cairo_save(cr);
+  chalice_path(cr, cx, ctop, 17, ch);
+  cairo_clip(cr);
+  cairo_pattern_t* shade = cairo_pattern_create_linear(cx - chw, 0, cx + chw, 0);
+  cairo_pattern_add_color_stop_rgba(shade, 0, 0.25, 0.15, 0.05, 0.0);
+  cairo_pattern_add_color_stop_rgba(shade, 0.55, 0.25, 0.15, 0.05, 0.1);
+  cairo_pattern_add_color_stop_rgba(shade, 1, 0.25, 0.15, 0.05, 0.55);
+  cairo_set_source(cr, shade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(shade);
+  // Leads across the joints of the pieces.
+  for (double v : {0.46, 0.56, 0.68, 0.84}) {
+    cairo_move_to(cr, cx - chw, ctop + v * ch);
+    cairo_line_to(cr, cx + chw, ctop + v * ch);
+  }
+  stroke_lead(cr, 0.7);
+  // Grisaille: the bowl's curve and the foot's rim traced in brown paint.
+  set_rgb(cr, {0.35, 0.2, 0.08}, 0.7);
+  cairo_set_line_width(cr, 0.4);
+  cairo_move_to(cr, cx - chw * 0.8, ctop + 0.12 * ch);
+  cairo_curve_to(cr, cx - chw * 0.7, ctop + 0.3 * ch, cx - chw * 0.3, ctop + 0.4 * ch, cx - chw * 0.1,
+                 ctop + 0.42 * ch);
+  cairo_move_to(cr, cx - chw * 0.6, ctop + 0.95 * ch);
+  cairo_curve_to(cr, cx - chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.6,
+                 ctop + 0.95 * ch);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  chalice_path(cr, cx, ctop, 17, ch);
+  stroke_lead(cr, 0.9);
+  ellipse(cr, cx, ctop, chw, 0.06 * ch + 0.5);
+  cairo_set_source_rgb(cr, 0.55, 0.06, 0.08);
+  cairo_fill_preserve(cr);
+  stroke_lead(cr, 0.7);
   cairo_arc(cr, cx, cy1 - 9.5, 5, 0, 2 * M_PI);
   clear.use(cr);
   cairo_fill_preserve(cr);

@@ -210,23 +210,42 @@ void draw_manuscript(Canvas& c) {
   set_rgb(cr, {0.62, 0.20, 0.30});
   cairo_paint(cr);
   set_rgb(cr, {0.97, 0.95, 0.88});
-  cairo_set_line_width(cr, 0.35);
+  cairo_set_line_width(cr, 0.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, sx + 1.4, bot - 2);
   for (double t = 0; t <= 1.0001; t += 0.05) {
-    double a = 3.6 - t * 5.4, r = 3.2 * (1 - 0.8 * t);
+    double a = 3.6 - t * 5.4, r = 3.2 * (1 - 0.75 * t);
     cairo_line_to(cr, ccx + r * std::cos(a), ccy + r * std::sin(a) * 1.3);
   }
   cairo_stroke(cr);
-  for (auto [a, r] : {std::pair{2.6, 2.8}, {0.6, 2.2}, {-1.2, 1.6}}) {
+  // Ivy leaves on the stem, each three-lobed, green and blue in turn,
+  // edged in white.
+  int n = 0;
+  for (auto [a, r] : {std::pair{2.7, 3.0}, {0.7, 2.4}, {-1.3, 1.7}}) {
     double lx = ccx + r * std::cos(a), ly = ccy + r * std::sin(a) * 1.3;
     cairo_save(cr);
     cairo_translate(cr, lx, ly);
-    cairo_rotate(cr, a + M_PI);
-    ellipse(cr, 0.6, 0, 0.7, 0.35);
+    cairo_rotate(cr, a + M_PI * 0.85);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, 0.5, -0.9, 1.3, -0.9, 1.2, -0.3);
+    cairo_curve_to(cr, 1.9, -0.4, 2.1, 0.2, 1.5, 0.35);
+    cairo_curve_to(cr, 1.6, 1.0, 0.7, 1.0, 0, 0);
+    cairo_close_path(cr);
     cairo_restore(cr);
+    set_rgb(cr, n++ % 2 ? Rgb{0.22, 0.36, 0.72} : Rgb{0.20, 0.50, 0.26});
+    cairo_fill_preserve(cr);
+    set_rgb(cr, {0.97, 0.95, 0.88});
+    cairo_set_line_width(cr, 0.25);
+    cairo_stroke(cr);
+  }
+  // A gold-hearted flower at the scroll's heart.
+  for (int k = 0; k < 5; ++k) {
+    double a = k * 2 * M_PI / 5 - M_PI / 2;
+    set_rgb(cr, paint::kCinnabar);
+    ellipse(cr, ccx + 0.35 + 0.75 * std::cos(a), ccy - 0.2 + 0.75 * std::sin(a), 0.55, 0.55);
     cairo_fill(cr);
   }
-  set_rgb(cr, paint::kCinnabar);
+  set_metal_gold(cr, ccx - 0.3, ccx + 1.0);
   cairo_arc(cr, ccx + 0.35, ccy - 0.2, 0.5, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);

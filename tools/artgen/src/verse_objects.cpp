@@ -2,6 +2,7 @@
 // sill of a barred window with a cross on the hill beyond, an open scroll.
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "book_hand.hpp"
 #include "figure.hpp"
@@ -178,7 +179,7 @@ void draw_bread_book(Canvas& c) {
   struct Slash {
     double x0, y0, x1, y1, w;
   };
-  const Slash slashes[] = {{22, 80, 36, 70.5, 1.5}, {29, 85, 48, 71, 1.7}, {40, 86.5, 54, 77, 1.4}};
+  const Slash slashes[] = {{19, 86, 31, 77.5, 1.5}, {27, 88.5, 45, 76.5, 1.8}, {40, 88.5, 54, 79.5, 1.5}};
   c.paint(
       3,
       [&](double x, double y) -> Rgba {
@@ -187,7 +188,7 @@ void draw_bread_book(Canvas& c) {
         double u = (x - lcx) / lrx, v = (lbase - y) / lry;
         double rim = 1 + 0.035 * fbm2(x * 0.3, y * 0.3, 2, 31);
         double foot = y > lbase - 3 ? 1 - 0.25 * (y - (lbase - 3)) / 3 : 1;
-        double r = std::hypot(u, std::max(0.0, v) * 1.75 + std::min(0.0, v) * 6) / (rim * foot);
+        double r = std::hypot(u, std::max(0.0, v) * 1.45 + std::min(0.0, v) * 6) / (rim * foot);
         if (r > 1 || y > lbase + 1.2) return {{}, 0};
         double nz = std::sqrt(std::max(0.0, 1 - r * r));
         double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
@@ -203,12 +204,23 @@ void draw_bread_book(Canvas& c) {
           double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
           double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
           double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
-          double w = sl.w * std::sin(M_PI * t);
+          double w = sl.w * std::sin(M_PI * std::pow(t, 0.8)) * (1 + 0.15 * fbm2(x * 0.5, y * 0.5, 2, 35));
+          // Which side of the cut: the upper lip has lifted into an ear
+          // that throws a shadow into the opening; the lower side is torn.
+          double side = (dx * (y - sl.y0) - dy * (x - sl.x0)) > 0 ? 1 : -1;
           if (d < w) {
             double k = d / std::max(w, 1e-6);
-            crust = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.60, 0.34, 0.12}, k * k) * (0.85 + 0.2 * lit);
-          } else if (d < w + 0.6) {
-            crust = crust * 0.55;  // the lip of the cut
+            double tear = fbm2(x * 1.3, y * 1.3, 3, 36);
+            Rgb open = mix(Rgb{0.93, 0.78, 0.50}, Rgb{0.74, 0.48, 0.20}, clamp01(0.5 + 0.6 * tear));
+            if (side < 0) open = open * (1 - 0.35 * (1 - k));  // in the ear's shadow
+            crust = mix(open, Rgb{0.55, 0.30, 0.10}, k * k * k) * (0.85 + 0.2 * lit);
+          } else if (side < 0 && d < w + 0.9) {
+            // The ear: a dark baked lip with a bright ridge on its crest.
+            double e = (d - w) / 0.9;
+            crust = mix(Rgb{0.30, 0.13, 0.04}, Rgb{0.92, 0.66, 0.34},
+                        smoothstep(0.2, 0.9, e) * (1 - smoothstep(0.9, 1.0, e)));
+          } else if (d < w + 0.5) {
+            crust = crust * 0.7;
           }
         }
         return {crust, 1};
@@ -253,16 +265,41 @@ void draw_bread_book(Canvas& c) {
 void draw_grille_chalice(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  // Rough stone wall.
+  // Rough stone wall: courses of dressed blocks of uneven length, each
+  // its own tone, their edges worn round, lit from the window's side
+  // above, with sunk mortar joints.
+  const double course = 9;
+  std::vector<std::vector<double>> joints;
+  {
+    Rng layout(55);
+    for (int row = 0; row * course < H; ++row) {
+      std::vector<double> xs{-layout.range(0, 12)};
+      while (xs.back() < W) xs.push_back(xs.back() + layout.range(10, 19));
+      joints.push_back(xs);
+    }
+  }
   c.paint(
-      1,
+      2,
       [&](double x, double y) -> Rgba {
-        double row = std::floor(y / 9);
-        double bx = std::floor((x + (int(row) & 1) * 7) / 14);
-        double joint = std::min(std::fmod(y, 9.0), std::fmod(x + (int(row) & 1) * 7, 14.0));
-        double tone = 0.22 + 0.06 * hash01(int(bx), int(row), 5) + 0.04 * fbm2(x * 0.3, y * 0.3, 2, 6);
-        if (joint < 0.9) tone *= 0.55;
-        return {Rgb{tone, tone * 0.92, tone * 0.82}, 1};
+        int row = std::min(int(y / course), int(joints.size()) - 1);
+        const std::vector<double>& xs = joints[row];
+        size_t k = 1;
+        while (k + 1 < xs.size() && xs[k] <= x) ++k;
+        double x0 = xs[k - 1], x1 = xs[k], y0 = row * course, y1 = y0 + course;
+        // Distance in from each edge of the block.
+        double dl = x - x0, dr = x1 - x, dt = y - y0, db = y1 - y;
+        double edge = std::min({dl, dr, dt, db});
+        double id = hash01(int(x0 * 7), row, 5);
+        double tone =
+            0.20 + 0.07 * id + 0.035 * fbm2(x * 0.35, y * 0.35, 3, 6) + 0.03 * ridged2(x * 0.9, y * 0.9, 2, 7);
+        Rgb stone = Rgb{tone, tone * 0.93, tone * 0.84} * (0.95 + 0.1 * hash01(int(x0), row, 8));
+        if (edge < 0.55) return {stone * 0.45, 1};  // the mortar joint, in shadow
+        // The worn arrises: lit along the top and left, dark under the
+        // bottom and right.
+        double bevel = 1.4;
+        double light = 0.18 * (1 - smoothstep(0.55, bevel, dt)) + 0.08 * (1 - smoothstep(0.55, bevel, dl)) -
+                       0.22 * (1 - smoothstep(0.55, bevel, db)) - 0.1 * (1 - smoothstep(0.55, bevel, dr));
+        return {stone * (1 + light), 1};
       },
       kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
   const double wx0 = 15, wx1 = W - 15, wtop = 12, wbot = 98, spring = wtop + (wx1 - wx0) / 2;
@@ -357,13 +394,41 @@ void draw_grille_chalice(Canvas& c) {
   set_rgb(cr, {0.12, 0.1, 0.08});
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  // Sill and the chalice standing on it.
-  set_rgb(cr, {0.56, 0.50, 0.42});
-  cairo_rectangle(cr, wx0 - 5, wbot, wx1 - wx0 + 10, 6);
+  // The sill: its top seen a little from above, warm with the evening
+  // light through the bars, the front face in shade; a shadow under it on
+  // the wall, and the chalice's own shadow on its top.
+  set_rgb(cr, {0.08, 0.07, 0.06}, 0.5);
+  cairo_rectangle(cr, wx0 - 4.5, wbot + 6.5, wx1 - wx0 + 9, 1.5);
   cairo_fill(cr);
-  set_rgb(cr, {0.3, 0.26, 0.22});
-  cairo_rectangle(cr, wx0 - 5, wbot + 5, wx1 - wx0 + 10, 1.5);
+  cairo_rectangle(cr, wx0 - 5, wbot, wx1 - wx0 + 10, 3);
+  cairo_pattern_t* top_face = cairo_pattern_create_linear(wx0, 0, wx1, 0);
+  cairo_pattern_add_color_stop_rgb(top_face, 0, 0.50, 0.44, 0.38);
+  cairo_pattern_add_color_stop_rgb(top_face, 0.55, 0.72, 0.60, 0.46);
+  cairo_pattern_add_color_stop_rgb(top_face, 1, 0.54, 0.46, 0.38);
+  cairo_set_source(cr, top_face);
   cairo_fill(cr);
+  cairo_pattern_destroy(top_face);
+  set_rgb(cr, {0.86, 0.74, 0.56}, 0.8);
+  cairo_rectangle(cr, wx0 - 5, wbot + 2.6, wx1 - wx0 + 10, 0.5);  // the lit front edge
+  cairo_fill(cr);
+  cairo_rectangle(cr, wx0 - 5, wbot + 3.1, wx1 - wx0 + 10, 3.4);
+  cairo_pattern_t* front = cairo_pattern_create_linear(0, wbot + 3, 0, wbot + 6.5);
+  cairo_pattern_add_color_stop_rgb(front, 0, 0.40, 0.35, 0.30);
+  cairo_pattern_add_color_stop_rgb(front, 1, 0.24, 0.21, 0.18);
+  cairo_set_source(cr, front);
+  cairo_fill(cr);
+  cairo_pattern_destroy(front);
+  cairo_save(cr);
+  cairo_translate(cr, W / 2 - 2, wbot + 1.2);
+  cairo_scale(cr, 1, 0.22);
+  cairo_pattern_t* cast = cairo_pattern_create_radial(0, 0, 2, 0, 0, 11);
+  cairo_pattern_add_color_stop_rgba(cast, 0, 0.12, 0.09, 0.07, 0.6);
+  cairo_pattern_add_color_stop_rgba(cast, 1, 0.12, 0.09, 0.07, 0);
+  cairo_arc(cr, 0, 0, 11, 0, 2 * M_PI);
+  cairo_set_source(cr, cast);
+  cairo_fill(cr);
+  cairo_pattern_destroy(cast);
+  cairo_restore(cr);
   chalice(cr, W / 2, 70, 22, 28);
   // Candle-warm glint on the bowl.
   cairo_pattern_t* g = cairo_pattern_create_radial(W / 2 - 4, 75, 0, W / 2 - 4, 75, 5);
