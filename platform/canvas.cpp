@@ -133,7 +133,12 @@ TCanvas::CopyPlacement TCanvas::PlaceCopy(int x, int y, const TBitmap& source) c
     if (key.Source == 0 || !(key == gather_key_)) {
       MapByLogicalPixels(x, s, p.Area.Left, p.Area.Right, source.DeviceWidth(), columns_);
       gather_key_ = key;
-      gathered_rows_.assign(static_cast<size_t>(source.DeviceHeight()), {});
+      keep_gathered_ = false;
+      ++gather_generation_;
+    } else if (!keep_gathered_) {
+      keep_gathered_ = true;
+      gathered_.resize(columns_.size() * static_cast<size_t>(source.DeviceHeight()));
+      gathered_kept_.assign(static_cast<size_t>(source.DeviceHeight()), 0);
     }
     MapByLogicalPixels(y, s, p.Area.Top, p.Area.Bottom, source.DeviceHeight(), rows_);
   }
@@ -142,14 +147,26 @@ TCanvas::CopyPlacement TCanvas::PlaceCopy(int x, int y, const TBitmap& source) c
 
 const uint32_t* TCanvas::SourceRow(const CopyPlacement& p, const TBitmap& source, int ty) const {
   if (p.Shift) return source.Row(ty - p.Dy) + (p.Area.Left - p.Dx);
-  const int source_row = rows_[static_cast<size_t>(ty - p.Area.Top)];
-  std::vector<uint32_t>& gathered = gathered_rows_[static_cast<size_t>(source_row)];
-  if (gathered.empty() || gather_key_.Source == 0) {
-    const uint32_t* row = source.Row(source_row);
-    gathered.resize(columns_.size());
-    for (size_t i = 0; i < columns_.size(); ++i) gathered[i] = row[columns_[i]];
+  const auto source_row = static_cast<size_t>(rows_[static_cast<size_t>(ty - p.Area.Top)]);
+  const auto gather = [&](uint32_t* into) {
+    const uint32_t* row = source.Row(static_cast<int>(source_row));
+    for (size_t i = 0; i < columns_.size(); ++i) into[i] = row[columns_[i]];
+  };
+  if (!keep_gathered_) {
+    gather_scratch_.resize(columns_.size());
+    gather(gather_scratch_.data());
+    return gather_scratch_.data();
   }
-  return gathered.data();
+  uint32_t* kept = gathered_.data() + source_row * columns_.size();
+  if (!gathered_kept_[source_row]) {
+    gather(kept);
+    gathered_kept_[source_row] = 1;
+  }
+  return kept;
+}
+
+const uint32_t* TCanvas::KeptRow(int source_row) const {
+  return gathered_.data() + static_cast<size_t>(source_row) * columns_.size();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& source) {
@@ -176,7 +193,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
   const LastCopy& was = last_copy_;  // replaced only once the copy is done
   const bool unchanged_since = was.Source != 0 && was.Source == content && was.Writes == target_.Writes();
   const bool known = p.Shift && unchanged_since && !was.Mapped;
-  const bool known_mapped = !p.Shift && unchanged_since && was.Mapped && was.Key == gather_key_;
+  const bool known_mapped = !p.Shift && unchanged_since && was.Mapped && keep_gathered_ && was.Key == gather_key_ &&
+                            was.Generation == gather_generation_;
   constexpr int kRowsAhead = 2;
   const auto prefetch = [&](int ty) {
     if (ty >= r.Bottom) return;
@@ -194,8 +212,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     if (known_mapped && ty >= was.Area.Top && ty < was.Area.Bottom) {
       // The same columns: the row holds the mapped source row the last copy
       // put there.
-      const auto& before = gathered_rows_[static_cast<size_t>(was.Rows[static_cast<size_t>(ty - was.Area.Top)])];
-      changed = DifferingSpan(before.data(), from, r.Width());
+      changed = DifferingSpan(KeptRow(was.Rows[static_cast<size_t>(ty - was.Area.Top)]), from, r.Width());
     } else if (known && ty >= was.Area.Top && ty < was.Area.Bottom && inside_left < inside_right) {
       // Columns [inside_left, inside_right) hold the last copy; those left
       // and right of them are compared with the screen.
@@ -222,14 +239,19 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     run = run.Union(row);
   }
   target_.DamageDevice(run);
-  // Only a copy that lines up with the source can stand for it next time.
-  last_copy_ = {content, p.Dx, p.Dy, r, target_.Writes()};
-  if (!p.Shift) {
-    last_copy_.Source = gather_key_.Source != 0 ? content : 0;
-    last_copy_.Mapped = true;
-    last_copy_.Key = gather_key_;
-    last_copy_.Rows = rows_;
-  }
+  // The copy stands for its source next time if it lines up with it, or if
+  // it was mapped by logical pixels whose rows are kept. Assigned field by
+  // field: the rows keep their memory from frame to frame.
+  LastCopy& last = last_copy_;
+  last.Source = p.Shift || keep_gathered_ ? content : 0;
+  last.Dx = p.Dx;
+  last.Dy = p.Dy;
+  last.Area = r;
+  last.Writes = target_.Writes();
+  last.Mapped = !p.Shift && keep_gathered_;
+  last.Key = gather_key_;
+  last.Generation = gather_generation_;
+  if (last.Mapped) last.Rows.assign(rows_.begin(), rows_.end());
 }
 
 bool TCanvas::DrawChangesNothing(int x, int y, const TBitmap& source) const {

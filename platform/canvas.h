@@ -80,6 +80,7 @@ class TCanvas {
   CopyPlacement PlaceCopy(int x, int y, const TBitmap& source) const;
   // The source's pixels for device row `ty` of the copy, from Area.Left on.
   const uint32_t* SourceRow(const CopyPlacement& placement, const TBitmap& source, int ty) const;
+  const uint32_t* KeptRow(int source_row) const;  // a mapped row kept since it was asked for
 
   // The queries read the pixels through this: a reference member does not
   // pass the canvas's constness on, and asking a bitmap for writable rows
@@ -93,8 +94,10 @@ class TCanvas {
   // next copy of the same source can find what it changes in the source
   // alone, without reading the screen.
   // The map of the last placement that was not a shift, and the source's
-  // rows mapped across by it, each made when first asked for and kept while
-  // the key stays the same.
+  // rows mapped across by it, each made when first asked for and kept from
+  // the second placement with the same key on: a panel sliding sideways
+  // changes its key every frame, and keeping its rows would only write
+  // megabytes that are never read again.
   struct GatherKey {
     uint64_t Source = 0;  // the source's content id; 0: not to be kept
     int X = 0, Left = 0, Right = 0, SourceWidth = 0, SourceHeight = 0;
@@ -108,13 +111,18 @@ class TCanvas {
     int Dx = 0, Dy = 0;
     TRect Area;
     uint64_t Writes = 0;  // the surface's, after the copy
-    bool Mapped = false;  // by logical pixels, with this key and these rows
+    bool Mapped = false;  // by logical pixels, with this key and these rows, kept
     GatherKey Key;
+    uint64_t Generation = 0;  // of the kept rows
     std::vector<int> Rows;
   } last_copy_;
   mutable GatherKey gather_key_;
   mutable std::vector<int> columns_, rows_;
-  mutable std::vector<std::vector<uint32_t>> gathered_rows_;
+  mutable bool keep_gathered_ = false;      // the key was placed twice in a row
+  mutable uint64_t gather_generation_ = 0;  // moves on whenever the kept rows are dropped
+  mutable std::vector<uint32_t> gathered_;  // source row i at i * columns_.size(), where kept
+  mutable std::vector<uint8_t> gathered_kept_;
+  mutable std::vector<uint32_t> gather_scratch_;  // the one row asked for, while nothing is kept
 };
 
 }  // namespace kvelo

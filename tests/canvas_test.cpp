@@ -149,7 +149,7 @@ TBitmap AtScale(const TBitmap& b, double scale) {
 
 TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
   struct Step {
-    enum { Copy, CopyOther, Fill, ChangeSource, Skipped } what;
+    enum { Copy, CopyOther, Fill, ChangeSource, Skipped, Query } what;
     int x, y;
   };
   struct Case {
@@ -165,6 +165,16 @@ TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
       {"the source changed between two copies",
        {{Step::Copy, 4, 4}, {Step::ChangeSource, 0, 0}, {Step::Copy, 4, 4}, {Step::Copy, 6, 4}}},
       {"a skipped copy between two", {{Step::Copy, 4, 4}, {Step::Skipped, 6, 4}, {Step::Copy, 8, 4}}},
+      // The forecast of quiet ticks places the panel elsewhere between two
+      // frames of a slide.
+      {"a query elsewhere while sliding down",
+       {{Step::Copy, 4, 2},
+        {Step::Copy, 4, 4},
+        {Step::Copy, 4, 6},
+        {Step::Query, 9, 5},
+        {Step::Copy, 4, 8},
+        {Step::Copy, 4, 10},
+        {Step::Copy, 4, 12}}},
   };
   const std::string stripes = "#+..#.+#..+##...#+#.";
   // At a scale that is not whole most copies are mapped by logical pixels,
@@ -196,6 +206,7 @@ TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
               b->Canvas().Draw(step.x, step.y, panel);
               b->SkipDrawing(false);
               break;
+            case Step::Query: (void)b->Canvas().DrawChangesNothing(step.x, step.y, panel); break;
             case Step::ChangeSource: break;
           }
         }
