@@ -202,6 +202,10 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     if (p.Shift) PrefetchRow(source.Row(ty - p.Dy) + (r.Left - p.Dx), r.Width());
   };
   for (int ty = r.Top; ty < r.Top + kRowsAhead; ++ty) prefetch(ty);
+  if (known_mapped && kept_spans_generation_ != gather_generation_) {
+    kept_spans_.Reset(source.DeviceHeight());
+    kept_spans_generation_ = gather_generation_;
+  }
   TRect run;
   for (int ty = r.Top; ty < r.Bottom; ++ty) {
     prefetch(ty + kRowsAhead);
@@ -212,7 +216,9 @@ void TCanvas::Draw(int x, int y, const TBitmap& source) {
     if (known_mapped && ty >= was.Area.Top && ty < was.Area.Bottom) {
       // The same columns: the row holds the mapped source row the last copy
       // put there.
-      changed = DifferingSpan(KeptRow(was.Rows[static_cast<size_t>(ty - was.Area.Top)]), from, r.Width());
+      const int before = was.Rows[static_cast<size_t>(ty - was.Area.Top)];
+      const int after = rows_[static_cast<size_t>(ty - r.Top)];
+      changed = kept_spans_.Between(before, after, [&] { return DifferingSpan(KeptRow(before), from, r.Width()); });
     } else if (known && ty >= was.Area.Top && ty < was.Area.Bottom && inside_left < inside_right) {
       // Columns [inside_left, inside_right) hold the last copy; those left
       // and right of them are compared with the screen.
@@ -282,10 +288,14 @@ void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
   const TRect r = device.Intersect({0, 0, target_.DeviceWidth(), target_.DeviceHeight()});
   if (r.IsEmpty()) return;
+  // Every row takes the same columns of its source row.
+  stretch_columns_.resize(static_cast<size_t>(r.Width()));
+  for (int tx = r.Left; tx < r.Right; ++tx)
+    stretch_columns_[static_cast<size_t>(tx - r.Left)] = static_cast<int>((tx - device.Left) * sw / dw);
   for (int ty = r.Top; ty < r.Bottom; ++ty) {
     const uint32_t* src = source.Row(static_cast<int>((ty - device.Top) * sh / dh));
-    uint32_t* dst = target_.Row(ty);
-    for (int tx = r.Left; tx < r.Right; ++tx) dst[tx] = src[(tx - device.Left) * sw / dw];
+    uint32_t* dst = target_.Row(ty) + r.Left;
+    for (size_t i = 0; i < stretch_columns_.size(); ++i) dst[i] = src[stretch_columns_[i]];
   }
   target_.DamageDevice(r);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/font_engine.h"
 #include "platform/graphics_types.h"
+#include "platform/row_pair_spans.h"
 
 namespace kvelo {
 
@@ -123,6 +124,9 @@ class TCanvas {
   mutable std::vector<uint32_t> gathered_;  // source row i at i * columns_.size(), where kept
   mutable std::vector<uint8_t> gathered_kept_;
   mutable std::vector<uint32_t> gather_scratch_;  // the one row asked for, while nothing is kept
+  std::vector<int> stretch_columns_;              // of the stretched copy being drawn
+  RowPairSpans kept_spans_;                       // between kept rows, of this generation
+  uint64_t kept_spans_generation_ = 0;
 };
 
 }  // namespace kvelo
