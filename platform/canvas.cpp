@@ -19,16 +19,20 @@ namespace {
 // logical `at`, the device pixel of the source, by logical pixels: logical
 // pixel k of the source fills the device pixels of logical pixel at + k,
 // its own device pixels one for one, the last repeated or dropped where the
-// two differ in width.
+// two differ in width. Worked out once per logical pixel: the map is made
+// anew for every frame of a slide.
 void MapByLogicalPixels(int at, double s, int first, int last, int source_size, std::vector<int>& map) {
   map.resize(static_cast<size_t>(std::max(last - first, 0)));
   int k = LogicalPixelsIn(first, s) - at;
-  for (int d = first; d < last; ++d) {
+  for (int d = first; d < last;) {
     while (ToDevicePixel(at + k + 1, s) <= d) ++k;
     while (ToDevicePixel(at + k, s) > d) --k;
+    const int target_start = ToDevicePixel(at + k, s), target_end = std::min(ToDevicePixel(at + k + 1, s), last);
     const int start = ToDevicePixel(k, s), end = ToDevicePixel(k + 1, s);
-    const int from = std::min(start + (d - ToDevicePixel(at + k, s)), end - 1);
-    map[static_cast<size_t>(d - first)] = std::clamp(from, 0, source_size - 1);
+    for (; d < target_end; ++d) {
+      const int from = std::min(start + (d - target_start), end - 1);
+      map[static_cast<size_t>(d - first)] = std::clamp(from, 0, source_size - 1);
+    }
   }
 }
 
