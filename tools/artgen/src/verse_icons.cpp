@@ -119,8 +119,10 @@ void draw_pantocrator(Canvas& c) {
   // laid up over the cover to steady it.
   draw_hand(cr, cx + 14, 92.9, 10.5, M_PI / 2 - 0.12, Gesture::Cradle, Thumb::Right);
   // The right hand raised in blessing before the breast.
-  sleeve(cr, {cx - 17, 50}, {cx - 19, 76}, {cx - 12, 63}, 10, mix(chiton, {1, 0.9, 0.8}, 0.14));
-  draw_hand(cr, cx - 12, 63.5, 11, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
+  // The sleeve a shade lighter than the chiton, so the raised arm reads
+  // as an arm and its inner edge as the arm's edge.
+  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.22));
+  draw_hand(cr, cx - 11.5, 64, 12.5, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
   cairo_restore(cr);
 }
 
