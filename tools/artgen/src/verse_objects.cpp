@@ -550,9 +550,24 @@ void draw_scroll(Canvas& c) {
   Texture parchment(c.width(), c.height(), [&](double x, double y) {
     double n = fbm2(x * 0.12, y * 0.12, 4, 12);
     double edge = std::min(y - top, bot - y);
-    Rgb col = paint::kParchment * (0.9 + 0.12 * n);
+    // The sheet is not flat: it waves gently across its width, lit on the
+    // slopes facing the light from the left, and bends down into each
+    // roll, darkening into the turn with a bright crest just before it.
+    double wave = 0.10 * std::sin((x - lx) * 0.2 + 0.8) + 0.05 * std::sin((x - lx) * 0.09 + 2.0);
+    double into_left = std::exp(-(x - lx) / 2.2), into_right = std::exp(-(rx - x) / 2.2);
+    double crest = 0.10 * (std::exp(-std::pow((x - lx - 6) / 2.5, 2)) + std::exp(-std::pow((rx - x - 6) / 2.5, 2)));
+    double light = 0.93 + wave + crest - 0.38 * (into_left + into_right);
+    Rgb col = paint::kParchment * (light + 0.10 * n);
     return mix(Rgb{0.72, 0.58, 0.36}, col, smoothstep(0, 6, edge));
   });
+  // The sheet's shadow on the dark behind it, below its lower edge.
+  cairo_move_to(cr, lx, bot + 0.5);
+  cairo_curve_to(cr, 32, bot + 3.5, 52, bot - 0.5, rx, bot + 0.5);
+  cairo_line_to(cr, rx, bot + 2.5);
+  cairo_curve_to(cr, 52, bot + 1.5, 32, bot + 5.0, lx, bot + 2.5);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.10, 0.07, 0.04}, 0.8);
+  cairo_fill(cr);
   cairo_move_to(cr, lx, top);
   cairo_curve_to(cr, 32, top + 2.5, 52, top - 2, rx, top);
   cairo_line_to(cr, rx, bot);
@@ -560,6 +575,21 @@ void draw_scroll(Canvas& c) {
   cairo_close_path(cr);
   parchment.use(cr);
   cairo_fill(cr);
+  // Along the top and bottom the edge curls over a little, showing a
+  // lighter rim of its underside with a shadow line inside it.
+  for (int side : {-1, 1}) {
+    double y = side < 0 ? top : bot;
+    cairo_move_to(cr, lx + 6, y + (side < 0 ? 1.2 : -1.1));
+    cairo_curve_to(cr, 32, y + (side < 0 ? 3.6 : -3.0), 52, y + (side < 0 ? -0.9 : 0.4), rx - 6, y + (side < 0 ? 1.2 : -1.1));
+    set_rgb(cr, {0.55, 0.42, 0.24}, 0.55);
+    cairo_set_line_width(cr, 0.45);
+    cairo_stroke(cr);
+    cairo_move_to(cr, lx + 6, y + (side < 0 ? 0.5 : -0.4));
+    cairo_curve_to(cr, 32, y + (side < 0 ? 2.9 : -2.3), 52, y + (side < 0 ? -1.6 : 1.1), rx - 6, y + (side < 0 ? 0.5 : -0.4));
+    set_rgb(cr, {1.0, 0.96, 0.84}, 0.55);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+  }
   // Isaiah 61 in two columns of textura, the first word written in red.
   const Rgb ink{0.22, 0.14, 0.10};
   Scribe isaiah(
