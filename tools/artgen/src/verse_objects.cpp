@@ -392,9 +392,17 @@ void draw_grille_chalice(Canvas& c) {
         double dl = x - x0, dr = x1 - x, dt = y - y0, db = y1 - y;
         double edge = std::min({dl, dr, dt, db});
         double id = hash01(int(x0 * 7), row, 5);
-        double tone =
-            0.20 + 0.07 * id + 0.035 * fbm2(x * 0.35, y * 0.35, 3, 6) + 0.03 * ridged2(x * 0.9, y * 0.9, 2, 7);
-        Rgb stone = Rgb{tone, tone * 0.93, tone * 0.84} * (0.95 + 0.1 * hash01(int(x0), row, 8));
+        // Each block its own stone: lighter or darker, warmer or greyer,
+        // weathered in patches, with a fine grain and small pits.
+        double tone = 0.18 + 0.12 * id + 0.05 * fbm2(x * 0.3, y * 0.3, 3, 6) + 0.04 * ridged2(x * 0.9, y * 0.9, 2, 7) +
+                      0.025 * fbm2(x * 2.2, y * 2.2, 2, 9);
+        double warm = hash01(int(x0 * 3), row, 10);
+        Rgb stone = mix(Rgb{tone * 0.96, tone * 0.97, tone}, Rgb{tone * 1.05, tone * 0.95, tone * 0.80}, warm);
+        stone = stone * (0.95 + 0.1 * hash01(int(x0), row, 8));
+        if (hash01(int(x * 2.5), int(y * 2.5), 11) > 0.93) stone = stone * 0.72;
+        // The wall darkens away from the middle, where the window's light
+        // falls into the room.
+        stone = stone * (0.78 + 0.32 * std::exp(-std::pow((x - W / 2) / 48, 2) - std::pow((y - 70) / 70, 2)));
         if (edge < 0.55) return {stone * 0.45, 1};  // the mortar joint, in shadow
         // The worn arrises: lit along the top and left, dark under the
         // bottom and right.
@@ -453,11 +461,20 @@ void draw_grille_chalice(Canvas& c) {
   // above the rim, and the cross planted on the crest between two bars
   // of the grille, dark against the glow with a thin lit edge.
   const double crest_x = 50.25, crest_y = 58.5;
+  // A far ridge first, paler in the haze, then the hill itself in one
+  // smooth sweep up to its crest and down again.
+  set_rgb(cr, {0.36, 0.24, 0.30}, 0.8);
+  cairo_move_to(cr, wx0, 74);
+  cairo_curve_to(cr, 24, 70, 30, 71, 38, 72.5);
+  cairo_curve_to(cr, 48, 74, 58, 68, wx1, 69);
+  cairo_line_to(cr, wx1, wbot);
+  cairo_line_to(cr, wx0, wbot);
+  cairo_close_path(cr);
+  cairo_fill(cr);
   set_rgb(cr, {0.10, 0.07, 0.08});
-  cairo_move_to(cr, wx0, 84);
-  cairo_curve_to(cr, 28, 80, 38, 66, crest_x - 3, crest_y + 0.6);
-  cairo_curve_to(cr, crest_x - 1, crest_y - 0.2, crest_x + 1, crest_y - 0.2, crest_x + 3, crest_y + 0.6);
-  cairo_curve_to(cr, 58, 64, 62, 70, wx1, 72);
+  cairo_move_to(cr, wx0, 86);
+  cairo_curve_to(cr, 30, 82, 40, crest_y + 3, crest_x, crest_y);
+  cairo_curve_to(cr, 56, crest_y + 1.5, 60, 69, wx1, 73);
   cairo_line_to(cr, wx1, wbot);
   cairo_line_to(cr, wx0, wbot);
   cairo_close_path(cr);
