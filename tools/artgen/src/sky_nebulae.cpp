@@ -42,9 +42,12 @@ void draw_blue_cluster(Canvas& c) {
     double v = haze * (0.15 + 1.0 * wisp * wisp) * base;
     l = Rgb{0.16, 0.32, 0.85} * (0.5 * v);
   });
+  // The brightest sisters much brighter than the rest, so the pattern
+  // stands out: flux grows faster than the listed magnitude.
   for (auto& s : sisters) {
-    star_glow(c, s[0], s[1], 2.5 + 3 * s[2], Rgb{0.45, 0.65, 1.0} * (1.1 * s[2] * s[2]));
-    star(c, s[0], s[1], 1.1 * s[2], {0.78, 0.87, 1.0});
+    double f = std::pow(s[2], 1.6);
+    star_glow(c, s[0], s[1], 2.5 + 4 * f, Rgb{0.45, 0.65, 1.0} * (1.2 * f * s[2]));
+    star(c, s[0], s[1], 1.25 * f, {0.78, 0.87, 1.0});
   }
   c.feather(4);
 }
