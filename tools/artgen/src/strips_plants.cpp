@@ -370,23 +370,26 @@ void draw_strip_leaves(Canvas& c) {
                             {{0.90, 0.55, 0.45}, {0.50, 0.12, 0.20}}};
   const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak, LeafKind::kLime, LeafKind::kBeech, LeafKind::kVine};
   // Fallen leaves of five trees in no fixed order, each of its own size,
-  // turned its own way, at uneven gaps; all inside the strip and the ends.
+  // turned its own way; all inside the strip and the ends.
   struct Placed {
     LeafKind kind;
     double size, angle, width, dx, dy;  // dx, dy: the blade's middle from the box's left, top
     int colour, variant;
   };
   std::vector<Placed> row;
+  std::vector<bool> overlaps;  // whether a leaf lies partly over the one before it
   const double end = kMargin + 4, top = kMargin + 1.5, bottom = H - kMargin - 1.5;
   double used = 0;
   int last_kind = -1, last_colour = -1;
+  // Leaves fall singly and in little drifts of two or three lying over
+  // one another, large and small together, so the row has no beat.
   for (int i = 0;; ++i) {
     int k = rng.below(5);
     if (k == last_kind) k = (k + 1 + rng.below(4)) % 5;
     int col = rng.below(7);
     if (col == last_colour) col = (col + 1 + rng.below(6)) % 7;
     double angle = rng.chance(0.5) ? rng.range(-0.6, 0.6) : (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.2);
-    double size = rng.range(19, 27);
+    double size = rng.chance(0.35) ? rng.range(13, 17) : rng.range(19, 28);
     LeafBox b = leaf_box(kinds[k], 0, 0, size, angle, i);
     double fit = (bottom - top) / (b.y1 - b.y0);
     if (fit < 1) {
@@ -394,23 +397,31 @@ void draw_strip_leaves(Canvas& c) {
       b = leaf_box(kinds[k], 0, 0, size, angle, i);
     }
     Placed p{kinds[k], size, angle, b.x1 - b.x0, -b.x0, -b.y0, col, i};
-    if (used + p.width + 2 > W - 2 * end) break;
-    used += p.width + (row.empty() ? 0 : 2);
+    bool over = !row.empty() && !overlaps.back() && rng.chance(0.4);
+    double step = row.empty() ? 0 : over ? -0.3 * std::min(p.width, row.back().width) : 2;
+    if (used + step + p.width > W - 2 * end) break;
+    used += step + p.width;
     row.push_back(p);
+    overlaps.push_back(over);
     last_kind = k, last_colour = col;
   }
-  std::vector<double> gaps(row.size() - 1);
+  // The free gaps between drifts, some narrow, some wide.
+  std::vector<double> gaps(row.size(), 0.0);
   double gap_sum = 0;
-  for (double& g : gaps) gap_sum += (g = rng.range(0.2, 1.8));
+  for (size_t i = 1; i < row.size(); ++i)
+    if (!overlaps[i]) gap_sum += (gaps[i] = rng.chance(0.3) ? rng.range(2.0, 3.5) : rng.range(0.2, 1.2));
   const double room = W - 2 * end - used;
   double x = end;
   for (size_t i = 0; i < row.size(); ++i) {
     const Placed& p = row[i];
+    if (i > 0) {
+      const Placed& q = row[i - 1];
+      x += q.width + (overlaps[i] ? -0.3 * std::min(p.width, q.width) : 2 + gaps[i] / gap_sum * room);
+    }
     // Somewhere up or down inside the strip, as the leaf's height allows.
     double h = leaf_box(p.kind, 0, 0, p.size, p.angle, p.variant).y1 + p.dy;
     double y = top + rng.range(0.0, std::max(0.0, bottom - top - h)) + p.dy;
     leaf(cr, p.kind, x + p.dx, y, p.size, p.angle, colours[p.colour][0], colours[p.colour][1], p.variant);
-    x += p.width + 2 + (i < gaps.size() ? gaps[i] / gap_sum * room : 0);
   }
 }
 
