@@ -251,16 +251,23 @@ void draw_strip_grapes(Canvas& c) {
   for (int i = 0; i + 1 < count; i += 1 + rng.below(2)) {
     double tx = (centre[i] + centre[i + 1]) / 2 + rng.range(-2, 2);
     double ty = vine_y(tx), dir = rng.chance(0.5) ? 1 : -1;
+    // A firm stalk leaves the cane first, so the coil at its end is seen
+    // to grow from it rather than hang in the air beside it.
+    double a = (rng.chance(0.6) ? -M_PI / 2 : M_PI / 2) - 0.5 * dir, r = rng.range(2.4, 3.2);
+    double px = tx + 2.2 * std::cos(a), py = std::clamp(ty + 2.2 * std::sin(a), kMargin + 2.0, H - kMargin - 2.0);
     cairo_move_to(cr, tx, ty);
-    double a = (rng.chance(0.6) ? -M_PI / 2 : M_PI / 2) - 0.8 * dir, r = rng.range(3.0, 4.2), px = tx, py = ty;
+    cairo_curve_to(cr, tx + 0.4 * dir, ty + 1.2 * std::sin(a), px - 0.5 * dir, py, px, py);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, px, py);
     for (int k = 0; k < 40; ++k) {
-      a += 0.28 * dir;
-      r *= 0.95;
+      a += 0.3 * dir;
+      r *= 0.94;
       px += r * 0.3 * std::cos(a);
       py = std::clamp(py + r * 0.3 * std::sin(a), kMargin + 1.0, H - kMargin - 1.0);
       cairo_line_to(cr, px, py);
     }
-    cairo_set_line_width(cr, 0.55);
+    cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
   }
   // The bunches: berries packed into each shape's outline, of uneven
@@ -316,10 +323,22 @@ void draw_strip_grapes(Canvas& c) {
     }
     if (kind == Hang::kShouldered)
       for (int k = 0; k < 5; ++k) {
-        double x = cx + wing * (half(0) + r0 * (0.7 + 0.8 * k)), y = top + r0 * (0.9 + 0.55 * k + 0.3 * (k % 2));
+        double x = cx + wing * (0.8 * half(0) + r0 * (0.5 + 0.45 * k)), y = top + r0 * (1.1 + 0.7 * k + 0.2 * (k % 2));
         double r = r0 * rng.range(0.75, 0.95);
         if (fits(x, y, r)) berries.push_back({x, y, r, rng.range(0.8, 1.05)});
       }
+    // No berry hangs apart from the rest: one without a close neighbour
+    // is dropped, as it would read as a stray.
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<Berry> kept;
+      for (const Berry& b : berries) {
+        bool near = false;
+        for (const Berry& o : berries)
+          if (&o != &b && std::hypot(o.x - b.x, o.y - b.y) < 1.25 * (o.r + b.r)) near = true;
+        if (near) kept.push_back(b);
+      }
+      berries = kept;
+    }
     // Nothing may leave the strip: the bunch moves inward as a whole.
     double x0 = 1e9, x1 = -1e9;
     for (const Berry& b : berries) x0 = std::min(x0, b.x - b.r), x1 = std::max(x1, b.x + b.r);
