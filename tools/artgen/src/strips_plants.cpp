@@ -92,8 +92,16 @@ void draw_strip_vine(Canvas& c) {
     const double y0 = stem_y(n.x) + n.side * 0.6;
     const double room = n.side < 0 ? y0 - lo : hi - y0;
     const double k = reach > room ? room / reach : 1.0;
-    cairo_move_to(cr, n.x, y0);
-    for (auto& p : pts) cairo_line_to(cr, n.x + p.first * k, y0 + p.second * k);
+    // The base grows out of the cane itself, firmer than the curl, so
+    // no tendril seems to float beside the cane.
+    const double base_y = stem_y(n.x) - n.side * 0.3;
+    cairo_move_to(cr, n.x, base_y);
+    for (int i = 0; i <= 9; ++i) cairo_line_to(cr, n.x + pts[i].first * k, y0 + pts[i].second * k);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 0.7);
+    cairo_move_to(cr, n.x + pts[9].first * k, y0 + pts[9].second * k);
+    for (size_t i = 9; i < pts.size(); ++i) cairo_line_to(cr, n.x + pts[i].first * k, y0 + pts[i].second * k);
     cairo_stroke(cr);
   }
   const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}, {0.50, 0.80, 0.36}};
