@@ -221,10 +221,10 @@ void draw_annunciation(Canvas& c) {
   // mantle over her head and a red dress; her right hand raised, palm
   // out, in assent, the left holding the spindle of red yarn she spins
   // for the temple veil.
-  halo(cr, 57.5, 56, 7.5, false);
+  halo(cr, 57.5, 55.8, 8.6, false);
   Head mary{.cx = 57.5,
             .cy = 58.5,
-            .size = 9.5,
+            .size = 11,
             .turn = -0.45,
             .tilt = -0.22,
             .hair = HairStyle::Veiled,
