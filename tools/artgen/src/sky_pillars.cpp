@@ -64,6 +64,7 @@ void draw_pillars(Canvas& c) {
       {{{119, 89, 7.0}, {115, 83, 5.5}, {114, 81, 6.0}}, 80},
       {{{180, 125, 6.0}, {183, 120, 4.8}, {184, 118, 5.0}}, 116},
   };
+  const double lx = 0.72, ly = -0.69;  // towards the hot stars, above the picture to the right
   // Broad billows: the columns' shapes, used for their modelling.
   auto broad = [&](double x, double y) {
     double X = x + 5.5 * fbm2(x * 0.028, y * 0.028, 3, 81);
@@ -72,10 +73,22 @@ void draw_pillars(Canvas& c) {
     for (const Column& col : columns) d = std::max(d, into_column(col.spine, X, Y));
     return d;
   };
+  // Small dense globules left standing just off the heads as the gas
+  // round them boils away, each drawn out a little towards its pillar.
+  struct Globule {
+    double x, y, r;
+  };
+  const Globule globules[] = {{88, 14.5, 1.3}, {52.5, 33, 0.9}, {112, 73, 1.0}, {187, 109.5, 0.9}};
   // The surface itself, eroded at finer sizes into knobs and bays.
   auto dust = [&](double x, double y) {
-    return broad(x + 1.4 * fbm2(x * 0.08, y * 0.08, 1, 82), y) + 2.4 * fbm2(x * 0.06, y * 0.06, 2, 91) +
-           1.3 * fbm2(x * 0.13, y * 0.13, 2, 92);
+    double d = broad(x + 1.4 * fbm2(x * 0.08, y * 0.08, 1, 82), y) + 2.4 * fbm2(x * 0.06, y * 0.06, 2, 91) +
+               1.3 * fbm2(x * 0.13, y * 0.13, 2, 92);
+    for (const Globule& g : globules) {
+      double dx = x - g.x, dy = y - g.y;
+      double tail = std::max(0.0, (-dx * lx - dy * ly));  // away from the stars
+      d = std::max(d, 2.2 * (g.r - std::hypot(dx, dy) + 0.6 * std::min(tail, 4.0 * g.r)));
+    }
+    return d;
   };
   // How near a point is to a column's head, 1 at the top.
   auto headness = [&](double x, double y) {
@@ -103,7 +116,6 @@ void draw_pillars(Canvas& c) {
       knots_list.push_back({t.x + rng.range(-1.2, 1.2) * t.w, t.y + rng.range(-4, 1.0), rng.range(0.45, 0.8),
                             rng.range(0.35, 0.7) * t.strength});
   star_field(c, rng, 110, 0.5);
-  const double lx = 0.72, ly = -0.69;  // towards the hot stars, above the picture to the right
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
         double f = fbm2(x * 0.018, y * 0.018, 5, 93);
         double h = y / H;
@@ -121,7 +133,7 @@ void draw_pillars(Canvas& c) {
           if (up < -3 || up > 40) continue;
           double plume = std::exp(-std::pow(dx / (t.w * (1 + up / 18)), 2)) * std::exp(-std::max(0.0, up) / 13) *
                          smoothstep(-3, 1, up) * (0.6 + 0.5 * fbm2(dx * 0.25, y * 0.12, 3, 99));
-          l += Rgb{0.75, 0.8, 0.62} * (0.45 * t.strength * plume);
+          l += Rgb{0.75, 0.8, 0.62} * (0.6 * t.strength * plume);
         }
         for (const Knot& k : knots_list) {
           double r = std::hypot(x - k.x, y - k.y);
