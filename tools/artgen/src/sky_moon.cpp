@@ -120,7 +120,7 @@ void draw_moon(Canvas& c) {
         // The shores eaten into by coarse noise, so the seas' edges are
         // ragged bays and islands rather than a traced line.
         const double traced = sea_at(u, v);
-        double erode = fbm2(u * 11 - 5, v * 11, 4, 25);
+        double erode = fbm2(u * 11 - 5, v * 11, 4, 25) + 0.5 * fbm2(u * 30 + 2, v * 30, 3, 27);
         const double mare = clamp01(traced * (1 + 0.9 * erode * (1 - traced) * 2.2));
         // Inside the seas: darker and lighter lava flows, mottled, and the
         // thin pale lines of wrinkle ridges.
@@ -162,11 +162,13 @@ void draw_moon(Canvas& c) {
             double across = std::abs(da) * dist;
             if (std::abs(da) > 1.2 || dist > r.length) continue;
             // Rays begin a little out from the rim and widen as they go.
-            double w = r.width * (1.4 + 1.6 * dist / yr.reach);
+            double w = r.width * (1.8 + 2.2 * dist / yr.reach);
             ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length) *
                    smoothstep(2 * yr.r, 6 * yr.r, dist);
           }
           ray += 1.2 * std::exp(-std::pow(dist / (1.7 * yr.r), 2));  // the bright floor and rim
+          // The ejecta blanket: a soft bright collar the rays rise out of.
+          ray += 0.2 * std::exp(-dist / (3.5 * yr.r)) * smoothstep(yr.r, 2 * yr.r, dist);
           // Streaky along each ray rather than spotted.
           bright += 1.4 * yr.strength * ray * (0.55 + 0.45 * noise2(dist * 14, a * 9, 5 + int(j)));
         }
