@@ -80,7 +80,7 @@ void fill_face(cairo_t* cr, const Head& h, const Frame& f) {
 
 void features(cairo_t* cr, const Head& h, const Frame& f) {
   double m = mid(h), t = h.turn;
-  bool small = h.size < 13;
+  bool small = h.size < 11;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int side : {-1, 1}) {
     // The eye on the far side of a turned head is foreshortened.

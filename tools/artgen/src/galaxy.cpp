@@ -77,9 +77,12 @@ void galaxy_sample(const Galaxy& g, double x, double y, Rgb& light, double& abso
   // (The phase grows inward, so the inner edge is a little ahead of it.)
   double lane = g.frayed ? std::pow(0.5 + 0.5 * std::cos(phase - 0.55), 9.0) *
                                (0.4 + 0.9 * fbm2(px * 26, py * 26, 3, g.seed + 21))
-                         : std::pow(0.5 + 0.5 * std::cos(phase + 1.1), 7.0);
+                         : 0.75 * std::pow(0.5 + 0.5 * std::cos(phase + 1.1), 4.0);
 
   double clump = 0.6 + 0.5 * fbm2(px * 12, py * 12, 4, g.seed + 3);
+  // Unfrayed discs' outer arms melt into the disc, so a tilted one shows
+  // no streaks along its rim.
+  if (!g.frayed) arm += (0.35 - arm) * 0.7 * smoothstep(0.55, 0.95, r);
   // Spurs: the outer arms break into feathers across their length.
   if (g.frayed)
     clump *= 0.55 +
@@ -110,9 +113,11 @@ void galaxy_sample(const Galaxy& g, double x, double y, Rgb& light, double& abso
                 (0.7 + 0.6 * fbm2(px * 9, py * 9, 3, g.seed + 5));
   // Tilted discs show their near-side dust as a lane across the bulge.
   if (g.incline < 0.8) {
-    double ring = std::exp(-std::pow((r - 0.42) / 0.12, 2)) + 0.6 * std::exp(-std::pow((r - 0.7) / 0.08, 2));
-    double near = smoothstep(-0.02, 0.06, b);
-    dust = std::max(dust, g.dust * 0.9 * ring * near * (0.75 + 0.5 * fbm2(px * 8, py * 8, 3, g.seed + 9)));
+    // Soft-edged, patchy lanes, fading in across the minor axis rather
+    // than starting at a line.
+    double ring = std::exp(-std::pow((r - 0.42) / 0.15, 2)) + 0.55 * std::exp(-std::pow((r - 0.7) / 0.11, 2));
+    double near = smoothstep(-0.10, 0.14, b);
+    dust = std::max(dust, g.dust * 0.85 * ring * near * (0.5 + 0.7 * fbm2(px * 6, py * 6, 4, g.seed + 9)));
   }
   dust = std::clamp(dust, 0.0, 0.95);
   light = light * (1 - dust);

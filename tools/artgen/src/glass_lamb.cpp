@@ -252,9 +252,9 @@ void draw_lamb_roundel(Canvas& c) {
   cairo_close_path(cr);
   fleece.use(cr);
   fill_leaded(cr, 1.0);
-  // The raised foreleg: forward from the shoulder over the staff, the
-  // cannon folded back from the knee, the hoof hooked round the staff.
-  leg({{64, 81, 6}, {57, 83, 3.8}, {50.5, 82.5, 3.2}, {50.5, 86, 2.6}, {53, 89, 2.3}}, fleece);
+  // The raised foreleg: the forearm lifted forward from the shoulder, the
+  // cannon hanging from the bent knee, the hoof tucked back.
+  leg({{65, 80, 6.5}, {58.5, 77.5, 4.4}, {55.5, 79.5, 3.6}, {55.0, 85.5, 2.8}, {56.5, 88.5, 2.4}}, fleece);
   leg({{66, 84, 6}, {64.5, 93, 3.4}, {64, 97, 2.4}, {64.5, foot(64.5), 2.3}}, fleece);
 
   // The cross halo behind the head.
@@ -269,17 +269,17 @@ void draw_lamb_roundel(Canvas& c) {
   cairo_rotate(cr, 0.30);
   cairo_scale(cr, 1.12, 1.12);
   auto head = [&]() {
-    cairo_move_to(cr, -1, -3.2);
-    cairo_curve_to(cr, 2, -5.6, 7, -5.4, 10, -3.4);
-    cairo_curve_to(cr, 12, -2.2, 14, -0.6, 15.2, 0.8);
-    cairo_curve_to(cr, 16.2, 2.2, 15.4, 3.8, 13.6, 4.0);
-    cairo_curve_to(cr, 11, 4.4, 8, 5.6, 4, 5.4);
-    cairo_curve_to(cr, 1, 5.2, -2, 3.6, -2.4, 1.0);
-    cairo_curve_to(cr, -2.6, -0.8, -2.2, -2.4, -1, -3.2);
+    cairo_move_to(cr, -1.5, -4.2);
+    cairo_curve_to(cr, 2, -6.6, 7, -6.2, 10, -4.2);
+    cairo_curve_to(cr, 12.5, -2.8, 14.6, -1.2, 15.4, 0.8);
+    cairo_curve_to(cr, 16.2, 3.0, 15.4, 5.0, 13.2, 5.2);
+    cairo_curve_to(cr, 10.5, 5.6, 7.5, 6.8, 4, 6.6);
+    cairo_curve_to(cr, 0.5, 6.4, -2.6, 4.4, -3.0, 1.2);
+    cairo_curve_to(cr, -3.2, -1.2, -2.8, -3.2, -1.5, -4.2);
     cairo_close_path(cr);
   };
   head();
-  cairo_pattern_t* face = cairo_pattern_create_linear(0, -5, 0, 5.5);
+  cairo_pattern_t* face = cairo_pattern_create_linear(0, -6, 0, 6.6);
   cairo_pattern_add_color_stop_rgb(face, 0, kWool.r, kWool.g, kWool.b);
   cairo_pattern_add_color_stop_rgb(face, 0.6, 0.90, 0.89, 0.87);
   cairo_pattern_add_color_stop_rgb(face, 1, 0.74, 0.73, 0.75);
@@ -293,15 +293,15 @@ void draw_lamb_roundel(Canvas& c) {
   set_rgb(cr, kTrace, 0.35);
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
-  cairo_move_to(cr, 3, 4.6);
-  cairo_curve_to(cr, 6, 3.4, 9, 3.3, 12, 3.4);
+  cairo_move_to(cr, 2.5, 5.6);
+  cairo_curve_to(cr, 6, 4.4, 9, 4.2, 12, 4.3);
   set_rgb(cr, kTrace, 0.3);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   cairo_move_to(cr, 14.0, 1.0);
   cairo_curve_to(cr, 14.6, 0.7, 15.1, 1.1, 15.0, 1.6);
-  cairo_move_to(cr, 15.2, 3.2);
-  cairo_line_to(cr, 13.4, 3.3);
+  cairo_move_to(cr, 15.5, 3.6);
+  cairo_curve_to(cr, 14.8, 4.2, 14.0, 4.2, 13.3, 3.9);
   set_rgb(cr, kTrace);
   cairo_set_line_width(cr, 0.45);
   cairo_stroke(cr);
@@ -316,18 +316,19 @@ void draw_lamb_roundel(Canvas& c) {
   set_rgb(cr, kTrace);
   cairo_set_line_width(cr, 0.4);
   cairo_stroke(cr);
-  // The ear lies back and a little down from behind the eye.
-  cairo_move_to(cr, 2.5, -2.6);
-  cairo_curve_to(cr, 0, -4.2, -4.5, -3.4, -7.0, -1.2);
-  cairo_curve_to(cr, -4.5, 0.4, -0.5, 0.2, 2.5, -1.0);
+  // The ear stands out backwards from behind the eye, a broad leaf of
+  // wool-grey glass against the gold of the halo, pink inside.
+  cairo_move_to(cr, 2.4, -3.9);
+  cairo_curve_to(cr, -1, -6.8, -6, -7.2, -10.0, -5.4);
+  cairo_curve_to(cr, -6.8, -2.4, -1.6, -1.4, 2.4, -1.6);
   cairo_close_path(cr);
-  set_rgb(cr, {0.90, 0.87, 0.84});
-  fill_leaded(cr, 0.75);
-  cairo_move_to(cr, 1.5, -1.8);
-  cairo_curve_to(cr, -1, -2.3, -3.5, -1.9, -5.5, -1.3);
-  set_rgb(cr, {0.70, 0.55, 0.52}, 0.7);
-  cairo_set_line_width(cr, 0.5);
-  cairo_stroke(cr);
+  set_rgb(cr, {0.86, 0.84, 0.82});
+  fill_leaded(cr, 0.8);
+  cairo_move_to(cr, 1.2, -2.9);
+  cairo_curve_to(cr, -1.5, -4.4, -4.8, -4.7, -7.6, -4.9);
+  cairo_curve_to(cr, -4.8, -3.3, -1.8, -2.6, 1.2, -2.9);
+  set_rgb(cr, {0.86, 0.62, 0.60}, 0.8);
+  cairo_fill(cr);
   // A forelock of wool on the poll.
   for (int i = 0; i < 3; ++i) {
     cairo_new_sub_path(cr);

@@ -31,11 +31,13 @@ Pose pose_for(Gesture g) {
                {-0.15, 0.44, -0.2, 0.36, 0.15}},
               {0.19, 0.16, 0.95, 0.36, 0.25}};
     case Gesture::Blessing:
-      return {{{0.14, 0.46, 0.06, 0.44, 0.0},
-               {0.05, 0.48, -0.01, 0.48, 0.0},
-               {-0.05, 0.47, -0.1, 0.26, 2.4},
-               {-0.14, 0.44, -0.2, 0.28, 1.6}},
-              {0.19, 0.18, -0.45, 0.4, -0.5}};
+      // Index straight up, the middle finger bowed a little, the ring
+      // finger bent down to meet the thumb, the little finger half raised.
+      return {{{0.14, 0.46, 0.10, 0.44, 0.0},
+               {0.05, 0.48, 0.0, 0.47, 0.22},
+               {-0.05, 0.47, -0.05, 0.28, 2.1},
+               {-0.14, 0.44, -0.22, 0.32, 0.9}},
+              {0.19, 0.18, -0.62, 0.42, -0.35}};
     case Gesture::Holding:
       // Fingers closed round a stem: each bends at its joint, so the rolled
       // fingers lie side by side with their tips turned back in.

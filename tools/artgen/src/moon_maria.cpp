@@ -40,7 +40,7 @@ std::vector<Sea> near_side() {
               {5, -33},  {-2, -33}, {-8, -36}, {-12, -42}, {-11, -50}, {-7, -57}, {-2, -63}, {4, -67},
               {12, -70}, {20, -72}, {28, -73}, {36, -71},  {44, -67},  {51, -64}}},
       // Mare Frigoris: the narrow band across the north.
-      {0.56, {{53, -52}, {51, -42}, {52, -33}, {54, -24}, {53, -15}, {55, -6},  {53, 4},
+      {0.36, {{53, -52}, {51, -42}, {52, -33}, {54, -24}, {53, -15}, {55, -6},  {53, 4},
               {54, 13},  {53, 22},  {55, 32},  {56, 42},  {59, 47},  {61, 38},  {60, 28},
               {61, 17},  {62, 6},   {61, -6},  {62, -18}, {60, -30}, {60, -42}, {59, -54}}},
       // Mare Imbrium: the great round basin, open to Procellarum in the west.
@@ -228,8 +228,9 @@ MariaMap::MariaMap() : grid_(kSize * kSize, 0.0f) {
       }
     }
   }
-  box_blur(grid_, kSize, 2);
-  box_blur(grid_, kSize, 1);
+  // Shores a few picture pixels wide, so no sea ends in a hard line.
+  box_blur(grid_, kSize, 5);
+  box_blur(grid_, kSize, 3);
 }
 
 double MariaMap::at(double u, double v) const {

@@ -32,8 +32,9 @@ Rgb land_colour(double lon, double lat, double n, double fine) {
   col = mix(col, savanna, smoothstep(-21, -14, lat + 3 * m));
   col = mix(col, forest, smoothstep(-9, -3, lat + 3 * m));
   col = mix(col, savanna, smoothstep(4, 9, lat + 3 * m));
-  col = mix(col, sahel, smoothstep(10, 14, lat + 2.5 * m));
-  col = mix(col, sand, smoothstep(14, 19, lat + 2.5 * m));
+  // The Sahel fades into the desert over some ten degrees, unevenly.
+  col = mix(col, sahel, smoothstep(8, 15, lat + 5 * m));
+  col = mix(col, sand, smoothstep(13, 22, lat + 6 * m));
   col = mix(col, dry, smoothstep(30, 35, lat + 3 * m));
   col = mix(col, temperate, smoothstep(38, 46, lat + 4 * m));
   col = mix(col, boreal, smoothstep(56, 62, lat + 3 * m));
@@ -42,10 +43,15 @@ Rgb land_colour(double lon, double lat, double n, double fine) {
   double sahara = region(lon, lat, 10, 24, 30, 9, m);
   // Sand seas: long dune fields laid out along the north-east trades.
   double dunes = fbm2((lon + lat) * 0.12, (lat - lon) * 0.3, 4, 51);
-  col = mix(col, mix(sand, erg, 0.7 * smoothstep(-0.2, 0.5, dunes)), sahara);
+  // Bright sand seas beside darker gravel plains, in broad patches.
+  double erg_field = smoothstep(-0.15, 0.35, fbm2(lon * 0.09, lat * 0.12, 3, 52));
+  Rgb reg = mix(Rgb{0.66, 0.52, 0.36}, sand, 0.5);
+  Rgb desert = mix(reg, mix(sand, erg, 0.75 * smoothstep(-0.2, 0.5, dunes)), 0.35 + 0.65 * erg_field);
+  col = mix(col, desert, sahara);
   for (auto [x, y, r] :
        {std::tuple{5.5, 23.5, 3.0}, {18.5, 20.8, 3.2}, {8.7, 18.2, 1.8}, {24, 21, 1.5}, {-10, 22, 1.4}})
-    col = mix(col, rock * (0.9 + 0.3 * fine), 0.28 * region(lon, lat, x, y, r, r * 0.8, 3.0 * fine + n));
+    col = mix(col, rock * (0.9 + 0.3 * fine), 0.16 * smoothstep(0.2, 0.8, fine + 0.5) *
+                                                   region(lon, lat, x, y, r, r * 0.8, 4.0 * fine + 1.5 * n));
   col =
       mix(col, mix(Rgb{0.84, 0.66, 0.44}, erg * 1.05, smoothstep(-0.2, 0.3, fine)), region(lon, lat, 46, 23, 11, 8, m));
   col = mix(col, Rgb{0.90, 0.62, 0.34}, region(lon, lat, 50, 19.5, 5.5, 3.2, m));
@@ -89,7 +95,10 @@ double clouds(double wx, double wy, double wz, double lon, double lat, bool over
   // The intertropical band: towers of cumulus in clusters north of the
   // equator, more over land in the afternoon.
   double cells = fbm3(wx * 16, wy * 16, wz * 16, 3, 79);
-  double itcz = std::exp(-std::pow((lat - 6) / 5, 2)) * smoothstep(0.05, 0.35, cells + 0.1 * over_land);
+  // The band wanders in latitude and breaks into separate clusters.
+  double band_lat = 5 + 4 * fbm2(lon * 0.05, 1.5, 2, 84);
+  double itcz = std::exp(-std::pow((lat - band_lat) / 4.5, 2)) *
+                smoothstep(0.1, 0.45, cells + 0.1 * over_land + 0.3 * fbm2(lon * 0.1, lat * 0.1, 2, 85));
   // Trade-wind cumulus: a fine speckle over the subtropical seas.
   double speck = fbm3(wx * 48, wy * 48, wz * 48, 2, 80);
   double trades = (!over_land) * smoothstep(8, 14, alat) * (1 - smoothstep(28, 34, alat)) *

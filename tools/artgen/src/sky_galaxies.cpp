@@ -1,5 +1,5 @@
-// The two galaxy pictures: one seen face on with open arms, one tilted
-// steeply so its disc is an ellipse crossed by a dark dust lane.
+// The tilted galaxy: its disc an ellipse crossed by a dark dust lane,
+// with two small companions.
 #include <cmath>
 
 #include "galaxy.hpp"
@@ -7,30 +7,6 @@
 #include "stars.hpp"
 
 namespace artgen {
-
-void draw_face_on_galaxy(Canvas& c) {
-  Rng rng(303);
-  star_field(c, rng, 320, 0.8);
-  Galaxy g{96, 89, 82};
-  g.angle = 0.4;
-  g.incline = 0.93;
-  g.pitch = 0.36;
-  g.bulge = 0.13;
-  g.brightness = 1.05;
-  g.seed = 31;
-  g.frayed = true;
-  g.dust = 1.25;
-  add_knots(g, rng, 90);
-  draw_galaxy(c, g, 1.0);
-  // A few foreground stars lie in front of the galaxy, none on its
-  // nucleus, where one would pass for a second core.
-  for (int i = 0; i < 6; ++i) {
-    double x = rng.range(20, 172), y = rng.range(20, 158), r = rng.range(0.4, 0.9);
-    Rgb tint = star_tint(rng);
-    if (std::hypot(x - g.cx, y - g.cy) > 0.3 * g.radius) star(c, x, y, r, tint);
-  }
-  c.feather(4);
-}
 
 void draw_tilted_galaxy(Canvas& c) {
   Rng rng(606);

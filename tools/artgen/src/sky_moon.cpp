@@ -75,7 +75,7 @@ void draw_moon(Canvas& c) {
   // Craters of every size, the small ones far more common; the seas'
   // lava drowned most of the old ones, so few are kept there.
   std::vector<Crater> craters;
-  for (int i = 0; i < 1400 && craters.size() < 700; ++i) {
+  for (int i = 0; i < 3400 && craters.size() < 1500; ++i) {
     Crater k;
     k.lat = std::asin(rng.range(-1, 1));
     k.lon = rng.range(-1.45, 1.45);
@@ -117,13 +117,20 @@ void draw_moon(Canvas& c) {
         if (d2 >= 1) return {{}, 0};
         double pz = std::sqrt(1 - d2);
         double lat = std::asin(std::clamp(-v, -1.0, 1.0)), lon = std::atan2(u, pz);
-        const double mare = sea_at(u, v);
-        // Inside the seas: darker and lighter lava flows, gently.
-        double flows = 0.8 * fbm2(u * 9 + 3, v * 9, 4, 23) + 0.5 * fbm2(u * 3.5 - 2, v * 3.5, 3, 24);
-        double tex = fbm2(u * 22, v * 22, 5, 3);
-        Rgb high{0.93, 0.75, 0.46}, low{0.58, 0.39, 0.21};
-        Rgb col = mix(high, low, clamp01(mare * (0.85 + 0.35 * flows)));
-        col = col * (0.93 + 0.08 * tex * (1 - 0.5 * mare));
+        // The shores eaten into by coarse noise, so the seas' edges are
+        // ragged bays and islands rather than a traced line.
+        const double traced = sea_at(u, v);
+        double erode = fbm2(u * 11 - 5, v * 11, 4, 25) + 0.5 * fbm2(u * 30 + 2, v * 30, 3, 27);
+        const double mare = clamp01(traced * (1 + 0.9 * erode * (1 - traced) * 2.2));
+        // Inside the seas: darker and lighter lava flows, mottled, and the
+        // thin pale lines of wrinkle ridges.
+        double flows = 0.9 * fbm2(u * 8 + 3, v * 8, 5, 23) + 0.6 * fbm2(u * 3.2 - 2, v * 3.2, 3, 24);
+        double ridge = std::pow(ridged2(u * 13 + 1, v * 13 - 2, 3, 26), 6);
+        double tex = fbm2(u * 22, v * 22, 5, 3) + 0.5 * fbm2(u * 60, v * 60, 3, 4);
+        Rgb high{0.93, 0.79, 0.53}, low{0.50, 0.34, 0.19};
+        Rgb col = mix(high, low, clamp01(mare * (0.78 + 0.45 * flows)));
+        col = col * (1 + 0.16 * ridge * smoothstep(0.35, 0.7, mare));
+        col = col * (0.92 + 0.10 * tex * (1 - 0.5 * mare));
         // Craters: shaded bowls and rims, bright young ejecta.
         double shade = 0, bright = 0;
         int b = std::clamp(int((lat + 1.5708) / 3.1416 * kBands), 0, kBands - 1);
@@ -155,19 +162,22 @@ void draw_moon(Canvas& c) {
             double across = std::abs(da) * dist;
             if (std::abs(da) > 1.2 || dist > r.length) continue;
             // Rays begin a little out from the rim and widen as they go.
-            double w = r.width * (1.4 + 1.6 * dist / yr.reach);
+            double w = r.width * (1.8 + 2.2 * dist / yr.reach);
             ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length) *
                    smoothstep(2 * yr.r, 6 * yr.r, dist);
           }
           ray += 1.2 * std::exp(-std::pow(dist / (1.7 * yr.r), 2));  // the bright floor and rim
+          // The ejecta blanket: a soft bright collar the rays rise out of.
+          ray += 0.2 * std::exp(-dist / (3.5 * yr.r)) * smoothstep(yr.r, 2 * yr.r, dist);
           // Streaky along each ray rather than spotted.
           bright += 1.4 * yr.strength * ray * (0.55 + 0.45 * noise2(dist * 14, a * 9, 5 + int(j)));
         }
         // Bright ground paler as well as lighter, so rays show on the
         // highlands too and not only over the seas.
-        col = mix(col * (1 + shade), Rgb{1.0, 0.94, 0.80}, clamp01(0.4 * bright));
-        // Limb darkening: bright nearly to the edge, then falling off.
-        col = col * (0.58 + 0.42 * std::pow(pz, 0.55));
+        col = mix(col * (1 + shade), Rgb{1.0, 0.97, 0.88}, clamp01(0.5 * bright));
+        // The full moon hardly darkens to the limb; a faint bright rim.
+        col = col * (0.80 + 0.20 * std::pow(pz, 0.5));
+        col = mix(col, Rgb{1.0, 0.93, 0.76}, 0.22 * std::exp(-pz * 9));
         return {col, 1};
       },
       int(cx - R - 2), int(cy - R - 2), int(cx + R + 3), int(cy + R + 3));

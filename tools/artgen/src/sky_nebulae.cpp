@@ -42,9 +42,12 @@ void draw_blue_cluster(Canvas& c) {
     double v = haze * (0.15 + 1.0 * wisp * wisp) * base;
     l = Rgb{0.16, 0.32, 0.85} * (0.5 * v);
   });
+  // The brightest sisters much brighter than the rest, so the pattern
+  // stands out: flux grows faster than the listed magnitude.
   for (auto& s : sisters) {
-    star_glow(c, s[0], s[1], 2.5 + 3 * s[2], Rgb{0.45, 0.65, 1.0} * (1.1 * s[2] * s[2]));
-    star(c, s[0], s[1], 1.1 * s[2], {0.78, 0.87, 1.0});
+    double f = std::pow(s[2], 1.6);
+    star_glow(c, s[0], s[1], 2.5 + 4 * f, Rgb{0.45, 0.65, 1.0} * (1.2 * f * s[2]));
+    star(c, s[0], s[1], 1.25 * f, {0.78, 0.87, 1.0});
   }
   c.feather(4);
 }
@@ -100,18 +103,24 @@ void draw_red_nebula(Canvas& c) {
         double reach_in = inner + 6 + 14 * hash01(int(std::floor((ra + M_PI) * 2)), 0, 78);
         double dust = 0.9 * smoothstep(0.3, 0.5, trunks) * smoothstep(reach_in - 3, reach_in + 4, r) *
                       (1 - smoothstep(outer - 4, outer + 8, r));
-        // Globules: small dark knots with lit rims on the cluster's side.
+        // Globules: soft dark knots of dust, ragged at the edge and drawn
+        // out into a faint tail away from the cluster, a lit rim on the
+        // side facing it.
         double glob = 0, glob_rim = 0;
-        for (auto [gx, gy, gr] : {std::tuple{cx + 24.0, cy - 22.0, 3.2},
-                                  {cx - 28.0, cy + 10.0, 2.6},
-                                  {cx + 8.0, cy + 32.0, 2.2},
-                                  {cx - 15.0, cy - 30.0, 2.4},
-                                  {cx + 31.0, cy + 15.0, 1.8}}) {
-          double d = std::hypot(x - gx, y - gy) / gr;
-          glob = std::max(glob, 0.7 * (1 - smoothstep(0.3, 1.2, d)));
-          double toward = ((cx - gx) * (x - gx) + (cy - gy) * (y - gy)) /
-                          (std::hypot(cx - gx, cy - gy) * std::hypot(x - gx, y - gy) + 1e-6);
-          glob_rim = std::max(glob_rim, std::exp(-std::pow((d - 1.0) / 0.25, 2)) * clamp01(toward));
+        for (auto [gx, gy, gr] : {std::tuple{cx + 24.0, cy - 22.0, 3.4},
+                                  {cx - 28.0, cy + 10.0, 2.8},
+                                  {cx + 8.0, cy + 32.0, 2.4},
+                                  {cx - 15.0, cy - 30.0, 2.6},
+                                  {cx + 31.0, cy + 15.0, 2.0}}) {
+          double ox = gx - cx, oy = gy - cy, ol = std::hypot(ox, oy);
+          double ex = x - gx, ey = y - gy;
+          double out = (ex * ox + ey * oy) / ol, side = (-ex * oy + ey * ox) / ol;
+          double stretch = out > 0 ? 1 + 1.6 * smoothstep(0, 3 * gr, out) : 1;
+          double ragged = 1 + 0.35 * fbm2(x * 0.45, y * 0.45, 3, 79);
+          double d = std::hypot(out / stretch, side) / (gr * ragged);
+          glob = std::max(glob, 0.78 * (1 - smoothstep(0.0, 1.35, d)) * (out > 0 ? 1 - 0.4 * smoothstep(0, 3 * gr, out) : 1));
+          double toward = clamp01(-out / (std::hypot(ex, ey) + 1e-6));
+          glob_rim = std::max(glob_rim, 0.6 * std::exp(-std::pow((d - 0.95) / 0.35, 2)) * toward);
         }
         double lanes = smoothstep(0.3, 0.55, fbm2(x * 0.03 + 7, y * 0.03, 4, 77)) *
                        smoothstep(outer - 30, outer - 5, r) * (1 - smoothstep(outer + 5, outer + 25, r));

@@ -43,24 +43,28 @@ void draw_pillars(Canvas& c) {
   // right with a frayed finger; the middle one shorter with a swollen
   // head; the right one slight, leaning the other way.
   const std::vector<Column> columns = {
-      {{{38, 180, 54},
-        {47, 145, 38},
-        {54, 110, 26},
-        {57, 82, 22},
-        {59, 56, 19},
-        {63, 38, 18},
-        {70, 29, 15},
-        {77, 28, 10}},
-       22},
-      {{{110, 180, 32}, {113, 146, 22}, {116, 118, 16}, {117, 98, 18}, {120, 84, 15}, {126, 80, 10}}, 74},
-      {{{166, 180, 21}, {163, 152, 14}, {159, 128, 10}, {156, 114, 10}, {154, 109, 6}}, 106},
+      // Leaning right and bending further over at the head.
+      {{{20, 186, 68},
+        {33, 150, 50},
+        {45, 118, 35},
+        {53, 90, 27},
+        {59, 64, 22},
+        {65, 44, 20},
+        {73, 32, 16},
+        {81, 30, 11}},
+       24},
+      // Shorter, leaning the other way from a broad foot.
+      {{{142, 186, 46}, {133, 156, 31}, {125, 129, 22}, {120, 107, 19}, {118, 93, 16}, {121, 85, 11}}, 79},
+      // Slight and low, leaning out to the right.
+      {{{170, 186, 25}, {172, 161, 16}, {175, 139, 12}, {178, 127, 10}, {181, 122, 6}}, 115},
       // Small fingers of denser dust left standing on the heads and upper
       // flanks, pointing up towards the stars, a knob at each tip.
-      {{{72, 30, 8.5}, {78, 23, 6.5}, {80, 20.5, 7.0}}, 19},
-      {{{57, 44, 7.5}, {54, 38, 6.0}, {53.5, 36, 6.5}}, 35},
-      {{{123, 84, 7.0}, {127, 78, 5.5}, {128, 76, 6.0}}, 75},
-      {{{158, 113, 6.0}, {160.5, 108.5, 4.8}, {161, 107, 5.0}}, 106},
+      {{{79, 32, 8.5}, {85, 25, 6.5}, {87, 22.5, 7.0}}, 21},
+      {{{61, 50, 7.5}, {57, 43, 6.0}, {56.5, 41, 6.5}}, 40},
+      {{{119, 89, 7.0}, {115, 83, 5.5}, {114, 81, 6.0}}, 80},
+      {{{180, 125, 6.0}, {183, 120, 4.8}, {184, 118, 5.0}}, 116},
   };
+  const double lx = 0.72, ly = -0.69;  // towards the hot stars, above the picture to the right
   // Broad billows: the columns' shapes, used for their modelling.
   auto broad = [&](double x, double y) {
     double X = x + 5.5 * fbm2(x * 0.028, y * 0.028, 3, 81);
@@ -69,10 +73,22 @@ void draw_pillars(Canvas& c) {
     for (const Column& col : columns) d = std::max(d, into_column(col.spine, X, Y));
     return d;
   };
+  // Small dense globules left standing just off the heads as the gas
+  // round them boils away, each drawn out a little towards its pillar.
+  struct Globule {
+    double x, y, r;
+  };
+  const Globule globules[] = {{88, 14.5, 1.3}, {52.5, 33, 0.9}, {112, 73, 1.0}, {187, 109.5, 0.9}};
   // The surface itself, eroded at finer sizes into knobs and bays.
   auto dust = [&](double x, double y) {
-    return broad(x + 1.4 * fbm2(x * 0.08, y * 0.08, 1, 82), y) + 2.4 * fbm2(x * 0.06, y * 0.06, 2, 91) +
-           1.3 * fbm2(x * 0.13, y * 0.13, 2, 92);
+    double d = broad(x + 1.4 * fbm2(x * 0.08, y * 0.08, 1, 82), y) + 2.4 * fbm2(x * 0.06, y * 0.06, 2, 91) +
+               1.3 * fbm2(x * 0.13, y * 0.13, 2, 92);
+    for (const Globule& g : globules) {
+      double dx = x - g.x, dy = y - g.y;
+      double tail = std::max(0.0, (-dx * lx - dy * ly));  // away from the stars
+      d = std::max(d, 2.2 * (g.r - std::hypot(dx, dy) + 0.6 * std::min(tail, 4.0 * g.r)));
+    }
+    return d;
   };
   // How near a point is to a column's head, 1 at the top.
   auto headness = [&](double x, double y) {
@@ -89,8 +105,8 @@ void draw_pillars(Canvas& c) {
   struct Tip {
     double x, y, w, strength;
   };
-  const std::vector<Tip> tips = {{74, 20, 6, 1.0},  {55, 33, 3.5, 0.6},   {124, 74, 5, 0.9},
-                                 {128, 71, 3, 0.5}, {158, 104, 3.5, 0.7}, {63, 28, 4, 0.6}};
+  const std::vector<Tip> tips = {{82, 22, 6, 1.0},  {57, 38, 3.5, 0.6},   {115, 78, 5, 0.9},
+                                 {122, 81, 3, 0.5}, {184, 115, 3.5, 0.7}, {69, 35, 4, 0.6}};
   struct Knot {
     double x, y, r, flux;
   };
@@ -100,10 +116,7 @@ void draw_pillars(Canvas& c) {
       knots_list.push_back({t.x + rng.range(-1.2, 1.2) * t.w, t.y + rng.range(-4, 1.0), rng.range(0.45, 0.8),
                             rng.range(0.35, 0.7) * t.strength});
   star_field(c, rng, 110, 0.5);
-  const double lx = 0.72, ly = -0.69;  // towards the hot stars, above the picture to the right
-  expose_over(
-      c, 3,
-      [&](double x, double y, Rgb& l, double& ab) {
+  auto nebula = [&](double x, double y, Rgb& l, double& ab) {
         double f = fbm2(x * 0.018, y * 0.018, 5, 93);
         double h = y / H;
         Rgb teal{0.10, 0.42, 0.50}, green{0.30, 0.48, 0.30}, gold{0.72, 0.45, 0.18};
@@ -119,8 +132,8 @@ void draw_pillars(Canvas& c) {
           double dx = x - t.x - (t.y - y) * 0.25, up = t.y - y;
           if (up < -3 || up > 40) continue;
           double plume = std::exp(-std::pow(dx / (t.w * (1 + up / 18)), 2)) * std::exp(-std::max(0.0, up) / 13) *
-                         smoothstep(-3, 1, up) * (0.45 + 0.8 * ridged2(dx * 0.45, y * 0.07, 3, 99));
-          l += Rgb{0.75, 0.8, 0.62} * (0.45 * t.strength * plume);
+                         smoothstep(-3, 1, up) * (0.6 + 0.5 * fbm2(dx * 0.25, y * 0.12, 3, 99));
+          l += Rgb{0.75, 0.8, 0.62} * (0.6 * t.strength * plume);
         }
         for (const Knot& k : knots_list) {
           double r = std::hypot(x - k.x, y - k.y);
@@ -161,17 +174,29 @@ void draw_pillars(Canvas& c) {
         // columns are modelled, dark in the core and brown at the skin.
         double streak = ridged2(x * 0.16, y * 0.05, 3, 98);
         double soak =
-            clamp01((1 - 0.55 * depth) * (0.05 + 1.2 * turned * turned * turned + 0.3 * head) * (0.7 + 0.6 * streak) +
+            clamp01((1 - 0.75 * depth) * (0.05 + 1.2 * turned * turned * turned + 0.3 * head) * (0.85 + 0.3 * streak) +
                     0.25 * knots + 0.3 * facing * (1 - depth));
         Rgb col = mix(deep, warm, soak * soak);
         l = mix(l, col, body) + Rgb{1.15, 0.95, 0.55} * (1.0 * rim * (0.85 + 0.3 * head)) +
             Rgb{0.8, 0.7, 0.45} * (0.35 * boil);
         ab = 0.96 * body;
+  };
+  // The nebula's light dies away towards the picture's edges unevenly,
+  // deeper into the corners, so the black border reads as sky, not frame.
+  const double W = c.width();
+  expose_over(
+      c, 3,
+      [&](double x, double y, Rgb& l, double& ab) {
+        nebula(x, y, l, ab);
+        double ex = std::min(x, W - x), ey = std::min(y, H - y);
+        double edge = std::min(ex, ey);
+        double reach = 5 + 46 * smoothstep(-0.3, 0.35, fbm2(x * 0.022, y * 0.022, 3, 97));
+        l = l * std::pow(smoothstep(2, reach, edge), 0.7);
       },
       1.15);
   // A few bright foreground stars in front of gas and dust alike.
   const double bright[][3] = {{150, 40, 0.85}, {104, 30, 0.6},   {30, 82, 0.5},
-                              {182, 78, 0.55}, {138, 128, 0.45}, {86, 140, 0.5}};
+                              {182, 78, 0.55}, {152, 108, 0.45}, {88, 142, 0.5}};
   for (auto& s : bright) star(c, s[0], s[1], s[2], star_tint(rng));
   c.clear_margin();
 }

@@ -48,8 +48,10 @@ void draw_ringed_planet(Canvas& c) {
   const double tilt = 0.38;  // pole towards viewer, radians
   const double st = std::sin(tilt), ct = std::cos(tilt);
   const double cr = std::cos(rot), sr = std::sin(rot);
-  // Light from the upper left, a little in front.
-  double lx = -0.55, ly = -0.35, lz = 0.76;
+  // Light from the left, a little in front and only a little above the
+  // ring plane, so the rings cast their shadow on the globe above the
+  // near arc, where it shows.
+  double lx = -0.80, ly = -0.10, lz = 0.58;
   double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
   lx /= ln, ly /= ln, lz /= ln;
   const double ax = 0, ay = -ct, az = st;  // pole axis, y down
@@ -96,7 +98,7 @@ void draw_ringed_planet(Canvas& c) {
       if (s > 0) {
         double qx = gu + s * lx, qy = gv + s * ly, qz = nz + s * lz;
         double qr = std::sqrt(qx * qx + qy * qy + qz * qz);
-        shade *= 1 - 0.8 * ring_at(qr).a;
+        shade *= 1 - 0.92 * std::min(1.0, 1.3 * ring_at(qr).a);
       }
       globe = col * shade;
     }

@@ -92,8 +92,16 @@ void draw_strip_vine(Canvas& c) {
     const double y0 = stem_y(n.x) + n.side * 0.6;
     const double room = n.side < 0 ? y0 - lo : hi - y0;
     const double k = reach > room ? room / reach : 1.0;
-    cairo_move_to(cr, n.x, y0);
-    for (auto& p : pts) cairo_line_to(cr, n.x + p.first * k, y0 + p.second * k);
+    // The base grows out of the cane itself, firmer than the curl, so
+    // no tendril seems to float beside the cane.
+    const double base_y = stem_y(n.x) - n.side * 0.3;
+    cairo_move_to(cr, n.x, base_y);
+    for (int i = 0; i <= 9; ++i) cairo_line_to(cr, n.x + pts[i].first * k, y0 + pts[i].second * k);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 0.7);
+    cairo_move_to(cr, n.x + pts[9].first * k, y0 + pts[9].second * k);
+    for (size_t i = 9; i < pts.size(); ++i) cairo_line_to(cr, n.x + pts[i].first * k, y0 + pts[i].second * k);
     cairo_stroke(cr);
   }
   const Rgb light[] = {{0.55, 0.85, 0.30}, {0.45, 0.78, 0.26}, {0.62, 0.86, 0.34}, {0.50, 0.80, 0.36}};
@@ -251,16 +259,23 @@ void draw_strip_grapes(Canvas& c) {
   for (int i = 0; i + 1 < count; i += 1 + rng.below(2)) {
     double tx = (centre[i] + centre[i + 1]) / 2 + rng.range(-2, 2);
     double ty = vine_y(tx), dir = rng.chance(0.5) ? 1 : -1;
+    // A firm stalk leaves the cane first, so the coil at its end is seen
+    // to grow from it rather than hang in the air beside it.
+    double a = (rng.chance(0.6) ? -M_PI / 2 : M_PI / 2) - 0.5 * dir, r = rng.range(2.4, 3.2);
+    double px = tx + 2.2 * std::cos(a), py = std::clamp(ty + 2.2 * std::sin(a), kMargin + 2.0, H - kMargin - 2.0);
     cairo_move_to(cr, tx, ty);
-    double a = (rng.chance(0.6) ? -M_PI / 2 : M_PI / 2) - 0.8 * dir, r = rng.range(3.0, 4.2), px = tx, py = ty;
+    cairo_curve_to(cr, tx + 0.4 * dir, ty + 1.2 * std::sin(a), px - 0.5 * dir, py, px, py);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    cairo_move_to(cr, px, py);
     for (int k = 0; k < 40; ++k) {
-      a += 0.28 * dir;
-      r *= 0.95;
+      a += 0.3 * dir;
+      r *= 0.94;
       px += r * 0.3 * std::cos(a);
       py = std::clamp(py + r * 0.3 * std::sin(a), kMargin + 1.0, H - kMargin - 1.0);
       cairo_line_to(cr, px, py);
     }
-    cairo_set_line_width(cr, 0.55);
+    cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
   }
   // The bunches: berries packed into each shape's outline, of uneven
@@ -316,10 +331,22 @@ void draw_strip_grapes(Canvas& c) {
     }
     if (kind == Hang::kShouldered)
       for (int k = 0; k < 5; ++k) {
-        double x = cx + wing * (half(0) + r0 * (0.7 + 0.8 * k)), y = top + r0 * (0.9 + 0.55 * k + 0.3 * (k % 2));
+        double x = cx + wing * (0.8 * half(0) + r0 * (0.5 + 0.45 * k)), y = top + r0 * (1.1 + 0.7 * k + 0.2 * (k % 2));
         double r = r0 * rng.range(0.75, 0.95);
         if (fits(x, y, r)) berries.push_back({x, y, r, rng.range(0.8, 1.05)});
       }
+    // No berry hangs apart from the rest: one without a close neighbour
+    // is dropped, as it would read as a stray.
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<Berry> kept;
+      for (const Berry& b : berries) {
+        bool near = false;
+        for (const Berry& o : berries)
+          if (&o != &b && std::hypot(o.x - b.x, o.y - b.y) < 1.25 * (o.r + b.r)) near = true;
+        if (near) kept.push_back(b);
+      }
+      berries = kept;
+    }
     // Nothing may leave the strip: the bunch moves inward as a whole.
     double x0 = 1e9, x1 = -1e9;
     for (const Berry& b : berries) x0 = std::min(x0, b.x - b.r), x1 = std::max(x1, b.x + b.r);
@@ -370,23 +397,26 @@ void draw_strip_leaves(Canvas& c) {
                             {{0.90, 0.55, 0.45}, {0.50, 0.12, 0.20}}};
   const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak, LeafKind::kLime, LeafKind::kBeech, LeafKind::kVine};
   // Fallen leaves of five trees in no fixed order, each of its own size,
-  // turned its own way, at uneven gaps; all inside the strip and the ends.
+  // turned its own way; all inside the strip and the ends.
   struct Placed {
     LeafKind kind;
     double size, angle, width, dx, dy;  // dx, dy: the blade's middle from the box's left, top
     int colour, variant;
   };
   std::vector<Placed> row;
+  std::vector<bool> overlaps;  // whether a leaf lies partly over the one before it
   const double end = kMargin + 4, top = kMargin + 1.5, bottom = H - kMargin - 1.5;
   double used = 0;
   int last_kind = -1, last_colour = -1;
+  // Leaves fall singly and in little drifts of two or three lying over
+  // one another, large and small together, so the row has no beat.
   for (int i = 0;; ++i) {
     int k = rng.below(5);
     if (k == last_kind) k = (k + 1 + rng.below(4)) % 5;
     int col = rng.below(7);
     if (col == last_colour) col = (col + 1 + rng.below(6)) % 7;
     double angle = rng.chance(0.5) ? rng.range(-0.6, 0.6) : (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.2);
-    double size = rng.range(19, 27);
+    double size = rng.chance(0.35) ? rng.range(13, 17) : rng.range(19, 28);
     LeafBox b = leaf_box(kinds[k], 0, 0, size, angle, i);
     double fit = (bottom - top) / (b.y1 - b.y0);
     if (fit < 1) {
@@ -394,23 +424,31 @@ void draw_strip_leaves(Canvas& c) {
       b = leaf_box(kinds[k], 0, 0, size, angle, i);
     }
     Placed p{kinds[k], size, angle, b.x1 - b.x0, -b.x0, -b.y0, col, i};
-    if (used + p.width + 2 > W - 2 * end) break;
-    used += p.width + (row.empty() ? 0 : 2);
+    bool over = !row.empty() && !overlaps.back() && rng.chance(0.4);
+    double step = row.empty() ? 0 : over ? -0.3 * std::min(p.width, row.back().width) : 2;
+    if (used + step + p.width > W - 2 * end) break;
+    used += step + p.width;
     row.push_back(p);
+    overlaps.push_back(over);
     last_kind = k, last_colour = col;
   }
-  std::vector<double> gaps(row.size() - 1);
+  // The free gaps between drifts, some narrow, some wide.
+  std::vector<double> gaps(row.size(), 0.0);
   double gap_sum = 0;
-  for (double& g : gaps) gap_sum += (g = rng.range(0.2, 1.8));
+  for (size_t i = 1; i < row.size(); ++i)
+    if (!overlaps[i]) gap_sum += (gaps[i] = rng.chance(0.3) ? rng.range(2.0, 3.5) : rng.range(0.2, 1.2));
   const double room = W - 2 * end - used;
   double x = end;
   for (size_t i = 0; i < row.size(); ++i) {
     const Placed& p = row[i];
+    if (i > 0) {
+      const Placed& q = row[i - 1];
+      x += q.width + (overlaps[i] ? -0.3 * std::min(p.width, q.width) : 2 + gaps[i] / gap_sum * room);
+    }
     // Somewhere up or down inside the strip, as the leaf's height allows.
     double h = leaf_box(p.kind, 0, 0, p.size, p.angle, p.variant).y1 + p.dy;
     double y = top + rng.range(0.0, std::max(0.0, bottom - top - h)) + p.dy;
     leaf(cr, p.kind, x + p.dx, y, p.size, p.angle, colours[p.colour][0], colours[p.colour][1], p.variant);
-    x += p.width + 2 + (i < gaps.size() ? gaps[i] / gap_sum * room : 0);
   }
 }
 

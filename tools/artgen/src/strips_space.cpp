@@ -78,13 +78,13 @@ void draw_strip_galaxies(Canvas& c) {
                          Thing::kReflection, Thing::kTilted,   Thing::kRing,   Thing::kTrifid};
   auto width_of = [&](Thing t) {
     switch (t) {
-      case Thing::kFaceOn: return 34.0;
-      case Thing::kTilted: return 38.0;
-      case Thing::kElliptical: return 30.0;
+      case Thing::kFaceOn: return 26.0;
+      case Thing::kTilted: return 28.0;
+      case Thing::kElliptical: return 18.0;
       case Thing::kEdgeOn: return 44.0;
       case Thing::kEmission: return 54.0;
-      case Thing::kPlanetary: return 22.0;
-      case Thing::kRing: return 20.0;
+      case Thing::kPlanetary: return 16.0;
+      case Thing::kRing: return 14.0;
       case Thing::kReflection: return 40.0;
       case Thing::kTrifid: return 36.0;
     }
@@ -100,7 +100,9 @@ void draw_strip_galaxies(Canvas& c) {
   for (int i = 0; i < n; ++i) {
     const Thing t = order[i];
     const double half = width_of(t) / 2, cx = x + half;
-    const double oy = cy + rng.range(-2.0, 2.0);
+    // The small ones sit higher or lower in the band than the large.
+    const double small = width_of(t) < 30 ? 1.0 : 0.0;
+    const double oy = cy + rng.range(-2.0, 2.0) * (1 + 1.6 * small);
     x += 2 * half + (i + 1 < n ? gaps[i] / gap_sum * room_x : 0);
     const unsigned seed = unsigned(200 + i);
     // A cloud's light fades out inside its own box, so nothing is cut.
@@ -112,7 +114,8 @@ void draw_strip_galaxies(Canvas& c) {
       case Thing::kFaceOn:
       case Thing::kTilted:
       case Thing::kEdgeOn: {
-        Galaxy g(cx, oy, t == Thing::kEdgeOn ? 20 : t == Thing::kTilted ? 17 : 15);
+        // Near and far: the edge-on one large, the others smaller.
+        Galaxy g(cx, oy, t == Thing::kEdgeOn ? 21 : t == Thing::kTilted ? 12.5 : 11);
         set_design(g, t == Thing::kFaceOn ? 0 : t == Thing::kTilted ? 1 : 2, rng);
         g.brightness = 1.5;
         g.seed = unsigned(100 + i);
@@ -120,7 +123,7 @@ void draw_strip_galaxies(Canvas& c) {
         draw_galaxy(c, g, 1.25);
         break;
       }
-      case Thing::kElliptical: elliptical(cx, oy, 12, 0.62, rng.range(-0.5, -0.2)); break;
+      case Thing::kElliptical: elliptical(cx, oy, 7.5, 0.62, rng.range(-0.5, -0.2)); break;
       case Thing::kEmission:
         // A red cloud, long and ragged, with bright threads and a dark rift.
         expose_over(c, 2, [&](double px, double py, Rgb& l, double& absorb) {
@@ -146,7 +149,7 @@ void draw_strip_galaxies(Canvas& c) {
         // inside, a red rim outside, pinched at the waist.
         const double ang = rng.range(-0.9, -0.5), ca = std::cos(ang), sa = std::sin(ang);
         expose_over(c, 3, [&](double px, double py, Rgb& l, double&) {
-          double u = ((px - cx) * ca + (py - oy) * sa) / 8.5, v = (-(px - cx) * sa + (py - oy) * ca) / 5.0;
+          double u = ((px - cx) * ca + (py - oy) * sa) / 6.0, v = (-(px - cx) * sa + (py - oy) * ca) / 3.6;
           double lobe = std::min(std::hypot(u - 0.55, v * 1.2), std::hypot(u + 0.55, v * 1.2)) /
                         (0.55 + 0.1 * fbm2(px * 0.3, py * 0.3, 2, seed));
           double fill = std::exp(-std::pow(lobe / 0.85, 2.5));
@@ -161,7 +164,7 @@ void draw_strip_galaxies(Canvas& c) {
         // A small ring: a green-blue hollow inside a red rim, a faint star
         // in the middle.
         expose_over(c, 3, [&](double px, double py, Rgb& l, double&) {
-          double r = std::hypot((px - cx) / 1.0, (py - oy) / 0.78) + 0.6 * fbm2(px * 0.4, py * 0.4, 2, seed);
+          double r = std::hypot((px - cx) / 0.72, (py - oy) / 0.56) + 0.6 * fbm2(px * 0.5, py * 0.5, 2, seed);
           double inner = std::exp(-std::pow(r / 4.2, 2)) * 0.5;
           double ring = std::exp(-std::pow((r - 4.6) / 1.3, 2));
           double halo = std::exp(-std::pow((r - 6.5) / 1.2, 2)) * 0.35;

@@ -37,18 +37,28 @@ void draw_annunciation(Canvas& c) {
   cairo_save(cr);
   arch(3);
   cairo_clip(cr);
-  // Tiled floor in perspective.
-  for (int row = 0; row < 5; ++row) {
-    double ya = 104 + row * 6.5, yb = ya + 6.5;
-    for (int col = -6; col < 12; ++col) {
-      auto px = [&](double y, int cidx) { return W / 2 + (cidx * 8 - W / 2 + 4) * (0.55 + (y - 104) / 60); };
-      cairo_move_to(cr, px(ya, col), ya);
-      cairo_line_to(cr, px(ya, col + 1), ya);
-      cairo_line_to(cr, px(yb, col + 1), yb);
-      cairo_line_to(cr, px(yb, col), yb);
-      cairo_close_path(cr);
-      set_rgb(cr, ((row + col) & 1) ? Rgb{0.62, 0.22, 0.18} : Rgb{0.90, 0.84, 0.72});
-      cairo_fill(cr);
+  // Tiled floor in perspective: rows equally deep on the floor, so they
+  // grow towards the front, and every joint running to one vanishing
+  // point at eye level.
+  {
+    const double horizon = 64, far_z = 1.0, near_z = 0.5, depth = 39.5;  // y = horizon + depth / z
+    const int rows = 6;
+    auto at = [&](double X, double z) { return Point{W / 2 + X / z, horizon + depth / z * far_z}; };
+    for (int row = 0; row < rows; ++row) {
+      double za = far_z - (far_z - near_z) * row / rows, zb = far_z - (far_z - near_z) * (row + 1) / rows;
+      for (int col = -9; col < 9; ++col) {
+        double xa = col * 7.5 + 1.5, xb = xa + 7.5;
+        Point p0 = at(xa, za), p1 = at(xb, za), p2 = at(xb, zb), p3 = at(xa, zb);
+        cairo_move_to(cr, p0.x, p0.y);
+        cairo_line_to(cr, p1.x, p1.y);
+        cairo_line_to(cr, p2.x, p2.y);
+        cairo_line_to(cr, p3.x, p3.y);
+        cairo_close_path(cr);
+        // The far rows a little dimmer, as the light falls off.
+        double dim = 0.86 + 0.14 * (row + 1) / rows;
+        set_rgb(cr, (((row + col) & 1) ? Rgb{0.62, 0.22, 0.18} : Rgb{0.90, 0.84, 0.72}) * dim);
+        cairo_fill(cr);
+      }
     }
   }
   // Rays from heaven: a beam from the upper left to Mary, and the dove
@@ -211,10 +221,10 @@ void draw_annunciation(Canvas& c) {
   // mantle over her head and a red dress; her right hand raised, palm
   // out, in assent, the left holding the spindle of red yarn she spins
   // for the temple veil.
-  halo(cr, 57.5, 56, 7.5, false);
+  halo(cr, 57.5, 55.8, 8.6, false);
   Head mary{.cx = 57.5,
             .cy = 58.5,
-            .size = 9.5,
+            .size = 11,
             .turn = -0.45,
             .tilt = -0.22,
             .hair = HairStyle::Veiled,
@@ -303,7 +313,7 @@ void draw_annunciation(Canvas& c) {
   star(brow_x, brow_y, 0.9);
   star(50.3, 67.5, 1.1);
   star(65.6, 67.5, 1.1);
-  draw_hand(cr, 50.5, 73.8, 5.3, M_PI - 0.35, Gesture::Open, Thumb::Right);
+  draw_hand(cr, 50.8, 74.2, 4.8, M_PI - 0.3, Gesture::Flat, Thumb::Right);
   // The spindle and its thread of red yarn.
   set_rgb(cr, {0.55, 0.36, 0.18});
   cairo_set_line_width(cr, 0.6);

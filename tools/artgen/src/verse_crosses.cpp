@@ -388,9 +388,10 @@ void draw_crucifixion(Canvas& c) {
   // The title is nailed to the upright above the halo, in front of it.
   title_board(cr, W / 2 + 0.5, 20.5);
   cairo_restore(cr);
-  // Mary in blue, bowed, and John in red looking up, at the foot of the cross.
-  draw_panel_mourner(cr, Mourning::MaryBowed, 17, 77, 42, 1);
-  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 17, 78, 41, -1);
+  // Mary in blue, bowed, and John in red looking up, at the foot of the
+  // cross: smaller than the crucified, who is the picture's measure.
+  draw_panel_mourner(cr, Mourning::MaryBowed, 16.5, 83, 36, 1);
+  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 16.5, 83.5, 35.5, -1);
 }
 
 void draw_red_crucifixion(Canvas& c) {

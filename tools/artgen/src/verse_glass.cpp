@@ -43,7 +43,7 @@ void draw_lancet_window(Canvas& c) {
   };
   const Medallion meds[] = {{42, 14, {0.78, 0.07, 0.10}}, {86, 20, {0.12, 0.45, 0.22}}, {126, 15, {0.78, 0.07, 0.10}}};
   const double ring = 3.2, band = 6, fillet = 7.6;
-  const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, pearl{0.95, 0.93, 0.80};
+  const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, amber{0.90, 0.62, 0.18};
   const Rgb yellow{1.0, 0.82, 0.25}, white{0.93, 0.93, 0.88};
   cairo_save(cr);
   lancet(0);
@@ -59,7 +59,8 @@ void draw_lancet_window(Canvas& c) {
     if (side < 0) return {{}, 0};
     Rgb col;
     if (side < band) {
-      // Border: ruby and blue pieces with white pearls.
+      // Border: long ruby and blue pieces, an amber bead on every other
+      // joint, quiet beside the medallions.
       // Position along the border, continuous from the sides into the
       // arch: on each arc, the arc length climbed from the spring line.
       double along = y;
@@ -69,9 +70,9 @@ void draw_lancet_window(Canvas& c) {
         along = spring - r * phi;
       }
       if (bottom - y < band) along = x;
-      int piece = int(std::floor(along / 7));
-      bool is_pearl = std::fabs(side - 3) < 1.2 && std::fmod(std::fabs(along) + 100, 7.0) < 2.2;
-      col = glass_at(is_pearl ? pearl : ((piece & 1) ? ruby : blue), x, y, piece, 3);
+      int piece = int(std::floor(along / 10));
+      bool is_bead = std::fabs(side - 3) < 1.1 && std::fmod(std::fabs(along) + 100, 20.0) < 2.0;
+      col = glass_at(is_bead ? amber : ((piece & 1) ? ruby : blue), x, y, piece, 3);
     } else if (side < fillet) {
       col = glass_at(yellow, x, y, int(y / 9), 4);  // the thin fillet
     } else {
@@ -179,15 +180,17 @@ void draw_lancet_window(Canvas& c) {
   };
   // Chi-Rho: the X of two crossing bars, the P's stem and loop through it.
   const double my = meds[0].y;
-  cairo_move_to(cr, cx - 6, my - 5.5);
-  cairo_line_to(cr, cx + 6, my + 5.5);
-  cairo_move_to(cr, cx + 6, my - 5.5);
-  cairo_line_to(cr, cx - 6, my + 5.5);
-  bar(gold, 2.2);
+  cairo_move_to(cr, cx - 6.3, my - 5.6);
+  cairo_line_to(cr, cx + 6.3, my + 5.6);
+  cairo_move_to(cr, cx + 6.3, my - 5.6);
+  cairo_line_to(cr, cx - 6.3, my + 5.6);
+  bar(gold, 2.0);
+  // The rho: an upright through the crossing, its round bowl on top.
   cairo_move_to(cr, cx, my + 8.5);
-  cairo_line_to(cr, cx, my - 7.5);
-  cairo_curve_to(cr, cx + 6.5, my - 8, cx + 6.5, my - 1.5, cx, my - 2);
-  bar(gold, 2.2);
+  cairo_line_to(cr, cx, my - 8.5);
+  cairo_curve_to(cr, cx + 3.4, my - 8.8, cx + 5.2, my - 7.4, cx + 5.2, my - 5.8);
+  cairo_curve_to(cr, cx + 5.2, my - 4.0, cx + 3.4, my - 3.0, cx, my - 3.2);
+  bar(gold, 2.0);
   // The chalice with the host above it, cut from gold glass in four
   // pieces (bowl, stem, knop, foot) leaded round, the shading painted
   // on in grisaille, the wine a piece of ruby glass.

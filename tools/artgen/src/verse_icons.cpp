@@ -43,8 +43,8 @@ void draw_icon_chalice(Canvas& c) {
   // elbows to bring the hands together before the breast, gold cuffs
   // at the wrists.
   const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
-  sleeve(cr, {cx - 20, 56.5}, {cx - 23, 73}, {cx - 8.3, 79.3}, 9, arm_cloth);
-  sleeve(cr, {cx + 20, 56.5}, {cx + 24, 84}, {cx + 13.5, 94}, 9, arm_cloth);
+  sleeve(cr, {cx - 20, 56.5}, {cx - 23.5, 73}, {cx - 9.0, 79.6}, 9.5, arm_cloth);
+  sleeve(cr, {cx + 20, 56.5}, {cx + 25, 85}, {cx + 14.5, 95.0}, 9.5, arm_cloth);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
   double hy2 = hy + 34 - 3.4;
@@ -59,11 +59,12 @@ void draw_icon_chalice(Canvas& c) {
   cairo_move_to(cr, cx - 3, hy2);
   cairo_line_to(cr, cx + 3, hy2);
   cairo_stroke(cr);
+  // The lower hand bears the foot from below: drawn first, so the foot
+  // stands on the palm, the fingers reaching under it.
+  draw_hand(cr, cx + 13.5, 95.0, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right);
   chalice(cr, cx, hy + 34, 20, 30);
-  // One hand closes round the stem under the bowl, the other bears the
-  // foot from below, its thumb raised before the rim.
-  draw_hand(cr, cx - 7.3, 78.8, 10.5, -M_PI / 2, Gesture::Grasp, Thumb::Left);
-  draw_hand(cr, cx + 12.5, 95.2, 11, M_PI / 2 - 0.05, Gesture::Cradle, Thumb::Right);
+  // The other hand closes round the stem under the bowl.
+  draw_hand(cr, cx - 8.0, 78.9, 12, -M_PI / 2, Gesture::Grasp, Thumb::Left);
   cairo_restore(cr);
 }
 
@@ -118,8 +119,10 @@ void draw_pantocrator(Canvas& c) {
   // laid up over the cover to steady it.
   draw_hand(cr, cx + 14, 92.9, 10.5, M_PI / 2 - 0.12, Gesture::Cradle, Thumb::Right);
   // The right hand raised in blessing before the breast.
-  sleeve(cr, {cx - 17, 50}, {cx - 19, 76}, {cx - 12, 63}, 10, mix(chiton, {1, 0.9, 0.8}, 0.14));
-  draw_hand(cr, cx - 12, 63.5, 11, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
+  // The sleeve a shade lighter than the chiton, so the raised arm reads
+  // as an arm and its inner edge as the arm's edge.
+  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.22));
+  draw_hand(cr, cx - 11.5, 64, 12.5, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
   cairo_restore(cr);
 }
 

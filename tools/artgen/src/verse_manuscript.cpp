@@ -155,6 +155,34 @@ void draw_manuscript(Canvas& c) {
                    by + ny * side * 2.2 + ty * 2.4, bx + nx * side * 1.2 + tx * 1.8, by + ny * side * 1.2 + ty * 1.8);
   }
   cairo_stroke(cr);
+  // Each corner of the border gets a spray: three leaves fanned out
+  // diagonally from the turn of the stem, a curl and a bezant inside,
+  // so the corners are as full as the runs between them.
+  const double corners[][4] = {
+      {vx0, vy0, -1, -1}, {vx1, vy0, 1, -1}, {vx1, vy1, 1, 1}, {vx0, vy1, -1, 1}};
+  int ck = 0;
+  for (auto& cn : corners) {
+    double x = cn[0], y = cn[1], dx = cn[2] * M_SQRT1_2, dy = cn[3] * M_SQRT1_2;
+    for (double turn : {-0.75, 0.0, 0.75}) {
+      double a = std::atan2(dy, dx) + turn, len = turn == 0 ? 2.2 : 1.6;
+      double sx = x + std::cos(a) * len, sy = y + std::sin(a) * len;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, sx, sy);
+      set_rgb(cr, vine);
+      cairo_set_line_width(cr, 0.45);
+      cairo_stroke(cr);
+      ivy(cr, sx, sy, a + M_PI / 2, turn == 0 ? 1.0 : 0.8, leaf_colours[(ck++) % 4]);
+    }
+    // The curl turns in towards the text; the bezant sits in its crook.
+    double ix0 = x - dx * 1.2, iy0 = y - dy * 1.2;
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, ix0 - dy * 2.5, iy0 + dx * 2.5, ix0 - dx * 3.5, iy0 - dy * 3.5, ix0 - dx * 2.0 + dy * 0.8,
+                   iy0 - dy * 2.0 - dx * 0.8);
+    set_rgb(cr, vine);
+    cairo_set_line_width(cr, 0.4);
+    cairo_stroke(cr);
+    bezant(cr, x - dx * 3.2 + dy * 1.6, y - dy * 3.2 - dx * 1.6, 0.95);
+  }
 
   // The initial: a gold frame round a quartered field, rose and blue.
   const double tx0 = 21, tx1 = W - 15, pitch = 3.6, first = 17.5, xh = 1.3;

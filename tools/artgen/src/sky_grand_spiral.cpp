@@ -1,0 +1,140 @@
+// A spiral galaxy seen face on, as in the photographs of the great nearby
+// spirals: a yellowish core, two main arms that branch and break into
+// clumps of blue star clouds and pink nebulae, soft dust along their inner
+// edges.
+#include <cmath>
+#include <vector>
+
+#include "exposure.hpp"
+#include "noise.hpp"
+#include "pictures.hpp"
+#include "stars.hpp"
+
+namespace artgen {
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+
+// One arm or branch: a logarithmic spiral through (r0, theta0) between r0
+// and r1, in disc units.
+struct Arm {
+  double theta0, r0, r1, pitch, width, strength;
+  double theta_at(double r) const { return theta0 + std::log(r / r0) / pitch; }
+};
+
+// A branch leaves its parent at radius r and winds on at its own pitch.
+Arm branch(const Arm& parent, double r, double r1, double pitch, double width, double strength) {
+  return {parent.theta_at(r), r, r1, pitch, width, strength};
+}
+
+struct Blob {
+  double x, y, size, gain;
+  Rgb tint;
+};
+
+std::vector<Arm> arms() {
+  Arm a{0.0, 0.15, 0.98, 0.40, 0.060, 1.0};
+  Arm b{kTau / 2, 0.15, 0.92, 0.38, 0.058, 1.0};
+  return {
+      a,
+      b,
+      branch(a, 0.42, 0.92, 0.52, 0.040, 0.75),  // opens outward from the first arm
+      branch(a, 0.30, 0.62, 0.20, 0.030, 0.45),  // a short tight spur
+      branch(b, 0.50, 0.98, 0.48, 0.045, 0.70),
+      branch(b, 0.36, 0.70, 0.62, 0.030, 0.50),
+      {2.3, 0.62, 1.02, 0.40, 0.045, 0.45},  // fragments of the outer disc
+      {5.2, 0.66, 1.00, 0.36, 0.040, 0.40},
+  };
+}
+
+// How far inside an arm's range r is: 0 outside, rising at the root and
+// fading at the tip.
+double along(const Arm& arm, double r) {
+  return smoothstep(arm.r0 - 0.04, arm.r0 + 0.06, r) * (1 - smoothstep(arm.r1 - 0.18, arm.r1 + 0.04, r));
+}
+
+// Signed distance across the arm at radius r (disc units); positive on
+// the inner, concave side.
+double across(const Arm& arm, double r, double theta) {
+  return std::remainder(theta - arm.theta_at(r), kTau) * r;
+}
+
+}  // namespace
+
+void draw_face_on_galaxy(Canvas& c) {
+  Rng rng(303);
+  star_field(c, rng, 320, 0.8);
+  const double cx = 96, cy = 89, R = 80, incline = 0.92, tilt = 0.4;
+  const std::vector<Arm> list = arms();
+
+  // Star clouds and nebulae strung along the arms, more of them outward.
+  std::vector<Blob> blobs;
+  for (int i = 0; i < 260; ++i) {
+    const Arm& arm = list[rng.below(int(list.size()))];
+    double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
+    if (r < 0.22 || along(arm, r) < 0.3) continue;
+    double t = arm.theta_at(r) + rng.normal() * arm.width * 0.5 / r;
+    bool nebula = rng.chance(0.45);
+    double size = nebula ? 0.004 + 0.010 * std::pow(rng.uniform(), 2) : 0.012 + 0.028 * std::pow(rng.uniform(), 1.5);
+    Rgb tint = nebula ? mix(Rgb{1.0, 0.42, 0.68}, Rgb{1.0, 0.62, 0.80}, rng.uniform())
+                      : mix(Rgb{0.55, 0.70, 1.0}, Rgb{0.85, 0.90, 1.0}, rng.uniform());
+    double gain = (nebula ? rng.range(0.5, 1.3) : rng.range(0.25, 0.6)) * arm.strength;
+    blobs.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
+  }
+
+  auto sample = [&](double x, double y, Rgb& light, double& absorb) {
+    double dx = x - cx, dy = y - cy;
+    double a = (dx * std::cos(tilt) + dy * std::sin(tilt)) / R;
+    double b = (-dx * std::sin(tilt) + dy * std::cos(tilt)) / R / incline;
+    light = {};
+    absorb = 0;
+    double r0 = std::hypot(a, b);
+    if (r0 > 1.5) return;
+    // The disc a little warped, so no arm is a perfect spiral.
+    double px = a + 0.035 * fbm2(a * 4, b * 4, 3, 31), py = b + 0.035 * fbm2(a * 4 + 7, b * 4, 3, 32);
+    double r = std::max(std::hypot(px, py), 0.02), theta = std::atan2(py, px);
+
+    double arm_light = 0, dust = 0;
+    for (const Arm& arm : list) {
+      double f = along(arm, r);
+      if (f <= 0) continue;
+      double w = arm.width * (0.85 + 0.6 * r);
+      double d = across(arm, r, theta);
+      // A bright crest in a broader glow of older stars.
+      arm_light += arm.strength * f * (std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
+      // Dust along the inner edge, soft and patchy.
+      dust += arm.strength * f * std::exp(-std::pow((d - 0.8 * w) / (0.7 * w), 2));
+    }
+    // Arms broken into clumps with gaps between them, more so outward.
+    double clump = smoothstep(-0.25, 0.45, fbm2(px * 15, py * 15, 4, 33));
+    double broken = smoothstep(0.2, 0.7, r);
+    arm_light *= (1 - broken) * (0.7 + 0.3 * clump) + broken * (0.15 + 1.0 * clump);
+
+    double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.8, 1.15, r));
+    double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
+    double lens = 0.8 * std::exp(-std::pow(r0 / 0.28, 2));
+    light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.45 * disc) +
+            Rgb{0.58, 0.72, 1.0} * (disc * 1.9 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
+            Rgb{0.5, 0.6, 0.85} * (0.12 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34)));
+    for (const Blob& k : blobs) {
+      double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
+      if (d2 > 16 * k.size * k.size) continue;
+      light += k.tint * (k.gain * std::exp(-d2 / (2 * k.size * k.size)));
+    }
+    dust *= smoothstep(0.12, 0.28, r) * (1 - smoothstep(0.8, 1.0, r)) * (0.45 + 0.8 * fbm2(px * 11, py * 11, 3, 35));
+    dust = std::clamp(0.75 * dust, 0.0, 0.8);
+    light = light * (1 - dust);
+    absorb = dust * smoothstep(1.0, 0.6, r);
+  };
+  expose_over(c, 3, sample, 1.05, 0, 0, c.width(), c.height());
+  // A few foreground stars lie in front of the galaxy, none on its
+  // nucleus, where one would pass for a second core.
+  for (int i = 0; i < 6; ++i) {
+    double x = rng.range(20, 172), y = rng.range(20, 158), f = rng.range(0.4, 0.9);
+    Rgb tint = star_tint(rng);
+    if (std::hypot(x - cx, y - cy) > 0.3 * R) star(c, x, y, f, tint);
+  }
+  c.feather(4);
+}
+
+}  // namespace artgen
