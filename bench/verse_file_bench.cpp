@@ -6,7 +6,6 @@
 // checker's worst case shows that its memory does not.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "hosts/headless/headless_saver.h"
 #include "saver/form1.h"
 #include "saver/start_up.h"
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
 #include "saver/verse_of_the_day.h"
@@ -30,8 +30,6 @@ const CivilDate kToday{15, 7, 2001};
 class VerseFileDirectory {
  public:
   explicit VerseFileDirectory(size_t bytes) {
-    dir_ = fs::temp_directory_path() / ("kvelo-bench-" + std::to_string(::getpid()) + "-" + std::to_string(bytes));
-    fs::create_directories(dir_);
     std::string content;
     content.reserve(bytes + 4096);
     const std::string verses =
@@ -42,13 +40,12 @@ class VerseFileDirectory {
         for (int day = 1; day <= 28 && content.size() < bytes; ++day)
           content += std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year) + "\r\n" + verses;
     content += "15.7.2001\r\n/Dnesni verse na konci souboru. /Jan 3:16\r\n/A druhy. /Jan 3:17\r\n";
-    std::ofstream(dir_ / kVerseFileName, std::ios::binary) << content;
+    dir_.Write(kVerseFileName, content);
   }
-  ~VerseFileDirectory() { fs::remove_all(dir_); }
-  std::string Path() const { return dir_.string() + "/"; }
+  std::string Path() const { return dir_.WithSeparator(); }
 
  private:
-  fs::path dir_;
+  const testing::ScratchDirectory dir_{"kvelo-bench"};
 };
 
 struct Saver : HeadlessSaver {
@@ -104,7 +101,8 @@ BENCHMARK(BM_CheckVerseFile)->Arg(1)->Unit(benchmark::kMillisecond);
 // (and an empty block every other line). Its memory must not grow with the
 // file: peak_rss_mb is the whole process's peak, the file written in pieces.
 void BM_CheckVerseFileOfFindings(benchmark::State& state) {
-  const fs::path path = fs::temp_directory_path() / ("kvelo-bench-findings-" + std::to_string(::getpid()));
+  const testing::ScratchDirectory scratch("kvelo-bench-findings");
+  const std::string path = scratch / kVerseFileName;
   {
     std::ofstream out(path, std::ios::binary);
     const std::string piece = [] {
@@ -116,7 +114,7 @@ void BM_CheckVerseFileOfFindings(benchmark::State& state) {
   }
   int64_t findings = 0;
   for (auto _ : state) {
-    const VerseFileCheck check = CheckVerseFile(path.string());
+    const VerseFileCheck check = CheckVerseFile(path);
     if (!check.Readable) state.SkipWithError(check.Error.c_str());
     findings = check.FindingCount;
   }
@@ -125,7 +123,6 @@ void BM_CheckVerseFileOfFindings(benchmark::State& state) {
   state.counters["findings"] = static_cast<double>(findings);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(path)));
-  fs::remove(path);
 }
 BENCHMARK(BM_CheckVerseFileOfFindings)->Unit(benchmark::kMillisecond);
 

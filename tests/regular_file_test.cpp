@@ -5,36 +5,28 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+
+#include "support/scratch_directory.h"
 
 namespace kvelo {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RegularFileTest : public testing::Test {
+class RegularFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kvelo-regular-file-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Write(const std::string& name, const std::string& content) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-    return path.string();
-  }
-  fs::path dir_;
+  std::string Write(const std::string& name, const std::string& content) { return dir_.Write(name, content); }
+  const testing::ScratchDirectory dir_{"kvelo-regular-file"};
 };
 
 TEST_F(RegularFileTest, RefusesWhatIsNotARegularFileOfBoundedSize) {
-  const std::string fifo = (dir_ / "fifo").string();
+  const std::string fifo = dir_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string link_to_zero = (dir_ / "zero").string();
+  const std::string link_to_zero = dir_ / "zero";
   fs::create_symlink("/dev/zero", link_to_zero);
   struct Case {
     std::string path;
@@ -48,8 +40,8 @@ TEST_F(RegularFileTest, RefusesWhatIsNotARegularFileOfBoundedSize) {
       {fifo, 10, FileRefusal::NotRegular, "a FIFO"},
       {link_to_zero, 10, FileRefusal::NotRegular, "a character device"},
       {"/dev/null", 10, FileRefusal::NotRegular, "a character device"},
-      {dir_.string(), 10, FileRefusal::NotRegular, "a directory"},
-      {(dir_ / "missing").string(), 10, FileRefusal::CannotOpen, "No such file"},
+      {dir_.Path().string(), 10, FileRefusal::NotRegular, "a directory"},
+      {dir_ / "missing", 10, FileRefusal::CannotOpen, "No such file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -16,6 +16,7 @@
 #include "platform/dialog_look.h"
 #include "platform/message_box.h"
 #include "support/saver_rig.h"
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_switch.h"
 
@@ -29,30 +30,21 @@ using testing::ScopedFontEngine;
 // A program directory of its own for each test, removed afterwards.
 class ProgramDirectory {
  public:
-  ProgramDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "kvelo-dialog.XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~ProgramDirectory() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  std::string WithSeparator() const { return path_.string() + "/"; }
-  fs::path operator/(const char* name) const { return path_ / name; }
+  std::string WithSeparator() const { return scratch_.WithSeparator(); }
+  fs::path operator/(const char* name) const { return scratch_.Path() / name; }
 
-  void Write(const char* name, const std::string& content) const { std::ofstream(path_ / name) << content; }
+  void Write(const char* name, const std::string& content) const { scratch_.Write(name, content); }
   // The file's content, or nothing when there is no such file.
   std::optional<std::string> Read(const char* name) const {
-    if (!fs::is_regular_file(path_ / name)) return std::nullopt;
-    std::ifstream in(path_ / name);
+    if (!fs::is_regular_file(*this / name)) return std::nullopt;
+    std::ifstream in(*this / name);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
 
  private:
-  fs::path path_;
+  testing::ScratchDirectory scratch_{"kvelo-dialog"};
 };
 
 // The two forms in settings mode, with the program in `directory` and the

@@ -10,19 +10,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/memo.h"
 #include "support/saver_rig.h"
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "verses/verse_lists.h"
 
 namespace kvelo {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kGuard = 16;
 constexpr TColor kGuardColour = 0x00123457;  // no picture, text or panel of the saver has it
@@ -64,21 +61,12 @@ long ResidentKilobytes() {
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-class ScratchProgramDirectory {
- public:
-  ScratchProgramDirectory() {
-    path_ = fs::temp_directory_path() / ("kvelo-day-" + std::to_string(::getpid()));
-    fs::create_directories(path_);
-    std::ofstream(path_ / kVerseFileName, std::ios::binary)
-        << "24.12.2024\r\n/Prvni verse Stedreho dne. /Lk 1:78\r\n/Druhy verse Stedreho dne. /Lk 1:79\r\n"
-           "25.12.2024\r\n/Slovo se stalo telem. /Jan 1:14\r\n";
-  }
-  ~ScratchProgramDirectory() { fs::remove_all(path_); }
-  std::string Path() const { return path_.string() + "/"; }
-
- private:
-  fs::path path_;
-};
+// The verse file of the program's folder: Christmas Eve and Christmas Day.
+void WriteChristmasVerses(const testing::ScratchDirectory& program) {
+  program.Write(kVerseFileName,
+                "24.12.2024\r\n/Prvni verse Stedreho dne. /Lk 1:78\r\n/Druhy verse Stedreho dne. /Lk 1:79\r\n"
+                "25.12.2024\r\n/Slovo se stalo telem. /Jan 1:14\r\n");
+}
 
 // A screen, and a day from its noon to the next day's noon. The file has
 // verses for Christmas Eve and Christmas Day only; the clock may stand at
@@ -95,8 +83,9 @@ class SimulatedDayTest : public ::testing::TestWithParam<SimulatedDay> {};
 TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
   const SimulatedDay& day = GetParam();
   const int width = day.Screen.Width, height = day.Screen.Height;
-  const ScratchProgramDirectory program;
-  testing::SaverRig rig(width, height, day.First, 7, {"/s"}, program.Path());
+  const testing::ScratchDirectory program("kvelo-day");
+  WriteChristmasVerses(program);
+  testing::SaverRig rig(width, height, day.First, 7, {"/s"}, program.WithSeparator());
   ASSERT_TRUE(rig.f.UseVerseFile);
   GuardedScreen screen(width, height);
   rig.f.Surface.Attach(screen.Screen(), width, height, screen.Pitch());

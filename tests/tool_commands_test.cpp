@@ -2,21 +2,16 @@
 // lists for a day are the ones PickVerse shows pass after pass, and the day
 // table has its stable four-field form on known days and on whole ranges.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "calendar/day_listing.h"
 #include "support/saver_rig.h"
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "saver/verse_of_the_day.h"
 #include "verses/verses_for_day.h"
 
 namespace kvelo {
 namespace {
-
-namespace fs = std::filesystem;
 
 CivilDate DayAfter(CivilDate d, int days) {
   // Counted on by the date's validity, not the way the listing counts.
@@ -37,18 +32,17 @@ CivilDate DayAfter(CivilDate d, int days) {
 // Every day of a year through all seasons, from the lists and from a verse
 // file with blocks of one, three and seven verses, some of them skipped.
 TEST(VersesForDayTest, SameVersesAsTheSaverShows) {
-  const fs::path dir = fs::temp_directory_path() / ("kvelo-tool-verses-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string file = (dir / kVerseFileName).string();
-  std::ofstream(file, std::ios::binary) << "1.1.2024\r\n/Novorocni verse. /A 1:1\r\n"
-                                           "30.3.2024\r\n/Prvni sobotni. /B 1:1\r\n/abc/x\r\n/Druhy sobotni. /B 1:2\r\n"
-                                           "/Treti sobotni. /B 1:3\r\n"
-                                           "25.12.2024\r\n/1 vanocni /C\r\n/2 vanocni /C\r\n/3 vanocni /C\r\n"
-                                           "/4 vanocni /C\r\n/5 vanocni /C\r\n/6 vanocni /C\r\n/7 vanocni /C\r\n"
-                                           "/8 vanocni /C\r\n"
-                                           "2.4.2024\r\n/abc/pouze kratky\r\n";
+  const testing::ScratchDirectory dir("kvelo-tool-verses");
+  const std::string file = dir.Write(kVerseFileName,
+                                     "1.1.2024\r\n/Novorocni verse. /A 1:1\r\n"
+                                     "30.3.2024\r\n/Prvni sobotni. /B 1:1\r\n/abc/x\r\n/Druhy sobotni. /B 1:2\r\n"
+                                     "/Treti sobotni. /B 1:3\r\n"
+                                     "25.12.2024\r\n/1 vanocni /C\r\n/2 vanocni /C\r\n/3 vanocni /C\r\n"
+                                     "/4 vanocni /C\r\n/5 vanocni /C\r\n/6 vanocni /C\r\n/7 vanocni /C\r\n"
+                                     "/8 vanocni /C\r\n"
+                                     "2.4.2024\r\n/abc/pouze kratky\r\n");
   for (const bool with_file : {false, true}) {
-    testing::SaverRig rig(640, 480, {1, 1, 2024}, 1, {"/s"}, with_file ? dir.string() + "/" : "/nonexistent/");
+    testing::SaverRig rig(640, 480, {1, 1, 2024}, 1, {"/s"}, with_file ? dir.WithSeparator() : "/nonexistent/");
     ASSERT_EQ(rig.f.UseVerseFile, with_file);
     for (int i = 0; i < 366; ++i) {
       const CivilDate day = DayAfter({1, 1, 2024}, i);
@@ -69,7 +63,6 @@ TEST(VersesForDayTest, SameVersesAsTheSaverShows) {
   EXPECT_TRUE(VersesForDay({30, 3, 2024}, file).FromVerseFile);
   EXPECT_EQ(VersesForDay({30, 3, 2024}, file).List, VerseList::Lent);
   EXPECT_FALSE(VersesForDay({2, 4, 2024}, file).FromVerseFile);  // no verse that counts
-  fs::remove_all(dir);
 }
 
 TEST(VersesForDayTest, UnreadableFileGivesNoVerses) {

@@ -2,19 +2,15 @@
 // bytes Windows-1250 leaves undefined, and a file of 50 MB. The reader and
 // the checker must come through each with the result the line rules give.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_check.h"
 
 namespace kvelo {
 namespace {
-
-namespace fs = std::filesystem;
 
 const CivilDate kToday{5, 3, 2001};
 const std::string kTodaysBlock = "\r\n5.3.2001\r\n/Dnesni verse na konci. /Jan 1:1\r\n";
@@ -31,12 +27,12 @@ std::string Garbage(size_t size, uint32_t seed, bool with_ctrl_z) {
 
 class BadInputTest : public ::testing::Test {
  protected:
-  void TearDown() override { fs::remove(path_); }
   const std::string& Write(const std::string& content) {
-    std::ofstream(path_, std::ios::binary) << content;
+    scratch_.Write(kVerseFileName, content);
     return path_;
   }
-  std::string path_ = (fs::temp_directory_path() / ("kvelo-bad-input-" + std::to_string(::getpid()))).string();
+  const testing::ScratchDirectory scratch_{"kvelo-bad-input"};
+  const std::string path_ = scratch_ / kVerseFileName;
 };
 
 TEST_F(BadInputTest, GarbageBeforeTodaysBlock) {

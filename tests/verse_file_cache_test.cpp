@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "saver/verse_of_the_day.h"
 #include "support/saver_rig.h"
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "verses/verse_file_cache.h"
 
@@ -28,20 +29,15 @@ const std::string kFile =
     "15.7.2001\r\n/Prvni verse dne. /Jan 1:1\r\n/Druhy verse dne. /Jan 1:2\r\n"
     "16.7.2001\r\n/Verse druheho dne. /Jan 2:1\r\n";
 
+// A program folder of the test's own, with the verse file's path in it.
 class Scratch {
  public:
-  Scratch() {
-    path_ = fs::temp_directory_path() / ("kvelo-cache-" + std::to_string(::getpid()) + "-" + std::to_string(count_++));
-    fs::create_directories(path_);
-  }
-  ~Scratch() { fs::remove_all(path_); }
-  std::string Dir() const { return path_.string() + "/"; }
-  std::string File() const { return (path_ / kVerseFileName).string(); }
-  void Write(const std::string& content) const { std::ofstream(File(), std::ios::binary) << content; }
+  std::string Dir() const { return dir_.WithSeparator(); }
+  std::string File() const { return dir_ / kVerseFileName; }
+  void Write(const std::string& content) const { dir_.Write(kVerseFileName, content); }
 
  private:
-  static inline int count_ = 0;
-  fs::path path_;
+  const testing::ScratchDirectory dir_{"kvelo-cache"};
 };
 
 std::vector<std::string> VersesOf(const VerseFileResult& r) {

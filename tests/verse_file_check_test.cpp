@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 
 namespace kvelo {
@@ -17,14 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using P = VerseFileProblem;
-
-std::string TempFile(const std::string& content) {
-  static int counter = 0;
-  const fs::path path =
-      fs::temp_directory_path() / ("kvelo-check-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::ofstream(path, std::ios::binary) << content;
-  return path.string();
-}
 
 struct Found {
   int line;
@@ -39,6 +30,7 @@ std::ostream& operator<<(std::ostream& out, const Found& f) {
 const std::string kVerse = "/Ukazkovy text verse. /Ukazka 2:11\r\n";
 
 TEST(VerseFileCheckTest, EachKindOfMistake) {
+  const testing::ScratchDirectory scratch("kvelo-check");
   struct Case {
     const char* name;
     std::string content;
@@ -137,7 +129,7 @@ TEST(VerseFileCheckTest, EachKindOfMistake) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path = TempFile(c.content);
+    const std::string path = scratch.Write(kVerseFileName, c.content);
     const VerseFileCheck check = CheckVerseFile(path);
     ASSERT_TRUE(check.Readable) << check.Error;
     std::vector<Found> found;
@@ -153,12 +145,13 @@ TEST(VerseFileCheckTest, EachKindOfMistake) {
       EXPECT_TRUE(read.Ok);
       EXPECT_EQ(read.Count, b.Verses) << "block at line " << b.Line;
     }
-    fs::remove(path);
   }
 }
 
 TEST(VerseFileCheckTest, SummaryAndLineCount) {
-  const std::string path = TempFile("26.12.2001\r\n" + kVerse + kVerse + "\r\n25.12.2001\r\n" + kVerse);
+  const testing::ScratchDirectory scratch("kvelo-check");
+  const std::string path =
+      scratch.Write(kVerseFileName, "26.12.2001\r\n" + kVerse + kVerse + "\r\n25.12.2001\r\n" + kVerse);
   const VerseFileCheck check = CheckVerseFile(path);
   EXPECT_EQ(check.Lines, 6);
   ASSERT_EQ(check.Blocks.size(), 2u);
@@ -167,13 +160,10 @@ TEST(VerseFileCheckTest, SummaryAndLineCount) {
   EXPECT_EQ(check.Blocks[0].Verses, 2);
   EXPECT_EQ(check.Blocks[1].Date, (CivilDate{25, 12, 2001}));
   EXPECT_EQ(check.Blocks[1].Verses, 1);
-  fs::remove(path);
 }
 
-// Findings of a whole file against those of the same file kept to a limit:
-// the kept ones are the first in line order, an empty block's included
-// (it is found only at the block's end), and everything is still counted.
 TEST(VerseFileCheckTest, EncodingAndLineEndsInWords) {
+  const testing::ScratchDirectory scratch("kvelo-check");
   struct Case {
     std::string content;
     const char* words;
@@ -187,17 +177,20 @@ TEST(VerseFileCheckTest, EncodingAndLineEndsInWords) {
       {"5.3.2001", "Windows-1250, no line ends"},
   };
   for (const Case& c : cases) {
-    const std::string path = TempFile(c.content);
+    const std::string path = scratch.Write(kVerseFileName, c.content);
     EXPECT_EQ(DescribeEncodingAndLineEnds(CheckVerseFile(path)), c.words);
-    fs::remove(path);
   }
 }
 
+// Findings of a whole file against those of the same file kept to a limit:
+// the kept ones are the first in line order, an empty block's included
+// (it is found only at the block's end), and everything is still counted.
 TEST(VerseFileCheckTest, LimitsKeepTheFirstInLineOrderAndCountTheRest) {
+  const testing::ScratchDirectory scratch("kvelo-check");
   std::string content = "Nadpis\r\n5.3.2001\r\n/abc/x\r\n/ab\r\n/abc/y\r\n6.3.2001\r\n";
   for (int day = 1; day <= 20; ++day) content += std::to_string(day) + ".4.2001\r\n" + kVerse + kVerse;
   content += "05.03.2001\r\n1.1.2000\r\n" + kVerse;
-  const std::string path = TempFile(content);
+  const std::string path = scratch.Write(kVerseFileName, content);
   const VerseFileCheck all = CheckVerseFile(path, {1000, 1000});
   ASSERT_TRUE(all.Readable);
   ASSERT_EQ(all.FindingCount, static_cast<int64_t>(all.Findings.size()));
@@ -223,24 +216,23 @@ TEST(VerseFileCheckTest, LimitsKeepTheFirstInLineOrderAndCountTheRest) {
     ASSERT_EQ(some.Blocks.size(), limit);
     for (size_t i = 0; i < limit; ++i) EXPECT_EQ(some.Blocks[i].Verses, all.Blocks[i].Verses);
   }
-  fs::remove(path);
 }
 
 // Refused at once, with the reason: none of these may be waited on or read.
 TEST(VerseFileCheckTest, FilesThatCannotBeRead) {
-  const std::string fifo = TempFile("");
-  fs::remove(fifo);
+  const testing::ScratchDirectory scratch("kvelo-check");
+  const std::string fifo = scratch / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string too_large = TempFile("");
+  const std::string too_large = scratch.Write("too large", "");
   fs::resize_file(too_large, kMaxVerseFileBytes + 1);  // sparse: costs no disk
-  const std::string just_right = TempFile("");
+  const std::string just_right = scratch.Write("just right", "");
   fs::resize_file(just_right, kMaxVerseFileBytes);
   struct Case {
     std::string path;
     const char* reason;  // a part of it
   } cases[] = {
       {"/nonexistent/kveloscr.dat", "No such file"},
-      {fs::temp_directory_path().string(), "a directory"},
+      {scratch.Path().string(), "a directory"},
       {fifo, "a FIFO"},
       {"/dev/zero", "a character device"},
       {"/dev/urandom", "a character device"},
@@ -253,7 +245,6 @@ TEST(VerseFileCheckTest, FilesThatCannotBeRead) {
     EXPECT_NE(check.Error.find(c.reason), std::string::npos) << check.Error;
   }
   EXPECT_TRUE(CheckVerseFile(just_right).Readable);
-  for (const std::string& path : {fifo, too_large, just_right}) fs::remove(path);
 }
 
 TEST(VerseFileCheckTest, QuotationsAreUtf8WithControlsEscaped) {

@@ -3,20 +3,17 @@
 // CR line ends, gives the verses that the Windows-1250 file with CR LF gives.
 // Beside the table, the two files the rule of choice can misjudge.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/memo.h"
 #include "platform/short_string.h"
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "verses/verse_lists.h"
 
 namespace kvelo {
 namespace {
-
-namespace fs = std::filesystem;
 
 const CivilDate kToday{5, 3, 2001};
 
@@ -37,7 +34,6 @@ std::string FileText(const std::vector<std::string>& lines, Encoding encoding, c
 
 class VerseFileEncodingTest : public ::testing::Test {
  protected:
-  void TearDown() override { fs::remove(path_); }
   VerseFileResult Read(const std::string& content) {
     std::ofstream(path_, std::ios::binary) << content;
     return ReadVerseFileFor(path_, kToday);
@@ -47,7 +43,8 @@ class VerseFileEncodingTest : public ::testing::Test {
     for (int i = 0; i < r.Count; ++i) verses.push_back(r.Verses[i].ToUtf8());
     return verses;
   }
-  std::string path_ = (fs::temp_directory_path() / ("kvelo-encoding-" + std::to_string(::getpid()))).string();
+  const testing::ScratchDirectory scratch_{"kvelo-encoding"};
+  const std::string path_ = scratch_ / kVerseFileName;
 };
 
 TEST_F(VerseFileEncodingTest, EveryEncodingAndLineEndReadsAsWindows1250WithCrLf) {

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <unistd.h>
 
 #include "calendar/liturgical_year.h"
 #include "support/saver_rig.h"
+#include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "verses/verse_lists.h"
 #include "saver/verse_of_the_day.h"
@@ -23,20 +23,11 @@ namespace fs = std::filesystem;
 // A program directory of its own, removed at the end.
 class ProgramDirectory {
  public:
-  ProgramDirectory() {
-    path_ =
-        fs::temp_directory_path() / ("kvelo-verses-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-    fs::create_directories(path_);
-  }
-  ~ProgramDirectory() { fs::remove_all(path_); }
-  std::string Path() const { return path_.string() + "/"; }
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
-  }
+  std::string Path() const { return scratch_.WithSeparator(); }
+  void Write(const std::string& name, const std::string& content) const { scratch_.Write(name, content); }
 
  private:
-  static inline int counter_ = 0;
-  fs::path path_;
+  const testing::ScratchDirectory scratch_{"kvelo-verses"};
 };
 
 struct Rig {

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,6 +19,14 @@ ScratchDirectory::~ScratchDirectory() {
   // A test may leave a folder it made unreadable; make it removable again.
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ScratchDirectory::Write(const std::string& name, const std::string& content) const {
+  const std::string path = *this / name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << content;
+  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+  return path;
 }
 
 }  // namespace kvelo::testing
