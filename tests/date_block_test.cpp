@@ -69,7 +69,7 @@ TEST_F(DateBlockTest, TextsAndColourThroughTheYear) {
       {{8, 12, 2024}, "neděle", "", "doba adventní", kMagenta},                // a Sunday of Advent
   };
   for (const Case& c : cases) {
-    SaverRig rig(800, 600, c.day);
+    SaverRig rig({.Today = c.day});
     rig.f.TextLeft = 90;
     rig.f.TextTop = 50;
     rig.f.VerseIndex = 1;
@@ -90,7 +90,7 @@ TEST_F(DateBlockTest, TextsAndColourThroughTheYear) {
 }
 
 TEST_F(DateBlockTest, GeometryFollowsTheDatePicture) {
-  SaverRig rig(1024, 768, {16, 7, 2024});
+  SaverRig rig({.Screen = {1024, 768}, .Today = {16, 7, 2024}});
   rig.f.TextLeft = 90;
   rig.f.TextTop = 50;
   rig.f.VerseIndex = 1;
@@ -125,7 +125,7 @@ TEST_F(DateBlockTest, GeometryFollowsTheDatePicture) {
 }
 
 TEST_F(DateBlockTest, HolySaturdayEmptiesTheSeasonUntilTheNextPick) {
-  SaverRig rig(800, 600, {30, 3, 2024});
+  SaverRig rig({.Today = {30, 3, 2024}});
   rig.f.VerseIndex = 1;
   PickVerse(rig.f);
   EXPECT_EQ(rig.f.SeasonName, kLent);

@@ -120,7 +120,7 @@ TEST(PictureTest, StoresStayUnchangedAfterManyRotations) {
 // Two whole cycles headless: once every item is erased, nothing is left
 // on the screen but the verse picture (erased only in the next cycle).
 TEST(PictureTest, WholeCycleLeavesNoTrail) {
-  SaverRig rig(1024, 768, {16, 7, 2024}, 11);
+  SaverRig rig({.Screen = {1024, 768}, .Today = {16, 7, 2024}, .Seed = 11});
   int cycles = 0;
   int previous_step = 0;
   for (int tick = 0; tick < 6000 && cycles < 2; ++tick) {

@@ -69,7 +69,7 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at scale " + std::to_string(c.scale));
     // The first pass and two whole cycles, the loop asleep through quiet ticks.
-    SaverRig sleeping(c.width, c.height, c.today, c.seed, {"/s"}, "/nonexistent/", {}, FileReading::InTick, c.scale);
+    SaverRig sleeping({.Screen = {c.width, c.height}, .Scale = c.scale, .Today = c.today, .Seed = c.seed});
     sleeping.host.SkipQuietTicks = true;
     std::vector<TickRecord> slept;
     int wraps = 0, turns = 0;
@@ -82,7 +82,7 @@ TEST(QuietTicksTest, SleepingThroughQuietTicksGivesTheSameFramesAndState) {
     // ticks each).
     EXPECT_LE(turns + 2 * (169 + 669), static_cast<int>(slept.size()));
 
-    SaverRig waking(c.width, c.height, c.today, c.seed, {"/s"}, "/nonexistent/", {}, FileReading::InTick, c.scale);
+    SaverRig waking({.Screen = {c.width, c.height}, .Scale = c.scale, .Today = c.today, .Seed = c.seed});
     std::vector<TickRecord> woken;
     int woken_wraps = 0;
     RecordTicks(waking, woken, woken_wraps, Forecasts::Dropped);

@@ -52,8 +52,11 @@ class ProgramDirectory {
 struct Dialog {
   explicit Dialog(const ProgramDirectory& directory, std::vector<std::string> arguments = {},
                   std::string user_directory = {}, std::string shared_directory = {})
-      : rig(640, 480, {15, 7, 2001}, 1, std::move(arguments), directory.WithSeparator(), std::move(user_directory),
-            FileReading::InTick, 1, std::move(shared_directory)),
+      : rig({.Screen = {640, 480},
+             .Arguments = std::move(arguments),
+             .ProgramDirectory = directory.WithSeparator(),
+             .UserConfigDirectory = std::move(user_directory),
+             .SharedConfigDirectory = std::move(shared_directory)}),
         form(*rig.forms.Form2) {}
 
   // Shows the dialog modally and runs `act` inside its loop; message boxes

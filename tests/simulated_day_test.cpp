@@ -85,7 +85,8 @@ TEST_P(SimulatedDayTest, EveryTickKeepsTheInvariantsAndMemoryStaysFlat) {
   const int width = day.Screen.Width, height = day.Screen.Height;
   const testing::ScratchDirectory program("kvelo-day");
   WriteChristmasVerses(program);
-  testing::SaverRig rig(width, height, day.First, 7, {"/s"}, program.WithSeparator());
+  testing::SaverRig rig(
+      {.Screen = {width, height}, .Today = day.First, .Seed = 7, .ProgramDirectory = program.WithSeparator()});
   ASSERT_TRUE(rig.f.UseVerseFile);
   GuardedScreen screen(width, height);
   rig.f.Surface.Attach(screen.Screen(), width, height, screen.Pitch());

@@ -39,7 +39,7 @@ TEST(StartUpTest, OnlyTheSixSaverSwitchesRunTheSaver) {
       {{std::string(1 << 20, 's')}, false},
   };
   for (const Case& c : cases) {
-    SaverRig rig(640, 480, {15, 7, 2001}, 1, c.arguments);
+    SaverRig rig({.Screen = {640, 480}, .Arguments = c.arguments});
     const bool saver = rig.f.WindowState == TWindowState::wsMaximized;
     EXPECT_EQ(saver, c.saver) << (c.arguments.empty() ? "(none)" : c.arguments[0].substr(0, 20));
   }
@@ -48,7 +48,7 @@ TEST(StartUpTest, OnlyTheSixSaverSwitchesRunTheSaver) {
 TEST(StartUpTest, TenThousandArgumentsStillGiveTheModeOfTheFirst) {
   std::vector<std::string> arguments(10000, "x");
   arguments[0] = "-S";
-  SaverRig rig(640, 480, {15, 7, 2001}, 1, arguments);
+  SaverRig rig({.Screen = {640, 480}, .Arguments = arguments});
   EXPECT_EQ(rig.f.WindowState, TWindowState::wsMaximized);
 }
 
@@ -79,7 +79,7 @@ TEST(StartUpTest, SettingsModeShowsTheDialogOnceThenEnds) {
 }
 
 TEST(StartUpTest, KeyOnTheMinimizedWindowBeforeTheFirstTickEndsWithoutTheDialog) {
-  SaverRig rig(640, 480, {15, 7, 2001}, 1, {});
+  SaverRig rig({.Screen = {640, 480}, .Arguments = {}});
   rig.f.FormKeyDown(VK_OTHER, 0);
   EXPECT_TRUE(rig.app.Terminated());
   rig.Tick();

@@ -48,7 +48,7 @@ TEST_F(TimelineTest, FirstBlockIsCentredInItsFreeRoom) {
       {690, 277, -3, -3, -2, -2},     // -1.5 goes to -2
   };
   for (const Case& c : cases) {
-    SaverRig rig(c.width, c.height);
+    SaverRig rig({.Screen = {c.width, c.height}});
     rig.Tick();
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     EXPECT_EQ(rig.f.RangeX, c.range_x);
@@ -126,7 +126,7 @@ TEST_F(TimelineTest, ShuffleKeepsTheBlockOnTheScreen) {
       {300, 200, 0, 49, 0, 49},  // negative ranges
   };
   for (const Case& c : cases) {
-    SaverRig rig(c.width, c.height);
+    SaverRig rig({.Screen = {c.width, c.height}});
     rig.Tick();
     for (int i = 0; i < 2000; ++i) {
       ShuffleOffsets(rig.f);
@@ -143,7 +143,7 @@ TEST_F(TimelineTest, ShuffleKeepsTheBlockOnTheScreen) {
 // Draws come in a fixed order (X's walk and clamps, then Y's), so a saver
 // with the same seed walks the same way.
 TEST_F(TimelineTest, ShuffleDrawsInOrder) {
-  SaverRig rig(1024, 768);
+  SaverRig rig({.Screen = {1024, 768}});
   rig.Tick();
   RandomGenerator dice;
   dice.SetSeed(rig.f.Dice.Seed());
@@ -162,7 +162,8 @@ TEST_F(TimelineTest, ShuffleDrawsInOrder) {
 }
 
 TEST_F(TimelineTest, SameSeedDrawsTheSamePixels) {
-  SaverRig a(640, 480, {1, 3, 2024}, 42), b(640, 480, {1, 3, 2024}, 42);
+  SaverRig a({.Screen = {640, 480}, .Today = {1, 3, 2024}, .Seed = 42}),
+      b({.Screen = {640, 480}, .Today = {1, 3, 2024}, .Seed = 42});
   for (int i = 0; i < 1500; ++i) {
     a.Tick();
     b.Tick();
@@ -197,7 +198,7 @@ TEST(ScreenSizeTest, TinyAndHugeScreensRunWholeCycles) {
     int width, height;
   } cases[] = {{1, 1}, {200, 100}, {539, 279}, {3840, 2160}};
   for (const Case& c : cases) {
-    testing::SaverRig rig(c.width, c.height, {25, 12, 2024}, 3);
+    testing::SaverRig rig({.Screen = {c.width, c.height}, .Today = {25, 12, 2024}, .Seed = 3});
     rig.Tick(2600);  // two cycles and more
     EXPECT_FALSE(rig.app.Terminated());
     EXPECT_GE(rig.f.Step, 0);

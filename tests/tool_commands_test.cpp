@@ -42,7 +42,9 @@ TEST(VersesForDayTest, SameVersesAsTheSaverShows) {
                                      "/8 vanocni /C\r\n"
                                      "2.4.2024\r\n/abc/pouze kratky\r\n");
   for (const bool with_file : {false, true}) {
-    testing::SaverRig rig(640, 480, {1, 1, 2024}, 1, {"/s"}, with_file ? dir.WithSeparator() : "/nonexistent/");
+    testing::SaverRig rig({.Screen = {640, 480},
+                           .Today = {1, 1, 2024},
+                           .ProgramDirectory = with_file ? dir.WithSeparator() : "/nonexistent/"});
     ASSERT_EQ(rig.f.UseVerseFile, with_file);
     for (int i = 0; i < 366; ++i) {
       const CivilDate day = DayAfter({1, 1, 2024}, i);

@@ -32,7 +32,7 @@ struct ZoomFrame {
 };
 
 TEST(ZoomInTest, HundredByFortyPanelFramesAndEnd) {
-  SaverRig rig(200, 100);
+  SaverRig rig({.Screen = {200, 100}});
   FillPanel(rig.f, 100, 40, clWhite);
   const ZoomFrame frames[] = {
       {1, {48, 19, 52, 21}, true}, {2, {45, 18, 55, 22}, true},  {10, {25, 10, 75, 30}, true},
@@ -93,7 +93,7 @@ TEST(ZoomInTest, ForecastCountsTheCallsThatChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SaverRig rig(200, 100);
+    SaverRig rig({.Screen = {200, 100}});
     FillPanel(rig.f, 100, 40, c.panel);
     if (!c.one_colour) rig.f.Panel.SetPixel(0, 0, clWhite);
     rig.f.Canvas().Brush.Color = kGrey;
@@ -122,7 +122,7 @@ TEST(ZoomInTest, CentresAndTiesRoundOnExactFractions) {
       {164, 40, 15, 20, 144},  // CX = 82: 82 -/+ 61.5 -> 20.5 and 143.5 go to even
   };
   for (const Case& c : cases) {
-    SaverRig rig(400, 100);
+    SaverRig rig({.Screen = {400, 100}});
     FillPanel(rig.f, c.width, c.height, clWhite);
     for (int k = 1; k <= c.k; ++k) OnSaver(ZoomIn, rig.f, 0, 0);
     EXPECT_EQ(rig.f.ZoomRect.Left, c.left) << c.width;
@@ -135,7 +135,7 @@ TEST(ZoomInTest, CentresAndTiesRoundOnExactFractions) {
 }
 
 TEST(ZoomInTest, AddsTheBlockOffsets) {
-  SaverRig rig(400, 300);
+  SaverRig rig({.Screen = {400, 300}});
   rig.f.OffsetX = 30;
   rig.f.OffsetY = 20;
   FillPanel(rig.f, 50, 30, clWhite);
@@ -146,7 +146,7 @@ TEST(ZoomInTest, AddsTheBlockOffsets) {
 }
 
 TEST(ZoomInTest, ScaledFramesRepeatWholePixelsWithoutBlending) {
-  SaverRig rig(200, 100);
+  SaverRig rig({.Screen = {200, 100}});
   ClearPanel(rig.f.Panel, 100, 40);
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 100; ++x) rig.f.Panel.SetPixel(x, y, (x + y) % 2 ? clWhite : kGrey);
@@ -171,7 +171,7 @@ TEST(HatchWipeTest, DrawsTheExampleLinesInFourteenCalls) {
   };
   // Offsets keep the lines that fall outside the rectangle on the screen.
   constexpr int kOx = 5, kOy = 5;
-  SaverRig rig(40, 30);
+  SaverRig rig({.Screen = {40, 30}});
   rig.f.OffsetX = kOx;
   rig.f.OffsetY = kOy;
   TBitmap& screen = rig.host.Screen();
@@ -196,7 +196,7 @@ TEST(HatchWipeTest, DrawsTheExampleLinesInFourteenCalls) {
 }
 
 TEST(HatchWipeTest, LeavesOnlyFiveGapsInTheTopRow) {
-  SaverRig rig(40, 30);
+  SaverRig rig({.Screen = {40, 30}});
   rig.f.Canvas().Brush.Color = clWhite;
   rig.f.Canvas().FillRect({0, 0, 40, 30});
   do OnSaver(HatchWipe, rig.f, 0, 0, 20, 12);
@@ -220,7 +220,7 @@ TEST(HatchWipeTest, CallCountsOfEmptyAndLargeRectangles) {
       {"inverted far off the screen", 30000, 30000, -30000, -30000, 0},
   };
   for (const Case& c : cases) {
-    SaverRig rig(640, 480);
+    SaverRig rig({.Screen = {640, 480}});
     int calls = 0;
     do {
       OnSaver(HatchWipe, rig.f, c.left, c.top, c.right, c.bottom);
@@ -250,8 +250,7 @@ TEST(HatchWipeTest, ForecastCountsTheCallsThatChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SaverRig rig(200 * c.scale, 120 * c.scale, {15, 7, 2001}, 1, {"/s"}, "/nonexistent/", {}, FileReading::InTick,
-                 c.scale);
+    SaverRig rig({.Screen = {200 * c.scale, 120 * c.scale}, .Scale = static_cast<double>(c.scale)});
     rig.f.OffsetX = 3;
     rig.f.OffsetY = 2;
     rig.f.Canvas().Brush.Color = kGrey;
@@ -275,7 +274,7 @@ TEST(HatchWipeTest, ForecastCountsTheCallsThatChangeNothing) {
 }
 
 TEST(SlideTest, EightyFivePixelPanelFromTheLeftTo130) {
-  SaverRig rig(400, 200);
+  SaverRig rig({.Screen = {400, 200}});
   FillPanel(rig.f, 85, 30, clWhite);
   std::vector<int> positions;
   int calls = 0;
@@ -293,7 +292,7 @@ TEST(SlideTest, EightyFivePixelPanelFromTheLeftTo130) {
 }
 
 TEST(SlideTest, StartAtOrBeyondTheTargetEndsAtOnce) {
-  SaverRig rig(400, 200);
+  SaverRig rig({.Screen = {400, 200}});
   FillPanel(rig.f, 20, 20, clWhite);
   rig.f.Step = 20;
   OnSaver(SlideInFromBottom, rig.f, 0, 250);  // below the screen already
@@ -308,7 +307,7 @@ TEST(SlideTest, StartAtOrBeyondTheTargetEndsAtOnce) {
 // trailing rows along the path.
 TEST(SlideTest, BlackMarginLeavesNoTrail) {
   for (bool margin : {true, false}) {
-    SaverRig rig(200, 300);
+    SaverRig rig({.Screen = {200, 300}});
     FillPanel(rig.f, 40, 40, margin ? clBlack : clWhite);
     for (int y = 2; y < 38; ++y)
       for (int x = 2; x < 38; ++x) rig.f.Panel.SetPixel(x, y, clWhite);
@@ -341,8 +340,7 @@ TEST(SlideTest, ForecastOfATopSlideCountsTheFramesThatChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SaverRig rig(200 * c.scale, 150 * c.scale, {15, 7, 2001}, 1, {"/s"}, "/nonexistent/", {}, FileReading::InTick,
-                 c.scale);
+    SaverRig rig({.Screen = {200 * c.scale, 150 * c.scale}, .Scale = static_cast<double>(c.scale)});
     FillPanel(rig.f, 60, 30, c.panel);
     if (c.two_colours) {
       for (int y = 15; y < 30; ++y)
@@ -366,7 +364,7 @@ TEST(SlideTest, ForecastOfATopSlideCountsTheFramesThatChangeNothing) {
 }
 
 TEST(TransitionTest, ZeroSizedPanelDrawsNothingButTakesItsCalls) {
-  SaverRig rig(200, 100);
+  SaverRig rig({.Screen = {200, 100}});
   ClearPanel(rig.f.Panel, 0, 0);
   int calls = 0;
   do {

@@ -226,8 +226,12 @@ TEST(VerseFileCacheTest, OnAWorkerTheVerseWaitsForTheReadingAndTheScreenIsTheSam
   testing::ScopedFontEngine use_font(font);
   Scratch scratch;
   scratch.Write(kFile);
-  testing::SaverRig in_tick(640, 480, kDay, 3, {"/s"}, scratch.Dir());
-  testing::SaverRig on_worker(640, 480, kDay, 3, {"/s"}, scratch.Dir(), {}, FileReading::OnWorker);
+  testing::SaverRig in_tick({.Screen = {640, 480}, .Today = kDay, .Seed = 3, .ProgramDirectory = scratch.Dir()});
+  testing::SaverRig on_worker({.Screen = {640, 480},
+                               .Today = kDay,
+                               .Seed = 3,
+                               .ProgramDirectory = scratch.Dir(),
+                               .VerseFileReading = FileReading::OnWorker});
   ASSERT_TRUE(on_worker.f.UseVerseFile);
   in_tick.Tick();
   on_worker.Tick();
@@ -268,7 +272,11 @@ TEST(VerseFileCacheTest, AResizeWhileTheVerseWaitsForTheReadingKeepsTheChoice) {
   std::string file;
   while (file.size() < (12u << 20)) file += "nic\r\n";
   scratch.Write(file + kFile);
-  testing::SaverRig saver(640, 480, kDay, 3, {"/s"}, scratch.Dir(), {}, FileReading::OnWorker);
+  testing::SaverRig saver({.Screen = {640, 480},
+                           .Today = kDay,
+                           .Seed = 3,
+                           .ProgramDirectory = scratch.Dir(),
+                           .VerseFileReading = FileReading::OnWorker});
   saver.Tick();
   if (!saver.f.VerseChoicePending) GTEST_SKIP() << "the reading was over before the next tick";
   saver.host.Resize(800, 600);

@@ -39,7 +39,7 @@ class VerseLayoutTest : public ::testing::Test {
  protected:
   BlockFont font{10, 20};
   ScopedFontEngine use_font{font};
-  SaverRig rig{800, 600};
+  SaverRig rig;
   void SetUp() override {
     rig.f.TextLeft = 90;
     rig.f.TextTop = 50;
@@ -65,7 +65,7 @@ TEST_F(VerseLayoutTest, BreaksLines) {
       {"exactly 45 characters fit", std::string(45, 'y'), {std::string(45, 'y')}},
   };
   for (const Case& c : cases) {
-    SaverRig r(800, 600);
+    SaverRig r;
     r.f.TextLeft = 90;
     r.f.TextTop = 50;
     const VerseRun run = ShowWholeVerse(r.f, ShortString(c.text + "/Jan 1:1"));
@@ -109,7 +109,7 @@ TEST_F(VerseLayoutTest, ReferenceTextAndPlace) {
       {"empty reference", "Verš bez odkazu. /", "()", 1},
   };
   for (const Case& c : cases) {
-    SaverRig r(800, 600);
+    SaverRig r;
     r.f.TextLeft = 90;
     r.f.TextTop = 50;
     const VerseRun run = ShowWholeVerse(r.f, ShortString::FromUtf8(c.verse));
@@ -138,7 +138,7 @@ TEST_F(VerseLayoutTest, HostileTextsEnd) {
       {"only spaces", std::string(255, ' ')},
   };
   for (const Case& c : cases) {
-    SaverRig r(320, 200);  // small, so the block runs off the screen
+    SaverRig r({.Screen = {320, 200}});  // small, so the block runs off the screen
     r.f.TextLeft = 90;
     r.f.TextTop = 50;
     const VerseRun run = ShowWholeVerse(r.f, ShortString(c.verse));

@@ -32,7 +32,7 @@ class ProgramDirectory {
 
 struct Rig {
   explicit Rig(CivilDate today, const ProgramDirectory* dir = nullptr, bool use_file = false)
-      : saver(640, 480, today, 1, {"/s"}, dir ? dir->Path() : "/nonexistent/") {
+      : saver({.Screen = {640, 480}, .Today = today, .ProgramDirectory = dir ? dir->Path() : "/nonexistent/"}) {
     saver.f.UseVerseFile = use_file;
     saver.f.VerseIndex = 1;
   }

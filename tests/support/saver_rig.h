@@ -40,13 +40,26 @@ class ScopedFontEngine {
   ~ScopedFontEngine() { SetFontEngine(nullptr); }
 };
 
+// How a SaverRig's saver starts; a field left out keeps its default, so a
+// test names only what it is about: SaverRig rig({.Screen = {40, 30}}).
+struct SaverRigOptions {
+  TSize Screen{800, 600};  // device pixels
+  double Scale = 1;        // logical pixels to device pixels
+  CivilDate Today{15, 7, 2001};
+  uint32_t Seed = 1;
+  std::vector<std::string> Arguments{"/s"};
+  std::string ProgramDirectory = "/nonexistent/";  // where the program's verse file would be
+  std::string UserConfigDirectory;                 // empty: the user has none
+  std::string SharedConfigDirectory;               // empty: the machine has none
+  FileReading VerseFileReading = FileReading::InTick;
+};
+
 struct SaverRig : HeadlessSaver {
-  explicit SaverRig(int width = 800, int height = 600, CivilDate today = {15, 7, 2001}, uint32_t seed = 1,
-                    std::vector<std::string> arguments = {"/s"}, std::string program_directory = "/nonexistent/",
-                    std::string user_config_directory = {}, FileReading verse_file_reading = FileReading::InTick,
-                    double scale = 1, std::string shared_config_directory = {})
-      : HeadlessSaver(width, height, today, seed, std::move(arguments), std::move(program_directory), scale,
-                      std::move(user_config_directory), verse_file_reading, std::move(shared_config_directory)) {}
+  explicit SaverRig(SaverRigOptions options = {})
+      : HeadlessSaver(options.Screen.Width, options.Screen.Height, options.Today, options.Seed,
+                      std::move(options.Arguments), std::move(options.ProgramDirectory), options.Scale,
+                      std::move(options.UserConfigDirectory), options.VerseFileReading,
+                      std::move(options.SharedConfigDirectory)) {}
 };
 
 // One tick of a transition or the verse as the timeline runs it: on the
