@@ -1,6 +1,10 @@
 // The timeline under the headless host: the first tick, the cycle's steps,
-// the waits, the block's first offsets and its random walk.
+// the block's first offsets and its random walk; and, as the screen shows
+// them, the waits and the walk from cycle to cycle.
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "saver/timeline.h"
 #include "support/saver_rig.h"
@@ -95,27 +99,6 @@ TEST_F(TimelineTest, TickAfterStepHundredRunsStepOne) {
   EXPECT_FALSE(rig.f.FirstCycle);
 }
 
-TEST_F(TimelineTest, WaitsHoldTheirStepForTheirTicks) {
-  struct Case {
-    Int seconds;
-    int ticks;
-  } cases[] = {{5, 169}, {20, 669}};
-  for (const Case& c : cases) {
-    SaverRig rig;
-    rig.f.Step = 14;
-    int held = 0;
-    for (;;) {
-      rig.f.Step = Wrap16(rig.f.Step + 1);
-      if (rig.f.Step != 15) break;
-      WaitSeconds(rig.f, c.seconds);
-      ++held;
-      ASSERT_LT(held, 10000);
-    }
-    EXPECT_EQ(held, c.ticks) << c.seconds << " s";
-    EXPECT_EQ(rig.f.Busy, 0);
-  }
-}
-
 TEST_F(TimelineTest, ShuffleKeepsTheBlockOnTheScreen) {
   struct Case {
     int width, height;
@@ -137,27 +120,6 @@ TEST_F(TimelineTest, ShuffleKeepsTheBlockOnTheScreen) {
       ASSERT_EQ(rig.f.NextOffsetX, rig.f.OffsetX);
       ASSERT_EQ(rig.f.NextOffsetY, rig.f.OffsetY);
     }
-  }
-}
-
-// Draws come in a fixed order (X's walk and clamps, then Y's), so a saver
-// with the same seed walks the same way.
-TEST_F(TimelineTest, ShuffleDrawsInOrder) {
-  SaverRig rig({.Screen = {1024, 768}});
-  rig.Tick();
-  RandomGenerator dice;
-  dice.SetSeed(rig.f.Dice.Seed());
-  int x = rig.f.OffsetX, y = rig.f.OffsetY;
-  for (int i = 0; i < 200; ++i) {
-    x = x + dice.Random(200) - 100;
-    if (x > rig.f.RangeX) x = rig.f.RangeX - dice.Random(50);
-    if (x < 0) x = dice.Random(50);
-    y = y + dice.Random(200) - 100;
-    if (y > rig.f.RangeY) y = rig.f.RangeY - dice.Random(50);
-    if (y < 0) y = dice.Random(50);
-    ShuffleOffsets(rig.f);
-    ASSERT_EQ(rig.f.OffsetX, x);
-    ASSERT_EQ(rig.f.OffsetY, y);
   }
 }
 
@@ -204,6 +166,146 @@ TEST(ScreenSizeTest, TinyAndHugeScreensRunWholeCycles) {
     EXPECT_GE(rig.f.Step, 0);
     EXPECT_LE(rig.f.Step, 100);
   }
+}
+
+}  // namespace
+}  // namespace kvelo
+
+namespace kvelo {
+namespace {
+
+// Glyphs as BlockFont draws them, the verse's and the date block's each in
+// an ink of its own that no picture has, so that a test finds them on the
+// screen.
+constexpr TColor kVerseInk = 0x00123457;
+constexpr TColor kDateInk = 0x00123459;
+
+class InkedBlockFont final : public FontEngine {
+ public:
+  TSize TextExtent(const TFont& font, std::string_view text) override { return blocks_.TextExtent(font, text); }
+  void DrawGlyphs(const TFont& font, std::string_view text, TBitmap& target, int x, int y, TColor background) override {
+    TFont inked = font;
+    if (font.Name == "Times New Roman CE") inked.Color = kVerseInk;
+    if (font.Name == "Arial CE" && font.Size == 15) inked.Color = kDateInk;
+    blocks_.DrawGlyphs(inked, text, target, x, y, background);
+  }
+
+ private:
+  testing::BlockFont blocks_;
+};
+
+class CycleOnScreenTest : public ::testing::Test {
+ protected:
+  InkedBlockFont font;
+  testing::ScopedFontEngine use_font{font};
+};
+
+// The box around the pixels of `ink`; empty where there are none.
+TRect BoxOf(const TBitmap& screen, TColor ink, long* count = nullptr) {
+  TRect box;
+  long n = 0;
+  for (int y = 0; y < screen.Height(); ++y)
+    for (int x = 0; x < screen.Width(); ++x)
+      if (screen.Pixel(x, y) == ink) {
+        box = box.Union({x, y, x + 1, y + 1});
+        ++n;
+      }
+  if (count) *count = n;
+  return box;
+}
+
+// The box around the pixels that differ between two screens of one size.
+TRect ChangedArea(const TBitmap& before, const TBitmap& after) {
+  TRect box;
+  for (int y = 0; y < after.Height(); ++y)
+    for (int x = 0; x < after.Width(); ++x)
+      if (before.Pixel(x, y) != after.Pixel(x, y)) box = box.Union({x, y, x + 1, y + 1});
+  return box;
+}
+
+// A wait holds the screen still: nothing changes for the wait's ticks (at
+// 30 ms, 169 for 5 s and 669 for 20 s) and the few around them: the idle
+// steps, the tick that ends the slide before it, and the first frames of
+// the strip's slide after it, which change nothing yet (above the screen,
+// or black over black). The first pass waits once, after its verse picture
+// (739 ticks still); the next cycle after the date block (181) and after
+// the verse picture (721). What moves first after each wait is the strip,
+// above the text: it slides in, or the black panel slides down over it.
+TEST_F(CycleOnScreenTest, WaitsHoldTheScreenStillAndTheStripMovesFirstAfterThem) {
+  struct Stillness {
+    long ticks;
+    TRect next_change;
+    int text_top;  // of the verse or the date block that stood still
+  };
+  constexpr long kLong = 100;  // longer than any pause between two draws but the waits
+  testing::SaverRig rig({.Screen = {640, 480}});
+  const TBitmap& screen = rig.host.Screen();
+  std::vector<Stillness> found;
+  size_t shown = testing::ScreenHash(screen);
+  long still = 0;
+  TBitmap held;
+  for (int tick = 0; tick < 3200; ++tick) {  // the first pass and the next cycle
+    rig.Tick();
+    if (testing::ScreenHash(screen) == shown) {
+      if (++still == kLong) held = screen;
+      continue;
+    }
+    shown = testing::ScreenHash(screen);
+    if (still >= kLong) {
+      const TRect text = BoxOf(held, kVerseInk).Union(BoxOf(held, kDateInk));
+      found.push_back({still, ChangedArea(held, screen), text.IsEmpty() ? -1 : text.Top});
+    }
+    still = 0;
+  }
+  const long expected[] = {739, 181, 721};
+  ASSERT_EQ(found.size(), std::size(expected));
+  for (size_t i = 0; i < found.size(); ++i) {
+    SCOPED_TRACE("stillness " + std::to_string(i + 1));
+    EXPECT_EQ(found[i].ticks, expected[i]);
+    ASSERT_GE(found[i].text_top, 0) << "no text stood on the screen";
+    EXPECT_FALSE(found[i].next_change.IsEmpty());
+    EXPECT_LE(found[i].next_change.Bottom, found[i].text_top) << "the next change is not above the text";
+  }
+}
+
+// The verse's top-left corner in each cycle, as the screen shows it whole,
+// for `cycles` cycles of a saver with `seed` on a 640 x 480 screen, where
+// the walk often meets the edges.
+using Place = std::pair<int, int>;  // x, y
+std::vector<Place> VersePlaces(uint32_t seed, size_t cycles) {
+  testing::SaverRig rig({.Screen = {640, 480}, .Seed = seed});
+  std::vector<Place> places;
+  long most = 0;  // pixels of this cycle's verse, at its fullest so far
+  Place place;
+  // The whole verse stands for the 20 seconds' wait: a look every 50 ticks sees it.
+  for (int look = 0; look < 1000 && places.size() < cycles; ++look) {
+    rig.Tick(50);
+    long pixels = 0;
+    const TRect box = BoxOf(rig.host.Screen(), kVerseInk, &pixels);
+    if (pixels > most) {
+      most = pixels;
+      place = {box.Left, box.Top};
+    } else if (pixels == 0 && most > 0) {
+      places.push_back(place);
+      most = 0;
+    }
+  }
+  return places;
+}
+
+// The verse moves with the block's random walk, a step of -100 to +99 in
+// each direction per cycle; a saver with the same seed walks the same way,
+// as the dice are drawn in a fixed order: X's step and clamps, then Y's.
+TEST_F(CycleOnScreenTest, TheVerseMovesWithTheBlocksWalkTheSameWayForTheSameSeed) {
+  const std::vector<Place> places = VersePlaces(1, 9);
+  ASSERT_EQ(places.size(), 9u);
+  std::vector<Place> steps;
+  for (size_t i = 1; i < places.size(); ++i)
+    steps.push_back({places[i].first - places[i - 1].first, places[i].second - places[i - 1].second});
+  EXPECT_EQ(steps,
+            (std::vector<Place>{{59, -37}, {-12, -40}, {21, -9}, {-4, 20}, {-23, -18}, {26, 8}, {-27, 54}, {30, 65}}));
+  EXPECT_EQ(VersePlaces(1, 9), places);
+  EXPECT_NE(VersePlaces(2, 9), places);
 }
 
 }  // namespace
