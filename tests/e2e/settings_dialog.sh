@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The settings dialog on a real X server: started without an argument it
-# shows the about text and the box; the box and OK (by mouse or keyboard)
+# shows the about text, and the box and OK apart inside its panel, each
+# answering clicks where it is drawn; the box and OK (by mouse or keyboard)
 # switch the user's verse file and end the program with 0, a replaced
 # kveloscr.dt0 kept as kveloscr.bak; with no file anywhere a ticked box
 # brings up the message and the dialog stays.
@@ -37,17 +38,26 @@ about_text_pixels() {
 # and the user has a copy to read while the file beside the program stays.
 prepare off kveloscr.dt0
 start_dialog "$dir/kvelo"
+check_layout
 screenshot "$E2E_TMP/dialog.png"
 text=$(about_text_pixels "$E2E_TMP/dialog.png")
 [ "$text" -gt 300 ] || fail "no about text ($text pixels)"
 ticked && fail "box ticked without kveloscr.dat"
 click_box
 ticked || fail "a click did not tick the box"
+click_caption
+ticked && fail "a click on the box's caption did not untick it"
+click_caption
+ticked || fail "a click on the box's caption did not tick it"
+# On the bare panel beside the button, a click does nothing.
+click_panel $(( button_x - 4 )) $(( button_y + button_h / 2 ))
+alive || fail "a click beside the OK button ended the dialog"
+ticked || fail "a click beside the OK button changed the box"
 click_ok
 expect_exit_zero "tick and OK"
 grep -q "Verse of kveloscr.dt0" "$user/kveloscr.dat" || fail "the user has no copy of kveloscr.dt0 to read"
 [ ! -e "$dir/kveloscr.dat" ] && grep -q "Verse of kveloscr.dt0" "$dir/kveloscr.dt0" || fail "the files beside the program changed"
-echo "ok: at $ppi pixels per inch the about text shows ($text pixels); tick and OK copy kveloscr.dt0 for the user and end with 0"
+echo "ok: the box (${box_w}x$box_h) and OK (${button_w}x$button_h) lie apart inside the panel and answer clicks where they are drawn; the about text shows ($text pixels); tick and OK copy kveloscr.dt0 for the user and end with 0"
 
 # Both of the user's files, by keyboard: the box is ticked; Tab, Space
 # unticks it, Tab, Enter presses OK; "kveloscr.dat" becomes "kveloscr.dt0",
