@@ -104,8 +104,7 @@ start_xvfb 1280x1024
 KVELO_SEED=1 "$kvelo" -window 2>"$E2E_TMP/window.err" &
 pid=$!
 E2E_PIDS+=($pid)
-id=$(wait_for_window '^Kvelo' 100)
-[ -n "$id" ] || fail "kvelo -window shows no window named Kvelo"
+id=$(window_of '^Kvelo' 10 --onlyvisible) || fail "kvelo -window shows no window named Kvelo"
 if [ -n "$id" ]; then
   geometry=$(xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
   [ "$geometry" = 1024x768 ] || fail "kvelo -window is $geometry, not 1024x768"

@@ -9,16 +9,6 @@ source "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb 1024x768
 xrandr --setmonitor MIRROR 1024/270x768/203+0+0 none
 [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] || fail "the mirror monitor was not set: $(xrandr --listmonitors)"
-"$kvelo" /s 2>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
-lit=0
-for _ in $(seq 30); do
-  sleep 0.2
-  kill -0 $saver 2>/dev/null || { cat "$E2E_TMP/stderr" >&2; fail "the saver ended"; }
-  screenshot "$E2E_TMP/mirrored.png"
-  lit=$(non_black_pixels "$E2E_TMP/mirrored.png")
-  [ "$lit" -gt 2000 ] && break
-done
+saver_lights_screen "a mirrored monitor" "$E2E_TMP/mirrored.png" 30 0.2 "$kvelo" /s
 [ "$lit" -gt 2000 ] || fail "the screen stays black under a mirrored monitor ($lit lit pixels)"
 echo "ok: a mirrored monitor, the verse on the screen ($lit lit pixels)"

@@ -8,26 +8,16 @@ source "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb 1024x768
 
 start_saver() {
-  "$kvelo" /s 2>"$E2E_TMP/stderr" &
-  saver=$!
-  E2E_PIDS+=($saver)
-  for _ in $(seq 100); do
-    xdotool search --name "Kvelo" >/dev/null 2>&1 && break
-    sleep 0.05
-  done
+  start_program "$kvelo" /s
+  window_of "Kvelo" 5 >/dev/null || true
   sleep 0.5
-  alive || { cat "$E2E_TMP/stderr" >&2; fail "the saver did not start"; }
+  still_running "the saver, just started,"
 }
 
-alive() { kill -0 "$saver" 2>/dev/null; }
-
-expect_exit_zero() {
-  local what=$1
-  for _ in $(seq 40); do alive || break; sleep 0.05; done
-  alive && fail "$what did not end the saver"
-  wait "$saver" && code=0 || code=$?
-  [ "$code" = 0 ] || fail "$what: exit code $code"
-  echo "ok: $what ends the saver with 0"
+# ends_the_saver WHAT: it ended within 2 s with 0.
+ends_the_saver() {
+  expect_exit_zero "$1" 2
+  echo "ok: $1 ends the saver with 0"
 }
 
 # Covers the screen, and the verse zooms in.
@@ -58,19 +48,19 @@ sleep 0.5
 alive || fail "a 3-pixel move ended the saver"
 echo "ok: a 3-pixel move leaves it running"
 xdotool mousemove_relative 6 0
-expect_exit_zero "a 6-pixel move"
+ends_the_saver "a 6-pixel move"
 
 # A key.
 start_saver
 xdotool key shift
-expect_exit_zero "the Shift key"
+ends_the_saver "the Shift key"
 
 # Every button of the mouse: 1-3, the wheel both ways (4, 5) and sideways
 # (6, 7), back and forward (8, 9).
 for button in 1 2 3 4 5 6 7 8 9; do
   start_saver
   xdotool click $button
-  expect_exit_zero "mouse button $button"
+  ends_the_saver "mouse button $button"
 done
 
 # 100 pixels in 2-pixel steps within half a second.
@@ -79,4 +69,4 @@ start_saver
 steps=()
 for _ in $(seq 50); do steps+=(mousemove_relative 2 0 sleep 0.009); done
 xdotool "${steps[@]}"
-expect_exit_zero "a drag of 100 pixels in 2-pixel steps"
+ends_the_saver "a drag of 100 pixels in 2-pixel steps"

@@ -39,8 +39,7 @@ for mode in /s --root; do
   xrandr --fb 1920x1080 2>/dev/null || true
   [ "$(xdpyinfo | awk '/dimensions:/ { print $2 }')" = 1920x1080 ] || fail "xrandr --fb did not make the screen 1920x1080"
   if [ "$mode" = /s ]; then
-    window=$(wait_for_window '^Kvelo' 20)
-    [ -n "$window" ] || fail "$mode: no saver window"
+    window=$(window_of '^Kvelo' 2 --onlyvisible) || fail "$mode: no saver window"
     for _ in $(seq 20); do
       [ "$(geometry_of "$window")" = 1920x1080+0+0 ] && break
       sleep 0.05

@@ -15,32 +15,24 @@ source "$(dirname "$0")/lib/xvfb.sh"
 coloured_pixels() {
   convert "$1" -colorspace HSL -channel G -separate +channel -threshold 25% -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+# Whether the saver's screen shows colour. -> $coloured
+shows_colour() {
+  coloured=$(coloured_pixels "$1")
+  [ "$coloured" -gt 500 ]
+}
 
 for depth in 8 15 16 24 30; do
   start_xvfb 800x600 "$depth"
-  "$kvelo" /s 2>"$E2E_TMP/stderr-$depth" &
-  saver=$!
-  E2E_PIDS+=($saver)
   # The first verse, then its picture sliding in from the left.
-  lit=0 coloured=0
-  for _ in $(seq 40); do
-    sleep 0.25
-    kill -0 $saver 2>/dev/null || { cat "$E2E_TMP/stderr-$depth" >&2; fail "depth $depth: the saver ended"; }
-    screenshot "$E2E_TMP/saver-$depth.png"
-    lit=$(non_black_pixels "$E2E_TMP/saver-$depth.png")
-    coloured=$(coloured_pixels "$E2E_TMP/saver-$depth.png")
-    [ "$lit" -gt 2000 ] && [ "$coloured" -gt 500 ] && break
-  done
+  coloured=0
+  screen_also=shows_colour saver_lights_screen "depth $depth" "$E2E_TMP/saver-$depth.png" 40 0.25 "$kvelo" /s
   [ "$lit" -gt 2000 ] || fail "depth $depth: the saver's screen stays black ($lit lit pixels)"
   [ "$coloured" -gt 500 ] || fail "depth $depth: no colour on the saver's screen ($coloured coloured pixels)"
-  kill $saver
-  wait $saver 2>/dev/null || true
+  kill "$program"
+  wait "$program" 2>/dev/null || true
 
-  "$kvelo" 2>"$E2E_TMP/dialog-stderr-$depth" &
-  dialog=$!
-  E2E_PIDS+=($dialog)
-  window=$(wait_for_window "^Nastaven" 50)
-  [ -n "$window" ] || { cat "$E2E_TMP/dialog-stderr-$depth" >&2; fail "depth $depth: no settings dialog"; }
+  start_program "$kvelo"
+  window=$(window_of "^Nastaven" 5 --onlyvisible) || { cat "$E2E_TMP/stderr" >&2; fail "depth $depth: no settings dialog"; }
   sleep 0.5
   import -window "$window" "$E2E_TMP/dialog-$depth.png"
   dialog_lit=$(non_black_pixels "$E2E_TMP/dialog-$depth.png")
@@ -51,8 +43,8 @@ for depth in 8 15 16 24 30; do
   for channel in $grey; do
     [ $((channel - 192)) -le 16 ] && [ $((192 - channel)) -le 16 ] || fail "depth $depth: the dialog's grey is ($grey)"
   done
-  kill $dialog
-  wait $dialog 2>/dev/null || true
+  kill "$program"
+  wait "$program" 2>/dev/null || true
   echo "ok: depth $depth: the saver $lit lit and $coloured coloured pixels, the dialog $dialog_lit of $dialog_all lit, its grey ($grey)"
 done
 
@@ -63,16 +55,6 @@ start_xvfb 800x600 8
 E2E_PIDS+=($!)
 for _ in $(seq 100); do [ -s "$E2E_TMP/full" ] && break; sleep 0.05; done
 [ -s "$E2E_TMP/full" ] || fail "the colormap was not filled"
-"$kvelo" /s 2>"$E2E_TMP/stderr-full" &
-saver=$!
-E2E_PIDS+=($saver)
-lit=0
-for _ in $(seq 40); do
-  sleep 0.25
-  kill -0 $saver 2>/dev/null || { cat "$E2E_TMP/stderr-full" >&2; fail "a full colormap: the saver ended"; }
-  screenshot "$E2E_TMP/saver-full.png"
-  lit=$(non_black_pixels "$E2E_TMP/saver-full.png")
-  [ "$lit" -gt 2000 ] && break
-done
+saver_lights_screen "a full colormap" "$E2E_TMP/saver-full.png" 40 0.25 "$kvelo" /s
 [ "$lit" -gt 2000 ] || fail "a full colormap: the saver's screen stays black ($lit lit pixels)"
 echo "ok: depth 8, the colormap full ($(cut -d' ' -f2 "$E2E_TMP/full") cells taken): the saver $lit lit pixels"

@@ -46,11 +46,9 @@ echo "ok: the render shows the UTF-8 file's verse as the Windows-1250 file's, no
 # with seed 1 at this size).
 start_xvfb 1024x768
 xdotool mousemove 500 400
-KVELO_SEED=1 "$kvelo" /s 2>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
+start_program env KVELO_SEED=1 "$kvelo" /s
 sleep 21
-kill -0 "$saver" 2>/dev/null || { cat "$E2E_TMP/stderr" >&2; fail "the saver did not run"; }
+still_running "the saver, before its wait,"
 screenshot "$E2E_TMP/saver-utf8.png"
 differ=$(compare -metric AE "$E2E_TMP/saver-utf8.png" "$E2E_TMP/render-cp1250.png" null: 2>&1 || true)
 [ "$differ" = 0 ] || fail "the saver's screen differs from the Windows-1250 file's render in $differ pixels"

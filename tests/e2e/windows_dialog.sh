@@ -12,10 +12,7 @@ build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
 source "$here/lib/wine.sh"
 
-for tool in wine wineserver xdotool xwininfo xprop convert; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing: install wine64, xdotool, x11-utils, imagemagick (KVELO_TEST_SETUP=1 tools/setup.sh)"
-done
+require_tools wine wineserver xdotool xwininfo xprop convert
 cross_build "$build_dir"
 scr="$win_build/kvelo.scr"
 host_exe="$win_build/preview_host.exe"
@@ -24,14 +21,6 @@ mkdir -p "$shots"
 use_wine_prefix "$build_dir/wineprefix-dialog"
 start_xvfb 1600x1200
 
-ends_within() {
-  for _ in $(seq $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || { ended_with=0; wait "$1" || ended_with=$?; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-focus() { xdotool windowfocus "$1"; sleep 0.3; }
 set_dpi() {
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
   wineserver -w
@@ -63,10 +52,8 @@ cp "$scr" "$E2E_TMP/program/kvelo.scr"
 printf 'switched off\r\n' >"$E2E_TMP/program/kveloscr.dt0"
 rm -rf "$appdata/Kvelo"
 
-wine "$E2E_TMP/program/kvelo.scr" "/c:$hwnd" &
-settings=$!
-E2E_PIDS+=("$settings")
-id=$(window_of "Nastaven" 30 --onlyvisible) || fail "/c:$hwnd showed no settings dialog"
+start_windowed --onlyvisible "Nastaven" "/c:$hwnd" wine "$E2E_TMP/program/kvelo.scr" "/c:$hwnd"
+settings=$started id=$window
 sleep 1.5
 screenshot "$shots/windows_dialog-owned.png"
 transient=$(xprop -id "$id" WM_TRANSIENT_FOR | awk '{print $NF}')
@@ -87,26 +74,22 @@ grep -q "switched off" "$appdata/Kvelo/kveloscr.dat" 2>/dev/null ||
 echo "ok: /c:HWND is owned by HWND and centred over it; Tab, Space, Enter saves"
 kill "$host" 2>/dev/null || true
 
+# keys_on_dialog WHAT KEY...: the dialog, those keys, and it ends.
+keys_on_dialog() {
+  local what=$1
+  shift
+  start_windowed --onlyvisible "Nastaven" "$what" wine "$E2E_TMP/program/kvelo.scr"
+  sleep 1
+  focus "$window"
+  xdotool key "$@"
+  ends_within "$started" 8 || fail "$what did not close the dialog"
+}
 # Keypad Enter on the box (now ticked): untick and save.
-wine "$E2E_TMP/program/kvelo.scr" &
-settings=$!
-E2E_PIDS+=("$settings")
-id=$(window_of "Nastaven" 30 --onlyvisible) || fail "no settings dialog"
-sleep 1
-focus "$id"
-xdotool key Tab space KP_Enter
-ends_within "$settings" 8 || fail "keypad Enter on the check box did not press OK"
+keys_on_dialog "keypad Enter on the check box" Tab space KP_Enter
 [ -f "$appdata/Kvelo/kveloscr.dt0" ] && [ ! -e "$appdata/Kvelo/kveloscr.dat" ] ||
   fail "keypad Enter on the unticked box did not switch the file off: $(ls "$appdata/Kvelo" 2>&1)"
 # Esc from the box cancels: nothing changes.
-wine "$E2E_TMP/program/kvelo.scr" &
-settings=$!
-E2E_PIDS+=("$settings")
-id=$(window_of "Nastaven" 30 --onlyvisible) || fail "no settings dialog"
-sleep 1
-focus "$id"
-xdotool key Tab space Escape
-ends_within "$settings" 8 || fail "Esc did not close the dialog"
+keys_on_dialog "Esc" Tab space Escape
 [ -f "$appdata/Kvelo/kveloscr.dt0" ] && [ ! -e "$appdata/Kvelo/kveloscr.dat" ] || fail "Esc changed the files"
 echo "ok: keypad Enter saves, Esc cancels"
 
@@ -115,15 +98,12 @@ echo "ok: keypad Enter saves, Esc cancels"
 # black run across the row through its middle, left of the caption.
 for dpi in 96 192; do
   set_dpi $dpi
-  wine "$scr" &
-  settings=$!
-  E2E_PIDS+=("$settings")
-  id=$(window_of "Nastaven" 30 --onlyvisible) || fail "no settings dialog at $dpi dpi"
+  start_windowed --onlyvisible "Nastaven" "the dialog at $dpi dpi" wine "$scr"
   sleep 1.5
-  import -window "$id" "$shots/windows_dialog-$dpi.png"
-  kill "$settings" 2>/dev/null || true
+  import -window "$window" "$shots/windows_dialog-$dpi.png"
+  kill "$started" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
-  wait "$settings" 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
 done
 # The square: the largest white area framed in black in the lower panel.
 square() {

@@ -14,11 +14,8 @@ build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
 source "$here/lib/wine.sh"
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump makensis wine wineserver winepath wrestool \
-  xdotool; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing: install g++-mingw-w64-x86-64-posix, nsis, wine64, icoutils, xdotool (KVELO_TEST_SETUP=1 tools/setup.sh)"
-done
+require_tools x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump makensis wine wineserver winepath wrestool \
+  xdotool
 
 cross_build "$build_dir" installer
 setup="$win_build/kvelo-1.7-setup.exe"
@@ -191,25 +188,19 @@ wine reg delete "$desktop_key" /v SCRNSAVE.EXE /f >/dev/null 2>&1 || true
 echo "ok: each uninstaller removes its own kind, and the old screen saver comes back"
 
 # --- Through the pages: Install, then Finish with its box ticked ----------
-wine "$setup" &
-installer=$!
-E2E_PIDS+=("$installer")
-id=$(window_of "Instalace Kvelo 1.7" 30) || fail "the installer showed no window"
-# Without a window manager nobody gives a new window the keyboard.
+start_windowed "Instalace Kvelo 1.7" "the installer" wine "$setup"
+installer=$started id=$window
 sleep 1
-xdotool windowfocus "$id"
-sleep 0.3
+focus "$id"
 xdotool key Return
 # The page that asks for whom; an administrator's default is everyone.
 sleep 1.5
 screenshot "${KVELO_E2E_SHOTS:-$E2E_TMP}/windows_installer-for-whom.png"
-xdotool windowfocus "$id"
-sleep 0.3
+focus "$id"
 xdotool key Return
 for _ in $(seq 300); do [ -e "$system32/kvelo.scr" ] && [ -e "$program_dir/uninstall.exe" ] && break; sleep 0.1; done
 sleep 2
-xdotool windowfocus "$id"
-sleep 0.3
+focus "$id"
 xdotool key Return
 wait "$installer" || fail "the install through its pages exited with $?"
 wineserver -w

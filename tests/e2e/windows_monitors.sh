@@ -14,10 +14,7 @@ build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
 source "$here/lib/wine.sh"
 
-for tool in wine wineserver Xephyr xdotool xwininfo convert; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing: install wine64, xserver-xephyr, xdotool, x11-utils, imagemagick (KVELO_TEST_SETUP=1 tools/setup.sh)"
-done
+require_tools wine wineserver Xephyr xdotool xwininfo convert
 cross_build "$build_dir"
 scr="$win_build/kvelo.scr"
 shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
@@ -39,13 +36,6 @@ start_xephyr() {
   done
   fail "could not start Xephyr"
 }
-ends_within() {
-  for _ in $(seq $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || { ended_with=0; wait "$1" || ended_with=$?; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 # lit_box FILE: bbox of what is not black, or "0 0 0 0" when nothing is.
 lit_box() { if [ "$(non_black_pixels "$1")" -gt 0 ]; then bbox "$1"; else echo "0 0 0 0"; fi; }
 
@@ -55,10 +45,8 @@ start_xvfb 3840x1200
 start_xephyr -screen 1920x1080 -screen 1920x1080 +xinerama -extension RANDR
 use_wine_prefix "$build_dir/wineprefix-monitors"
 xdotool mousemove 2800 500
-wine "$scr" /s &
-saver=$!
-E2E_PIDS+=("$saver")
-id=$(window_of "Kvelo - " 30 --onlyvisible) || fail "/s showed no saver window"
+start_windowed --onlyvisible "Kvelo - " "/s" wine "$scr" /s
+saver=$started id=$window
 geometry=$(xwininfo -id "$id" | awk '/-geometry/ {print $2}')
 [ "$geometry" = "1920x1080+0+0" ] || fail "the saver window does not cover just the primary monitor: $geometry"
 covers=$(xwininfo -root -tree | grep -c '("kvelo.scr" "kvelo.scr")  1920x1080+1920+0' || true)
@@ -96,10 +84,8 @@ wineserver -k 2>/dev/null || true
 # --- A monitor that changes while the saver runs -----------------------------
 start_xephyr -screen 1920x1080
 wineserver -w
-wine "$scr" /s &
-saver=$!
-E2E_PIDS+=("$saver")
-id=$(window_of "Kvelo - " 30 --onlyvisible) || fail "/s showed no saver window"
+start_windowed --onlyvisible "Kvelo - " "/s" wine "$scr" /s
+saver=$started id=$window
 sleep 24  # into the 20-second wait of the first cycle, the verse at full size
 # As in the display settings: wine sets the X server's mode and tells every
 # window with WM_DISPLAYCHANGE.

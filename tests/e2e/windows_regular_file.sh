@@ -8,9 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
-for tool in x86_64-w64-mingw32-g++-posix wine wineserver; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (KVELO_TEST_SETUP=1 tools/setup.sh)"
-done
+require_tools x86_64-w64-mingw32-g++-posix wine wineserver
 
 source "$here/lib/wine.sh"
 cross_build "$build_dir" kvelo_regular_file_probe

@@ -12,6 +12,7 @@ build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
 source "$here/lib/wine.sh"
 
+require_tools x86_64-w64-mingw32-g++-posix wine wineserver xdotool xwininfo convert
 cross_build "$build_dir"
 scr="$win_build/kvelo.scr"
 shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
@@ -28,10 +29,8 @@ set_dpi() {
 saver_shot() {
   local name=$1
   shift
-  env "$@" wine "$scr" /s &
-  local saver=$!
-  E2E_PIDS+=("$saver")
-  window_of "Kvelo - " 30 --onlyvisible >/dev/null || fail "$name: no saver window"
+  start_windowed --onlyvisible "Kvelo - " "$name: /s" env "$@" wine "$scr" /s
+  local saver=$started
   sleep 4
   screenshot "$shots/windows_scale-$name.png"
   kill "$saver" 2>/dev/null || true
@@ -60,10 +59,8 @@ echo "ok: scale 2.81 by the size, 4 at 384 dpi, 1 with KVELO_SCALE=1"
 start_xvfb 1600x1200
 for dpi in 96 144 192; do
   set_dpi $dpi
-  wine "$scr" /c:0 &
-  settings=$!
-  E2E_PIDS+=("$settings")
-  id=$(window_of "Nastaven" 30) || fail "no settings dialog at $dpi dpi"
+  start_windowed "Nastaven" "/c:0 at $dpi dpi" wine "$scr" /c:0
+  settings=$started id=$window
   sleep 1.5
   screenshot "$shots/windows_scale-dialog-$dpi.png"
   geometry=$(xwininfo -id "$id" | awk '/-geometry/ {print $2}')

@@ -11,11 +11,8 @@ build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
 source "$here/lib/wine.sh"
 
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump wine wineserver \
-  wrestool icotool xdotool xwininfo convert; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing: install g++-mingw-w64-x86-64-posix, wine64, icoutils, xdotool, x11-utils, imagemagick (KVELO_TEST_SETUP=1 tools/setup.sh)"
-done
+require_tools x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-objdump wine wineserver \
+  wrestool icotool xdotool xwininfo convert
 
 cross_build "$build_dir"
 scr="$win_build/kvelo.scr"
@@ -61,22 +58,10 @@ wrestool -x --raw -t 24 -n 1 "$scr" | grep -q "PerMonitorV2" || fail "the manife
 use_wine_prefix "$build_dir/wineprefix"
 start_xvfb 1024x768
 
-# ends_within PID SECONDS: true when the process ends in that time; its code in $ended_with.
-ends_within() {
-  for _ in $(seq $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || { ended_with=0; wait "$1" || ended_with=$?; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# Without a window manager nobody gives a new window the keyboard.
-focus() { xdotool windowfocus "$1"; sleep 0.3; }
 
 # --- Saver mode -----------------------------------------------------------
-wine "$scr" /s &
-saver=$!
-E2E_PIDS+=("$saver")
-id=$(window_of "Kvelo - " 30) || fail "/s showed no saver window"
+start_windowed "Kvelo - " "/s" wine "$scr" /s
+saver=$started id=$window
 geometry=$(xwininfo -id "$id" | awk '/-geometry/ {print $2}')
 [ "$geometry" = "1024x768+0+0" ] || fail "the saver window does not cover the screen: $geometry"
 sleep 4
@@ -101,12 +86,14 @@ xdotool key shift
 ends_within "$saver" 8 || fail "a key (Shift alone) did not end the saver"
 [ "$ended_with" = 0 ] || fail "the saver ended on a key with exit code $ended_with"
 
-wine "$scr" /S &
-saver=$!
-E2E_PIDS+=("$saver")
-id=$(window_of "Kvelo - " 30) || fail "/S showed no saver window"
-sleep 1
-focus "$id"
+# saver_focused SWITCH WHAT: the saver, its window with the keyboard. -> $saver
+saver_focused() {
+  start_windowed "Kvelo - " "$2" wine "$scr" "$1"
+  saver=$started
+  sleep 1
+  focus "$window"
+}
+saver_focused /S "/S"
 xdotool mousemove_relative -- 0 40
 ends_within "$saver" 8 || fail "a 40-pixel mouse move did not end the saver"
 [ "$ended_with" = 0 ] || fail "the saver ended on a mouse move with exit code $ended_with"
@@ -114,12 +101,7 @@ ends_within "$saver" 8 || fail "a 40-pixel mouse move did not end the saver"
 # Every other button of the mouse: the right one, the wheel both ways (4,
 # 5) and sideways (6, 7), back and forward (8, 9), as wine gets them from X.
 for button in 3 4 5 6 7 8 9; do
-  wine "$scr" /s &
-  saver=$!
-  E2E_PIDS+=("$saver")
-  id=$(window_of "Kvelo - " 30) || fail "/s showed no saver window (button $button)"
-  sleep 1
-  focus "$id"
+  saver_focused /s "/s (button $button)"
   xdotool click $button
   ends_within "$saver" 8 || fail "mouse button $button did not end the saver"
   [ "$ended_with" = 0 ] || fail "the saver ended on button $button with exit code $ended_with"
@@ -156,10 +138,8 @@ kill -0 "$host" 2>/dev/null || fail "the preview outlived its window until the h
 wait "$host" || true
 
 # --- Settings mode ----------------------------------------------------------
-wine "$scr" /c:0 &
-settings=$!
-E2E_PIDS+=("$settings")
-id=$(window_of "Nastaven" 30) || fail "/c:0 showed no settings dialog"
+start_windowed "Nastaven" "/c:0" wine "$scr" /c:0
+settings=$started id=$window
 sleep 1.5
 screenshot "$shots/windows_scr-settings.png"
 xdotool search --name "Kvelo - " >/dev/null 2>&1 && fail "settings mode shows the saver window"
@@ -180,10 +160,8 @@ rm -rf "$appdata/Kvelo"
 mkdir -p "$E2E_TMP/program" "$E2E_TMP/elsewhere"
 cp "$scr" "$E2E_TMP/program/kvelo.scr"
 printf 'switched off\r\n' >"$E2E_TMP/program/kveloscr.dt0"
-(cd "$E2E_TMP/elsewhere" && exec wine "$E2E_TMP/program/kvelo.scr") &
-settings=$!
-E2E_PIDS+=("$settings")
-id=$(window_of "Nastaven" 30) || fail "no argument showed no settings dialog"
+start_windowed "Nastaven" "no argument" bash -c 'cd "$1" && exec wine "$2"' - "$E2E_TMP/elsewhere" "$E2E_TMP/program/kvelo.scr"
+settings=$started id=$window
 sleep 1
 focus "$id"
 xdotool key Tab space shift+Tab Return

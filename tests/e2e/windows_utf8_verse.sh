@@ -11,10 +11,7 @@ build_dir=$(cd "$2" && pwd)
 source "$here/lib/xvfb.sh"
 source "$here/lib/wine.sh"
 
-for tool in x86_64-w64-mingw32-g++-posix wine wineserver winepath xdotool convert compare iconv; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing: install g++-mingw-w64-x86-64-posix, wine64, xdotool, imagemagick (KVELO_TEST_SETUP=1 tools/setup.sh)"
-done
+require_tools x86_64-w64-mingw32-g++-posix wine wineserver winepath xdotool convert compare iconv
 cross_build "$build_dir"
 scr="$win_build/kvelo.scr"
 use_wine_prefix "$build_dir/wineprefix"
@@ -32,10 +29,8 @@ text="$day
 # of saver time with seed 1), the saver then ended.
 screen_with() {
   local shot=$1
-  KVELO_SEED=1 wine "$scr" /s &
-  local saver=$!
-  E2E_PIDS+=("$saver")
-  window_of "Kvelo - " 30 >/dev/null || fail "/s showed no saver window"
+  start_windowed "Kvelo - " "/s" env KVELO_SEED=1 wine "$scr" /s
+  local saver=$started
   sleep 21
   kill -0 "$saver" 2>/dev/null || fail "the saver ended before its wait"
   screenshot "$shot"

@@ -4,7 +4,7 @@
 # ended.
 #   start_dialog COMMAND...   -> $program, $wx, $wy and the controls
 #   check_layout, click_box, click_caption, click_ok, click_panel X Y, ticked,
-#   answer_message WHAT, expect_exit_zero WHAT
+#   answer_message WHAT (and lib/xvfb.sh's alive, expect_exit_zero WHAT)
 
 # The dialog's controls are found where they are drawn, never taken from
 # the layout's numbers. The bottom panel: its right edge is its shadow
@@ -78,8 +78,7 @@ check_layout() {
 }
 
 answer_message() {
-  message=$(wait_for_window "^Kvelo$" 20)
-  [ -n "$message" ] || fail "$1: no message box"
+  message=$(window_of "^Kvelo$" 2 --onlyvisible) || fail "$1: no message box"
   sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$message")"
   xdotool mousemove $(( X + WIDTH / 2 )) $(( Y + 10 )) key Return
@@ -88,25 +87,13 @@ answer_message() {
 }
 
 start_dialog() {
-  "$@" 2>"$E2E_TMP/stderr" &
-  program=$!
-  E2E_PIDS+=($program)
-  window=$(wait_for_window "^Nastaven" 50)
-  [ -n "$window" ] || fail "no settings dialog"
+  start_program "$@"
+  window=$(window_of "^Nastaven" 5 --onlyvisible) || fail "no settings dialog"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   wx=$X wy=$Y
   [ "$WIDTH"x"$HEIGHT" = "${client_w}x${client_h}" ] || fail "dialog is ${WIDTH}x${HEIGHT}"
   sleep 0.3
   measure_layout
-}
-
-alive() { kill -0 "$program" 2>/dev/null; }
-
-expect_exit_zero() {
-  for _ in $(seq 60); do alive || break; sleep 0.05; done
-  alive && fail "$1: the program is still running"
-  wait "$program" && code=0 || code=$?
-  [ "$code" = 0 ] || fail "$1: exit code $code"
 }
 
 click_at() { xdotool mousemove "$1" "$2" click 1; sleep 0.2; }

@@ -3,7 +3,8 @@
 # build directory between runs (its first start takes up to a minute).
 #   cross_build BUILD_DIR [TARGET...]  -> $win_build, built
 #   use_wine_prefix DIR                -> exports WINEPREFIX; the server ends with the test
-#   window_of NAME SECONDS [--onlyvisible] -> the id of a window whose name matches, waiting for it
+#   focus WINDOW                       -> it has the keyboard
+#   start_windowed [--onlyvisible] REGEX WHAT COMMAND... -> $started, $window
 
 cross_build() {
   local repo
@@ -42,11 +43,19 @@ use_wine_prefix() {
   forget_kvelo_in_prefix
 }
 
-window_of() {
-  local id
-  for _ in $(seq $(($2 * 10))); do
-    id=$(xdotool search ${3:-} --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
+# Without a window manager nobody gives a new window the keyboard.
+focus() { xdotool windowfocus "$1"; sleep 0.3; }
+
+# start_windowed [--onlyvisible] REGEX WHAT COMMAND...: runs the command
+# and waits up to 30 s for its window, whose name matches REGEX.
+#   -> $started (its pid), $window
+start_windowed() {
+  local visible=
+  [ "$1" = --onlyvisible ] && { visible=$1; shift; }
+  local regex=$1 what=$2
+  shift 2
+  "$@" &
+  started=$!
+  E2E_PIDS+=("$started")
+  window=$(window_of "$regex" 30 $visible) || fail "$what showed no window"
 }

@@ -4,6 +4,8 @@
 #   start_xvfb WIDTHxHEIGHT [DEPTH]  -> exports DISPLAY
 #   screenshot FILE.png       -> the root window as a PNG
 #   bbox FILE.png             -> "W H X Y" of what is not black
+# and what most tests share: finding a window, the tools a test needs, and
+# the program under test and how it ends (below).
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/private_home.sh"
 E2E_TMP=$(mktemp -d /tmp/kvelo-e2e.XXXXXX)
@@ -57,13 +59,81 @@ non_black_pixels() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The first visible window whose name matches REGEX, waited for up to
-# TENTHS tenths of a second; prints its id, or nothing.
-wait_for_window() {
-  local regex=$1 tenths=${2:-50} id
-  for _ in $(seq $((tenths * 2))); do
-    id=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | head -n 1)
+# window_of REGEX SECONDS [--onlyvisible]: the id of the first window whose
+# name matches, waited for that long; false when none came.
+window_of() {
+  local id
+  for _ in $(seq $(($2 * 20))); do
+    id=$(xdotool search ${3:-} --name "$1" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
+  return 1
+}
+
+# require_tools TOOL...: fails, naming the package to install, when a tool
+# the test needs is missing.
+require_tools() {
+  local tool package
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    case $tool in
+      x86_64-w64-mingw32-g++-posix) package=g++-mingw-w64-x86-64-posix ;;
+      x86_64-w64-mingw32-*) package=binutils-mingw-w64-x86-64 ;;
+      wine | wineserver | winepath) package=wine64 ;;
+      wrestool | icotool) package=icoutils ;;
+      makensis) package=nsis ;;
+      Xephyr) package=xserver-xephyr ;;
+      xwininfo | xprop | xdpyinfo) package=x11-utils ;;
+      convert | compare | import) package=imagemagick ;;
+      iconv) package=libc-bin ;;
+      *) package=$tool ;;
+    esac
+    fail "$tool is missing: install $package (KVELO_TEST_SETUP=1 tools/setup.sh)"
+  done
+}
+
+# The program under test, started in the background.
+#   start_program COMMAND...  -> $program; its stderr in $E2E_TMP/stderr
+#   alive                     -> whether it still runs
+#   still_running WHAT        -> fails, showing its stderr, when it has ended
+#   expect_exit_zero WHAT [SECONDS] -> it ends within SECONDS (3) with 0
+start_program() {
+  "$@" 2>"$E2E_TMP/stderr" &
+  program=$!
+  E2E_PIDS+=($program)
+}
+alive() { kill -0 "$program" 2>/dev/null; }
+still_running() { alive || { cat "$E2E_TMP/stderr" >&2; fail "$1 ended"; }; }
+expect_exit_zero() {
+  ends_within "$program" "${2:-3}" || fail "$1: the program is still running"
+  [ "$ended_with" = 0 ] || fail "$1: exit code $ended_with"
+}
+# ends_within PID SECONDS: true when the process ends in that time; its exit
+# code in $ended_with.
+ends_within() {
+  for _ in $(seq $(($2 * 20))); do
+    kill -0 "$1" 2>/dev/null || { ended_with=0; wait "$1" || ended_with=$?; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# saver_lights_screen WHAT SHOT TRIES SECONDS COMMAND...: starts the saver
+# and takes a screenshot every SECONDS, at most TRIES of them, until more
+# than 2000 pixels are lit (and the function named in $screen_also, if one
+# is, agrees); the saver must not end meanwhile. -> $program, $lit
+saver_lights_screen() {
+  local what=$1 shot=$2 tries=$3 seconds=$4
+  shift 4
+  start_program "$@"
+  lit=0
+  for _ in $(seq "$tries"); do
+    sleep "$seconds"
+    still_running "$what: the saver"
+    screenshot "$shot"
+    lit=$(non_black_pixels "$shot")
+    [ "$lit" -gt 2000 ] && ${screen_also:-true} "$shot" && break
+  done
+  return 0
 }
