@@ -77,22 +77,26 @@ E2E_PIDS+=($owner)
 for _ in $(seq 100); do [ -s "$E2E_TMP/window" ] && break; sleep 0.05; done
 window=$(head -n 1 "$E2E_TMP/window")
 [ -n "$window" ] || fail "no window for the hack"
-KVELO_SEED=1 "$hack" -window-id "$window" 2>"$E2E_TMP/stderr" &
-saver=$!
-E2E_PIDS+=($saver)
-sleep 21
-kill -0 "$saver" 2>/dev/null || { cat "$E2E_TMP/stderr" >&2; fail "the hack did not run"; }
-import -window "$window" "$E2E_TMP/hack.png"
-kill "$owner"  # the hack ends with its window
-shows_the_shared_verse "the hack ($hack)" "$E2E_TMP/hack.png"
+# The hack in that window, and bin/kvelo /s on a screen of its own (with a
+# runtime folder of its own, for the single-instance lock), wait at once.
+hack_display=$DISPLAY
+KVELO_SEED=1 "$hack" -window-id "$window" 2>"$E2E_TMP/hack.err" &
+hack_pid=$!
+E2E_PIDS+=($hack_pid)
+start_xvfb 1024x768
 xdotool mousemove 500 400
-KVELO_SEED=1 "$prefix/bin/kvelo" /s 2>"$E2E_TMP/stderr" &
+mkdir -p -m 700 "$E2E_TMP/run-saver"
+XDG_RUNTIME_DIR="$E2E_TMP/run-saver" KVELO_SEED=1 "$prefix/bin/kvelo" /s 2>"$E2E_TMP/saver.err" &
 saver=$!
 E2E_PIDS+=($saver)
 sleep 21
-kill -0 "$saver" 2>/dev/null || { cat "$E2E_TMP/stderr" >&2; fail "the saver did not run"; }
+kill -0 "$hack_pid" 2>/dev/null || { cat "$E2E_TMP/hack.err" >&2; fail "the hack did not run"; }
+kill -0 "$saver" 2>/dev/null || { cat "$E2E_TMP/saver.err" >&2; fail "the saver did not run"; }
+DISPLAY=$hack_display import -window "$window" "$E2E_TMP/hack.png"
+kill "$owner"  # the hack ends with its window
 screenshot "$E2E_TMP/saver.png"
 kill "$saver"
+shows_the_shared_verse "the hack ($hack)" "$E2E_TMP/hack.png"
 shows_the_shared_verse "the saver as bin/kvelo /s" "$E2E_TMP/saver.png"
 
 # The dialog from bin/: the box is ticked; unticking switches the shared
