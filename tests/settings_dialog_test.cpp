@@ -575,24 +575,30 @@ TEST(SettingsDialogTest, OnlyAShiftPressOnTheDialogsOwnSurfaceAddsTheCreditsAndO
   EXPECT_FALSE(f.CreditsPending);
 }
 
-TEST(SettingsDialogTest, LayoutIsScaledFromItsDesignAt120PixelsPerInch) {
+// At each screen resolution: the layout scaled from its design at 120
+// pixels per inch, and the check box's square, which is the window
+// system's: 13 pixels at 96 pixels per inch, its frame 1, and as much
+// larger as the screen is denser, with its caption 5 (scaled) beside it,
+// walked along the row through its middle.
+TEST(SettingsDialogTest, LayoutAndCheckBoxSquareAreScaledWithTheScreen) {
   struct Case {
     int ppi;
     TRect button, box;  // inside Panel1
     int panel_height;
     int font_height;
     int width, height;  // the window's outer size
+    int square, frame, gap;
   } cases[] = {
-      {120, {210, 40, 291, 71}, {20, 10, 311, 31}, 80, 16, 438, 313},
-      {96, {168, 32, 233, 57}, {16, 8, 249, 25}, 64, 13, 350, 250},
-      {144, {252, 48, 349, 85}, {24, 12, 373, 37}, 96, 19, 525, 375},
-      {192, {336, 64, 466, 114}, {32, 16, 498, 50}, 128, 26, 700, 500},
+      {120, {210, 40, 291, 71}, {20, 10, 311, 31}, 80, 16, 438, 313, 16, 1, 6},
+      {96, {168, 32, 233, 57}, {16, 8, 249, 25}, 64, 13, 350, 250, 13, 1, 5},
+      {144, {252, 48, 349, 85}, {24, 12, 373, 37}, 96, 19, 525, 375, 20, 2, 8},
+      {192, {336, 64, 466, 114}, {32, 16, 498, 50}, 128, 26, 700, 500, 26, 2, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ppi);
     BlockFont font;
     ScopedFontEngine use_font(font);
-    HeadlessHost host(640, 480);
+    HeadlessHost host(1600, 1200);
     host.PixelsPerInch = c.ppi;
     FixedClock clock({15, 7, 2001});
     RunTime run_time{{}, "/nonexistent/", &clock, 1};
@@ -609,27 +615,7 @@ TEST(SettingsDialogTest, LayoutIsScaledFromItsDesignAt120PixelsPerInch) {
     const TSize client = f.ClientSize();
     EXPECT_EQ(f.Panel1.BoundsRect(), (TRect{0, client.Height - c.panel_height, client.Width, client.Height}));
     EXPECT_EQ(f.Memonastav.BoundsRect(), (TRect{0, 0, client.Width, client.Height - c.panel_height}));
-  }
-}
 
-// The check box's square is the window system's: 13 pixels at 96 pixels
-// per inch, its frame 1, and as much larger as the screen is denser, with
-// its caption 5 (scaled) beside it. Walked along the row through its middle.
-TEST(SettingsDialogTest, TheCheckBoxSquareGrowsWithTheScreen) {
-  struct Case {
-    int ppi;
-    int square, frame, gap;
-  } cases[] = {{96, 13, 1, 5}, {120, 16, 1, 6}, {144, 20, 2, 8}, {192, 26, 2, 10}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.ppi);
-    BlockFont font;
-    ScopedFontEngine use_font(font);
-    HeadlessHost host(1600, 1200);
-    host.PixelsPerInch = c.ppi;
-    FixedClock clock({15, 7, 2001});
-    RunTime run_time{{}, "/nonexistent/", &clock, 1};
-    TApplication app(host, run_time);
-    TForm2& f = *CreateKveloForms(app, SaverHosting::Standalone).Form2;
     f.Show();
     const TBitmap& s = f.Surface;
     ASSERT_GT(s.Width(), 0);
