@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/calendar_date.h"
+#include "support/next_day.h"
 
 namespace kvelo {
 namespace {
@@ -29,7 +30,7 @@ const FixedDay kFixedDays[] = {
 
 TEST(DayNumber, FixedDatesConvertBothWays) {
   for (const FixedDay& f : kFixedDays) {
-    SCOPED_TRACE(testing::Message() << f.day << "." << f.month << "." << f.year);
+    SCOPED_TRACE(::testing::Message() << f.day << "." << f.month << "." << f.year);
     EXPECT_EQ(JulianDay(f.day, f.month, f.year), f.julian_day);
     EXPECT_EQ(DayNumber(f.day, f.month, f.year), f.day_number);
 
@@ -67,14 +68,7 @@ TEST(DayNumber, EveryDateOfYearsOneToNineThousandNineHundredNinetyNine) {
              << DayOfWeek(date);
     }
     ++expected;
-    ++date.Day;
-    if (!IsValidDate(date)) {
-      date.Day = 1;
-      if (++date.Month > 12) {
-        date.Month = 1;
-        ++date.Year;
-      }
-    }
+    date = testing::NextDay(date);
   }
   EXPECT_EQ(expected - 1, DayNumber(31, 12, 9999));
 }

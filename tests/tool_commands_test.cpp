@@ -5,6 +5,7 @@
 
 #include "calendar/day_listing.h"
 #include "support/saver_rig.h"
+#include "support/next_day.h"
 #include "support/scratch_directory.h"
 #include "verses/verse_file.h"
 #include "saver/verse_of_the_day.h"
@@ -13,19 +14,9 @@
 namespace kvelo {
 namespace {
 
+// Counted on by the date's validity, not the way the listing counts.
 CivilDate DayAfter(CivilDate d, int days) {
-  // Counted on by the date's validity, not the way the listing counts.
-  const int64_t target = DateSerial(d) + days;
-  while (DateSerial(d) < target) {
-    ++d.Day;
-    if (!IsValidDate(d)) {
-      d.Day = 1;
-      if (++d.Month > 12) {
-        d.Month = 1;
-        ++d.Year;
-      }
-    }
-  }
+  for (int i = 0; i < days; ++i) d = testing::NextDay(d);
   return d;
 }
 
