@@ -27,6 +27,15 @@ namespace fs = std::filesystem;
 using testing::BlockFont;
 using testing::ScopedFontEngine;
 
+// A file's content, or nothing when there is no such file.
+std::optional<std::string> ContentOf(const fs::path& path) {
+  if (!fs::is_regular_file(path)) return std::nullopt;
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 // A program directory of its own for each test, removed afterwards.
 class ProgramDirectory {
  public:
@@ -35,13 +44,7 @@ class ProgramDirectory {
 
   void Write(const char* name, const std::string& content) const { scratch_.Write(name, content); }
   // The file's content, or nothing when there is no such file.
-  std::optional<std::string> Read(const char* name) const {
-    if (!fs::is_regular_file(*this / name)) return std::nullopt;
-    std::ifstream in(*this / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::optional<std::string> Read(const char* name) const { return ContentOf(*this / name); }
 
  private:
   testing::ScratchDirectory scratch_{"kvelo-dialog"};
@@ -251,13 +254,7 @@ TEST(SettingsDialogTest, WithAUserFolderOnlyTheUsersFilesChange) {
     SCOPED_TRACE(c.what);
     ProgramDirectory program, home;
     const fs::path user = home / "config" / "kvelo";  // made only when something goes there
-    const auto user_file = [&](const char* name) -> Content {
-      if (!fs::is_regular_file(user / name)) return kNone;
-      std::ifstream in(user / name);
-      std::stringstream s;
-      s << in.rdbuf();
-      return s.str();
-    };
+    const auto user_file = [&](const char* name) { return ContentOf(user / name); };
     if (c.dat || c.dt0) fs::create_directories(user);
     if (c.dat) std::ofstream(user / kVerseFileName) << *c.dat;
     if (c.dt0) std::ofstream(user / kVerseFileOffName) << *c.dt0;
@@ -326,13 +323,7 @@ TEST(SettingsDialogTest, TheSharedFileIsReadAfterTheUsersAndNeverChanges) {
     }
     EXPECT_TRUE(dialog.PressOk(c.ticked));
     ExpectMessage(dialog, c.message);
-    const auto user_file = [&](const char* name) -> Content {
-      if (!fs::is_regular_file(user / name)) return kNone;
-      std::ifstream in(user / name);
-      std::stringstream s;
-      s << in.rdbuf();
-      return s.str();
-    };
+    const auto user_file = [&](const char* name) { return ContentOf(user / name); };
     EXPECT_EQ(user_file(kVerseFileName), c.dat_after);
     EXPECT_EQ(user_file(kVerseFileOffName), c.dt0_after);
     EXPECT_EQ(shared.Read(kVerseFileName), c.shared_dat);

@@ -147,12 +147,6 @@ TEST_F(TimelineTest, FirstPassStripIsShownOnlyInTheFirstCycle) {
   EXPECT_EQ(rig.f.Busy, 0);
 }
 
-}  // namespace
-}  // namespace kvelo
-
-namespace kvelo {
-namespace {
-
 // Screens far smaller than the block and as large as 4K: the saver runs
 // whole cycles and draws nothing outside the screen's memory.
 TEST(ScreenSizeTest, TinyAndHugeScreensRunWholeCycles) {
@@ -167,12 +161,6 @@ TEST(ScreenSizeTest, TinyAndHugeScreensRunWholeCycles) {
     EXPECT_LE(rig.f.Step, 100);
   }
 }
-
-}  // namespace
-}  // namespace kvelo
-
-namespace kvelo {
-namespace {
 
 // Glyphs as BlockFont draws them, the verse's and the date block's each in
 // an ink of its own that no picture has, so that a test finds them on the
