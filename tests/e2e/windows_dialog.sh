@@ -14,10 +14,7 @@ source "$here/lib/wine.sh"
 
 require_tools wine wineserver xdotool xwininfo xprop convert
 cross_build "$build_dir"
-scr="$win_build/kvelo.scr"
 host_exe="$win_build/preview_host.exe"
-shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
-mkdir -p "$shots"
 use_wine_prefix "$build_dir/wineprefix-dialog"
 start_xvfb 1600x1200
 

@@ -195,7 +195,7 @@ focus "$id"
 xdotool key Return
 # The page that asks for whom; an administrator's default is everyone.
 sleep 1.5
-screenshot "${KVELO_E2E_SHOTS:-$E2E_TMP}/windows_installer-for-whom.png"
+screenshot "$shots/windows_installer-for-whom.png"
 focus "$id"
 xdotool key Return
 for _ in $(seq 300); do [ -e "$system32/kvelo.scr" ] && [ -e "$program_dir/uninstall.exe" ] && break; sleep 0.1; done

@@ -16,9 +16,6 @@ source "$here/lib/wine.sh"
 
 require_tools wine wineserver Xephyr xdotool xwininfo convert
 cross_build "$build_dir"
-scr="$win_build/kvelo.scr"
-shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
-mkdir -p "$shots"
 export KVELO_SEED=7
 
 # start_xephyr ARGS...: a nested X server on the current one, as DISPLAY.

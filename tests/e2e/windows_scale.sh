@@ -14,9 +14,6 @@ source "$here/lib/wine.sh"
 
 require_tools x86_64-w64-mingw32-g++-posix wine wineserver xdotool xwininfo convert
 cross_build "$build_dir"
-scr="$win_build/kvelo.scr"
-shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
-mkdir -p "$shots"
 use_wine_prefix "$build_dir/wineprefix-scale"
 
 # set_dpi N: the dpi wine reports to the programs it starts from now on.

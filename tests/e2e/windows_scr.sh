@@ -15,10 +15,7 @@ require_tools x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64
   wrestool icotool xdotool xwininfo convert
 
 cross_build "$build_dir"
-scr="$win_build/kvelo.scr"
 host_exe="$win_build/preview_host.exe"
-shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
-mkdir -p "$shots"
 
 # --- The file as Windows reads it -----------------------------------------
 x86_64-w64-mingw32-objdump -f "$scr" | grep -q "file format pei-x86-64" || fail "kvelo.scr is not a 64-bit PE file"

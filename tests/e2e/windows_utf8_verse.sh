@@ -13,7 +13,6 @@ source "$here/lib/wine.sh"
 
 require_tools x86_64-w64-mingw32-g++-posix wine wineserver winepath xdotool convert compare iconv
 cross_build "$build_dir"
-scr="$win_build/kvelo.scr"
 use_wine_prefix "$build_dir/wineprefix"
 start_xvfb 1024x768
 

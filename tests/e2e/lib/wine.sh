@@ -1,15 +1,20 @@
 # Sourced by the Windows end-to-end tests after xvfb.sh: the cross build in
 # build-win beside the test's build directory, and a wine prefix kept in the
 # build directory between runs (its first start takes up to a minute).
-#   cross_build BUILD_DIR [TARGET...]  -> $win_build, built
+#   cross_build BUILD_DIR [TARGET...]  -> $win_build, built, and $scr, the saver in it
 #   use_wine_prefix DIR                -> exports WINEPREFIX; the server ends with the test
 #   focus WINDOW                       -> it has the keyboard
 #   start_windowed [--onlyvisible] REGEX WHAT COMMAND... -> $started, $window
+#   $shots                             -> where the screenshots go (KVELO_E2E_SHOTS=DIR keeps them)
+
+shots=${KVELO_E2E_SHOTS:-$E2E_TMP}
+mkdir -p "$shots"
 
 cross_build() {
   local repo
   repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
   win_build="$1/../build-win"
+  scr="$win_build/kvelo.scr"
   shift
   cmake -S "$repo" -B "$win_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake" >"$E2E_TMP/cmake.log" 2>&1 ||
     fail "configuring the cross build: $(tail -20 "$E2E_TMP/cmake.log")"
