@@ -211,13 +211,28 @@ TRect ChangedArea(const TBitmap& before, const TBitmap& after) {
   return box;
 }
 
-// A wait holds the screen still: nothing changes for the wait's ticks (at
-// 30 ms, 169 for 5 s and 669 for 20 s) and the few around them: the idle
-// steps, the tick that ends the slide before it, and the first frames of
-// the strip's slide after it, which change nothing yet (above the screen,
-// or black over black). The first pass waits once, after its verse picture
-// (739 ticks still); the next cycle after the date block (181) and after
-// the verse picture (721). What moves first after each wait is the strip,
+// Every stored picture in one solid colour at its own size, so that when
+// a slide's frames first and last change the screen follows from the
+// sizes alone, not from what a picture shows at its edges.
+void MakePicturesSolid(SaverState& f) {
+  constexpr TColor kSolid = 0x00808080;
+  const auto paint = [](auto& images) {
+    for (TImage& image : images)
+      for (int y = 0; y < image.Picture.DeviceHeight(); ++y)
+        for (int x = 0; x < image.Picture.DeviceWidth(); ++x) image.Picture.SetPixel(x, y, kSolid);
+  };
+  paint(f.datobr_);
+  paint(f.kveloobr_);
+  paint(f.lista_);
+}
+
+// A wait holds the screen still for its ticks (at 30 ms, 169 for 5 s and
+// 669 for 20 s) and the idle ticks around it: the one that ends the slide
+// before it and the steps up to the next slide, whose first frame changes
+// the screen at once (the pictures are solid, so that what they show at
+// their edges does not count): 179 and 688 in all. The first pass waits
+// once, after its verse picture; the next cycle after the date block and
+// after the verse picture. What moves first after each wait is the strip,
 // above the text: it slides in, or the black panel slides down over it.
 TEST_F(CycleOnScreenTest, WaitsHoldTheScreenStillAndTheStripMovesFirstAfterThem) {
   struct Stillness {
@@ -227,6 +242,7 @@ TEST_F(CycleOnScreenTest, WaitsHoldTheScreenStillAndTheStripMovesFirstAfterThem)
   };
   constexpr long kLong = 100;  // longer than any pause between two draws but the waits
   testing::SaverRig rig({.Screen = {640, 480}});
+  MakePicturesSolid(rig.f);
   const TBitmap& screen = rig.host.Screen();
   std::vector<Stillness> found;
   size_t shown = testing::ScreenHash(screen);
@@ -245,7 +261,7 @@ TEST_F(CycleOnScreenTest, WaitsHoldTheScreenStillAndTheStripMovesFirstAfterThem)
     }
     still = 0;
   }
-  const long expected[] = {739, 181, 721};
+  const long expected[] = {688, 179, 688};
   ASSERT_EQ(found.size(), std::size(expected));
   for (size_t i = 0; i < found.size(); ++i) {
     SCOPED_TRACE("stillness " + std::to_string(i + 1));
