@@ -43,7 +43,86 @@ void face_path(cairo_t* cr, const Head& h) {
   cairo_close_path(cr);
 }
 
+// The sankir and its ochre layers: each layer a smaller face shape drawn
+// towards the lit side, lighter and more transparent, so the flesh steps up
+// from olive shadow to warm light as the painters built it.
+void fill_icon_face(cairo_t* cr, const Head& h, const Frame& f) {
+  double m = mid(h);
+  const Rgb sankir{0.36, 0.30, 0.15};
+  face_path(cr, h);
+  set_rgb(cr, sankir);
+  cairo_fill(cr);
+  const Rgb ochre = h.skin;
+  const Rgb light = mix(h.skin, {1.0, 0.92, 0.74}, 0.5);
+  for (int i = 0; i < 4; ++i) {
+    double k = 0.9 - 0.14 * i;
+    cairo_save(cr);
+    cairo_translate(cr, m * 0.6 - 0.02 * i, -0.02 - 0.015 * i);
+    cairo_scale(cr, k, k * 1.02);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, -0.08, 0.02, 0, 0.0, 0.52);
+    Rgb c = mix(ochre, light, i / 3.0);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 0.75, c.r, c.g, c.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.0);
+    face_path(cr, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+  }
+  face_path(cr, h);
+  set_rgb(cr, kLine);
+  cairo_set_line_width(cr, f.width(0.03, 0.35));
+  cairo_stroke(cr);
+  if (std::fabs(h.turn) > 0.05) {
+    double s = h.turn > 0 ? 1 : -1;
+    cairo_pattern_t* g = cairo_pattern_create_linear(s * 0.08, 0, s * 0.36, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, sankir.r, sankir.g, sankir.b, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, sankir.r, sankir.g, sankir.b, 0.7 * std::fabs(h.turn) + 0.2);
+    face_path(cr, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  set_rgb(cr, {0.80, 0.40, 0.28}, 0.18);
+  ellipse(cr, m - 0.18, 0.15, 0.08, 0.05);
+  ellipse(cr, m + 0.18, 0.15, 0.08, 0.05);
+  cairo_fill(cr);
+}
+
+// The white lights (ozhivki) laid last: short fine strokes on the brow,
+// the cheekbones, the nose's ridge and above the lip.
+void icon_lights(cairo_t* cr, const Head& h, const Frame& f) {
+  double m = mid(h), t = h.turn;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set_rgb(cr, {1.0, 0.96, 0.84}, 0.4);
+  cairo_set_line_width(cr, f.width(0.016, 0.22));
+  for (int side : {-1, 1}) {
+    double far = (t * side > 0) ? 1 - 0.35 * std::fabs(t) : 1;
+    double ex = m + side * 0.16 * far;
+    for (int j = 0; j < 2; ++j) {
+      double y = -0.27 - 0.05 * j;
+      cairo_move_to(cr, m + side * 0.03, y + 0.02);
+      cairo_curve_to(cr, m + side * 0.08, y - 0.01, ex, y - 0.005, ex + side * 0.06 * far, y + 0.03);
+    }
+    for (int j = 0; j < 1; ++j) {
+      double o = 0.03 * j;
+      cairo_move_to(cr, ex - side * 0.02 * far, 0.08 + o);
+      cairo_curve_to(cr, ex + side * 0.04 * far, 0.06 + o, ex + side * 0.08 * far, 0.03 + o, ex + side * 0.1 * far, -0.01 + o);
+    }
+  }
+  cairo_move_to(cr, m - 0.01, -0.11);
+  cairo_line_to(cr, m + 0.03 * t, 0.12);
+  cairo_move_to(cr, m - 0.03, 0.225);
+  cairo_line_to(cr, m + 0.03, 0.225);
+  cairo_stroke(cr);
+}
+
 void fill_face(cairo_t* cr, const Head& h, const Frame& f) {
+  if (h.icon) {
+    fill_icon_face(cr, h, f);
+    return;
+  }
   double m = mid(h);
   Rgb light = mix(h.skin, {1.0, 0.93, 0.78}, 0.45);
   cairo_pattern_t* p = cairo_pattern_create_radial(m - 0.07, -0.12, 0.04, m * 0.5, 0.02, 0.56);
@@ -85,7 +164,7 @@ void features(cairo_t* cr, const Head& h, const Frame& f) {
   for (int side : {-1, 1}) {
     // The eye on the far side of a turned head is foreshortened.
     double far = (t * side > 0) ? 1 - 0.35 * std::fabs(t) : 1;
-    double ex = m + side * 0.155 * far, ew = 0.095 * far, ey = -0.05;
+    double ex = m + side * (h.icon ? 0.165 : 0.155) * far, ew = (h.icon ? 0.118 : 0.095) * far, ey = -0.05;
     // Brow: an arch from the root of the nose outwards.
     set_rgb(cr, small ? kLine : mix(kLine, h.hair_colour, 0.35));
     cairo_set_line_width(cr, f.width(small ? 0.05 : 0.038, 0.5));
@@ -145,13 +224,21 @@ void features(cairo_t* cr, const Head& h, const Frame& f) {
   // The long nose: a shadow down the side away from the light, the ridge
   // lit, and the nostrils.
   double ns = t >= 0 ? 1 : -1;
-  set_rgb(cr, h.shade * 0.8);
-  cairo_set_line_width(cr, f.width(0.045, 0.45));
-  cairo_move_to(cr, m + ns * 0.035, -0.12);
-  cairo_curve_to(cr, m + ns * 0.04, -0.02, m + ns * 0.055 + 0.03 * t, 0.08, m + ns * 0.06 + 0.03 * t, 0.14);
-  cairo_curve_to(cr, m + ns * 0.03, 0.175, m - ns * 0.03, 0.175, m - ns * 0.06, 0.15);
+  set_rgb(cr, h.icon ? kLine : h.shade * 0.8);
+  cairo_set_line_width(cr, f.width(h.icon ? 0.03 : 0.045, 0.35));
+  if (h.icon) {
+    // The long thin nose of the icons: from between the brows, narrow,
+    // with small wings at its foot.
+    cairo_move_to(cr, m + ns * 0.03, -0.15);
+    cairo_curve_to(cr, m + ns * 0.03, -0.03, m + ns * 0.045 + 0.03 * t, 0.1, m + ns * 0.045 + 0.03 * t, 0.16);
+    cairo_curve_to(cr, m + ns * 0.02, 0.185, m - ns * 0.02, 0.185, m - ns * 0.045, 0.165);
+  } else {
+    cairo_move_to(cr, m + ns * 0.035, -0.12);
+    cairo_curve_to(cr, m + ns * 0.04, -0.02, m + ns * 0.055 + 0.03 * t, 0.08, m + ns * 0.06 + 0.03 * t, 0.14);
+    cairo_curve_to(cr, m + ns * 0.03, 0.175, m - ns * 0.03, 0.175, m - ns * 0.06, 0.15);
+  }
   cairo_stroke(cr);
-  if (!small) {
+  if (!small && !h.icon) {
     set_rgb(cr, {1.0, 0.92, 0.76}, 0.7);
     cairo_set_line_width(cr, f.width(0.035, 0.35));
     cairo_move_to(cr, m - ns * 0.01, -0.09);
@@ -169,6 +256,10 @@ void features(cairo_t* cr, const Head& h, const Frame& f) {
   cairo_curve_to(cr, m - 0.03, my - 0.01, m + 0.03, my - 0.01, m + 0.075 + 0.02 * t, my + 0.005);
   cairo_stroke(cr);
   if (small) return;
+  if (h.icon) {
+    icon_lights(cr, h, f);
+    return;
+  }
   // The painter's last lights, laid in short pale strokes over the
   // modelling: above the brows, on the cheekbones, under the lip.
   set_rgb(cr, {1.0, 0.94, 0.80}, 0.32);

@@ -30,7 +30,11 @@ struct Head {
   Rgb skin = paint::kSkin;
   Rgb shade = paint::kSkinShade;
   double neck = 0.95;       // how far the neck reaches below the face's centre, in face heights
-  bool veil_drawn = false;  // the figure drew the veil as one with its mantle (see veil_path)
+  bool veil_drawn = false;
+  // Modelled as the icon painters did: an olive underpaint (sankir), ochre
+  // laid over it in layers towards the light, fine white lights last, and
+  // larger almond eyes under a long thin nose.
+  bool icon = false;  // the figure drew the veil as one with its mantle (see veil_path)
 };
 
 // The veil drawn over the head and falling to the shoulders, as a path in

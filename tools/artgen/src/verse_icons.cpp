@@ -27,7 +27,8 @@ void draw_icon_chalice(Canvas& c) {
             .gaze = 0.2,
             .skin = {0.82, 0.58, 0.38},
             .shade = {0.52, 0.32, 0.18},
-            .neck = 1.15};
+            .neck = 1.15,
+            .icon = true};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
@@ -43,8 +44,8 @@ void draw_icon_chalice(Canvas& c) {
   // elbows to bring the hands together before the breast, gold cuffs
   // at the wrists.
   const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
-  sleeve(cr, {cx - 20, 56.5}, {cx - 23.5, 73}, {cx - 9.0, 79.6}, 9.5, arm_cloth);
-  sleeve(cr, {cx + 20, 56.5}, {cx + 25, 85}, {cx + 14.5, 95.0}, 9.5, arm_cloth);
+  sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
+  sleeve(cr, {cx + 20, 56.5}, {cx + 25.5, 70}, {cx + 13.0, 78.6}, 9.5, arm_cloth);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
   double hy2 = hy + 34 - 3.4;
@@ -59,12 +60,12 @@ void draw_icon_chalice(Canvas& c) {
   cairo_move_to(cr, cx - 3, hy2);
   cairo_line_to(cr, cx + 3, hy2);
   cairo_stroke(cr);
-  // The lower hand bears the foot from below: drawn first, so the foot
-  // stands on the palm, the fingers reaching under it.
-  draw_hand(cr, cx + 13.5, 95.0, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right);
   chalice(cr, cx, hy + 34, 20, 30);
-  // The other hand closes round the stem under the bowl.
-  draw_hand(cr, cx - 8.0, 78.9, 12, -M_PI / 2, Gesture::Grasp, Thumb::Left);
+  // One hand closes round the stem below the knop; the other bears the
+  // bowl from beneath, its fingers passing under the cup in front of the
+  // stem.
+  draw_hand(cr, cx - 8.0, 85.8, 12, -M_PI / 2, Gesture::Grasp, Thumb::Left);
+  draw_hand(cr, cx + 12.5, 78.4, 12, M_PI / 2 - 0.08, Gesture::Cradle, Thumb::Right);
   cairo_restore(cr);
 }
 
@@ -74,7 +75,17 @@ void draw_pantocrator(Canvas& c) {
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
   const double cx = W / 2, hy = 28.3;
   const Rgb chiton{0.55, 0.13, 0.12};
-  Head head{.cx = cx, .cy = hy, .size = 15, .hair_colour = {0.22, 0.12, 0.06}, .beard = true};
+  // The Pantocrator looks straight out, severe, darker-haired, in a
+  // deeper ochre than the High Priest.
+  Head head{.cx = cx,
+            .cy = hy,
+            .size = 15,
+            .turn = -0.06,
+            .hair_colour = {0.22, 0.12, 0.06},
+            .beard = true,
+            .gaze = -0.1,
+            .skin = {0.76, 0.55, 0.33},
+            .icon = true};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
