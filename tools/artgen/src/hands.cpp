@@ -33,8 +33,8 @@ Pose pose_for(Gesture g) {
     case Gesture::Blessing:
       // Index straight up, the middle finger bowed a little, the ring
       // finger bent down to meet the thumb, the little finger half raised.
-      return {{{0.14, 0.46, 0.10, 0.44, 0.0},
-               {0.05, 0.48, 0.0, 0.47, 0.22},
+      return {{{0.14, 0.46, 0.12, 0.5, 0.0},
+               {0.05, 0.48, 0.02, 0.52, 0.18},
                {-0.05, 0.47, -0.05, 0.28, 2.1},
                {-0.14, 0.44, -0.22, 0.32, 0.9}},
               {0.19, 0.18, -0.62, 0.42, -0.35}};
@@ -191,7 +191,9 @@ void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Ges
     cairo_restore(cr);
     return;
   }
-  const double finger_w = 0.105;
+  // Blessing fingers are slimmer, so the two raised ones stand apart
+  // even when the hand is a few pixels long.
+  const double finger_w = gesture == Gesture::Blessing ? 0.088 : 0.105;
   Rgb edge = shade * 0.75;
   auto stroke_finger = [&](const Finger& f, double w) {
     finger_path(cr, f);

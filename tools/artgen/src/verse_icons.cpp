@@ -133,7 +133,8 @@ void draw_pantocrator(Canvas& c) {
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
   sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.22));
-  draw_hand(cr, cx - 11.5, 64, 12.5, M_PI - 0.15, Gesture::Blessing, Thumb::Right);
+  draw_hand(cr, cx - 11.5, 64, 13.5, M_PI - 0.15, Gesture::Blessing, Thumb::Right, {0.86, 0.66, 0.44},
+            {0.48, 0.34, 0.18});
   cairo_restore(cr);
 }
 
