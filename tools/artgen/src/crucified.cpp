@@ -48,12 +48,12 @@ void arm_path(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double h, d
 // the calf swelling behind the shin, the ankle slender.
 void leg_path(cairo_t* cr, Point hip, Point knee, Point ankle, double h) {
   auto at = [](Point p, Point q, double t) { return Point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
-  Point thigh = at(hip, knee, 0.4), calf = at(knee, ankle, 0.3);
-  limb_path(cr, {{hip.x, hip.y, 0.078 * h},
-                 {thigh.x, thigh.y, 0.064 * h},
-                 {knee.x, knee.y, 0.046 * h},
-                 {calf.x, calf.y, 0.05 * h},
-                 {ankle.x, ankle.y, 0.026 * h}});
+  Point thigh = at(hip, knee, 0.4), calf = at(knee, ankle, 0.32);
+  limb_path(cr, {{hip.x, hip.y, 0.098 * h},
+                 {thigh.x, thigh.y, 0.084 * h},
+                 {knee.x, knee.y, 0.056 * h},
+                 {calf.x, calf.y, 0.066 * h},
+                 {ankle.x, ankle.y, 0.03 * h}});
 }
 
 void soft_line(cairo_t* cr, const Curve& c, double width, double alpha) {

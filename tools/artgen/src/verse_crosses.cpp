@@ -344,35 +344,25 @@ void draw_crucifixion(Canvas& c) {
   set_rgb(cr, {0.62, 0.42, 0.24}, 0.6);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  for (auto [x, y, r] :
-       {std::tuple{31.0, 103.0, 2.2}, {50.0, 104.0, 1.8}, {44.0, 110.0, 2.6}, {30.0, 116.0, 2.0}, {56.0, 117.0, 2.4}}) {
-    // An angular stone: its shadow on the ground, the shaded body, and
-    // the faces turned up to the light.
-    set_rgb(cr, {0.05, 0.03, 0.02}, 0.5);
-    ellipse(cr, x + 0.35 * r, y + 0.6 * r, 1.1 * r, 0.3 * r);
+  // Stones half sunk in the earth: low rounded shapes of varied size,
+  // their tops catching the glow, each with a soft shadow below.
+  for (auto [x, y, r, k] : {std::tuple{31.0, 103.5, 1.4, 0.9}, {50.5, 104.0, 1.0, 1.1}, {44.0, 110.5, 1.8, 0.8},
+                            {29.0, 116.5, 1.2, 1.2}, {57.0, 116.0, 1.6, 1.0}, {36.5, 119.5, 0.8, 1.3},
+                            {62.0, 108.5, 0.9, 0.9}}) {
+    set_rgb(cr, {0.05, 0.03, 0.02}, 0.4);
+    ellipse(cr, x + 0.2 * r, y + 0.35 * r, 1.25 * r, 0.3 * r);
     cairo_fill(cr);
-    cairo_move_to(cr, x - r, y + 0.6 * r);
-    cairo_line_to(cr, x - 0.8 * r, y - 0.2 * r);
-    cairo_line_to(cr, x - 0.2 * r, y - 0.75 * r);
-    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
-    cairo_line_to(cr, x + r, y + 0.1 * r);
-    cairo_line_to(cr, x + 0.9 * r, y + 0.6 * r);
+    cairo_move_to(cr, x - 1.1 * r, y + 0.3 * r);
+    cairo_curve_to(cr, x - 1.1 * r, y - 0.3 * k * r, x - 0.5 * r, y - 0.6 * k * r, x + 0.1 * r, y - 0.55 * k * r);
+    cairo_curve_to(cr, x + 0.7 * r, y - 0.5 * k * r, x + 1.1 * r, y - 0.1 * r, x + 1.05 * r, y + 0.3 * r);
+    cairo_curve_to(cr, x + 0.4 * r, y + 0.42 * r, x - 0.5 * r, y + 0.42 * r, x - 1.1 * r, y + 0.3 * r);
     cairo_close_path(cr);
-    set_rgb(cr, {0.20, 0.14, 0.09});
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 0.6 * r, 0, y + 0.4 * r);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.44, 0.32, 0.21);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.17, 0.12, 0.08);
+    cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_move_to(cr, x - 0.8 * r, y - 0.2 * r);
-    cairo_line_to(cr, x - 0.2 * r, y - 0.75 * r);
-    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
-    cairo_line_to(cr, x + 0.2 * r, y - 0.05 * r);
-    cairo_line_to(cr, x - 0.5 * r, y + 0.05 * r);
-    cairo_close_path(cr);
-    set_rgb(cr, {0.46, 0.33, 0.21});
-    cairo_fill(cr);
-    cairo_move_to(cr, x - 0.2 * r, y - 0.75 * r);
-    cairo_line_to(cr, x + 0.5 * r, y - 0.6 * r);
-    set_rgb(cr, {0.70, 0.52, 0.32}, 0.8);
-    cairo_set_line_width(cr, 0.4);
-    cairo_stroke(cr);
+    cairo_pattern_destroy(g);
   }
   // The cross, its title board reading INRI.
   set_rgb(cr, {0.30, 0.17, 0.08});
@@ -389,9 +379,9 @@ void draw_crucifixion(Canvas& c) {
   title_board(cr, W / 2 + 0.5, 20.5);
   cairo_restore(cr);
   // Mary in blue, bowed, and John in red looking up, at the foot of the
-  // cross: smaller than the crucified, who is the picture's measure.
-  draw_panel_mourner(cr, Mourning::MaryBowed, 16.5, 83, 36, 1);
-  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 16.5, 83.5, 35.5, -1);
+  // cross: a little smaller than the crucified, who is the picture's measure.
+  draw_panel_mourner(cr, Mourning::MaryBowed, 17.0, 76, 43, 1);
+  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 17.0, 76.5, 42.5, -1);
 }
 
 void draw_red_crucifixion(Canvas& c) {
