@@ -231,11 +231,12 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   }
   // The skirt's folds fan out from the belt to the troughs of the hem.
   for (auto [u0, u1] :
-       {std::pair{-0.07, -0.1}, {-0.035, -0.055}, {0.0, -0.01}, {0.035, 0.035}, {0.07, 0.08}, {0.095, 0.125}})
+       {std::pair{-0.085, -0.12}, {-0.06, -0.08}, {-0.035, -0.055}, {-0.012, -0.03}, {0.0, -0.01}, {0.02, 0.012},
+        {0.035, 0.035}, {0.055, 0.058}, {0.07, 0.08}, {0.095, 0.125}})
     fold(cr,
          {X(u0), Y(belt + 0.02), X(u0 + 0.2 * (u1 - u0)), Y(0.58), X(u1 - 0.15 * (u1 - u0)), Y(0.74), X(u1),
           Y(hem_y + 0.005)},
-         robe, lw, -0.5 * lw, 0);
+         robe, lw * 1.2, -0.7 * lw, 0);
   // The clavi from the shoulders to the hem, gold.
   for (int s : {-1, 1}) {
     hem(cr, {X(s * 0.055), Y(sh_y - 0.01), X(s * 0.058), Y(0.33), X(s * 0.056), Y(0.38), X(s * 0.054), Y(belt)}, gold,
@@ -290,7 +291,8 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
             .beard = true,
             .eyes = bowed ? Eyes::Closed : Eyes::Open,
             .skin = robed ? Rgb{0.78, 0.56, 0.36} : paint::kSkin,
-            .shade = robed ? Rgb{0.48, 0.30, 0.16} : paint::kSkinShade};
+            .shade = robed ? Rgb{0.48, 0.30, 0.16} : paint::kSkinShade,
+            .icon = robed};
   halo(cr, cx - (bowed ? 0.035 : 0) * h, top + 0.07 * h, 0.12 * h, true);
   head_back(cr, head);
   // Arms: from the shoulders up to the nailed hands on the beam, the dead
@@ -302,7 +304,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
     Point elbow = P(s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.014);
     Point wrist = P(s * (reach - 0.07), hand_y);
     // The living Christ's arms are held out full and strong.
-    const double k = bowed ? 1.0 : 1.2;
+    const double k = bowed ? 1.0 : robed ? 1.4 : 1.2;
     arm_path(cr, shoulder, elbow, wrist, h, k);
     fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
     // The shadow under the biceps and along the underside of the

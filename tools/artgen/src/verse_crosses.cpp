@@ -441,20 +441,38 @@ void draw_red_crucifixion(Canvas& c) {
     cairo_stroke(cr);
   }
   adam_skull(cr, W / 2, H - 12.5, 9);
-  // A dark cross with a light edge: the title board above, the slanting
-  // footrest under the feet.
+  // A broad dark cross with a light edge, wide enough to bear the robed
+  // figure: the title board above, the slanting footrest under the feet.
+  const double post = 10, beam_y = 30.5, beam = 9.5;
   set_rgb(cr, {0.10, 0.06, 0.05});
-  cairo_rectangle(cr, W / 2 - 3, 13, 6, hill_top - 13 + 1);
-  cairo_rectangle(cr, 10, 32, W - 20, 5.5);
+  cairo_rectangle(cr, W / 2 - post / 2, 13, post, hill_top - 13 + 1);
+  cairo_rectangle(cr, 9.5, beam_y, W - 19, beam);
   cairo_fill(cr);
   set_rgb(cr, {0.95, 0.78, 0.38});
   cairo_set_line_width(cr, 0.6);
-  cairo_rectangle(cr, W / 2 - 3, 13, 6, hill_top - 13 + 1);
-  cairo_rectangle(cr, 10, 32, W - 20, 5.5);
+  cairo_rectangle(cr, W / 2 - post / 2, 13, post, hill_top - 13 + 1);
+  cairo_rectangle(cr, 9.5, beam_y, W - 19, beam);
   cairo_stroke(cr);
   set_rgb(cr, {0.10, 0.06, 0.05});
-  cairo_rectangle(cr, W / 2 - 3, 32.3, 6, 4.9);
+  cairo_rectangle(cr, W / 2 - post / 2, beam_y + 0.3, post, beam - 0.6);
   cairo_fill(cr);
+  // An inner gold fillet, as the painted crosses have, so the broad
+  // timbers read as a cross and not as a dark slab.
+  set_rgb(cr, {0.80, 0.58, 0.24}, 0.7);
+  cairo_set_line_width(cr, 0.35);
+  cairo_move_to(cr, W / 2 - post / 2 + 1.4, 14.4);
+  cairo_line_to(cr, W / 2 - post / 2 + 1.4, beam_y + 1.4);
+  cairo_line_to(cr, 10.9, beam_y + 1.4);
+  cairo_line_to(cr, 10.9, beam_y + beam - 1.4);
+  cairo_line_to(cr, W / 2 - post / 2 + 1.4, beam_y + beam - 1.4);
+  cairo_line_to(cr, W / 2 - post / 2 + 1.4, hill_top - 0.5);
+  cairo_move_to(cr, W / 2 + post / 2 - 1.4, 14.4);
+  cairo_line_to(cr, W / 2 + post / 2 - 1.4, beam_y + 1.4);
+  cairo_line_to(cr, W - 10.9, beam_y + 1.4);
+  cairo_line_to(cr, W - 10.9, beam_y + beam - 1.4);
+  cairo_line_to(cr, W / 2 + post / 2 - 1.4, beam_y + beam - 1.4);
+  cairo_line_to(cr, W / 2 + post / 2 - 1.4, hill_top - 0.5);
+  cairo_stroke(cr);
   const double foot_y = 25 + 66 * 0.995;
   cairo_move_to(cr, W / 2 - 7, foot_y + 2.2);
   cairo_line_to(cr, W / 2 + 7, foot_y - 1.2);
@@ -466,7 +484,30 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.10, 0.06, 0.05});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, false, true);
-  title_board(cr, W / 2, 18);
+  // He reigns from the cross: a gold crown set on the head.
+  const double crown_y = 25.6, crown_w = 7.6;
+  cairo_move_to(cr, W / 2 - crown_w / 2, crown_y);
+  cairo_line_to(cr, W / 2 - crown_w / 2 - 0.3, crown_y - 3.2);
+  cairo_line_to(cr, W / 2 - crown_w / 4, crown_y - 1.7);
+  cairo_line_to(cr, W / 2, crown_y - 3.8);
+  cairo_line_to(cr, W / 2 + crown_w / 4, crown_y - 1.7);
+  cairo_line_to(cr, W / 2 + crown_w / 2 + 0.3, crown_y - 3.2);
+  cairo_line_to(cr, W / 2 + crown_w / 2, crown_y);
+  cairo_curve_to(cr, W / 2 + crown_w / 4, crown_y + 0.6, W / 2 - crown_w / 4, crown_y + 0.6, W / 2 - crown_w / 2,
+                 crown_y);
+  cairo_close_path(cr);
+  set_metal_gold(cr, W / 2 - crown_w / 2, W / 2 + crown_w / 2);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.35, 0.18, 0.05});
+  cairo_set_line_width(cr, 0.4);
+  cairo_stroke(cr);
+  for (auto [gx, col] : {std::pair{-crown_w / 4, Rgb{0.2, 0.45, 0.9}}, {0.0, Rgb{0.8, 0.1, 0.1}},
+                         {crown_w / 4, Rgb{0.2, 0.7, 0.4}}}) {
+    set_rgb(cr, col);
+    cairo_arc(cr, W / 2 + gx, crown_y - 0.5, 0.55, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  title_board(cr, W / 2, 16.5);
 }
 
 }  // namespace artgen
