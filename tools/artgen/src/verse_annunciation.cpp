@@ -41,13 +41,15 @@ void draw_annunciation(Canvas& c) {
   // grow towards the front, and every joint running to one vanishing
   // point at eye level.
   {
-    const double horizon = 64, far_z = 1.0, near_z = 0.5, depth = 39.5;  // y = horizon + depth / z
-    const int rows = 6;
+    // The eye low, at the height of Mary's hands, so the floor falls away
+    // steeply: the front tiles near three times as deep as the back ones.
+    const double horizon = 77, far_z = 1.0, near_z = 0.42, depth = 26.5;  // y = horizon + depth / z
+    const int rows = 7;
     auto at = [&](double X, double z) { return Point{W / 2 + X / z, horizon + depth / z * far_z}; };
     for (int row = 0; row < rows; ++row) {
       double za = far_z - (far_z - near_z) * row / rows, zb = far_z - (far_z - near_z) * (row + 1) / rows;
-      for (int col = -9; col < 9; ++col) {
-        double xa = col * 7.5 + 1.5, xb = xa + 7.5;
+      for (int col = -12; col < 12; ++col) {
+        double xa = col * 6.0 + 1.2, xb = xa + 6.0;
         Point p0 = at(xa, za), p1 = at(xb, za), p2 = at(xb, zb), p3 = at(xa, zb);
         cairo_move_to(cr, p0.x, p0.y);
         cairo_line_to(cr, p1.x, p1.y);
@@ -143,7 +145,8 @@ void draw_annunciation(Canvas& c) {
              .tilt = 0.1,
              .hair = HairStyle::Angel,
              .hair_colour = {0.62, 0.40, 0.14},
-             .gaze = 0.7};
+             .gaze = 0.7,
+             .icon = true};
   head_back(cr, angel);
   // Standing, striding in towards Mary: the tunic falls from the
   // shoulders to the floor, parted by the forward step; the feet in
@@ -231,7 +234,9 @@ void draw_annunciation(Canvas& c) {
             .veil = paint::kUltramarine,
             .eyes = Eyes::Lowered,
             .gaze = -0.5,
-            .veil_drawn = true};
+            .skin = {0.84, 0.62, 0.42},
+            .veil_drawn = true,
+            .icon = true};
   head_back(cr, mary);
   const Rgb blue = paint::kUltramarine, hem_gold{0.95, 0.76, 0.34};
   // The dress shows below the mantle's hem and in its opening.
