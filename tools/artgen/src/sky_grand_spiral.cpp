@@ -74,11 +74,11 @@ void draw_face_on_galaxy(Canvas& c) {
     double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
     if (r < 0.22 || along(arm, r) < 0.3) continue;
     double t = arm.theta_at(r) + rng.normal() * arm.width * 0.5 / r;
-    bool nebula = rng.chance(0.45);
-    double size = nebula ? 0.004 + 0.010 * std::pow(rng.uniform(), 2) : 0.012 + 0.028 * std::pow(rng.uniform(), 1.5);
+    bool nebula = rng.chance(0.3);
+    double size = nebula ? 0.003 + 0.008 * std::pow(rng.uniform(), 2) : 0.014 + 0.03 * std::pow(rng.uniform(), 1.5);
     Rgb tint = nebula ? mix(Rgb{1.0, 0.42, 0.68}, Rgb{1.0, 0.62, 0.80}, rng.uniform())
                       : mix(Rgb{0.55, 0.70, 1.0}, Rgb{0.85, 0.90, 1.0}, rng.uniform());
-    double gain = (nebula ? rng.range(0.5, 1.3) : rng.range(0.25, 0.6)) * arm.strength;
+    double gain = (nebula ? rng.range(0.35, 0.9) : rng.range(0.2, 0.45)) * arm.strength;
     blobs.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
   }
 
@@ -98,31 +98,36 @@ void draw_face_on_galaxy(Canvas& c) {
     for (const Arm& arm : list) {
       double f = along(arm, r);
       if (f <= 0) continue;
-      double w = arm.width * (0.85 + 0.6 * r);
+      double w = arm.width * (1.2 + 0.8 * r);
       double d = across(arm, r, theta);
       // A bright crest in a broader glow of older stars.
       arm_light += arm.strength * f * (std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
       // Dust along the inner edge, soft and patchy.
-      dust += arm.strength * f * std::exp(-std::pow((d - 0.8 * w) / (0.7 * w), 2));
+      dust += arm.strength * f * std::exp(-std::pow((d - 0.75 * w) / (0.4 * w), 2));
     }
     // Arms broken into clumps with gaps between them, more so outward.
+    // Outward the arms grow patchy but stay one continuous band.
     double clump = smoothstep(-0.25, 0.45, fbm2(px * 15, py * 15, 4, 33));
     double broken = smoothstep(0.2, 0.7, r);
-    arm_light *= (1 - broken) * (0.7 + 0.3 * clump) + broken * (0.15 + 1.0 * clump);
+    arm_light *= (1 - broken) * (0.75 + 0.25 * clump) + broken * (0.6 + 0.5 * clump);
 
     double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.8, 1.15, r));
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
     double lens = 0.8 * std::exp(-std::pow(r0 / 0.28, 2));
     light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.45 * disc) +
             Rgb{0.58, 0.72, 1.0} * (disc * 1.9 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
-            Rgb{0.5, 0.6, 0.85} * (0.12 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34)));
+            Rgb{0.5, 0.6, 0.85} * (0.12 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
+            // The disc's own light between the arms: older stars, warm
+            // inside and turning blue-white outward, mottled.
+            mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
+                (0.75 * std::exp(-r / 0.33) * (1 - smoothstep(0.75, 1.1, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
       light += k.tint * (k.gain * std::exp(-d2 / (2 * k.size * k.size)));
     }
     dust *= smoothstep(0.12, 0.28, r) * (1 - smoothstep(0.8, 1.0, r)) * (0.45 + 0.8 * fbm2(px * 11, py * 11, 3, 35));
-    dust = std::clamp(0.75 * dust, 0.0, 0.8);
+    dust = std::clamp(0.85 * dust, 0.0, 0.8);
     light = light * (1 - dust);
     absorb = dust * smoothstep(1.0, 0.6, r);
   };
