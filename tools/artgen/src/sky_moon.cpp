@@ -106,7 +106,7 @@ void draw_moon(Canvas& c) {
     rays.push_back(list);
   }
   // Tycho's longest ray runs north-north-east right across Serenitatis.
-  rays[0].push_back({1.2, 1.45, 0.018, 0.8});
+  rays[0].push_back({1.2, 1.45, 0.006, 0.5});
   const double sun_e = -0.85, sun_n = 0.35;  // light from the west, a little north
 
   c.paint(
@@ -127,8 +127,13 @@ void draw_moon(Canvas& c) {
         double flows = 0.9 * fbm2(u * 8 + 3, v * 8, 5, 23) + 0.6 * fbm2(u * 3.2 - 2, v * 3.2, 3, 24);
         double ridge = std::pow(ridged2(u * 13 + 1, v * 13 - 2, 3, 26), 6);
         double tex = fbm2(u * 22, v * 22, 5, 3) + 0.5 * fbm2(u * 60, v * 60, 3, 4);
-        Rgb high{0.93, 0.79, 0.53}, low{0.50, 0.34, 0.19};
-        Rgb col = mix(high, low, clamp01(mare * (0.78 + 0.45 * flows)));
+        // The low moon's highlands pale yellow-orange; the seas grey-brown
+        // under the same tint, some greyer and some browner from one lava
+        // flow to the next.
+        Rgb high{0.93, 0.83, 0.63};
+        double tone = fbm2(u * 4.5 + 9, v * 4.5, 3, 28);
+        Rgb low = mix(Rgb{0.42, 0.37, 0.30}, Rgb{0.50, 0.39, 0.25}, clamp01(0.5 + 0.9 * tone));
+        Rgb col = mix(high, low, clamp01(mare * (0.72 + 0.3 * flows + 0.12 * fbm2(u * 18, v * 18, 3, 29))));
         col = col * (1 + 0.16 * ridge * smoothstep(0.35, 0.7, mare));
         col = col * (0.92 + 0.10 * tex * (1 - 0.5 * mare));
         // Craters: shaded bowls and rims, bright young ejecta.
@@ -162,22 +167,22 @@ void draw_moon(Canvas& c) {
             double across = std::abs(da) * dist;
             if (std::abs(da) > 1.2 || dist > r.length) continue;
             // Rays begin a little out from the rim and widen as they go.
-            double w = r.width * (1.8 + 2.2 * dist / yr.reach);
+            double w = r.width * (0.7 + 1.0 * dist / yr.reach);
             ray += r.strength * std::exp(-across * across / (w * w)) * (1 - dist / r.length) *
                    smoothstep(2 * yr.r, 6 * yr.r, dist);
           }
-          ray += 1.2 * std::exp(-std::pow(dist / (1.7 * yr.r), 2));  // the bright floor and rim
+          ray += 0.9 * std::exp(-std::pow(dist / (1.5 * yr.r), 2));  // the bright floor and rim
           // The ejecta blanket: a soft bright collar the rays rise out of.
-          ray += 0.2 * std::exp(-dist / (3.5 * yr.r)) * smoothstep(yr.r, 2 * yr.r, dist);
+          ray += 0.12 * std::exp(-dist / (2.5 * yr.r)) * smoothstep(yr.r, 2 * yr.r, dist);
           // Streaky along each ray rather than spotted.
-          bright += 1.4 * yr.strength * ray * (0.55 + 0.45 * noise2(dist * 14, a * 9, 5 + int(j)));
+          bright += 1.25 * yr.strength * ray * (0.55 + 0.45 * noise2(dist * 20, a * 14, 5 + int(j)));
         }
         // Bright ground paler as well as lighter, so rays show on the
         // highlands too and not only over the seas.
-        col = mix(col * (1 + shade), Rgb{1.0, 0.97, 0.88}, clamp01(0.5 * bright));
+        col = mix(col * (1 + shade), Rgb{1.0, 0.96, 0.86}, clamp01(0.5 * bright));
         // The full moon hardly darkens to the limb; a faint bright rim.
         col = col * (0.80 + 0.20 * std::pow(pz, 0.5));
-        col = mix(col, Rgb{1.0, 0.93, 0.76}, 0.22 * std::exp(-pz * 9));
+        col = mix(col, Rgb{1.0, 0.93, 0.78}, 0.22 * std::exp(-pz * 9));
         return {col, 1};
       },
       int(cx - R - 2), int(cy - R - 2), int(cx + R + 3), int(cy + R + 3));
