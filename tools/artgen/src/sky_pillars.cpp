@@ -164,9 +164,12 @@ void draw_pillars(Canvas& c) {
         // Divided by the slope's full size rather than its own, so the shading
         // passes smoothly over the ridge of the column, where the slope vanishes.
         double turned = clamp01(0.5 + 0.5 * (-bx * 0.6 + by * 0.8) / 4.0);
-        double knots = fbm2(x * 0.08, y * 0.08, 4, 95) + 0.35 * fbm2(x * 0.25, y * 0.2, 2, 96);
+        // Knotted dust at three scales, the finest giving the columns a
+        // crisp grain rather than a smudge.
+        double knots = fbm2(x * 0.08, y * 0.08, 4, 95) + 0.4 * fbm2(x * 0.25, y * 0.2, 2, 96) +
+                       0.3 * ridged2(x * 0.45, y * 0.3, 2, 91) - 0.12;
         double depth = clamp01(d / 14);
-        Rgb deep = Rgb{0.13, 0.09, 0.045} * (0.75 + 0.9 * knots);
+        Rgb deep = Rgb{0.13, 0.09, 0.045} * (0.65 + 1.15 * knots);
         Rgb warm = Rgb{0.66, 0.46, 0.22} * (0.75 + 0.45 * knots);
         // The thin dust at the lit skin glows olive where the light comes through.
         warm = mix(warm, Rgb{0.55, 0.54, 0.30}, 0.6 * lit_side * (1 - depth));
@@ -181,17 +184,15 @@ void draw_pillars(Canvas& c) {
             Rgb{0.8, 0.7, 0.45} * (0.35 * boil);
         ab = 0.96 * body;
   };
-  // The nebula's light dies away towards the picture's edges unevenly,
-  // deeper into the corners, so the black border reads as sky, not frame.
+  // The nebula fills the picture to its black margin, with only a
+  // pixel's even fade there, so on a black screen it is a clean rectangle.
   const double W = c.width();
   expose_over(
       c, 3,
       [&](double x, double y, Rgb& l, double& ab) {
         nebula(x, y, l, ab);
         double ex = std::min(x, W - x), ey = std::min(y, H - y);
-        double edge = std::min(ex, ey);
-        double reach = 5 + 46 * smoothstep(-0.3, 0.35, fbm2(x * 0.022, y * 0.022, 3, 97));
-        l = l * std::pow(smoothstep(2, reach, edge), 0.7);
+        l = l * smoothstep(kMargin, kMargin + 1.2, std::min(ex, ey));
       },
       1.15);
   // A few bright foreground stars in front of gas and dust alike.
