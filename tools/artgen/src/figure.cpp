@@ -100,12 +100,23 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
       double xb = cx + s * (0.72 + 0.14 * i) * hw;
       fold(cr, {x, y, x - s * 0.1 * hw, y + 0.6 * hw, xb - s * 0.08 * hw, bottom - 0.7 * hw, xb, bottom}, cloth, 0.7,
            s * -0.6, 0);
+      // Chrysography: a fine gold line beside each fold, on its lit side,
+      // as the icon painters lay the light of Christ's garments.
+      const double o = -s * 0.9;
+      assist(cr,
+             {x + o, y + 0.1 * hw, x + o - s * 0.1 * hw, y + 0.6 * hw, xb + o - s * 0.08 * hw, bottom - 0.7 * hw,
+              xb + o, bottom - 0.25 * hw},
+             0.32);
     }
   for (int i = 0; i < 3; ++i) {
     double y = sh + (1.1 + 0.38 * i) * hw, half = (0.62 - 0.05 * i) * hw, sag = (0.2 + 0.03 * i) * hw;
     if (y + sag > bottom - 1) break;
     fold(cr, {cx - half, y - 0.1 * hw, cx - 0.4 * half, y + sag, cx + 0.4 * half, y + sag, cx + half, y - 0.1 * hw},
          cloth, 0.7, 0, -0.6);
+    assist(cr,
+           {cx - 0.9 * half, y - 0.9, cx - 0.35 * half, y + sag - 0.9, cx + 0.35 * half, y + sag - 0.9, cx + 0.9 * half,
+            y - 0.9},
+           0.3);
   }
   set_rgb(cr, gold, 0.9);
   cairo_set_line_width(cr, 0.45);
