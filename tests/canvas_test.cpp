@@ -152,31 +152,25 @@ TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
     enum { Copy, CopyOther, Fill, ChangeSource, Skipped, Query } what;
     int x, y;
   };
+  // `count` copies of the panel, each moved by (dx, dy) from the one before.
+  const auto slide = [](int x, int y, int dx, int dy, int count) {
+    std::vector<Step> steps;
+    for (int i = 0; i < count; ++i) steps.push_back({Step::Copy, x + i * dx, y + i * dy});
+    return steps;
+  };
+  const auto then = [](std::vector<Step> steps, const std::vector<Step>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+  };
   struct Case {
     const char* name;
     std::vector<Step> steps;
   } cases[] = {
-      {"sliding right, entering from the left edge",
-       {{Step::Copy, -30, 3}, {Step::Copy, -28, 3}, {Step::Copy, -26, 3}, {Step::Copy, 5, 3}, {Step::Copy, 7, 3}}},
-      {"sliding up and down", {{Step::Copy, 4, 20}, {Step::Copy, 4, 18}, {Step::Copy, 4, 16}, {Step::Copy, 4, 18}}},
+      {"sliding right, entering from the left edge", then(slide(-30, 3, 2, 0, 3), slide(5, 3, 2, 0, 2))},
+      {"sliding up and down", then(slide(4, 20, 0, -2, 3), {{Step::Copy, 4, 18}})},
       // Long enough for the same pairs of rows to meet on a screen row again.
-      {"sliding up the whole surface",
-       {{Step::Copy, 4, 26},
-        {Step::Copy, 4, 24},
-        {Step::Copy, 4, 22},
-        {Step::Copy, 4, 20},
-        {Step::Copy, 4, 18},
-        {Step::Copy, 4, 16},
-        {Step::Copy, 4, 14},
-        {Step::Copy, 4, 12},
-        {Step::Copy, 4, 10},
-        {Step::Copy, 4, 8},
-        {Step::Copy, 4, 6},
-        {Step::Copy, 4, 4},
-        {Step::Copy, 4, 2},
-        {Step::Copy, 4, 0},
-        {Step::Copy, 4, -2}}},
-      {"sliding diagonally off the right edge", {{Step::Copy, 30, 2}, {Step::Copy, 33, 4}, {Step::Copy, 36, 6}}},
+      {"sliding up the whole surface", slide(4, 26, 0, -2, 15)},
+      {"sliding diagonally off the right edge", slide(30, 2, 3, 2, 3)},
       {"a fill between two copies", {{Step::Copy, 4, 4}, {Step::Fill, 10, 5}, {Step::Copy, 6, 4}}},
       {"another source between two copies", {{Step::Copy, 4, 4}, {Step::CopyOther, 8, 6}, {Step::Copy, 6, 4}}},
       {"the source changed between two copies",
@@ -185,13 +179,7 @@ TEST(CanvasTest, CopiesInARowOntoAWindowSurfaceGiveWhatPlainCopiesGive) {
       // The forecast of quiet ticks places the panel elsewhere between two
       // frames of a slide.
       {"a query elsewhere while sliding down",
-       {{Step::Copy, 4, 2},
-        {Step::Copy, 4, 4},
-        {Step::Copy, 4, 6},
-        {Step::Query, 9, 5},
-        {Step::Copy, 4, 8},
-        {Step::Copy, 4, 10},
-        {Step::Copy, 4, 12}}},
+       then(then(slide(4, 2, 0, 2, 3), {{Step::Query, 9, 5}}), slide(4, 8, 0, 2, 3))},
   };
   const std::string stripes = "#+..#.+#..+##...#+#.";
   // At a scale that is not whole most copies are mapped by logical pixels,
