@@ -13,6 +13,7 @@
 #include "platform/cursor_jiggle.h"
 #include "platform/message_loop_turn.h"
 #include "platform/shrink.h"
+#include "platform/win32/top_down_dib.h"
 #include "platform/win32/wide_text.h"
 
 namespace kvelo {
@@ -202,22 +203,15 @@ HWND Win32Host::CreateFor(Window& w) {
 bool Win32Host::AttachSurface(Window& w, int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;  // B, G, R, unused: a 0x00RRGGBB word, our pixel layout
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
+  uint32_t* bits = nullptr;
   w.memory = CreateCompatibleDC(nullptr);
-  w.dib = w.memory ? CreateDIBSection(w.memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+  w.dib = w.memory ? CreateTopDownDib(w.memory, width, height, &bits) : nullptr;
   if (!w.dib) {
     ReleaseSurface(w);
     return false;
   }
   w.old_bitmap = SelectObject(w.memory, w.dib);
-  w.bits = static_cast<uint32_t*>(bits);
+  w.bits = bits;
   w.bits_width = width;
   w.bits_height = height;
   TForm& form = *w.form;

@@ -12,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "platform/device_pixels.h"
 #include "platform/font_engine.h"
+#include "platform/win32/top_down_dib.h"
 #include "platform/win32/wide_text.h"
 
 namespace kvelo {
@@ -180,15 +181,8 @@ class GdiFontEngine final : public FontEngine {
   bool EnsureScratch(int width, int height) {
     if (scratch_ && width <= scratch_width_ && height <= scratch_height_) return true;
     const int w = std::max(width, scratch_width_), h = std::max(height, scratch_height_);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    uint32_t* bits = nullptr;
+    HBITMAP bitmap = CreateTopDownDib(dc_, w, h, &bits);
     if (!bitmap) return false;
     HGDIOBJ previous = SelectObject(dc_, bitmap);
     if (scratch_) {
@@ -197,7 +191,7 @@ class GdiFontEngine final : public FontEngine {
       old_bitmap_ = previous;
     }
     scratch_ = bitmap;
-    scratch_bits_ = static_cast<uint32_t*>(bits);
+    scratch_bits_ = bits;
     scratch_width_ = w;
     scratch_height_ = h;
     return true;
