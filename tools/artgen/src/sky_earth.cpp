@@ -1,10 +1,10 @@
-// The Earth from space, centred on Africa and Europe: the land from the
-// world's shorelines, coloured by region as the satellites see it (pale
-// and orange deserts with dark massifs, the Sahel, the rain forest, the
-// green north, ice on Greenland and the Arctic); clouds of every size from
-// a frontal swirl to trade-wind cumulus; sun glint and a deep blue limb.
+// The Earth from space, centred on Africa and Europe: the surface from
+// NASA's cloud-free Blue Marble mosaic, lit by a low sun with glint on the
+// sea; clouds of every size from the two lows' swirls and the cold front
+// to trade-wind cumulus and broken weather; a deep blue limb.
 #include <cmath>
 
+#include "earth_colours.hpp"
 #include "earth_map.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
@@ -21,60 +21,6 @@ double region(double lon, double lat, double lon0, double lat0, double rlon, dou
   return 1 - smoothstep(0.7, 1.05, d);
 }
 
-Rgb land_colour(double lon, double lat, double n, double fine) {
-  const Rgb sand{0.88, 0.74, 0.52}, erg{0.86, 0.58, 0.32}, rock{0.44, 0.32, 0.24}, sahel{0.60, 0.50, 0.30},
-      savanna{0.42, 0.40, 0.20}, forest{0.09, 0.21, 0.07}, temperate{0.26, 0.36, 0.15}, boreal{0.14, 0.22, 0.11},
-      dry{0.58, 0.50, 0.32}, steppe{0.55, 0.50, 0.33}, ice{0.92, 0.94, 0.97}, highland{0.46, 0.40, 0.25};
-  const double m = n + 0.5 * fine;
-  // Broad zones by latitude, with Africa's tropics and Europe's north.
-  Rgb col = temperate;
-  col = mix(col, dry, smoothstep(-36, -28, lat + 3 * m));
-  col = mix(col, savanna, smoothstep(-21, -14, lat + 3 * m));
-  col = mix(col, forest, smoothstep(-9, -3, lat + 3 * m));
-  col = mix(col, savanna, smoothstep(4, 9, lat + 3 * m));
-  // The Sahel fades into the desert over some ten degrees, unevenly.
-  col = mix(col, sahel, smoothstep(8, 15, lat + 5 * m));
-  col = mix(col, sand, smoothstep(13, 22, lat + 6 * m));
-  col = mix(col, dry, smoothstep(30, 35, lat + 3 * m));
-  col = mix(col, temperate, smoothstep(38, 46, lat + 4 * m));
-  col = mix(col, boreal, smoothstep(56, 62, lat + 3 * m));
-  // Deserts: the Sahara's sand seas and massifs, Arabia, Iran, the Namib
-  // and Kalahari, the steppes of Asia.
-  double sahara = region(lon, lat, 10, 24, 30, 9, m);
-  // Sand seas: long dune fields laid out along the north-east trades.
-  double dunes = fbm2((lon + lat) * 0.12, (lat - lon) * 0.3, 4, 51);
-  // Bright sand seas beside darker gravel plains, in broad patches.
-  double erg_field = smoothstep(-0.15, 0.35, fbm2(lon * 0.09, lat * 0.12, 3, 52));
-  Rgb reg = mix(Rgb{0.66, 0.52, 0.36}, sand, 0.5);
-  Rgb desert = mix(reg, mix(sand, erg, 0.75 * smoothstep(-0.2, 0.5, dunes)), 0.35 + 0.65 * erg_field);
-  col = mix(col, desert, sahara);
-  for (auto [x, y, r] :
-       {std::tuple{5.5, 23.5, 3.0}, {18.5, 20.8, 3.2}, {8.7, 18.2, 1.8}, {24, 21, 1.5}, {-10, 22, 1.4}})
-    col = mix(col, rock * (0.9 + 0.3 * fine), 0.16 * smoothstep(0.2, 0.8, fine + 0.5) *
-                                                   region(lon, lat, x, y, r, r * 0.8, 4.0 * fine + 1.5 * n));
-  col =
-      mix(col, mix(Rgb{0.84, 0.66, 0.44}, erg * 1.05, smoothstep(-0.2, 0.3, fine)), region(lon, lat, 46, 23, 11, 8, m));
-  col = mix(col, Rgb{0.90, 0.62, 0.34}, region(lon, lat, 50, 19.5, 5.5, 3.2, m));
-  col = mix(col, Rgb{0.62, 0.52, 0.38}, region(lon, lat, 58, 33, 10, 6, m));
-  col = mix(col, steppe, 0.8 * region(lon, lat, 62, 44, 14, 6, m));
-  col = mix(col, Rgb{0.70, 0.52, 0.34}, region(lon, lat, 22, -24, 6, 5, m));
-  col = mix(col, Rgb{0.86, 0.68, 0.46}, region(lon, lat, 14, -22, 2.5, 6, m));
-  col = mix(col, dry, 0.7 * region(lon, lat, -4, 40, 5, 3.5, m));  // the Meseta
-  col = mix(col, dry, 0.6 * region(lon, lat, 34, 39, 7, 2.5, m));  // Anatolia
-  // Highlands: Ethiopia, the East African plateau.
-  col = mix(col, highland, 0.7 * region(lon, lat, 38, 8, 5, 6, m));
-  col = mix(col, mix(highland, savanna, 0.5), 0.6 * region(lon, lat, 34, -4, 6, 8, m));
-  // Snow on the Alps, the Caucasus and the Scandinavian fells; ice caps.
-  double snow =
-      std::max({region(lon, lat, 10, 46.4, 3.5, 1.0, 2 * fine), region(lon, lat, 43.5, 42.8, 3.5, 0.8, 2 * fine),
-                0.8 * region(lon, lat, 15, 66, 5, 5, 2 * fine) * smoothstep(0, 0.4, fine)});
-  col = mix(col, ice, 0.8 * snow);
-  // Greenland's ice sheet, shaded by its dome, and the polar ice.
-  if ((lon < -30 && lon > -75 && lat > 59) || (lon < -18 && lon > -75 && lat > 69) || lat > 78 || lat < -62)
-    col = ice * (0.84 + 0.08 * fine + 0.06 * n);
-  return col * (0.9 + 0.14 * n + 0.06 * fine);
-}
-
 // Cloud cover at a point on the globe (unit vector w, degrees lon/lat).
 double clouds(double wx, double wy, double wz, double lon, double lat, bool over_land) {
   double alat = std::fabs(lat);
@@ -86,6 +32,18 @@ double clouds(double wx, double wy, double wz, double lon, double lat, bool over
   double spiral = 0.5 + 0.5 * std::sin(a + 0.22 * r + 2.2 * fbm2(lon * 0.12, lat * 0.12, 4, 61));
   double tex = smoothstep(-0.3, 0.4, fbm3(wx * 14, wy * 14, wz * 14, 4, 62));
   double low = std::exp(-std::pow(r / 18, 2)) * smoothstep(0.3, 0.75, spiral + 0.3 * deck) * (0.55 + 0.45 * tex);
+  // A southern low off the Cape, wound the other way, with its comma tail.
+  double qx = lon + 4, qy = lat + 38;
+  double qr = std::hypot(qx * 0.6, qy);
+  double qspiral = 0.5 + 0.5 * std::sin(-std::atan2(qy, qx * 0.6) + 0.26 * qr + 2.0 * fbm2(lon * 0.13, lat * 0.13, 4, 66));
+  double south_low = std::exp(-std::pow(qr / 16, 2)) * smoothstep(0.35, 0.8, qspiral + 0.3 * deck) * (0.5 + 0.5 * tex);
+  // Weather everywhere else: broken fields of cloud, warped so that they
+  // stream and curl rather than sit as blobs, at several sizes.
+  double warp = 1.6 * fbm3(wx * 3, wy * 3, wz * 3, 3, 67);
+  double field = fbm3(wx * 7 + warp, wy * 7 - warp, wz * 7, 5, 68);
+  double subtropic_high = std::exp(-std::pow((alat - 27) / 7, 2));
+  double weather = smoothstep(-0.02, 0.38, field - 0.25 * subtropic_high + 0.15 * smoothstep(40, 60, alat)) *
+                   (0.45 + 0.55 * tex);
   // Its cold front trails south-west from it as a long, broken band.
   double off = lon + 22 + 0.85 * (52 - lat) + 3 * fbm2(lat * 0.15, 3, 2, 63);
   double front =
@@ -108,7 +66,7 @@ double clouds(double wx, double wy, double wz, double lon, double lat, bool over
                   smoothstep(0.1, 0.45, fbm3(wx * 26, wy * 26, wz * 26, 2, 82)) * 0.75;
   // Scattered fair-weather cloud over Europe.
   double europe = region(lon, lat, 20, 52, 20, 8, 0.0) * smoothstep(0.15, 0.45, fbm3(wx * 12, wy * 12, wz * 12, 3, 83));
-  double c = std::max({low, 0.85 * front, storms, itcz, trades, strato, europe});
+  double c = std::max({low, south_low, 0.85 * front, storms, itcz, trades, strato, europe, 0.85 * weather});
   // Clear skies over the great deserts.
   c *= 1 - 0.9 * region(lon, lat, 15, 23, 28, 8, 0.0);
   return clamp01(c);
@@ -145,26 +103,17 @@ void draw_earth(Canvas& c) {
         }
         double wx = std::cos(lat) * std::cos(lon), wy = std::cos(lat) * std::sin(lon), wz = std::sin(lat);
         double dlat = lat / kDeg, dlon = lon / kDeg;
-        double n = fbm3(wx * 6, wy * 6, wz * 6, 4, 41);
         double fine = fbm3(wx * 30, wy * 30, wz * 30, 3, 43);
         // A little fraying below the mask's cell, so coasts stay crisp at 4x.
         double cover = land_cover(dlon + 0.12 * fine, dlat + 0.12 * fbm3(wx * 30, wy * 30 + 3, wz * 30, 3, 45));
         double land = smoothstep(0.35, 0.65, cover);
         double lam = u * lx + v * ly + nz * lz;
-        Rgb sea = mix(Rgb{0.015, 0.06, 0.20}, Rgb{0.03, 0.11, 0.30}, 0.5 + 0.5 * n);
-        // Shelf seas lighter near the coasts.
-        double shelf = 0;
-        for (int k = 0; k < 6; ++k)
-          shelf += land_cover(dlon + 1.1 * std::cos(k * 1.047), dlat + 1.1 * std::sin(k * 1.047));
-        sea = mix(sea, Rgb{0.06, 0.22, 0.38}, 0.12 * shelf);
+        // The surface as the satellites see it; the sea takes the sun's
+        // glint, which the mosaic (made of many noons) has none of.
+        Rgb col = earth_colour(dlon, dlat);
         double hx = lx, hy = ly, hz = lz + 1, hn = std::sqrt(hx * hx + hy * hy + hz * hz);
         double glint = std::pow(std::max(0.0, (u * hx + v * hy + nz * hz) / hn), 50);
-        sea = sea + Rgb{0.50, 0.52, 0.50} * (0.55 * glint);
-        Rgb ground = land_colour(dlon, dlat, n, fine);
-        Rgb col = mix(sea, ground, land);
-        // Sea ice in the Arctic, broken at its edge.
-        double pack = smoothstep(78, 82, dlat + 3 * fine) * (1 - land);
-        col = mix(col, Rgb{0.86, 0.90, 0.95} * (0.85 + 0.1 * fine), pack);
+        col = col + Rgb{0.50, 0.52, 0.50} * (0.55 * glint * (1 - land));
         double cl = clouds(wx, wy, wz, dlon, dlat, land > 0.5);
         double thick = 0.80 + 0.2 * smoothstep(0.2, 0.8, cl) + 0.05 * fine;
         col = mix(col, Rgb{0.97, 0.98, 1.0} * thick, 0.92 * cl);
