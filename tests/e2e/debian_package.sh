@@ -120,7 +120,12 @@ echo "ok: groff -man -ww -z has no warning for either page"
 lintian -I --pedantic --tag-display-limit 0 "$deb" >"$TMP/lintian" 2>"$TMP/lintian.err" || true
 grep -vq 'root privileges' "$TMP/lintian.err" && { cat "$TMP/lintian.err" >&2; fail "lintian did not run"; }
 grep -v ': initial-upload-closes-no-bugs ' "$TMP/lintian" >"$TMP/lintian.rest" || true
-[ ! -s "$TMP/lintian.rest" ] || { cat "$TMP/lintian.rest" >&2; fail "lintian -I --pedantic reports the tags above"; }
+if [ -s "$TMP/lintian.rest" ]; then
+  cat "$TMP/lintian.rest" >&2
+  ! grep -q 'spelling-error-in-binary\|mismatched-override\|unused-override' "$TMP/lintian.rest" ||
+    echo "(a redrawn picture? tools/debian/update_picture_overrides.sh BUILD_DIR rewrites its overrides)" >&2
+  fail "lintian -I --pedantic reports the tags above"
+fi
 lintian -I --show-overrides "$deb" 2>/dev/null | grep -q '^O: kvelo: spelling-error-in-binary nam name' ||
   fail "lintian no longer needs the spelling override: remove it"
 echo "ok: lintian -I --pedantic, nothing but initial-upload-closes-no-bugs"
