@@ -81,7 +81,11 @@ void draw_red_nebula(Canvas& c) {
         double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
         double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
         double mottle = 0.85 + 0.3 * fbm2(x * 0.16, y * 0.16, 2, 76);
-        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * mottle;
+        // Fine threads of glowing gas, combed roughly round the shell, that
+        // give the photograph its texture close up.
+        double ca = std::cos(a), sa = std::sin(a);
+        double threads = ridged2((dx * ca + dy * sa) * 0.05 + 11, (-dx * sa + dy * ca) * 0.16, 4, 90);
+        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.55 + 0.8 * threads * threads) * mottle;
         // Wisps trail out beyond the shell's edge.
         gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
                std::max(0.0, clumps);
@@ -92,7 +96,11 @@ void draw_red_nebula(Canvas& c) {
         double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin));
         double fade = 1 - smoothstep(0.7, 0.95, e);
         gas = (gas + 0.5 * face * shell + cavity) * fade;
-        l = Rgb{1.0, 0.10, 0.16} * (1.5 * gas) + Rgb{1.0, 0.55, 0.60} * (0.35 * gas * gas) +
+        // Hydrogen red throughout, a little warmer or bluer from place to
+        // place, and pink-white where the gas is densest.
+        double hue = fbm2(x * 0.025 - 9, y * 0.025 + 4, 3, 93);
+        Rgb hydrogen = mix(Rgb{1.0, 0.08, 0.20}, Rgb{1.0, 0.14, 0.12}, smoothstep(-0.3, 0.3, hue));
+        l = hydrogen * (1.5 * gas) + Rgb{1.0, 0.60, 0.66} * (0.45 * gas * gas) +
             Rgb{0.55, 0.45, 0.35} * (0.5 * cavity * fade);
         // Dark globules and trunks: dust reaching in from the shell towards
         // the cluster, long along the radius, with rims lit on the inner side.
@@ -125,6 +133,11 @@ void draw_red_nebula(Canvas& c) {
         double lanes = smoothstep(0.3, 0.55, fbm2(x * 0.03 + 7, y * 0.03, 4, 77)) *
                        smoothstep(outer - 30, outer - 5, r) * (1 - smoothstep(outer + 5, outer + 25, r));
         dust = std::max(dust, 0.8 * lanes);
+        // Thin dark filaments winding through the shell, some crossing the
+        // bright inner face: dust seen edge-on.
+        double strands = std::pow(ridged2(x * 0.06 + 31, y * 0.06 - 4, 4, 91), 3) *
+                         smoothstep(0.0, 0.4, fbm2(x * 0.02 - 3, y * 0.02, 3, 92)) * shell;
+        dust = std::max(dust, 0.75 * strands);
         dust = std::max(dust, glob);
         double rim = glob_rim * shell;
         l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.40} * (0.9 * rim * fade);
