@@ -1,12 +1,31 @@
 // The tilted galaxy: its disc an ellipse crossed by a dark dust lane,
-// with two small companions.
+// with two small elliptical companions, as Andromeda has.
 #include <cmath>
 
+#include "exposure.hpp"
 #include "galaxy.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
 
 namespace artgen {
+namespace {
+
+// A smooth elliptical galaxy: old yellowish stars, bright and compact at
+// the centre and fading outwards as ellipticals do (de Vaucouleurs' law),
+// with no arms and no dust.
+void elliptical(Canvas& c, double cx, double cy, double radius, double flattening, double angle, double brightness) {
+  const double ca = std::cos(angle), sa = std::sin(angle);
+  expose_over(c, 3, [&](double x, double y, Rgb& light, double& absorb) {
+    const double dx = x - cx, dy = y - cy;
+    const double u = dx * ca + dy * sa, v = (-dx * sa + dy * ca) / flattening;
+    const double r = std::hypot(u, v) / radius;
+    const double profile = std::exp(-7.67 * (std::pow(r + 1e-4, 0.25) - 1)) * 0.08;
+    light = Rgb{1.0, 0.86, 0.66} * (brightness * std::min(profile, 1.4));
+    absorb = 0;
+  });
+}
+
+}  // namespace
 
 void draw_tilted_galaxy(Canvas& c) {
   Rng rng(606);
@@ -21,21 +40,10 @@ void draw_tilted_galaxy(Canvas& c) {
   g.seed = 61;
   add_knots(g, rng, 50);
   draw_galaxy(c, g, 1.0);
-  // Two small companion galaxies, as beside Andromeda.
-  Galaxy m{62, 46, 8};
-  m.brightness = 0.6;
-  m.dust = 0;
-  m.bulge = 0.5;
-  m.seed = 62;
-  draw_galaxy(c, m, 1.0);
-  Galaxy n{142, 128, 12};
-  n.incline = 0.6;
-  n.angle = 0.9;
-  n.brightness = 0.45;
-  n.dust = 0;
-  n.bulge = 0.6;
-  n.seed = 63;
-  draw_galaxy(c, n, 1.0);
+  // Its two companions: a small round one close to the disc, and a fainter
+  // elongated one further out.
+  elliptical(c, 128, 114, 5.0, 0.8, 0.3, 1.0);
+  elliptical(c, 54, 40, 12.0, 0.5, 2.3, 0.55);
   for (int i = 0; i < 5; ++i) star(c, rng.range(20, 177), rng.range(20, 152), rng.range(0.4, 0.9), star_tint(rng));
   c.feather(4);
 }
