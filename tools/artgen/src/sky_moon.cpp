@@ -71,7 +71,11 @@ void draw_moon(Canvas& c) {
         // darkening towards the limb.
         double mu = pz, mu0 = std::max(0.0, u * sun_x + pz * sun_z);
         double light = 0.82 * 2 * mu0 / (mu0 + mu + 1e-9) + 0.18 * mu0;
-        return {col * light, 1};
+        // Near the horizon the lower limb's light crosses more air than the
+        // upper's, so it comes through a little dimmer and redder.
+        double lower = 0.5 * (v + 1);
+        Rgb air{1.0 - 0.03 * lower, 1.0 - 0.08 * lower, 1.0 - 0.16 * lower};
+        return {col * air * light, 1};
       },
       int(cx - R - 2), int(cy - R - 2), int(cx + R + 3), int(cy + R + 3));
   // Warm glow of the low moon's light in the air.
