@@ -1,5 +1,5 @@
-// The Moon's near side as a map of how bright its ground is at full moon
-// (data/moon_albedo.u8.gz, see data/README.md).
+// How bright the ground of the Moon's near side is (its albedo), from the
+// map in data/moon_albedo.u8.gz (see data/README.md).
 #pragma once
 
 namespace artgen {
