@@ -10,7 +10,7 @@ const std::vector<Picture>& catalogue() {
       {"datobr2.bmp", 188, 146, draw_blue_cluster},
       {"datobr3.bmp", 192, 178, draw_face_on_galaxy},
       {"datobr4.bmp", 163, 194, draw_planetary_nebula},
-      {"datobr5.bmp", 182, 190, draw_moon},
+      {"datobr5.bmp", 182, 190, draw_moon, true},
       {"datobr6.bmp", 197, 172, draw_tilted_galaxy},
       {"datobr7.bmp", 172, 192, draw_red_nebula, true},
       {"datobr8.bmp", 200, 200, draw_earth, true},
