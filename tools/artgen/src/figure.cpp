@@ -163,6 +163,23 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   cairo_stroke(cr);
 }
 
+namespace {
+
+// The sleeve's outline from the shoulder's outer side round the wrist and
+// back to the shoulder, left open across the shoulder; n0..n2 are the
+// unit normals and w0..w2 the half widths at shoulder, elbow and wrist.
+void sleeve_path(cairo_t* cr, Point shoulder, Point elbow, Point wrist, Point n0, Point n1, Point n2, double w0,
+                 double w1, double w2) {
+  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
+  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
+                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
+  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
+  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
+                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
+}
+
+}  // namespace
+
 void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth) {
   // Offsets across the arm at the three joints; the sleeve narrows to the wrist.
   auto across = [](Point a, Point b) {
@@ -181,24 +198,14 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
     n1 = n0;
   }
   double w0 = width / 2, w1 = width * 0.5, w2 = width * 0.3;
-  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
-  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
-                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
-  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
-  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
-                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
+  sleeve_path(cr, shoulder, elbow, wrist, n0, n1, n2, w0, w1, w2);
   cairo_close_path(cr);
   fill_cloth(cr, cloth, std::min({shoulder.x, elbow.x, wrist.x}) - w0, std::max({shoulder.x, elbow.x, wrist.x}) + w0);
   // Outlined in the cloth's own dark tone, so a narrow sleeve does not
   // turn into a dark smudge; not across the shoulder, where the sleeve
   // joins the garment without a seam line.
   cairo_new_path(cr);
-  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
-  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
-                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
-  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
-  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
-                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
+  sleeve_path(cr, shoulder, elbow, wrist, n0, n1, n2, w0, w1, w2);
   set_rgb(cr, mix(cloth * 0.4, paint::kOutline, 0.5));
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
