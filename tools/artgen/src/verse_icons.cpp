@@ -3,6 +3,7 @@
 // Pantocrator blessing and holding the Gospel.
 #include <cmath>
 
+#include "christ_head.hpp"
 #include "figure.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
@@ -16,29 +17,34 @@ void draw_icon_chalice(Canvas& c) {
   const double cx = W / 2, hy = 29.3;
   // Christ the High Priest, a gentler face than the Pantocrator's: turned
   // a little, eyes lowered to the cup, lighter hair, warmer flesh.
-  Head head{.cx = cx,
-            .cy = hy,
-            .size = 16,
-            .turn = 0.28,
-            .tilt = 0.06,
-            .hair_colour = {0.40, 0.23, 0.10},
-            .beard = true,
-            .eyes = Eyes::Lowered,
-            .gaze = 0.2,
-            .skin = {0.82, 0.58, 0.38},
-            .shade = {0.52, 0.32, 0.18},
-            .neck = 1.15,
-            .icon = true};
+  ChristHead head{.cx = cx,
+                  .cy = hy,
+                  .size = 16,
+                  .turn = 0.25,
+                  .width = 0.7,
+                  .sankir = {0.42, 0.32, 0.18},
+                  .ochre = {0.84, 0.60, 0.38},
+                  .light = {0.97, 0.86, 0.68},
+                  .line = {0.30, 0.13, 0.06},
+                  .hair = {0.36, 0.20, 0.09},
+                  .hair_light = {0.72, 0.50, 0.26},
+                  .beard = BeardCut::Rounded,
+                  .beard_length = 0.17,
+                  .lights = FleshLights::Melted,
+                  .eyes = Eyes::Lowered,
+                  .gaze = 0.2,
+                  .lock = Shoulder::Left,
+                  .neck = 1.15};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 15.5, true);
   christ_monogram(cr, (7 + cx - 15.5) / 2, (W - 7 + cx + 15.5) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  head_back(cr, head);
+  christ_head_back(cr, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
   phelonion(cr, cx, hy + 1.0 * head.size, 25, H - 7, vestment);
-  head_front(cr, head);
+  christ_head_front(cr, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
   // elbows to bring the hands together before the breast, gold cuffs
@@ -77,23 +83,26 @@ void draw_pantocrator(Canvas& c) {
   const Rgb chiton{0.55, 0.13, 0.12};
   // The Pantocrator looks straight out, severe, darker-haired, in a
   // deeper ochre than the High Priest.
-  Head head{.cx = cx,
-            .cy = hy,
-            .size = 15,
-            .turn = -0.06,
-            .hair_colour = {0.22, 0.12, 0.06},
-            .beard = true,
-            .gaze = -0.1,
-            .skin = {0.76, 0.55, 0.33},
-            .icon = true};
+  ChristHead head{.cx = cx,
+                  .cy = hy,
+                  .size = 15,
+                  .turn = -0.04,
+                  .width = 0.64,
+                  .beard = BeardCut::Forked,
+                  .beard_length = 0.16,
+                  .lights = FleshLights::Hatched,
+                  .gaze = -0.1,
+                  .brow_lift = 0.02,
+                  .lock = Shoulder::Right,
+                  .neck = 1.05};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 14, true);
   christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  head_back(cr, head);
-  icon_robes(cr, cx, hy + 0.78 * head.size, 22, H - 7, chiton, paint::kUltramarine);
-  head_front(cr, head);
+  christ_head_back(cr, head);
+  icon_robes(cr, cx, hy + 0.95 * head.size, 22, H - 7, chiton, paint::kUltramarine);
+  christ_head_front(cr, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
   sleeve(cr, {cx + 18, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, mix(paint::kUltramarine, {0.8, 0.85, 1}, 0.12));
