@@ -51,7 +51,7 @@ void draw_icon_chalice(Canvas& c) {
   // at the wrists.
   const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
   sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
-  sleeve(cr, {cx + 20, 56.5}, {cx + 25.5, 70}, {cx + 13.0, 78.6}, 9.5, arm_cloth);
+  sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
   double hy2 = hy + 34 - 3.4;
@@ -68,10 +68,10 @@ void draw_icon_chalice(Canvas& c) {
   cairo_stroke(cr);
   chalice(cr, cx, hy + 34, 20, 30);
   // One hand closes round the stem below the knop; the other bears the
-  // bowl from beneath, its fingers passing under the cup in front of the
-  // stem.
+  // cup from beneath, the foot standing on its palm, the thumb raised
+  // against the foot's side.
   draw_hand(cr, cx - 8.0, 85.8, 12, -M_PI / 2, Gesture::Grasp, Thumb::Left);
-  draw_hand(cr, cx + 12.5, 78.4, 12, M_PI / 2 - 0.08, Gesture::Cradle, Thumb::Right);
+  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right);
   cairo_restore(cr);
 }
 
@@ -142,7 +142,7 @@ void draw_pantocrator(Canvas& c) {
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
   sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.22));
-  draw_hand(cr, cx - 11.5, 64, 13.5, M_PI - 0.15, Gesture::Blessing, Thumb::Right, {0.86, 0.66, 0.44},
+  draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, {0.86, 0.66, 0.44},
             {0.48, 0.34, 0.18});
   cairo_restore(cr);
 }
