@@ -61,6 +61,20 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
          {cx + (0.3 + t) * hw, sh + 0.1 * hw, cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw, cx + (0.25 + t) * hw,
           bottom - 0.45 * hw, cx + (0.12 + 0.9 * t) * hw, bottom},
          himation, 0.75);
+    // Gold lines of light beside each fold, as Christ's mantle is painted.
+    const double o = -0.7;
+    assist(cr,
+           {cx + (0.3 + t) * hw + o, sh + 0.18 * hw, cx + (0.45 + 0.8 * t) * hw + o, sh + 0.62 * hw,
+            cx + (0.25 + t) * hw + o, bottom - 0.5 * hw, cx + (0.14 + 0.9 * t) * hw + o, bottom - 0.15 * hw},
+           0.5);
+  }
+  // Where the mantle crosses the shoulder the gold lines fan out from it.
+  for (int i = 0; i < 4; ++i) {
+    double a = 0.15 + 0.12 * i;
+    assist(cr,
+           {cx + 0.5 * hw, sh - 0.02 * hw, cx + (0.55 + a) * hw, sh - 0.05 * hw + a * 0.2 * hw,
+            cx + (0.62 + a * 0.6) * hw, sh + a * 0.6 * hw, cx + (0.7 + a * 0.4) * hw, sh + (0.1 + a) * hw},
+           0.45);
   }
   for (int i = 0; i < 2; ++i) {
     double y = sh + (0.95 + 0.3 * i) * hw;

@@ -55,6 +55,7 @@ Pose pose_for(Gesture g) {
     case Gesture::Flat:
     case Gesture::Grasp:
     case Gesture::Cradle:
+    case Gesture::Clasp:
     case Gesture::NameBlessing: break;
   }
   return {{{0.14, 0.46, 0.03, 0.42, 0.05},
@@ -238,6 +239,26 @@ void name_blessing(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   digit(cr, thumb, w * 1.15, skin, shade, outline);
 }
 
+// Under the lower edge of a book: the palm and the heel of the hand
+// below the edge (towards -x), the four fingers bent up over the face of
+// the book (towards +x) with their tips turned to the little finger.
+void clasp(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
+  cairo_move_to(cr, -0.15, 0.0);
+  cairo_curve_to(cr, -0.22, 0.2, -0.2, 0.5, -0.12, 0.72);
+  cairo_curve_to(cr, -0.02, 0.78, 0.1, 0.76, 0.14, 0.7);
+  cairo_line_to(cr, 0.15, 0.1);
+  cairo_curve_to(cr, 0.14, 0.05, 0.12, 0.0, 0.1, -0.02);
+  cairo_close_path(cr);
+  fill_silhouette(cr, skin, shade, outline);
+  crease(cr, shade, outline, -0.1, 0.12, -0.05, 0.4, -0.08, 0.64);
+  const double w = 0.11;
+  for (int i = 3; i >= 0; --i) {
+    double y = 0.3 + 0.13 * i, len = i == 0 ? 0.7 : 1.0;  // the little finger shortest
+    const double f[3][2] = {{0.08, y}, {0.26 * len + 0.06, y + 0.02}, {0.36 * len + 0.04, y + 0.11}};
+    digit(cr, f, w, skin, shade, outline);
+  }
+}
+
 }  // namespace
 
 void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Gesture gesture, Thumb thumb, Rgb skin,
@@ -250,6 +271,11 @@ void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Ges
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const double outline = std::max(0.035 * length, 0.3) / length;
+  if (gesture == Gesture::Clasp) {
+    clasp(cr, skin, shade, std::max(0.02 * length, 0.2) / length);
+    cairo_restore(cr);
+    return;
+  }
   if (gesture == Gesture::NameBlessing) {
     name_blessing(cr, skin, shade, std::max(0.02 * length, 0.2) / length);
     cairo_restore(cr);

@@ -124,20 +124,44 @@ void draw_pantocrator(Canvas& c) {
   cairo_move_to(cr, -6.5, -3);
   cairo_line_to(cr, 4.5, -3);
   cairo_stroke(cr);
-  // Gems at the corners and the crossing.
-  const double gems[][2] = {{-8.5, -12.5}, {6.5, -12.5}, {-8.5, 11.5}, {6.5, 11.5}};
-  for (auto& g : gems) {
-    set_rgb(cr, {0.2, 0.5, 0.9});
-    cairo_arc(cr, g[0], g[1], 1.3, 0, 2 * M_PI);
+  // Pearls strung along the gold frame, gems set at the corners and at
+  // the crossing, each with its glint.
+  set_rgb(cr, {0.97, 0.94, 0.86});
+  for (double t = 0.12; t < 0.9; t += 0.155) {
+    for (double x : {-8.5, 6.5}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, -12.5 + 24 * t, 0.42, 0, 2 * M_PI);
+    }
+    for (double y : {-12.5, 11.5}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, -8.5 + 15 * t, y, 0.42, 0, 2 * M_PI);
+    }
+  }
+  cairo_fill(cr);
+  struct Gem {
+    double x, y, r;
+    Rgb colour;
+  };
+  const Gem gems[] = {{-8.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {6.5, -12.5, 1.3, {0.15, 0.35, 0.8}},
+                      {-8.5, 11.5, 1.3, {0.15, 0.35, 0.8}},  {6.5, 11.5, 1.3, {0.15, 0.35, 0.8}},
+                      {-1, -3, 1.8, {0.1, 0.55, 0.3}},       {-1, -10, 0.9, {0.9, 0.2, 0.25}},
+                      {-1, 9, 0.9, {0.9, 0.2, 0.25}},        {-6.5, -3, 0.9, {0.9, 0.2, 0.25}},
+                      {4.5, -3, 0.9, {0.9, 0.2, 0.25}}};
+  for (const Gem& g : gems) {
+    set_rgb(cr, {0.55, 0.38, 0.1});
+    cairo_arc(cr, g.x, g.y, g.r + 0.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+    set_rgb(cr, g.colour);
+    cairo_arc(cr, g.x, g.y, g.r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    set_rgb(cr, {1, 1, 1}, 0.75);
+    cairo_arc(cr, g.x - 0.35 * g.r, g.y - 0.35 * g.r, 0.3 * g.r, 0, 2 * M_PI);
     cairo_fill(cr);
   }
-  set_rgb(cr, {0.2, 0.75, 0.4});
-  cairo_arc(cr, -1, -3, 1.8, 0, 2 * M_PI);
-  cairo_fill(cr);
   cairo_restore(cr);
-  // The palm under the book's lower edge, fingers along it, the thumb
-  // laid up over the cover to steady it.
-  draw_hand(cr, cx + 14, 92.9, 10.5, M_PI / 2 - 0.12, Gesture::Cradle, Thumb::Right);
+  // The palm under the book's lower edge, the fingers curled up over the
+  // cover to hold it.
+  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
