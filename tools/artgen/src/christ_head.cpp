@@ -57,7 +57,13 @@ void flesh_forms(cairo_t* cr, const ChristHead& h, double k) {
     double f = far_scale(h, s);
     ellipse(cr, m * 0.6 + s * 0.1 * f, -0.33, 0.15 * k * f, 0.12 * k);
     ellipse(cr, eye_x(h, s), -0.115, 0.085 * k * f, 0.03 * k);
-    ellipse(cr, m + s * 0.19 * f, 0.11, 0.1 * k * f, 0.12 * k);
+    // The cheekbone slants from under the eye's outer corner towards the
+    // nose's wing.
+    cairo_save(cr);
+    cairo_translate(cr, m + s * 0.18 * f, 0.1);
+    cairo_rotate(cr, -s * 0.45);
+    ellipse(cr, 0, 0, 0.075 * k * f, 0.135 * k);
+    cairo_restore(cr);
   }
   ellipse(cr, m + 0.01, -0.01, 0.04 * k + 0.005, 0.17 * k);
 }
@@ -168,7 +174,7 @@ void eye(cairo_t* cr, const ChristHead& h, const HeadFrame& f, int s) {
   ellipse(cr, ex + s * 0.01, ey - 0.015, ew * 1.15, 0.055);
   cairo_fill(cr);
   almond();
-  set_rgb(cr, lowered ? mix(h.ochre, {0.9, 0.85, 0.75}, 0.3) : Rgb{0.93, 0.88, 0.76});
+  set_rgb(cr, lowered ? mix(h.ochre, {0.9, 0.85, 0.75}, 0.3) : mix(h.light, {0.92, 0.9, 0.84}, 0.5));
   cairo_fill(cr);
   // The large dark iris under the lid, the pupil in it.
   cairo_save(cr);
@@ -314,8 +320,11 @@ void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
     cairo_curve_to(cr, m + s * 0.1, 0.31, m + s * 0.075, 0.272, m + s * 0.01, 0.262);
     cairo_close_path(cr);
   }
-  set_rgb(cr, mix(h.hair, h.hair_light, 0.15));
-  cairo_fill(cr);
+  set_rgb(cr, mix(h.hair, h.hair_light, 0.3));
+  cairo_fill_preserve(cr);
+  set_rgb(cr, h.hair * 0.5);
+  f.width(0.012, 0.2);
+  cairo_stroke(cr);
   set_rgb(cr, h.hair_light, 0.7);
   f.width(0.012, 0.2);
   for (int s : {-1, 1}) {
@@ -365,9 +374,9 @@ void hair_front(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const int s = h.lock == Shoulder::Right ? 1 : -1;
   const double hw = h.width / 2, x = s * (hw + 0.04);
-  cairo_move_to(cr, x - s * 0.06, 0.4);
-  cairo_curve_to(cr, x - s * 0.04, 0.75, x + s * 0.06, 1.05, x + s * 0.2, 1.38);
-  cairo_curve_to(cr, x + s * 0.2, 1.15, x + s * 0.17, 0.75, x + s * 0.1, 0.42);
+  cairo_move_to(cr, x - s * 0.04, 0.42);
+  cairo_curve_to(cr, x - s * 0.02, 0.75, x + s * 0.12, 1.05, x + s * 0.3, 1.4);
+  cairo_curve_to(cr, x + s * 0.3, 1.15, x + s * 0.2, 0.75, x + s * 0.1, 0.42);
   cairo_close_path(cr);
   set_rgb(cr, h.hair);
   cairo_fill_preserve(cr);
@@ -376,8 +385,8 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   cairo_stroke(cr);
   Curve c[3];
   for (int i = 0; i < 3; ++i) {
-    double o = s * (-0.02 + 0.05 * i);
-    c[i] = {x + o, 0.45, x + o, 0.75, x + o + s * 0.06, 1.0, x + s * (0.16 + 0.015 * i), 1.3};
+    double o = s * (-0.01 + 0.045 * i);
+    c[i] = {x + o, 0.46, x + o + s * 0.01, 0.75, x + o + s * 0.1, 1.0, x + s * (0.24 + 0.02 * i), 1.33};
   }
   strands(cr, h, f, c, 3, 0.8);
 }

@@ -165,7 +165,13 @@ void draw_pantocrator(Canvas& c) {
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.22));
+  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16));
+  // Gold lines of light down the upper arm and up the forearm, meeting
+  // in the crook of the elbow.
+  assist(cr, {cx - 20.5, 53, cx - 22, 60, cx - 22.5, 68, cx - 21.5, 76}, 0.45);
+  assist(cr, {cx - 18.5, 55, cx - 19.5, 62, cx - 19.5, 68, cx - 18.5, 73}, 0.4);
+  assist(cr, {cx - 18, 78, cx - 16, 74, cx - 14.5, 71, cx - 12.5, 67.5}, 0.45);
+  assist(cr, {cx - 20, 75.5, cx - 18, 72, cx - 16.5, 69.5, cx - 15, 67}, 0.4);
   draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, {0.86, 0.66, 0.44},
             {0.48, 0.34, 0.18});
   cairo_restore(cr);
