@@ -53,6 +53,15 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
+  // The raised cloth between the folds lit in two steps, broad and pale
+  // then narrow and paler, as the painters lay the lights on drapery.
+  for (int i = 0; i < 3; ++i) {
+    double t = 0.22 * i + 0.11;
+    const Curve ridge{cx + (0.3 + t) * hw, sh + 0.2 * hw, cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw,
+                      cx + (0.25 + t) * hw, bottom - 0.45 * hw, cx + (0.12 + 0.9 * t) * hw, bottom};
+    hem(cr, ridge, mix(himation, {0.85, 0.9, 1}, 0.25), 0.13 * hw);
+    hem(cr, ridge, mix(himation, {0.9, 0.95, 1}, 0.45), 0.05 * hw);
+  }
   // Folds fall from the shoulder, and a band of folds runs across the
   // waist where the mantle is gathered.
   for (int i = 0; i < 4; ++i) {
