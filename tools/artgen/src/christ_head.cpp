@@ -49,8 +49,8 @@ void face_path(cairo_t* cr, const ChristHead& h) {
 }
 
 // The forms the light builds up on: the two lobes of the brow, the upper
-// lids, the cheekbones, the nose's ridge. k < 1 shrinks each towards its
-// own centre for the later, lighter layers.
+// lids, the cheekbones, the nose's ridge, the lip and the lower cheeks.
+// k < 1 shrinks each towards its own centre for the later, lighter layers.
 void flesh_forms(cairo_t* cr, const ChristHead& h, double k) {
   const double m = mid(h);
   for (int s : {-1, 1}) {
@@ -66,6 +66,9 @@ void flesh_forms(cairo_t* cr, const ChristHead& h, double k) {
     cairo_restore(cr);
   }
   ellipse(cr, m + 0.01, -0.01, 0.04 * k + 0.005, 0.17 * k);
+  // The lip under the nose and the cheeks beside the mouth, above the beard.
+  ellipse(cr, m + 0.02 * h.turn, 0.245, 0.1 * k, 0.045 * k);
+  for (int s : {-1, 1}) ellipse(cr, m + s * 0.15 * far_scale(h, s), 0.27, 0.07 * k, 0.07 * k);
 }
 
 void fill_layer(cairo_t* cr, Rgb c, double alpha) {
@@ -299,8 +302,9 @@ void beard_path(cairo_t* cr, const ChristHead& h) {
 
 void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const double m = mid(h), end = 0.5 + h.beard_length;
+  // The beard a little lighter than the hair, so the chin keeps its form.
   beard_path(cr, h);
-  set_rgb(cr, h.hair);
+  set_rgb(cr, mix(h.hair, h.hair_light, 0.15));
   cairo_fill_preserve(cr);
   set_rgb(cr, h.hair * 0.6);
   f.width(0.015, 0.25);

@@ -88,6 +88,8 @@ void draw_pantocrator(Canvas& c) {
                   .size = 15,
                   .turn = -0.04,
                   .width = 0.64,
+                  .ochre = {0.80, 0.59, 0.36},
+                  .light = {0.97, 0.86, 0.66},
                   .beard = BeardCut::Forked,
                   .beard_length = 0.16,
                   .lights = FleshLights::Hatched,
@@ -101,7 +103,7 @@ void draw_pantocrator(Canvas& c) {
   halo(cr, cx, hy - 2, 14, true);
   christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
   christ_head_back(cr, head);
-  icon_robes(cr, cx, hy + 0.95 * head.size, 22, H - 7, chiton, paint::kUltramarine);
+  icon_robes(cr, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
   christ_head_front(cr, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
