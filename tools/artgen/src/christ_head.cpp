@@ -214,7 +214,8 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
     set_rgb(cr, mix(h.line, h.hair, 0.3));
     f.width(0.032, 0.45);
     cairo_move_to(cr, m + s * 0.03, -0.14);
-    cairo_curve_to(cr, m + s * 0.07, -0.185 - lift, ex + s * 0.02 * fs, -0.2 - lift, ex + s * 0.13 * fs, -0.125 - lift * 0.5);
+    cairo_curve_to(cr, m + s * 0.07, -0.185 - lift, ex + s * 0.02 * fs, -0.2 - lift, ex + s * 0.13 * fs,
+                   -0.125 - lift * 0.5);
     cairo_stroke(cr);
     eye(cr, h, f, s);
   }
@@ -313,7 +314,8 @@ void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   int n = 0;
   for (double x : {-0.24, -0.17, -0.1, -0.04, 0.03, 0.09, 0.15, 0.21, 0.26}) {
     double to = h.beard == BeardCut::Forked ? (x < 0 ? m - 0.085 : m + 0.085) : m + x * 0.4;
-    c[n++] = {m + x, 0.36 + 0.1 * std::fabs(x), m + x * 1.05, 0.45, to + x * 0.3, end - 0.12, to + x * 0.05, end - 0.04};
+    c[n++] = {m + x,     0.36 + 0.1 * std::fabs(x), m + x * 1.05, 0.45, to + x * 0.3, end - 0.12, to + x * 0.05,
+              end - 0.04};
   }
   strands(cr, h, f, c, n, 0.7);
   // The moustache droops from under the nose round the mouth's corners

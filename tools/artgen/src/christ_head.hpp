@@ -18,10 +18,10 @@ enum class FleshLights {
 enum class Shoulder { Left, Right };  // as the viewer sees it
 
 struct ChristHead {
-  double cx = 0, cy = 0;  // centre of the face
-  double size = 15;       // face height, hairline to chin, in picture units
-  double turn = 0;        // -1 .. 1: features shift left (-) or right (+)
-  double width = 0.66;    // face width, share of its height
+  double cx = 0, cy = 0;         // centre of the face
+  double size = 15;              // face height, hairline to chin, in picture units
+  double turn = 0;               // -1 .. 1: features shift left (-) or right (+)
+  double width = 0.66;           // face width, share of its height
   Rgb sankir{0.36, 0.31, 0.16};  // the olive underpaint, left in the shadows
   Rgb ochre{0.78, 0.56, 0.33};   // the flesh
   Rgb light{0.95, 0.82, 0.60};   // the last and smallest ochre layer
@@ -32,10 +32,10 @@ struct ChristHead {
   double beard_length = 0.22;  // below the chin, in face heights
   FleshLights lights = FleshLights::Hatched;
   Eyes eyes = Eyes::Open;
-  double gaze = 0;       // -1 .. 1: pupils towards left or right
-  double brow_lift = 0;  // the viewer's left brow raised, in face heights
+  double gaze = 0;                  // -1 .. 1: pupils towards left or right
+  double brow_lift = 0;             // the viewer's left brow raised, in face heights
   Shoulder lock = Shoulder::Right;  // the lock of hair falling in front
-  double neck = 1.0;  // bottom of the neck below the face's centre, in face heights
+  double neck = 1.0;                // bottom of the neck below the face's centre, in face heights
 };
 
 // Hair behind the shoulders and the neck: before the body.
