@@ -23,10 +23,10 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // Gold band (clavus) down the right breast, and the neckline.
-  hem(cr,
-      {cx - 0.4 * hw, sh - 0.1 * hw, cx - 0.42 * hw, sh + 0.5 * hw, cx - 0.46 * hw, bottom - 0.5 * hw, cx - 0.48 * hw,
-       bottom},
-      {0.93, 0.72, 0.30}, std::max(1.0, 0.1 * hw));
+  const Curve clavus{cx - 0.4 * hw, sh - 0.1 * hw, cx - 0.42 * hw, sh + 0.5 * hw, cx - 0.46 * hw, bottom - 0.5 * hw,
+                     cx - 0.48 * hw, bottom};
+  hem(cr, clavus, chiton * 0.55, std::max(1.4, 0.09 * hw));
+  hem(cr, clavus, {0.90, 0.68, 0.28}, std::max(0.9, 0.06 * hw));
   hem(cr,
       {cx - 0.24 * hw, neck_y + 0.02 * hw, cx - 0.1 * hw, neck_y + 0.2 * hw, cx + 0.1 * hw, neck_y + 0.2 * hw,
        cx + 0.24 * hw, neck_y + 0.02 * hw},

@@ -107,7 +107,7 @@ void draw_pantocrator(Canvas& c) {
   christ_head_front(cr, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  sleeve(cr, {cx + 18, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, mix(paint::kUltramarine, {0.8, 0.85, 1}, 0.12));
+  sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine);
   assist(cr, {cx + 21, 55, cx + 22.5, 65, cx + 23, 75, cx + 22.5, 84}, 0.45);
   assist(cr, {cx + 18.5, 57, cx + 19.5, 66, cx + 19.5, 74, cx + 19, 82}, 0.4);
   cairo_save(cr);
