@@ -358,17 +358,19 @@ void hair_front(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   for (int s : {-1, 1}) hair_side(cr, h, s);
   set_rgb(cr, h.hair);
   cairo_fill(cr);
-  Curve c[10];
+  Curve c[14];
   int n = 0;
   for (int s : {-1, 1})
-    for (double k : {0.12, 0.3, 0.5, 0.7, 0.88}) {
+    for (double k : {0.08, 0.2, 0.33, 0.45, 0.6, 0.74, 0.9}) {
       double x_top = part + s * (0.02 + 0.16 * k), y_top = -0.54 - 0.1 * k;
       double x_out = s * (hw + 0.095 * k);
-      // Each strand swings out over the temple and back in at the ear.
-      double wave = s * 0.04 * (k < 0.5 ? 1 : -1);
-      c[n++] = {x_top, y_top, s * (hw * 0.75 + 0.06 * k), -0.52, x_out + wave, -0.05, x_out - s * 0.01, 0.58};
+      // Each strand swings over the temple and back at the ear, no two
+      // alike, and ends at its own length.
+      double wave = s * 0.05 * std::sin(11 * k + (s > 0 ? 0.7 : 0));
+      double end = 0.52 + 0.08 * std::sin(7 * k + s);
+      c[n++] = {x_top, y_top, s * (hw * 0.75 + 0.06 * k), -0.52, x_out + wave, -0.05, x_out - s * 0.01, end};
     }
-  strands(cr, h, f, c, n, 0.85);
+  strands(cr, h, f, c, n, h.lights == FleshLights::Hatched ? 0.6 : 0.85);
   set_rgb(cr, h.hair * 0.45);
   f.width(0.02, 0.28);
   cairo_move_to(cr, part, -0.67);
