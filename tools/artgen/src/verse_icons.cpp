@@ -9,6 +9,35 @@
 #include "pictures.hpp"
 
 namespace artgen {
+namespace {
+
+// The priest's embroidered cuff (epimanikion) laced over the sleeve at the
+// wrist: a gold band across the arm, edged, with a cross on it.
+void epimanikion(cairo_t* cr, Point elbow, Point wrist, double half_width) {
+  double dx = wrist.x - elbow.x, dy = wrist.y - elbow.y, len = std::hypot(dx, dy);
+  dx /= len;
+  dy /= len;
+  const double nx = -dy, ny = dx, cx = wrist.x - dx * 1.6, cy = wrist.y - dy * 1.6, half_len = 1.3;
+  cairo_move_to(cr, cx + nx * half_width - dx * half_len, cy + ny * half_width - dy * half_len);
+  cairo_line_to(cr, cx + nx * half_width + dx * half_len, cy + ny * half_width + dy * half_len);
+  cairo_line_to(cr, cx - nx * half_width + dx * half_len, cy - ny * half_width + dy * half_len);
+  cairo_line_to(cr, cx - nx * half_width - dx * half_len, cy - ny * half_width - dy * half_len);
+  cairo_close_path(cr);
+  set_metal_gold(cr, cx - half_width, cx + half_width);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.42, 0.16, 0.06});
+  cairo_set_line_width(cr, 0.4);
+  cairo_stroke(cr);
+  set_rgb(cr, {0.55, 0.08, 0.1});
+  cairo_set_line_width(cr, 0.35);
+  cairo_move_to(cr, cx - nx * 0.9, cy - ny * 0.9);
+  cairo_line_to(cr, cx + nx * 0.9, cy + ny * 0.9);
+  cairo_move_to(cr, cx - dx * 0.9, cy - dy * 0.9);
+  cairo_line_to(cr, cx + dx * 0.9, cy + dy * 0.9);
+  cairo_stroke(cr);
+}
+
+}  // namespace
 
 void draw_icon_chalice(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -47,11 +76,13 @@ void draw_icon_chalice(Canvas& c) {
   christ_head_front(cr, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
-  // elbows to bring the hands together before the breast, gold cuffs
-  // at the wrists.
+  // elbows to bring the hands together before the breast, the gold
+  // cuffs laced at the wrists.
   const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
   sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
   sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
+  epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
+  epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
   double hy2 = hy + 34 - 3.4;
