@@ -45,7 +45,8 @@ void draw_icon_chalice(Canvas& c) {
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
   const double cx = W / 2, hy = 29.3;
   // Christ the High Priest, a gentler face than the Pantocrator's: turned
-  // a little, eyes lowered to the cup, lighter hair, warmer flesh.
+  // a little, the eyes back to the viewer, lighter hair, warmer flesh
+  // melted in soft glazes.
   ChristHead head{.cx = cx,
                   .cy = hy,
                   .size = 16,
@@ -60,8 +61,7 @@ void draw_icon_chalice(Canvas& c) {
                   .beard = BeardCut::Rounded,
                   .beard_length = 0.17,
                   .lights = FleshLights::Melted,
-                  .eyes = Eyes::Lowered,
-                  .gaze = 0.2,
+                  .gaze = -0.35,
                   .lock = Shoulder::Left,
                   .neck = 1.15};
   cairo_save(cr);
