@@ -41,6 +41,17 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
             y + 0.7 * hw},
            0.45);
   }
+  // On the breast the tunic falls from the neckline in soft folds, lit with
+  // gold where it rises.
+  for (int i = 0; i < 2; ++i) {
+    double x = cx - (0.08 + 0.14 * i) * hw, y = neck_y + (0.3 + 0.05 * i) * hw;
+    fold(cr, {x, y, x - 0.04 * hw, y + 0.3 * hw, x - 0.02 * hw, y + 0.6 * hw, x - 0.06 * hw, y + 0.9 * hw}, chiton,
+         0.6);
+    assist(cr,
+           {x - 0.07 * hw, y + 0.05 * hw, x - 0.1 * hw, y + 0.3 * hw, x - 0.08 * hw, y + 0.55 * hw, x - 0.11 * hw,
+            y + 0.8 * hw},
+           0.4);
+  }
   // Mantle over the left shoulder, sweeping across the body at the waist.
   cairo_move_to(cr, cx + 0.18 * hw, neck_y + 0.05 * hw);
   cairo_curve_to(cr, cx + 0.6 * hw, neck_y + 0.05 * hw, cx + 0.98 * hw, sh - 0.1 * hw, cx + hw, sh + 0.2 * hw);
