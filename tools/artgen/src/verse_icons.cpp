@@ -49,7 +49,7 @@ void draw_icon_chalice(Canvas& c) {
   // melted in soft glazes.
   ChristHead head{.cx = cx,
                   .cy = hy,
-                  .size = 16,
+                  .size = 17,
                   .turn = 0.25,
                   .width = 0.7,
                   .sankir = {0.42, 0.32, 0.18},
