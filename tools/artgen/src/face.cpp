@@ -43,6 +43,20 @@ void face_path(cairo_t* cr, const Head& h) {
   cairo_close_path(cr);
 }
 
+// The side turned away lies in shadow: colour deepening from start (a
+// share of the face's height from the middle) to the edge, up to depth.
+void shade_turned_side(cairo_t* cr, const Head& h, Rgb colour, double start, double depth) {
+  if (std::fabs(h.turn) <= 0.05) return;
+  double s = h.turn > 0 ? 1 : -1;
+  cairo_pattern_t* g = cairo_pattern_create_linear(s * start, 0, s * 0.36, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, colour.r, colour.g, colour.b, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, colour.r, colour.g, colour.b, depth);
+  face_path(cr, h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 // The sankir and its ochre layers: each layer a smaller face shape drawn
 // towards the lit side, lighter and more transparent, so the flesh steps up
 // from olive shadow to warm light as the painters built it.
@@ -74,16 +88,7 @@ void fill_icon_face(cairo_t* cr, const Head& h, const Frame& f) {
   set_rgb(cr, kLine);
   cairo_set_line_width(cr, f.width(0.03, 0.35));
   cairo_stroke(cr);
-  if (std::fabs(h.turn) > 0.05) {
-    double s = h.turn > 0 ? 1 : -1;
-    cairo_pattern_t* g = cairo_pattern_create_linear(s * 0.08, 0, s * 0.36, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, sankir.r, sankir.g, sankir.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, sankir.r, sankir.g, sankir.b, 0.7 * std::fabs(h.turn) + 0.2);
-    face_path(cr, h);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
+  shade_turned_side(cr, h, sankir, 0.08, 0.7 * std::fabs(h.turn) + 0.2);
   set_rgb(cr, {0.80, 0.40, 0.28}, 0.18);
   ellipse(cr, m - 0.18, 0.15, 0.08, 0.05);
   ellipse(cr, m + 0.18, 0.15, 0.08, 0.05);
@@ -138,18 +143,7 @@ void fill_face(cairo_t* cr, const Head& h, const Frame& f) {
   set_rgb(cr, h.shade * 0.75);
   cairo_set_line_width(cr, f.width(0.03, 0.35));
   cairo_stroke(cr);
-  // The side turned away lies in shadow.
-  if (std::fabs(h.turn) > 0.05) {
-    double s = h.turn > 0 ? 1 : -1;
-    cairo_pattern_t* g = cairo_pattern_create_linear(s * 0.05, 0, s * 0.36, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, h.shade.r, h.shade.g, h.shade.b, 0);
-    double depth = (h.size < 9 ? 0.3 : 0.6) * std::fabs(h.turn);
-    cairo_pattern_add_color_stop_rgba(g, 1, h.shade.r, h.shade.g, h.shade.b, depth);
-    face_path(cr, h);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
+  shade_turned_side(cr, h, h.shade, 0.05, (h.size < 9 ? 0.3 : 0.6) * std::fabs(h.turn));
   // Warm cheeks.
   set_rgb(cr, {0.85, 0.42, 0.32}, 0.22);
   ellipse(cr, m - 0.19, 0.14, 0.09, 0.06);

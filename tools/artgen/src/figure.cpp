@@ -23,10 +23,10 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // Gold band (clavus) down the right breast, and the neckline.
-  hem(cr,
-      {cx - 0.4 * hw, sh - 0.1 * hw, cx - 0.42 * hw, sh + 0.5 * hw, cx - 0.46 * hw, bottom - 0.5 * hw, cx - 0.48 * hw,
-       bottom},
-      {0.93, 0.72, 0.30}, std::max(1.0, 0.1 * hw));
+  const Curve clavus{cx - 0.4 * hw, sh - 0.1 * hw, cx - 0.42 * hw, sh + 0.5 * hw, cx - 0.46 * hw, bottom - 0.5 * hw,
+                     cx - 0.48 * hw, bottom};
+  hem(cr, clavus, chiton * 0.55, std::max(1.4, 0.09 * hw));
+  hem(cr, clavus, {0.90, 0.68, 0.28}, std::max(0.9, 0.06 * hw));
   hem(cr,
       {cx - 0.24 * hw, neck_y + 0.02 * hw, cx - 0.1 * hw, neck_y + 0.2 * hw, cx + 0.1 * hw, neck_y + 0.2 * hw,
        cx + 0.24 * hw, neck_y + 0.02 * hw},
@@ -41,6 +41,17 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
             y + 0.7 * hw},
            0.45);
   }
+  // On the breast the tunic falls from the neckline in soft folds, lit with
+  // gold where it rises.
+  for (int i = 0; i < 2; ++i) {
+    double x = cx - (0.08 + 0.14 * i) * hw, y = neck_y + (0.3 + 0.05 * i) * hw;
+    fold(cr, {x, y, x - 0.04 * hw, y + 0.3 * hw, x - 0.02 * hw, y + 0.6 * hw, x - 0.06 * hw, y + 0.9 * hw}, chiton,
+         0.6);
+    assist(cr,
+           {x - 0.07 * hw, y + 0.05 * hw, x - 0.1 * hw, y + 0.3 * hw, x - 0.08 * hw, y + 0.55 * hw, x - 0.11 * hw,
+            y + 0.8 * hw},
+           0.4);
+  }
   // Mantle over the left shoulder, sweeping across the body at the waist.
   cairo_move_to(cr, cx + 0.18 * hw, neck_y + 0.05 * hw);
   cairo_curve_to(cr, cx + 0.6 * hw, neck_y + 0.05 * hw, cx + 0.98 * hw, sh - 0.1 * hw, cx + hw, sh + 0.2 * hw);
@@ -53,6 +64,15 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
+  // The raised cloth between the folds lit in two steps, broad and pale
+  // then narrow and paler, as the painters lay the lights on drapery.
+  for (int i = 0; i < 3; ++i) {
+    double t = 0.22 * i + 0.11;
+    const Curve ridge{cx + (0.3 + t) * hw, sh + 0.2 * hw, cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw,
+                      cx + (0.25 + t) * hw, bottom - 0.45 * hw, cx + (0.12 + 0.9 * t) * hw, bottom};
+    hem(cr, ridge, mix(himation, {0.85, 0.9, 1}, 0.25), 0.13 * hw);
+    hem(cr, ridge, mix(himation, {0.9, 0.95, 1}, 0.45), 0.05 * hw);
+  }
   // Folds fall from the shoulder, and a band of folds runs across the
   // waist where the mantle is gathered.
   for (int i = 0; i < 4; ++i) {
@@ -61,6 +81,20 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
          {cx + (0.3 + t) * hw, sh + 0.1 * hw, cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw, cx + (0.25 + t) * hw,
           bottom - 0.45 * hw, cx + (0.12 + 0.9 * t) * hw, bottom},
          himation, 0.75);
+    // Gold lines of light beside each fold, as Christ's mantle is painted.
+    const double o = -0.7;
+    assist(cr,
+           {cx + (0.3 + t) * hw + o, sh + 0.18 * hw, cx + (0.45 + 0.8 * t) * hw + o, sh + 0.62 * hw,
+            cx + (0.25 + t) * hw + o, bottom - 0.5 * hw, cx + (0.14 + 0.9 * t) * hw + o, bottom - 0.15 * hw},
+           0.5);
+  }
+  // Where the mantle crosses the shoulder the gold lines fan out from it.
+  for (int i = 0; i < 4; ++i) {
+    double a = 0.15 + 0.12 * i;
+    assist(cr,
+           {cx + 0.5 * hw, sh - 0.02 * hw, cx + (0.55 + a) * hw, sh - 0.05 * hw + a * 0.2 * hw,
+            cx + (0.62 + a * 0.6) * hw, sh + a * 0.6 * hw, cx + (0.7 + a * 0.4) * hw, sh + (0.1 + a) * hw},
+           0.45);
   }
   for (int i = 0; i < 2; ++i) {
     double y = sh + (0.95 + 0.3 * i) * hw;
@@ -163,6 +197,23 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   cairo_stroke(cr);
 }
 
+namespace {
+
+// The sleeve's outline from the shoulder's outer side round the wrist and
+// back to the shoulder, left open across the shoulder; n0..n2 are the
+// unit normals and w0..w2 the half widths at shoulder, elbow and wrist.
+void sleeve_path(cairo_t* cr, Point shoulder, Point elbow, Point wrist, Point n0, Point n1, Point n2, double w0,
+                 double w1, double w2) {
+  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
+  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
+                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
+  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
+  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
+                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
+}
+
+}  // namespace
+
 void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth) {
   // Offsets across the arm at the three joints; the sleeve narrows to the wrist.
   auto across = [](Point a, Point b) {
@@ -181,24 +232,14 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
     n1 = n0;
   }
   double w0 = width / 2, w1 = width * 0.5, w2 = width * 0.3;
-  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
-  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
-                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
-  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
-  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
-                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
+  sleeve_path(cr, shoulder, elbow, wrist, n0, n1, n2, w0, w1, w2);
   cairo_close_path(cr);
   fill_cloth(cr, cloth, std::min({shoulder.x, elbow.x, wrist.x}) - w0, std::max({shoulder.x, elbow.x, wrist.x}) + w0);
   // Outlined in the cloth's own dark tone, so a narrow sleeve does not
   // turn into a dark smudge; not across the shoulder, where the sleeve
   // joins the garment without a seam line.
   cairo_new_path(cr);
-  cairo_move_to(cr, shoulder.x + n0.x * w0, shoulder.y + n0.y * w0);
-  cairo_curve_to(cr, elbow.x + n1.x * w1, elbow.y + n1.y * w1, elbow.x + n1.x * w1, elbow.y + n1.y * w1,
-                 wrist.x + n2.x * w2, wrist.y + n2.y * w2);
-  cairo_line_to(cr, wrist.x - n2.x * w2, wrist.y - n2.y * w2);
-  cairo_curve_to(cr, elbow.x - n1.x * w1 * 1.1, elbow.y - n1.y * w1 * 1.1, elbow.x - n1.x * w1 * 1.1,
-                 elbow.y - n1.y * w1 * 1.1, shoulder.x - n0.x * w0, shoulder.y - n0.y * w0);
+  sleeve_path(cr, shoulder, elbow, wrist, n0, n1, n2, w0, w1, w2);
   set_rgb(cr, mix(cloth * 0.4, paint::kOutline, 0.5));
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);

@@ -54,7 +54,9 @@ Pose pose_for(Gesture g) {
               {0.19, 0.16, 0.9, 0.34, 0.2}};
     case Gesture::Flat:
     case Gesture::Grasp:
-    case Gesture::Cradle: break;
+    case Gesture::Cradle:
+    case Gesture::Clasp:
+    case Gesture::NameBlessing: break;
   }
   return {{{0.14, 0.46, 0.03, 0.42, 0.05},
            {0.045, 0.48, 0.0, 0.47, 0.05},
@@ -170,6 +172,93 @@ void cradle(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   fill_silhouette(cr, skin, shade, outline);
 }
 
+// A finger seen from the palm's side: a tapering stroke through its
+// joints, outlined, lit along one side, the joints creased.
+void digit(cairo_t* cr, const double (&p)[3][2], double w, Rgb skin, Rgb shade, double outline) {
+  auto path = [&] {
+    cairo_move_to(cr, p[0][0], p[0][1]);
+    cairo_curve_to(cr, p[1][0], p[1][1], p[1][0], p[1][1], p[2][0], p[2][1]);
+  };
+  path();
+  set_rgb(cr, shade * 0.7);
+  cairo_set_line_width(cr, w + 2 * outline);
+  cairo_stroke(cr);
+  path();
+  set_rgb(cr, skin);
+  cairo_set_line_width(cr, w);
+  cairo_stroke(cr);
+  // The light along the finger's ridge.
+  path();
+  set_rgb(cr, mix(skin, {1, 0.95, 0.85}, 0.5), 0.8);
+  cairo_set_line_width(cr, w * 0.3);
+  cairo_stroke(cr);
+  double jx = (p[0][0] + 2 * p[1][0]) / 3, jy = (p[0][1] + 2 * p[1][1]) / 3;
+  double dx = p[1][0] - p[0][0], dy = p[1][1] - p[0][1], len = std::hypot(dx, dy);
+  if (len > 1e-6) {
+    set_rgb(cr, shade * 0.8, 0.8);
+    cairo_set_line_width(cr, outline * 0.9);
+    cairo_move_to(cr, jx - dy / len * w * 0.4, jy + dx / len * w * 0.4);
+    cairo_line_to(cr, jx + dy / len * w * 0.4, jy - dx / len * w * 0.4);
+    cairo_stroke(cr);
+  }
+}
+
+// The blessing with the fingers spelling Christ's name: the index straight
+// (I), the middle finger bowed (C), the thumb laid across the bent ring
+// finger (X), the little finger bowed (C). Palm towards the viewer.
+void name_blessing(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
+  const double w = 0.095;
+  const double index[3][2] = {{0.12, 0.42}, {0.135, 0.7}, {0.14, 0.97}};
+  const double middle[3][2] = {{0.035, 0.44}, {0.035, 0.74}, {0.11, 0.85}};
+  const double little[3][2] = {{-0.13, 0.4}, {-0.18, 0.56}, {-0.1, 0.64}};
+  digit(cr, little, w * 0.85, skin, shade, outline);
+  digit(cr, middle, w, skin, shade, outline);
+  digit(cr, index, w, skin, shade, outline);
+  // The palm, its heel rounded, the thumb's mound on its side.
+  cairo_move_to(cr, -0.14, 0.0);
+  cairo_curve_to(cr, -0.2, 0.12, -0.2, 0.3, -0.18, 0.44);
+  cairo_curve_to(cr, -0.06, 0.49, 0.08, 0.48, 0.17, 0.44);
+  cairo_curve_to(cr, 0.22, 0.3, 0.22, 0.12, 0.15, 0.0);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0.2, 0, -0.2, 0);
+  Rgb dark = mix(skin, shade, 0.4);
+  cairo_pattern_add_color_stop_rgb(p, 0, skin.r, skin.g, skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, shade * 0.7);
+  cairo_set_line_width(cr, 2 * outline);
+  cairo_stroke(cr);
+  // The palm's crease round the thumb's mound.
+  crease(cr, shade, outline, 0.1, 0.06, 0.02, 0.25, -0.1, 0.38);
+  // The ring finger bent down over the palm, the thumb across to meet it.
+  const double ring[3][2] = {{-0.05, 0.43}, {-0.055, 0.58}, {0.02, 0.35}};
+  digit(cr, ring, w, skin, shade, outline);
+  const double thumb[3][2] = {{0.2, 0.1}, {0.13, 0.33}, {-0.07, 0.42}};
+  digit(cr, thumb, w * 1.15, skin, shade, outline);
+}
+
+// Under the lower edge of a book: the palm and the heel of the hand
+// below the edge (towards -x), the four fingers bent up over the face of
+// the book (towards +x) with their tips turned to the little finger.
+void clasp(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
+  cairo_move_to(cr, -0.15, 0.0);
+  cairo_curve_to(cr, -0.22, 0.2, -0.2, 0.5, -0.12, 0.72);
+  cairo_curve_to(cr, -0.02, 0.78, 0.1, 0.76, 0.14, 0.7);
+  cairo_line_to(cr, 0.15, 0.1);
+  cairo_curve_to(cr, 0.14, 0.05, 0.12, 0.0, 0.1, -0.02);
+  cairo_close_path(cr);
+  fill_silhouette(cr, skin, shade, outline);
+  crease(cr, shade, outline, -0.1, 0.12, -0.05, 0.4, -0.08, 0.64);
+  const double w = 0.11;
+  for (int i = 3; i >= 0; --i) {
+    double y = 0.3 + 0.13 * i, len = i == 0 ? 0.7 : 1.0;  // the little finger shortest
+    const double f[3][2] = {{0.08, y}, {0.26 * len + 0.06, y + 0.02}, {0.36 * len + 0.04, y + 0.11}};
+    digit(cr, f, w, skin, shade, outline);
+  }
+}
+
 }  // namespace
 
 void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Gesture gesture, Thumb thumb, Rgb skin,
@@ -182,6 +271,16 @@ void draw_hand(cairo_t* cr, double x, double y, double length, double angle, Ges
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const double outline = std::max(0.035 * length, 0.3) / length;
+  if (gesture == Gesture::Clasp) {
+    clasp(cr, skin, shade, std::max(0.02 * length, 0.2) / length);
+    cairo_restore(cr);
+    return;
+  }
+  if (gesture == Gesture::NameBlessing) {
+    name_blessing(cr, skin, shade, std::max(0.02 * length, 0.2) / length);
+    cairo_restore(cr);
+    return;
+  }
   if (gesture == Gesture::Grasp || gesture == Gesture::Cradle) {
     const double thin = std::max(0.022 * length, 0.2) / length;
     if (gesture == Gesture::Grasp)

@@ -15,6 +15,9 @@ enum class Gesture {
   Flat,      // fingers together, laid on the breast
   Grasp,     // a fist closed round a stem that crosses the fingers
   Cradle,    // palm up under a thing it bears, fingers together, thumb raised
+  Clasp,     // palm under an edge, the four fingers curled up over its face
+  NameBlessing,  // palm out, the fingers spelling IC XC: index straight, middle and
+                 // little fingers bowed, the thumb crossing the bent ring finger
 };
 // Which side the thumb lies on when the fingers point down.
 enum class Thumb { Left, Right };

@@ -3,11 +3,41 @@
 // Pantocrator blessing and holding the Gospel.
 #include <cmath>
 
+#include "christ_head.hpp"
 #include "figure.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
 
 namespace artgen {
+namespace {
+
+// The priest's embroidered cuff (epimanikion) laced over the sleeve at the
+// wrist: a gold band across the arm, edged, with a cross on it.
+void epimanikion(cairo_t* cr, Point elbow, Point wrist, double half_width) {
+  double dx = wrist.x - elbow.x, dy = wrist.y - elbow.y, len = std::hypot(dx, dy);
+  dx /= len;
+  dy /= len;
+  const double nx = -dy, ny = dx, cx = wrist.x - dx * 1.6, cy = wrist.y - dy * 1.6, half_len = 1.3;
+  cairo_move_to(cr, cx + nx * half_width - dx * half_len, cy + ny * half_width - dy * half_len);
+  cairo_line_to(cr, cx + nx * half_width + dx * half_len, cy + ny * half_width + dy * half_len);
+  cairo_line_to(cr, cx - nx * half_width + dx * half_len, cy - ny * half_width + dy * half_len);
+  cairo_line_to(cr, cx - nx * half_width - dx * half_len, cy - ny * half_width - dy * half_len);
+  cairo_close_path(cr);
+  set_metal_gold(cr, cx - half_width, cx + half_width);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.42, 0.16, 0.06});
+  cairo_set_line_width(cr, 0.4);
+  cairo_stroke(cr);
+  set_rgb(cr, {0.55, 0.08, 0.1});
+  cairo_set_line_width(cr, 0.35);
+  cairo_move_to(cr, cx - nx * 0.9, cy - ny * 0.9);
+  cairo_line_to(cr, cx + nx * 0.9, cy + ny * 0.9);
+  cairo_move_to(cr, cx - dx * 0.9, cy - dy * 0.9);
+  cairo_line_to(cr, cx + dx * 0.9, cy + dy * 0.9);
+  cairo_stroke(cr);
+}
+
+}  // namespace
 
 void draw_icon_chalice(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -15,37 +45,44 @@ void draw_icon_chalice(Canvas& c) {
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
   const double cx = W / 2, hy = 29.3;
   // Christ the High Priest, a gentler face than the Pantocrator's: turned
-  // a little, eyes lowered to the cup, lighter hair, warmer flesh.
-  Head head{.cx = cx,
-            .cy = hy,
-            .size = 16,
-            .turn = 0.28,
-            .tilt = 0.06,
-            .hair_colour = {0.40, 0.23, 0.10},
-            .beard = true,
-            .eyes = Eyes::Lowered,
-            .gaze = 0.2,
-            .skin = {0.82, 0.58, 0.38},
-            .shade = {0.52, 0.32, 0.18},
-            .neck = 1.15,
-            .icon = true};
+  // a little, the eyes back to the viewer, lighter hair, warmer flesh
+  // melted in soft glazes.
+  ChristHead head{.cx = cx,
+                  .cy = hy,
+                  .size = 17,
+                  .turn = 0.25,
+                  .width = 0.7,
+                  .sankir = {0.42, 0.32, 0.18},
+                  .ochre = {0.84, 0.60, 0.38},
+                  .light = {0.97, 0.86, 0.68},
+                  .line = {0.30, 0.13, 0.06},
+                  .hair = {0.36, 0.20, 0.09},
+                  .hair_light = {0.72, 0.50, 0.26},
+                  .beard = BeardCut::Rounded,
+                  .beard_length = 0.17,
+                  .lights = FleshLights::Melted,
+                  .gaze = -0.35,
+                  .lock = Shoulder::Left,
+                  .neck = 1.15};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 15.5, true);
   christ_monogram(cr, (7 + cx - 15.5) / 2, (W - 7 + cx + 15.5) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  head_back(cr, head);
+  christ_head_back(cr, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
   phelonion(cr, cx, hy + 1.0 * head.size, 25, H - 7, vestment);
-  head_front(cr, head);
+  christ_head_front(cr, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
-  // elbows to bring the hands together before the breast, gold cuffs
-  // at the wrists.
+  // elbows to bring the hands together before the breast, the gold
+  // cuffs laced at the wrists.
   const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
   sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
-  sleeve(cr, {cx + 20, 56.5}, {cx + 25.5, 70}, {cx + 13.0, 78.6}, 9.5, arm_cloth);
+  sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
+  epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
+  epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
   double hy2 = hy + 34 - 3.4;
@@ -62,10 +99,10 @@ void draw_icon_chalice(Canvas& c) {
   cairo_stroke(cr);
   chalice(cr, cx, hy + 34, 20, 30);
   // One hand closes round the stem below the knop; the other bears the
-  // bowl from beneath, its fingers passing under the cup in front of the
-  // stem.
+  // cup from beneath, the foot standing on its palm, the thumb raised
+  // against the foot's side.
   draw_hand(cr, cx - 8.0, 85.8, 12, -M_PI / 2, Gesture::Grasp, Thumb::Left);
-  draw_hand(cr, cx + 12.5, 78.4, 12, M_PI / 2 - 0.08, Gesture::Cradle, Thumb::Right);
+  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right);
   cairo_restore(cr);
 }
 
@@ -77,26 +114,33 @@ void draw_pantocrator(Canvas& c) {
   const Rgb chiton{0.55, 0.13, 0.12};
   // The Pantocrator looks straight out, severe, darker-haired, in a
   // deeper ochre than the High Priest.
-  Head head{.cx = cx,
-            .cy = hy,
-            .size = 15,
-            .turn = -0.06,
-            .hair_colour = {0.22, 0.12, 0.06},
-            .beard = true,
-            .gaze = -0.1,
-            .skin = {0.76, 0.55, 0.33},
-            .icon = true};
+  ChristHead head{.cx = cx,
+                  .cy = hy,
+                  .size = 15,
+                  .turn = -0.04,
+                  .width = 0.64,
+                  .ochre = {0.80, 0.59, 0.36},
+                  .light = {0.97, 0.86, 0.66},
+                  .beard = BeardCut::Forked,
+                  .beard_length = 0.16,
+                  .lights = FleshLights::Hatched,
+                  .gaze = -0.1,
+                  .brow_lift = 0.02,
+                  .lock = Shoulder::Right,
+                  .neck = 1.05};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 14, true);
   christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  head_back(cr, head);
-  icon_robes(cr, cx, hy + 0.78 * head.size, 22, H - 7, chiton, paint::kUltramarine);
-  head_front(cr, head);
+  christ_head_back(cr, head);
+  icon_robes(cr, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
+  christ_head_front(cr, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  sleeve(cr, {cx + 18, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, mix(paint::kUltramarine, {0.8, 0.85, 1}, 0.12));
+  sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine);
+  assist(cr, {cx + 21, 55, cx + 22.5, 65, cx + 23, 75, cx + 22.5, 84}, 0.45);
+  assist(cr, {cx + 18.5, 57, cx + 19.5, 66, cx + 19.5, 74, cx + 19, 82}, 0.4);
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
@@ -115,25 +159,55 @@ void draw_pantocrator(Canvas& c) {
   cairo_move_to(cr, -6.5, -3);
   cairo_line_to(cr, 4.5, -3);
   cairo_stroke(cr);
-  // Gems at the corners and the crossing.
-  const double gems[][2] = {{-8.5, -12.5}, {6.5, -12.5}, {-8.5, 11.5}, {6.5, 11.5}};
-  for (auto& g : gems) {
-    set_rgb(cr, {0.2, 0.5, 0.9});
-    cairo_arc(cr, g[0], g[1], 1.3, 0, 2 * M_PI);
+  // Pearls strung along the gold frame, gems set at the corners and at
+  // the crossing, each with its glint.
+  set_rgb(cr, {0.97, 0.94, 0.86});
+  for (double t = 0.12; t < 0.9; t += 0.155) {
+    for (double x : {-8.5, 6.5}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, -12.5 + 24 * t, 0.42, 0, 2 * M_PI);
+    }
+    for (double y : {-12.5, 11.5}) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, -8.5 + 15 * t, y, 0.42, 0, 2 * M_PI);
+    }
+  }
+  cairo_fill(cr);
+  struct Gem {
+    double x, y, r;
+    Rgb colour;
+  };
+  const Gem gems[] = {{-8.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {6.5, -12.5, 1.3, {0.15, 0.35, 0.8}},
+                      {-8.5, 11.5, 1.3, {0.15, 0.35, 0.8}},  {6.5, 11.5, 1.3, {0.15, 0.35, 0.8}},
+                      {-1, -3, 1.8, {0.1, 0.55, 0.3}},       {-1, -10, 0.9, {0.9, 0.2, 0.25}},
+                      {-1, 9, 0.9, {0.9, 0.2, 0.25}},        {-6.5, -3, 0.9, {0.9, 0.2, 0.25}},
+                      {4.5, -3, 0.9, {0.9, 0.2, 0.25}}};
+  for (const Gem& g : gems) {
+    set_rgb(cr, {0.55, 0.38, 0.1});
+    cairo_arc(cr, g.x, g.y, g.r + 0.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+    set_rgb(cr, g.colour);
+    cairo_arc(cr, g.x, g.y, g.r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    set_rgb(cr, {1, 1, 1}, 0.75);
+    cairo_arc(cr, g.x - 0.35 * g.r, g.y - 0.35 * g.r, 0.3 * g.r, 0, 2 * M_PI);
     cairo_fill(cr);
   }
-  set_rgb(cr, {0.2, 0.75, 0.4});
-  cairo_arc(cr, -1, -3, 1.8, 0, 2 * M_PI);
-  cairo_fill(cr);
   cairo_restore(cr);
-  // The palm under the book's lower edge, fingers along it, the thumb
-  // laid up over the cover to steady it.
-  draw_hand(cr, cx + 14, 92.9, 10.5, M_PI / 2 - 0.12, Gesture::Cradle, Thumb::Right);
+  // The palm under the book's lower edge, the fingers curled up over the
+  // cover to hold it.
+  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.22));
-  draw_hand(cr, cx - 11.5, 64, 13.5, M_PI - 0.15, Gesture::Blessing, Thumb::Right, {0.86, 0.66, 0.44},
+  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16));
+  // Gold lines of light down the upper arm and up the forearm, meeting
+  // in the crook of the elbow.
+  assist(cr, {cx - 20.5, 53, cx - 22, 60, cx - 22.5, 68, cx - 21.5, 76}, 0.45);
+  assist(cr, {cx - 18.5, 55, cx - 19.5, 62, cx - 19.5, 68, cx - 18.5, 73}, 0.4);
+  assist(cr, {cx - 18, 78, cx - 16, 74, cx - 14.5, 71, cx - 12.5, 67.5}, 0.45);
+  assist(cr, {cx - 20, 75.5, cx - 18, 72, cx - 16.5, 69.5, cx - 15, 67}, 0.4);
+  draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, {0.86, 0.66, 0.44},
             {0.48, 0.34, 0.18});
   cairo_restore(cr);
 }

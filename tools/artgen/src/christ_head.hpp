@@ -1,0 +1,46 @@
+// The head of Christ as the icon painters build it up: olive sankir,
+// ochre laid over it in layers towards the light, fine white lights, long
+// nose, almond eyes, drooping moustache, beard, parted hair and a lock on
+// the shoulder. Each icon passes its painter's hand as a ChristHead.
+#pragma once
+#include <cairo.h>
+
+#include "face.hpp"
+#include "ornament.hpp"
+
+namespace artgen {
+
+enum class BeardCut { Forked, Rounded };
+enum class FleshLights {
+  Hatched,  // stepped ochre and many fine parallel white strokes
+  Melted,   // soft ochre glazes melting into one another, few lights
+};
+enum class Shoulder { Left, Right };  // as the viewer sees it
+
+struct ChristHead {
+  double cx = 0, cy = 0;         // centre of the face
+  double size = 15;              // face height, hairline to chin, in picture units
+  double turn = 0;               // -1 .. 1: features shift left (-) or right (+)
+  double width = 0.66;           // face width, share of its height
+  Rgb sankir{0.36, 0.31, 0.16};  // the olive underpaint, left in the shadows
+  Rgb ochre{0.78, 0.56, 0.33};   // the flesh
+  Rgb light{0.95, 0.82, 0.60};   // the last and smallest ochre layer
+  Rgb line{0.20, 0.09, 0.04};    // contours, lids, brows
+  Rgb hair{0.22, 0.12, 0.06};
+  Rgb hair_light{0.55, 0.36, 0.18};  // strands laid over the hair
+  BeardCut beard = BeardCut::Forked;
+  double beard_length = 0.22;  // below the chin, in face heights
+  FleshLights lights = FleshLights::Hatched;
+  Eyes eyes = Eyes::Open;
+  double gaze = 0;                  // -1 .. 1: pupils towards left or right
+  double brow_lift = 0;             // the viewer's left brow raised, in face heights
+  Shoulder lock = Shoulder::Right;  // the lock of hair falling in front
+  double neck = 1.0;                // bottom of the neck below the face's centre, in face heights
+};
+
+// Hair behind the shoulders and the neck: before the body.
+void christ_head_back(cairo_t* cr, const ChristHead& h);
+// Face, features, beard, hair and the lock on the shoulder: after the body.
+void christ_head_front(cairo_t* cr, const ChristHead& h);
+
+}  // namespace artgen
