@@ -1,0 +1,366 @@
+// A still life of the sacrament: bread, wheat, a chalice and a candle by
+// an open book of the Gospel on a draped table.
+#include <cmath>
+#include <vector>
+
+#include "book_hand.hpp"
+#include "figure.hpp"
+#include "noise.hpp"
+#include "pictures.hpp"
+
+namespace artgen {
+namespace {
+
+void gilt_frame(Canvas& c, double inset, double width) {
+  cairo_t* cr = c.cr();
+  double W = c.width(), H = c.height();
+  cairo_rectangle(cr, inset, inset, W - 2 * inset, H - 2 * inset);
+  cairo_rectangle(cr, inset + width, inset + width, W - 2 * (inset + width), H - 2 * (inset + width));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  set_metal_gold(cr, inset, W - inset);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  set_rgb(cr, {0.3, 0.15, 0.05});
+  cairo_set_line_width(cr, 0.8);
+  cairo_rectangle(cr, inset + width - 0.4, inset + width - 0.4, W - 2 * (inset + width) + 0.8,
+                  H - 2 * (inset + width) + 0.8);
+  cairo_stroke(cr);
+}
+
+// One page of a book lying open on a table, seen from the front and a
+// little above: s runs from the outer edge (0) to the gutter (1), t from
+// the far edge (0) to the near one (1); the leaf rises from its outer
+// edge and curves down into the gutter.
+struct OpenPage {
+  Point outer_far, outer_near, gutter_far, gutter_near;
+  double lift;
+  Point at(double s, double t) const {
+    Point far{outer_far.x + (gutter_far.x - outer_far.x) * s, outer_far.y + (gutter_far.y - outer_far.y) * s};
+    Point near{outer_near.x + (gutter_near.x - outer_near.x) * s, outer_near.y + (gutter_near.y - outer_near.y) * s};
+    double rise = lift * std::pow(s, 0.7) * (1 - std::pow(s, 6));
+    return {far.x + (near.x - far.x) * t, far.y + (near.y - far.y) * t - rise};
+  }
+  void outline(cairo_t* cr, double grow = 0) const {
+    const int n = 16;
+    auto to = [&](double s, double t, bool first) {
+      Point p = at(s, t);
+      double dx = s < 0.01 ? (outer_far.x < gutter_far.x ? -grow : grow) : 0;
+      double dy = t > 0.99 ? grow : (t < 0.01 ? -grow : 0);
+      if (first) cairo_move_to(cr, p.x + dx, p.y + dy);
+      else cairo_line_to(cr, p.x + dx, p.y + dy);
+    };
+    for (int i = 0; i <= n; ++i) to(double(i) / n, 0, i == 0);
+    for (int i = 1; i <= n; ++i) to(1, double(i) / n, false);
+    for (int i = n - 1; i >= 0; --i) to(double(i) / n, 1, false);
+    for (int i = n - 1; i > 0; --i) to(0, double(i) / n, false);
+    cairo_close_path(cr);
+  }
+};
+
+// A blue Lombardic D on a gold square with a red edge and white pen-work,
+// drawn in a 10 by 10 box.
+void initial_d(cairo_t* cr) {
+  cairo_rectangle(cr, 0, 0, 10, 10);
+  set_rgb(cr, {0.86, 0.66, 0.26});
+  cairo_fill_preserve(cr);
+  set_rgb(cr, paint::kCinnabar);
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
+  const Rgb blue{0.12, 0.22, 0.62};
+  cairo_move_to(cr, 2.4, 1.6);
+  cairo_line_to(cr, 4.6, 1.6);
+  cairo_curve_to(cr, 7.8, 1.6, 8.6, 3.6, 8.6, 5.0);
+  cairo_curve_to(cr, 8.6, 6.6, 7.6, 8.4, 4.6, 8.4);
+  cairo_line_to(cr, 2.4, 8.4);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 4.6, 3.0);
+  cairo_curve_to(cr, 6.4, 3.2, 6.8, 4.2, 6.8, 5.0);
+  cairo_curve_to(cr, 6.8, 5.9, 6.3, 6.9, 4.6, 7.0);
+  cairo_close_path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  set_rgb(cr, blue);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // The stem's serifs, and white pen-work on the bowl.
+  cairo_rectangle(cr, 1.6, 1.3, 3.6, 0.8);
+  cairo_rectangle(cr, 1.6, 7.9, 3.6, 0.8);
+  cairo_fill(cr);
+  set_rgb(cr, paint::kWhite);
+  cairo_set_line_width(cr, 0.35);
+  cairo_move_to(cr, 3.3, 2.6);
+  cairo_line_to(cr, 3.3, 7.4);
+  cairo_stroke(cr);
+  for (double a : {-0.9, 0.0, 0.9}) {
+    cairo_arc(cr, 4.9 + 2.9 * std::cos(a), 5 + 2.9 * std::sin(a), 0.35, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+}
+
+// An ear of wheat lying on the cloth: stalk, then paired grains with awns.
+void wheat_ear(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+  cairo_save(cr);
+  cairo_translate(cr, x0, y0);
+  cairo_rotate(cr, std::atan2(dy, dx));
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, len * 0.55, 0);
+  set_rgb(cr, {0.72, 0.56, 0.26});
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  for (int i = 0; i < 7; ++i) {
+    double x = len * 0.55 + i * len * 0.065;
+    for (double s : {-1.0, 1.0}) {
+      cairo_save(cr);
+      cairo_translate(cr, x, s * 0.55);
+      cairo_rotate(cr, s * 0.5);
+      ellipse(cr, 0, 0, 1.15, 0.6);
+      set_rgb(cr, i % 2 ? Rgb{0.90, 0.72, 0.36} : Rgb{0.80, 0.60, 0.28});
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.45, 0.30, 0.10});
+      cairo_set_line_width(cr, 0.2);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 0.9, 0);
+      cairo_line_to(cr, 3.2, s * 1.1);
+      set_rgb(cr, {0.85, 0.70, 0.40}, 0.7);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void draw_bread_book(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width(), H = c.height();
+  const double far_y = 47, edge_y = 80;  // the table top's far edge and its front
+  // Dark warm room, candle-lit from the upper left.
+  c.paint(
+      1,
+      [&](double x, double y) -> Rgba {
+        double g = std::exp(-std::pow(std::hypot(x - 22, y - 18) / 62, 2));
+        Rgb col = mix(Rgb{0.05, 0.035, 0.025}, Rgb{0.34, 0.23, 0.12}, g);
+        return {col * (0.9 + 0.15 * fbm2(x * 0.1, y * 0.1, 3, 3)), 1};
+      },
+      kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  // A crimson cloth over the table: its top lit from the left and falling
+  // darker to the front, then hanging down in folds to a gold hem.
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        if (y < far_y) return {{}, 0};
+        Rgb red{0.62, 0.10, 0.10};
+        if (y < edge_y) {
+          double lit = 1.05 - 0.45 * (x - 6) / W - 0.15 * (y - far_y) / (edge_y - far_y);
+          double weave = 0.96 + 0.06 * fbm2(x * 0.4, y * 0.8, 2, 41);
+          // The front edge rounds over the table's lip and catches the light.
+          double lip = std::exp(-std::pow((y - (edge_y - 0.8)) / 1.0, 2));
+          return {mix(red * lit * weave, Rgb{0.90, 0.35, 0.30}, 0.45 * lip), 1};
+        }
+        double fold = std::sin(x * 0.62 + 1.2 * std::sin(x * 0.11) + 0.05 * (y - edge_y));
+        double shade = 0.62 + 0.22 * fold - 0.012 * (y - edge_y);
+        Rgb col = red * shade * (0.95 + 0.08 * fbm2(x * 0.3, y * 0.3, 2, 42));
+        double hem = y - (91.5 + 0.5 * fold);
+        if (hem > 0 && hem < 2.4) {
+          Rgb gold = mix(Rgb{0.55, 0.38, 0.12}, Rgb{0.96, 0.80, 0.40}, 0.5 + 0.5 * fold);
+          // A row of small lozenges worked into the band.
+          double cell = std::fmod(x + 100, 3.0) - 1.5;
+          if (std::abs(cell) + std::abs(hem - 1.2) * 1.4 < 0.9) gold = gold * 0.55;
+          col = gold;
+        }
+        return {col, 1};
+      },
+      kMargin, int(far_y), int(W) - kMargin, int(H) - kMargin);
+  // The candle that lights the table, at the back on the left: a brass
+  // stick with a drip pan, the flame in its own glow.
+  c.glow([&](double x, double y) -> Rgb {
+    double d = std::hypot(x - 15, (y - 19) * 0.8);
+    return Rgb{0.55, 0.36, 0.12} * (0.9 * std::exp(-d / 7));
+  });
+  ellipse(cr, 15, 46.5, 5, 1.3);
+  set_metal_gold(cr, 10, 20);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 14.2, 37, 1.6, 9.5);
+  set_metal_gold(cr, 14.2, 15.8);
+  cairo_fill(cr);
+  ellipse(cr, 15, 37, 3.6, 0.9);
+  set_metal_gold(cr, 11.4, 18.6);
+  cairo_fill(cr);
+  cairo_pattern_t* wax = cairo_pattern_create_linear(13.6, 0, 16.4, 0);
+  cairo_pattern_add_color_stop_rgb(wax, 0, 0.98, 0.93, 0.80);
+  cairo_pattern_add_color_stop_rgb(wax, 1, 0.70, 0.62, 0.50);
+  cairo_rectangle(cr, 13.7, 24, 2.6, 13);
+  cairo_set_source(cr, wax);
+  cairo_fill(cr);
+  cairo_pattern_destroy(wax);
+  cairo_move_to(cr, 15, 17.2);
+  cairo_curve_to(cr, 15.9, 19.5, 16.4, 21.2, 15, 23.3);
+  cairo_curve_to(cr, 13.6, 21.2, 14.1, 19.5, 15, 17.2);
+  set_rgb(cr, {1.0, 0.90, 0.55});
+  cairo_fill(cr);
+  ellipse(cr, 15, 21.9, 0.45, 0.9);
+  set_rgb(cr, {1.0, 1.0, 0.92});
+  cairo_fill(cr);
+  // The chalice at the back, standing on the cloth, with its shadow.
+  ellipse(cr, 68.5, 51.5, 8.5, 1.6);
+  set_rgb(cr, {0.15, 0.02, 0.02}, 0.55);
+  cairo_fill(cr);
+  chalice(cr, 66, 26, 15, 25.5);
+  // The open book lying on the cloth, its shadow cast to the right.
+  const OpenPage left{{12, 48}, {5, 71}, {31, 47.5}, {31, 72.5}, 2.6};
+  const OpenPage right{{50, 48}, {57, 71}, {31, 47.5}, {31, 72.5}, 2.6};
+  cairo_move_to(cr, 14, 48.5);
+  cairo_line_to(cr, 53, 48.5);
+  cairo_line_to(cr, 62, 72.5);
+  cairo_line_to(cr, 8, 74.5);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.12, 0.02, 0.02}, 0.6);
+  cairo_fill(cr);
+  // The leather boards showing round the leaves, and the page block's edge.
+  for (const OpenPage* p : {&left, &right}) {
+    p->outline(cr, 1.2);
+    set_rgb(cr, {0.30, 0.15, 0.07});
+    cairo_fill(cr);
+  }
+  for (const OpenPage* p : {&left, &right}) {
+    cairo_move_to(cr, p->outer_near.x, p->outer_near.y);
+    cairo_line_to(cr, p->outer_near.x, p->outer_near.y + 1.4);
+    cairo_line_to(cr, p->gutter_near.x, p->gutter_near.y + 1.6);
+    cairo_line_to(cr, p->gutter_near.x, p->gutter_near.y);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.80, 0.72, 0.55});
+    cairo_fill(cr);
+  }
+  // The leaves, parchment shaded into the gutter and away from the light.
+  for (const OpenPage* p : {&left, &right}) {
+    p->outline(cr);
+    bool is_left = p == &left;
+    cairo_pattern_t* g = cairo_pattern_create_linear(p->outer_near.x, 0, p->gutter_near.x, 0);
+    Rgb lit = paint::kParchment * (is_left ? 1.04 : 0.93), deep = paint::kParchment * 0.62;
+    cairo_pattern_add_color_stop_rgb(g, 0, lit.r * 0.96, lit.g * 0.96, lit.b * 0.96);
+    cairo_pattern_add_color_stop_rgb(g, 0.55, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.88, lit.r * 0.93, lit.g * 0.93, lit.b * 0.93);
+    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    set_rgb(cr, {0.55, 0.45, 0.30});
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
+  // John 6 in textura, each line following the leaf's perspective; the
+  // left page opens with the illuminated D.
+  const Rgb ink{0.20, 0.13, 0.09};
+  Scribe john(
+      "ixit ergo eis iesus ego sum panis vitae qui venit ad me non esuriet et qui "
+      "credit in me non sitiet umquam patres vestri manducaverunt in deserto manna et "
+      "mortui sunt hic est panis de caelo descendens ut si quis ex ipso manducaverit non "
+      "moriatur ego sum panis vivus qui de caelo descendi si quis manducaverit ex hoc "
+      "pane vivet in aeternum et panis quem ego dabo caro mea est pro mundi vita.",
+      1.25);
+  const int rows = 8;
+  for (const OpenPage* p : {&left, &right}) {
+    bool is_left = p == &left;
+    for (int row = 0; row < rows; ++row) {
+      double t = 0.15 + row * 0.105;
+      double s0 = is_left && row < 3 ? 0.40 : 0.12, s1 = 0.86;
+      Point a = p->at(s0, t), b = p->at(s1, t);
+      if (!is_left) std::swap(a, b);
+      double k = 0.78 + 0.3 * t;  // nearer lines larger
+      cairo_save(cr);
+      cairo_translate(cr, a.x, a.y);
+      cairo_rotate(cr, std::atan2(b.y - a.y, b.x - a.x));
+      cairo_scale(cr, k, k);
+      john.line(cr, 0, std::hypot(b.x - a.x, b.y - a.y) / k, 0, ink, !is_left && row == rows - 1);
+      cairo_restore(cr);
+    }
+  }
+  {
+    Point o = left.at(0.11, 0.05), q = left.at(0.37, 0.33);
+    cairo_save(cr);
+    cairo_translate(cr, o.x, o.y);
+    cairo_scale(cr, (q.x - o.x) / 10, (q.y - o.y) / 10);
+    initial_d(cr);
+    cairo_restore(cr);
+  }
+  // The red ribbon from the gutter over the near edge and onto the cloth.
+  cairo_move_to(cr, 30.6, 56);
+  cairo_curve_to(cr, 31.5, 64, 30.5, 70, 32.5, 74);
+  cairo_curve_to(cr, 33.5, 76, 35.5, 76.5, 37.5, 76.2);
+  cairo_line_to(cr, 36.8, 77.3);
+  cairo_line_to(cr, 38.4, 77.9);
+  cairo_curve_to(cr, 35, 78.4, 32.6, 77.6, 31.4, 74.8);
+  cairo_curve_to(cr, 30, 70, 30.6, 64, 29.6, 56);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.88, 0.72, 0.30});
+  cairo_fill(cr);
+  // Wheat lying before the book.
+  wheat_ear(cr, 7, 78.2, 27, 75.0);
+  wheat_ear(cr, 10, 79.0, 29, 77.6);
+  // A round country loaf at the front right, on the cloth in the same
+  // view: a domed crust baked darker at the base, floured on top, its
+  // slashes opened pale by the oven and edged with a dark lip.
+  const double lcx = 64, lbase = 78.5, lrx = 14.5, lry = 15.5;
+  cairo_save(cr);
+  cairo_translate(cr, lcx + 2, lbase + 0.3);
+  cairo_scale(cr, 1, 0.22);
+  cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 6, 0, 0, 18);
+  cairo_pattern_add_color_stop_rgba(under, 0, 0.10, 0.02, 0.02, 0.75);
+  cairo_pattern_add_color_stop_rgba(under, 1, 0.10, 0.02, 0.02, 0);
+  cairo_arc(cr, 0, 0, 18, 0, 2 * M_PI);
+  cairo_set_source(cr, under);
+  cairo_fill(cr);
+  cairo_pattern_destroy(under);
+  cairo_restore(cr);
+  struct Slash {
+    double x0, y0, x1, y1, w;
+  };
+  // The slashes in the loaf's own units (-1..1 across, 0..1 up).
+  const Slash unit[] = {{-0.73, 0.21, -0.24, 0.56, 0.9}, {-0.41, 0.10, 0.33, 0.60, 1.1}, {0.12, 0.10, 0.69, 0.48, 0.9}};
+  std::vector<Slash> slashes;
+  for (const Slash& u : unit)
+    slashes.push_back({lcx + u.x0 * lrx, lbase - u.y0 * lry, lcx + u.x1 * lrx, lbase - u.y1 * lry, u.w});
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        double u = (x - lcx) / lrx, v = (lbase - y) / lry;
+        double rim = 1 + 0.035 * fbm2(x * 0.5, y * 0.5, 2, 31);
+        double foot = y > lbase - 2 ? 1 - 0.25 * (y - (lbase - 2)) / 2 : 1;
+        double r = std::hypot(u, std::max(0.0, v) * 1.45 + std::min(0.0, v) * 6) / (rim * foot);
+        if (r > 1 || y > lbase + 0.8) return {{}, 0};
+        double nz = std::sqrt(std::max(0.0, 1 - r * r));
+        double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
+        double grain = fbm2(x * 0.5, y * 0.5, 3, 32), crack = ridged2(x * 0.35, y * 0.45, 3, 33);
+        Rgb crust = mix(Rgb{0.34, 0.15, 0.05}, Rgb{0.86, 0.56, 0.25}, lit);
+        crust = mix(crust, Rgb{0.92, 0.68, 0.38}, 0.3 * smoothstep(0.5, 0.9, crack) * lit);
+        crust = crust * (0.9 + 0.15 * grain);
+        double flour =
+            smoothstep(0.4, 0.8, v + 0.3 * grain) * smoothstep(0.55, 0.8, hash01(int(x * 4), int(y * 4), 34));
+        crust = mix(crust, Rgb{0.96, 0.92, 0.84}, 0.5 * flour);
+        for (const Slash& sl : slashes) {
+          double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
+          double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
+          double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
+          double w = sl.w * std::sin(M_PI * std::pow(t, 0.8)) * (1 + 0.15 * fbm2(x * 0.7, y * 0.7, 2, 35));
+          double side = (dx * (y - sl.y0) - dy * (x - sl.x0)) > 0 ? 1 : -1;
+          if (d < w) {
+            double k = d / std::max(w, 1e-6);
+            Rgb open = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.74, 0.48, 0.20}, clamp01(0.5 + 0.6 * fbm2(x * 2, y * 2, 3, 36)));
+            if (side < 0) open = open * (1 - 0.35 * (1 - k));
+            crust = mix(open, Rgb{0.55, 0.30, 0.10}, k * k * k) * (0.85 + 0.2 * lit);
+          } else if (side < 0 && d < w + 0.6) {
+            double e = (d - w) / 0.6;
+            crust = mix(Rgb{0.30, 0.13, 0.04}, Rgb{0.92, 0.66, 0.34},
+                        smoothstep(0.2, 0.9, e) * (1 - smoothstep(0.9, 1.0, e)));
+          } else if (d < w + 0.4) {
+            crust = crust * 0.7;
+          }
+        }
+        return {crust, 1};
+      },
+      int(lcx - lrx - 1), int(lbase - lry - 1), int(lcx + lrx + 2), int(lbase + 2));
+  gilt_frame(c, kMargin, 2.5);
+}
+
+}  // namespace artgen

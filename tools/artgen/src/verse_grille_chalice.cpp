@@ -1,0 +1,209 @@
+// A chalice on the sill of a barred window in a stone wall, and beyond
+// the bars the hill of Golgotha with its cross against the dusk.
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "figure.hpp"
+#include "noise.hpp"
+#include "pictures.hpp"
+#include "rng.hpp"
+
+namespace artgen {
+
+void draw_grille_chalice(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width(), H = c.height();
+  // Rough stone wall: courses of dressed blocks of uneven length, each
+  // its own tone, their edges worn round, lit from the window's side
+  // above, with sunk mortar joints.
+  const double course = 9;
+  std::vector<std::vector<double>> joints;
+  {
+    Rng layout(55);
+    for (int row = 0; row * course < H; ++row) {
+      std::vector<double> xs{-layout.range(0, 12)};
+      while (xs.back() < W) xs.push_back(xs.back() + layout.range(10, 19));
+      joints.push_back(xs);
+    }
+  }
+  c.paint(
+      2,
+      [&](double x, double y) -> Rgba {
+        int row = std::min(int(y / course), int(joints.size()) - 1);
+        const std::vector<double>& xs = joints[row];
+        size_t k = 1;
+        while (k + 1 < xs.size() && xs[k] <= x) ++k;
+        double x0 = xs[k - 1], x1 = xs[k], y0 = row * course, y1 = y0 + course;
+        // Distance in from each edge of the block.
+        double dl = x - x0, dr = x1 - x, dt = y - y0, db = y1 - y;
+        double edge = std::min({dl, dr, dt, db});
+        double id = hash01(int(x0 * 7), row, 5);
+        // Each block its own stone: lighter or darker, warmer or greyer,
+        // weathered in patches, with a fine grain and small pits.
+        double tone = 0.18 + 0.12 * id + 0.05 * fbm2(x * 0.3, y * 0.3, 3, 6) + 0.04 * ridged2(x * 0.9, y * 0.9, 2, 7) +
+                      0.025 * fbm2(x * 2.2, y * 2.2, 2, 9);
+        double warm = hash01(int(x0 * 3), row, 10);
+        Rgb stone = mix(Rgb{tone * 0.96, tone * 0.97, tone}, Rgb{tone * 1.05, tone * 0.95, tone * 0.80}, warm);
+        stone = stone * (0.95 + 0.1 * hash01(int(x0), row, 8));
+        if (hash01(int(x * 2.5), int(y * 2.5), 11) > 0.93) stone = stone * 0.72;
+        // The wall darkens away from the middle, where the window's light
+        // falls into the room.
+        stone = stone * (0.78 + 0.32 * std::exp(-std::pow((x - W / 2) / 48, 2) - std::pow((y - 70) / 70, 2)));
+        if (edge < 0.55) return {stone * 0.45, 1};  // the mortar joint, in shadow
+        // The worn arrises: lit along the top and left, dark under the
+        // bottom and right.
+        double bevel = 1.4;
+        double light = 0.18 * (1 - smoothstep(0.55, bevel, dt)) + 0.08 * (1 - smoothstep(0.55, bevel, dl)) -
+                       0.22 * (1 - smoothstep(0.55, bevel, db)) - 0.1 * (1 - smoothstep(0.55, bevel, dr));
+        return {stone * (1 + light), 1};
+      },
+      kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  const double wx0 = 15, wx1 = W - 15, wtop = 12, wbot = 98, spring = wtop + (wx1 - wx0) / 2;
+  auto opening = [&]() {
+    cairo_move_to(cr, wx0, wbot);
+    cairo_line_to(cr, wx0, spring);
+    cairo_arc(cr, W / 2, spring, (wx1 - wx0) / 2, M_PI, 0);
+    cairo_line_to(cr, wx1, wbot);
+    cairo_close_path(cr);
+  };
+  // Deep reveal of the window, then the evening sky beyond.
+  cairo_save(cr);
+  opening();
+  cairo_clip(cr);
+  // The evening sky: cairo fills respect the clip of the opening, so no
+  // sky shows outside the arch. Deep blue overhead through dusky rose to
+  // a pale gold glow at the horizon, a few lit streaks of cloud.
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, wtop, 0, 86);
+  const double stops[][4] = {{0.0, 0.10, 0.15, 0.38},  {0.25, 0.22, 0.24, 0.48}, {0.45, 0.45, 0.36, 0.52},
+                             {0.62, 0.70, 0.48, 0.50}, {0.78, 0.90, 0.64, 0.50}, {0.9, 0.97, 0.80, 0.58},
+                             {1.0, 0.99, 0.88, 0.66}};
+  for (auto& st : stops) cairo_pattern_add_color_stop_rgb(sky, st[0], st[1], st[2], st[3]);
+  cairo_rectangle(cr, wx0 - 1, wtop - 1, wx1 - wx0 + 2, wbot - wtop + 2);
+  cairo_set_source(cr, sky);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sky);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(50, 62, 0, 50, 62, 26);
+  cairo_pattern_add_color_stop_rgba(sun, 0, 1.0, 0.95, 0.80, 0.75);
+  cairo_pattern_add_color_stop_rgba(sun, 0.4, 1.0, 0.86, 0.62, 0.3);
+  cairo_pattern_add_color_stop_rgba(sun, 1, 1.0, 0.80, 0.55, 0);
+  cairo_rectangle(cr, wx0 - 1, wtop - 1, wx1 - wx0 + 2, wbot - wtop + 2);
+  cairo_set_source(cr, sun);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sun);
+  for (auto [x, y, rx, a] : {std::tuple{30.0, 40.0, 12.0, 0.35}, {54.0, 50.0, 14.0, 0.3}, {36.0, 62.0, 16.0, 0.25}}) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.16);
+    cairo_pattern_t* cloud = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
+    cairo_pattern_add_color_stop_rgba(cloud, 0, 0.98, 0.78, 0.66, a);
+    cairo_pattern_add_color_stop_rgba(cloud, 1, 0.98, 0.78, 0.66, 0);
+    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
+    cairo_set_source(cr, cloud);
+    cairo_fill(cr);
+    cairo_pattern_destroy(cloud);
+    cairo_restore(cr);
+  }
+  // The hill of Golgotha rising to the right of the cup, its crest clear
+  // above the rim, and the cross planted on the crest between two bars
+  // of the grille, dark against the glow with a thin lit edge.
+  const double crest_x = 50.25, crest_y = 58.5;
+  // A far ridge first, paler in the haze, then the hill itself in one
+  // smooth sweep up to its crest and down again.
+  set_rgb(cr, {0.36, 0.24, 0.30}, 0.8);
+  cairo_move_to(cr, wx0, 74);
+  cairo_curve_to(cr, 24, 70, 30, 71, 38, 72.5);
+  cairo_curve_to(cr, 48, 74, 58, 68, wx1, 69);
+  cairo_line_to(cr, wx1, wbot);
+  cairo_line_to(cr, wx0, wbot);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  set_rgb(cr, {0.10, 0.07, 0.08});
+  cairo_move_to(cr, wx0, 86);
+  cairo_curve_to(cr, 30, 82, 40, crest_y + 3, crest_x, crest_y);
+  cairo_curve_to(cr, 56, crest_y + 1.5, 60, 69, wx1, 73);
+  cairo_line_to(cr, wx1, wbot);
+  cairo_line_to(cr, wx0, wbot);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_rectangle(cr, crest_x - 0.8, 43, 1.6, crest_y - 43 + 0.5);
+  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 1.4);
+  cairo_fill(cr);
+  set_rgb(cr, {1.0, 0.82, 0.55}, 0.55);
+  cairo_rectangle(cr, crest_x - 0.8, 43, 0.35, crest_y - 43);
+  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 0.3);
+  cairo_fill(cr);
+  // The iron grille, with a little light on its edges.
+  for (double x = wx0 + 9; x < wx1 - 4; x += 10.5) {
+    set_rgb(cr, {0.06, 0.05, 0.05});
+    cairo_rectangle(cr, x - 1.5, wtop, 3, wbot - wtop);
+    cairo_fill(cr);
+    set_rgb(cr, {0.45, 0.35, 0.3});
+    cairo_rectangle(cr, x - 1.5, wtop, 0.7, wbot - wtop);
+    cairo_fill(cr);
+  }
+  for (double y : {spring + 2, 66.0}) {
+    set_rgb(cr, {0.06, 0.05, 0.05});
+    cairo_rectangle(cr, wx0, y - 1.5, wx1 - wx0, 3);
+    cairo_fill(cr);
+    set_rgb(cr, {0.45, 0.35, 0.3});
+    cairo_rectangle(cr, wx0, y - 1.5, wx1 - wx0, 0.7);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  // Stone jambs and arch moulding.
+  opening();
+  set_rgb(cr, {0.52, 0.46, 0.38});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  opening();
+  set_rgb(cr, {0.12, 0.1, 0.08});
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  // The sill: its top seen a little from above, warm with the evening
+  // light through the bars, the front face in shade; a shadow under it on
+  // the wall, and the chalice's own shadow on its top.
+  set_rgb(cr, {0.08, 0.07, 0.06}, 0.5);
+  cairo_rectangle(cr, wx0 - 4.5, wbot + 6.5, wx1 - wx0 + 9, 1.5);
+  cairo_fill(cr);
+  cairo_rectangle(cr, wx0 - 5, wbot, wx1 - wx0 + 10, 3);
+  cairo_pattern_t* top_face = cairo_pattern_create_linear(wx0, 0, wx1, 0);
+  cairo_pattern_add_color_stop_rgb(top_face, 0, 0.50, 0.44, 0.38);
+  cairo_pattern_add_color_stop_rgb(top_face, 0.55, 0.72, 0.60, 0.46);
+  cairo_pattern_add_color_stop_rgb(top_face, 1, 0.54, 0.46, 0.38);
+  cairo_set_source(cr, top_face);
+  cairo_fill(cr);
+  cairo_pattern_destroy(top_face);
+  set_rgb(cr, {0.86, 0.74, 0.56}, 0.8);
+  cairo_rectangle(cr, wx0 - 5, wbot + 2.6, wx1 - wx0 + 10, 0.5);  // the lit front edge
+  cairo_fill(cr);
+  cairo_rectangle(cr, wx0 - 5, wbot + 3.1, wx1 - wx0 + 10, 3.4);
+  cairo_pattern_t* front = cairo_pattern_create_linear(0, wbot + 3, 0, wbot + 6.5);
+  cairo_pattern_add_color_stop_rgb(front, 0, 0.40, 0.35, 0.30);
+  cairo_pattern_add_color_stop_rgb(front, 1, 0.24, 0.21, 0.18);
+  cairo_set_source(cr, front);
+  cairo_fill(cr);
+  cairo_pattern_destroy(front);
+  cairo_save(cr);
+  cairo_translate(cr, W / 2 - 2, wbot + 1.2);
+  cairo_scale(cr, 1, 0.22);
+  cairo_pattern_t* cast = cairo_pattern_create_radial(0, 0, 2, 0, 0, 11);
+  cairo_pattern_add_color_stop_rgba(cast, 0, 0.12, 0.09, 0.07, 0.6);
+  cairo_pattern_add_color_stop_rgba(cast, 1, 0.12, 0.09, 0.07, 0);
+  cairo_arc(cr, 0, 0, 11, 0, 2 * M_PI);
+  cairo_set_source(cr, cast);
+  cairo_fill(cr);
+  cairo_pattern_destroy(cast);
+  cairo_restore(cr);
+  chalice(cr, W / 2, 70, 22, 28);
+  // Candle-warm glint on the bowl.
+  cairo_pattern_t* g = cairo_pattern_create_radial(W / 2 - 4, 75, 0, W / 2 - 4, 75, 5);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 0.9);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.9, 0);
+  cairo_arc(cr, W / 2 - 4, 75, 5, 0, 2 * M_PI);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+}  // namespace artgen
