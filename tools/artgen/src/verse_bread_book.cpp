@@ -1,8 +1,10 @@
 // A still life of the sacrament: bread, wheat, a chalice and a candle by
 // an open book of the Gospel on a draped table.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "altar_chalice.hpp"
 #include "book_hand.hpp"
 #include "figure.hpp"
 #include "noise.hpp"
@@ -206,7 +208,25 @@ void draw_bread_book(Canvas& c) {
   ellipse(cr, 68.5, 51.5, 8.5, 1.6);
   set_rgb(cr, {0.15, 0.02, 0.02}, 0.55);
   cairo_fill(cr);
-  chalice(cr, 66, 26, 15, 25.5);
+  // It mirrors the dark room, the red cloth below it, the open book's
+  // pages and, sharp and small, the candle flame to its left.
+  ChaliceView cup{66, 26.5, 15, 25, 0.22};
+  cup.lx = -0.95, cup.ly = -0.28, cup.lz = 0.14, cup.key = {0.55, 0.44, 0.28};
+  altar_chalice(c, cup, [](double x, double y, double z) {
+    auto towards = [&](double dx, double dy, double dz) {
+      double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+      return std::acos(std::clamp((x * dx + y * dy + z * dz) / l, -1.0, 1.0));
+    };
+    // The candle-lit wall behind and above, the dark room in front, the
+    // cloth below.
+    Rgb col = mix(Rgb{0.62, 0.46, 0.28}, Rgb{0.12, 0.08, 0.05}, smoothstep(-0.4, 0.6, z));
+    col = mix(col, Rgb{0.36, 0.09, 0.06}, smoothstep(0.25, 0.7, y));
+    double flame = towards(-0.97, -0.08, 0.2), book = towards(-0.8, 0.45, 0.4);
+    col += Rgb{0.55, 0.38, 0.16} * std::exp(-flame * flame / 0.25);
+    col += Rgb{3.0, 2.6, 1.7} * std::exp(-flame * flame / 0.012);
+    col += Rgb{0.55, 0.48, 0.34} * std::exp(-book * book / 0.12);
+    return col;
+  });
   // The open book lying on the cloth, its shadow cast to the right.
   const OpenPage left{{12, 48}, {5, 71}, {31, 47.5}, {31, 72.5}, 2.6};
   const OpenPage right{{50, 48}, {57, 71}, {31, 47.5}, {31, 72.5}, 2.6};

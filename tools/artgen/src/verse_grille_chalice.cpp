@@ -4,7 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "figure.hpp"
+#include "altar_chalice.hpp"
+#include "ornament.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 #include "rng.hpp"
@@ -151,15 +152,51 @@ void draw_grille_chalice(Canvas& c) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  // Stone jambs and arch moulding.
-  opening();
-  set_rgb(cr, {0.52, 0.46, 0.38});
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  opening();
-  set_rgb(cr, {0.12, 0.1, 0.08});
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  // The dressed stones round the opening: voussoirs on the arch, long
+  // and short blocks up the jambs, each its own tone, their inner arris
+  // catching the glow of the sky.
+  {
+    const double r = (wx1 - wx0) / 2, band = 2.2;
+    auto stone = [&](int k) {
+      double t = hash01(k, 3, 57);
+      return Rgb{0.46 + 0.1 * t, 0.41 + 0.08 * t, 0.34 + 0.06 * t};
+    };
+    const int n_arch = 11;
+    for (int k = 0; k < n_arch; ++k) {
+      double a0 = M_PI + k * M_PI / n_arch, a1 = a0 + M_PI / n_arch;
+      cairo_new_path(cr);
+      cairo_arc(cr, W / 2, spring, r + band, a0, a1);
+      cairo_arc_negative(cr, W / 2, spring, r - 0.4, a1, a0);
+      cairo_close_path(cr);
+      set_rgb(cr, stone(k));
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.14, 0.12, 0.10});
+      cairo_set_line_width(cr, 0.35);
+      cairo_stroke(cr);
+    }
+    int k = n_arch;
+    for (double x : {wx0, wx1}) {
+      double side = x < W / 2 ? -1 : 1;
+      for (double y = spring, h = 7.5; y < wbot; y += h, h = h > 6 ? 5.2 : 7.5, ++k) {
+        double hh = std::min(h, wbot - y), wide = (k % 2) ? band + 1.2 : band;
+        double xa = side < 0 ? x - wide : x - 0.4, xb = side < 0 ? x + 0.4 : x + wide;
+        cairo_rectangle(cr, xa, y, xb - xa, hh);
+        set_rgb(cr, stone(k));
+        cairo_fill_preserve(cr);
+        set_rgb(cr, {0.14, 0.12, 0.10});
+        cairo_set_line_width(cr, 0.35);
+        cairo_stroke(cr);
+      }
+    }
+    opening();
+    set_rgb(cr, {0.95, 0.76, 0.58}, 0.45);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    opening();
+    set_rgb(cr, {0.10, 0.08, 0.07}, 0.8);
+    cairo_set_line_width(cr, 0.25);
+    cairo_stroke(cr);
+  }
   // The sill: its top seen a little from above, warm with the evening
   // light through the bars, the front face in shade; a shadow under it on
   // the wall, and the chalice's own shadow on its top.
@@ -195,15 +232,17 @@ void draw_grille_chalice(Canvas& c) {
   cairo_fill(cr);
   cairo_pattern_destroy(cast);
   cairo_restore(cr);
-  chalice(cr, W / 2, 70, 22, 28);
-  // Candle-warm glint on the bowl.
-  cairo_pattern_t* g = cairo_pattern_create_radial(W / 2 - 4, 75, 0, W / 2 - 4, 75, 5);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 0.9);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.9, 0);
-  cairo_arc(cr, W / 2 - 4, 75, 5, 0, 2 * M_PI);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  // The chalice stands against the light: its front mirrors the dim room
+  // and the sill, and only where its surface turns away from us does it
+  // catch the glowing sky behind, so it shows dark gold with bright edges.
+  ChaliceView cup{W / 2, 70, 22, 28, 0.18};
+  cup.lx = -0.5, cup.ly = -0.4, cup.lz = 0.77, cup.key = {0.26, 0.21, 0.17};
+  altar_chalice(c, cup, [](double, double y, double z) {
+    Rgb sky = y < 0 ? mix(Rgb{1.05, 0.82, 0.58}, Rgb{0.26, 0.28, 0.55}, smoothstep(0.0, 0.7, -y))
+                    : mix(Rgb{0.95, 0.70, 0.50}, Rgb{0.10, 0.07, 0.08}, smoothstep(0.02, 0.2, y));
+    Rgb room = mix(Rgb{0.24, 0.19, 0.15}, Rgb{0.60, 0.50, 0.38}, smoothstep(0.3, 0.8, y));
+    return mix(room, sky, smoothstep(0.15, -0.35, z));
+  });
 }
 
 }  // namespace artgen
