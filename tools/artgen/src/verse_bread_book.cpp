@@ -6,6 +6,7 @@
 
 #include "altar_chalice.hpp"
 #include "book_hand.hpp"
+#include "lathe.hpp"
 #include "figure.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
@@ -318,68 +319,64 @@ void draw_bread_book(Canvas& c) {
   // Wheat lying before the book.
   wheat_ear(cr, 7, 78.2, 27, 75.0);
   wheat_ear(cr, 10, 79.0, 29, 77.6);
-  // A round country loaf at the front right, on the cloth in the same
-  // view: a domed crust baked darker at the base, floured on top, its
-  // slashes opened pale by the oven and edged with a dark lip.
-  const double lcx = 64, lbase = 78.5, lrx = 14.5, lry = 15.5;
+  // A round loaf at the front right, seen from above as the table is: a
+  // low dome of crust, baked dark round its foot and golden on top,
+  // dusted with flour, a cross cut into it that opened pale in the oven.
+  const double lcx = 65, lbase = 74.5, lr = 12.5, lh = 10.0, view = 0.42;
   cairo_save(cr);
-  cairo_translate(cr, lcx + 2, lbase + 0.3);
-  cairo_scale(cr, 1, 0.22);
-  cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 6, 0, 0, 18);
-  cairo_pattern_add_color_stop_rgba(under, 0, 0.10, 0.02, 0.02, 0.75);
+  cairo_translate(cr, lcx + 2.5, lbase + 0.4);
+  cairo_scale(cr, 1, view);
+  cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 8, 0, 0, 17);
+  cairo_pattern_add_color_stop_rgba(under, 0, 0.10, 0.02, 0.02, 0.8);
   cairo_pattern_add_color_stop_rgba(under, 1, 0.10, 0.02, 0.02, 0);
-  cairo_arc(cr, 0, 0, 18, 0, 2 * M_PI);
+  cairo_arc(cr, 0, 0, 17, 0, 2 * M_PI);
   cairo_set_source(cr, under);
   cairo_fill(cr);
   cairo_pattern_destroy(under);
   cairo_restore(cr);
-  struct Slash {
-    double x0, y0, x1, y1, w;
-  };
-  // The slashes in the loaf's own units (-1..1 across, 0..1 up).
-  const Slash unit[] = {{-0.73, 0.21, -0.24, 0.56, 0.9}, {-0.41, 0.10, 0.33, 0.60, 1.1}, {0.12, 0.10, 0.69, 0.48, 0.9}};
-  std::vector<Slash> slashes;
-  for (const Slash& u : unit)
-    slashes.push_back({lcx + u.x0 * lrx, lbase - u.y0 * lry, lcx + u.x1 * lrx, lbase - u.y1 * lry, u.w});
+  const double top = lbase - lh;
+  const Lathe loaf{lcx, view, top, lbase,
+                   [&](double y) {
+                     double u = clamp01((y - top) / lh);
+                     // A boule: full-bellied, pinched in a little at its foot.
+                     double r = lr * std::pow(1 - std::pow(1 - u, 2.2), 0.45);
+                     return u > 0.85 ? r * (1 - 0.6 * std::pow((u - 0.85) / 0.15, 2)) : r;
+                   },
+                   lr};
   c.paint(
       3,
       [&](double x, double y) -> Rgba {
-        double u = (x - lcx) / lrx, v = (lbase - y) / lry;
-        double rim = 1 + 0.035 * fbm2(x * 0.5, y * 0.5, 2, 31);
-        double foot = y > lbase - 2 ? 1 - 0.25 * (y - (lbase - 2)) / 2 : 1;
-        double r = std::hypot(u, std::max(0.0, v) * 1.45 + std::min(0.0, v) * 6) / (rim * foot);
-        if (r > 1 || y > lbase + 0.8) return {{}, 0};
-        double nz = std::sqrt(std::max(0.0, 1 - r * r));
-        double lit = clamp01(0.35 + 0.65 * (nz * 0.6 - u * 0.35 + v * 0.4));
-        double grain = fbm2(x * 0.5, y * 0.5, 3, 32), crack = ridged2(x * 0.35, y * 0.45, 3, 33);
-        Rgb crust = mix(Rgb{0.34, 0.15, 0.05}, Rgb{0.86, 0.56, 0.25}, lit);
-        crust = mix(crust, Rgb{0.92, 0.68, 0.38}, 0.3 * smoothstep(0.5, 0.9, crack) * lit);
-        crust = crust * (0.9 + 0.15 * grain);
-        double flour =
-            smoothstep(0.4, 0.8, v + 0.3 * grain) * smoothstep(0.55, 0.8, hash01(int(x * 4), int(y * 4), 34));
-        crust = mix(crust, Rgb{0.96, 0.92, 0.84}, 0.5 * flour);
-        for (const Slash& sl : slashes) {
-          double dx = sl.x1 - sl.x0, dy = sl.y1 - sl.y0, l2 = dx * dx + dy * dy;
-          double t = std::clamp(((x - sl.x0) * dx + (y - sl.y0) * dy) / l2, 0.0, 1.0);
-          double d = std::hypot(x - sl.x0 - t * dx, y - sl.y0 - t * dy);
-          double w = sl.w * std::sin(M_PI * std::pow(t, 0.8)) * (1 + 0.15 * fbm2(x * 0.7, y * 0.7, 2, 35));
-          double side = (dx * (y - sl.y0) - dy * (x - sl.x0)) > 0 ? 1 : -1;
+        LatheHit h;
+        if (!lathe_hit(loaf, x, y, h)) return {{}, 0};
+        const double lx = -0.78, ly = -0.5, lz = 0.38;
+        double lit = std::max(0.0, h.nx * lx + h.ny * ly + h.nz * lz);
+        double up = clamp01(-h.ny);
+        double grain = fbm2(h.x * 0.7, h.z * 0.7 + h.y * 0.5, 3, 32), crack = ridged2(h.x * 0.5, h.z * 0.5 + h.y * 0.4, 3, 33);
+        Rgb crust = mix(Rgb{0.36, 0.15, 0.04}, Rgb{0.86, 0.55, 0.22}, smoothstep(0.05, 0.8, up));
+        crust = mix(crust, Rgb{0.90, 0.64, 0.34}, 0.35 * smoothstep(0.55, 0.9, crack) * up);
+        crust = crust * (0.9 + 0.14 * grain);
+        // Flour left on the top, in patches.
+        double flour = smoothstep(0.55, 0.95, up) * smoothstep(0.1, 0.6, fbm2(h.x * 0.9, h.z * 0.9, 3, 34) + 0.3);
+        crust = mix(crust, Rgb{0.93, 0.86, 0.72}, 0.3 * flour);
+        // The cross: two cuts through the top, widest at the crown.
+        double rho = std::hypot(h.x, h.z) / lr;
+        if (up > 0.35) {
+          double w = 1.5 * std::pow(1 - rho, 0.7) * (1 + 0.2 * fbm2(h.x * 1.4, h.z * 1.4, 2, 35));
+          double d = std::min(std::fabs(h.x + 0.06 * h.z), std::fabs(h.z - 0.05 * h.x));
           if (d < w) {
             double k = d / std::max(w, 1e-6);
-            Rgb open = mix(Rgb{0.95, 0.80, 0.52}, Rgb{0.74, 0.48, 0.20}, clamp01(0.5 + 0.6 * fbm2(x * 2, y * 2, 3, 36)));
-            if (side < 0) open = open * (1 - 0.35 * (1 - k));
-            crust = mix(open, Rgb{0.55, 0.30, 0.10}, k * k * k) * (0.85 + 0.2 * lit);
-          } else if (side < 0 && d < w + 0.6) {
-            double e = (d - w) / 0.6;
-            crust = mix(Rgb{0.30, 0.13, 0.04}, Rgb{0.92, 0.66, 0.34},
-                        smoothstep(0.2, 0.9, e) * (1 - smoothstep(0.9, 1.0, e)));
-          } else if (d < w + 0.4) {
-            crust = crust * 0.7;
+            Rgb open = mix(Rgb{0.96, 0.82, 0.56}, Rgb{0.78, 0.52, 0.24}, clamp01(0.5 + 0.7 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
+            crust = mix(open, Rgb{0.52, 0.28, 0.10}, k * k * k);
+          } else if (d < w + 0.7) {
+            // The raised lip of crust beside the cut, its far side in shadow.
+            double e = (d - w) / 0.7;
+            crust = mix(Rgb{0.34, 0.15, 0.05}, crust * 1.15, smoothstep(0.0, 0.8, e));
           }
         }
-        return {crust, 1};
+        Rgb col = crust * (0.34 + 0.9 * lit);
+        return {col, 1};
       },
-      int(lcx - lrx - 1), int(lbase - lry - 1), int(lcx + lrx + 2), int(lbase + 2));
+      int(lcx - lr - 1), int(top - 1), int(lcx + lr + 2), int(lbase + lr * view + 2));
   gilt_frame(c, kMargin, 2.5);
 }
 
