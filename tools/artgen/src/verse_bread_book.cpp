@@ -161,8 +161,13 @@ void draw_bread_book(Canvas& c) {
           double lip = std::exp(-std::pow((y - (edge_y - 0.8)) / 1.0, 2));
           return {mix(red * lit * weave, Rgb{0.90, 0.35, 0.30}, 0.45 * lip), 1};
         }
-        double fold = std::sin(x * 0.62 + 1.2 * std::sin(x * 0.11) + 0.05 * (y - edge_y));
-        double shade = 0.62 + 0.22 * fold - 0.012 * (y - edge_y);
+        // Folds of uneven width that open out as the cloth falls: rounded
+        // ridges with narrow deep grooves between them.
+        double drop = y - edge_y;
+        double phase = x * 0.55 + 2.4 * fbm2(x * 0.06, 0.3, 2, 43) + 0.04 * drop * fbm2(x * 0.1, 1.7, 2, 44);
+        double fold = std::sin(phase);
+        double groove = std::pow(0.5 + 0.5 * std::cos(phase), 6);
+        double shade = 0.64 + 0.2 * fold - 0.3 * groove - 0.012 * drop;
         Rgb col = red * shade * (0.95 + 0.08 * fbm2(x * 0.3, y * 0.3, 2, 42));
         double hem = y - (91.5 + 0.5 * fold);
         if (hem > 0 && hem < 2.4) {
