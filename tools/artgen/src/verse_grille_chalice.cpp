@@ -119,10 +119,33 @@ void draw_grille_chalice(Canvas& c) {
   cairo_line_to(cr, wx0, wbot);
   cairo_close_path(cr);
   cairo_fill(cr);
+  // Far off on the ridge, grey in the haze, the wall and towers of the
+  // city the hill stands outside.
+  set_rgb(cr, {0.29, 0.19, 0.25}, 0.9);
+  cairo_move_to(cr, 16, 73.5);
+  const double city[][2] = {{16, 71.0}, {18.5, 71.0}, {18.5, 68.6}, {20.3, 68.6}, {20.3, 70.6}, {24.5, 70.6},
+                            {24.5, 69.2}, {25.2, 68.5}, {26.0, 69.2}, {26.0, 70.4}, {29.0, 70.4}, {29.0, 67.9},
+                            {30.6, 67.9}, {30.6, 70.5}, {34.5, 70.7}, {34.5, 73.0}};
+  for (auto& p : city) cairo_line_to(cr, p[0], p[1]);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_arc(cr, 25.25, 69.3, 1.25, M_PI, 2 * M_PI);  // a dome
+  cairo_fill(cr);
+  // The hill: a rough, stony skyline rising to the crest where the cross
+  // stands, smoother only right under its foot.
   set_rgb(cr, {0.10, 0.07, 0.08});
+  auto bezier = [](double t, double a, double b, double c2, double d) {
+    double u = 1 - t;
+    return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c2 + t * t * t * d;
+  };
   cairo_move_to(cr, wx0, 86);
-  cairo_curve_to(cr, 30, 82, 40, crest_y + 3, crest_x, crest_y);
-  cairo_curve_to(cr, 56, crest_y + 1.5, 60, 69, wx1, 73);
+  for (int half = 0; half < 2; ++half)
+    for (double t = 0.02; t <= 1.0001; t += 0.02) {
+      double x = half == 0 ? bezier(t, wx0, 30, 40, crest_x) : bezier(t, crest_x, 56, 60, wx1);
+      double y = half == 0 ? bezier(t, 86, 82, crest_y + 3, crest_y) : bezier(t, crest_y, crest_y + 1.5, 69, 73);
+      double rough = 1.1 * fbm2(x * 0.5, 3.3, 3, 84) * smoothstep(0.8, 3.0, std::fabs(x - crest_x));
+      cairo_line_to(cr, x, y + rough);
+    }
   cairo_line_to(cr, wx1, wbot);
   cairo_line_to(cr, wx0, wbot);
   cairo_close_path(cr);
@@ -134,24 +157,42 @@ void draw_grille_chalice(Canvas& c) {
   cairo_rectangle(cr, crest_x - 0.8, 43, 0.35, crest_y - 43);
   cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 0.3);
   cairo_fill(cr);
-  // The iron grille, with a little light on its edges.
-  for (double x = wx0 + 9; x < wx1 - 4; x += 10.5) {
-    set_rgb(cr, {0.06, 0.05, 0.05});
-    cairo_rectangle(cr, x - 1.5, wtop, 3, wbot - wtop);
-    cairo_fill(cr);
-    set_rgb(cr, {0.45, 0.35, 0.3});
-    cairo_rectangle(cr, x - 1.5, wtop, 0.7, wbot - wtop);
-    cairo_fill(cr);
-  }
-  for (double y : {spring + 2, 66.0}) {
-    set_rgb(cr, {0.06, 0.05, 0.05});
-    cairo_rectangle(cr, wx0, y - 1.5, wx1 - wx0, 3);
-    cairo_fill(cr);
-    set_rgb(cr, {0.45, 0.35, 0.3});
-    cairo_rectangle(cr, wx0, y - 1.5, wx1 - wx0, 0.7);
-    cairo_fill(cr);
-  }
   cairo_restore(cr);
+  // The grille, forged by hand: round bars a little uneven in line and
+  // thickness, swelling into a boss where each crossbar is threaded
+  // through; black against the light, with the glow of the sky wrapping
+  // round their edges.
+  std::vector<double> uprights, rails{spring + 2, 66.0};
+  for (double x = wx0 + 9; x < wx1 - 4; x += 10.5) uprights.push_back(x);
+  const double arch_r = (wx1 - wx0) / 2;
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        bool in_opening = x > wx0 && x < wx1 && y < wbot && (y > spring || std::hypot(x - W / 2, y - spring) < arch_r);
+        if (!in_opening) return {{}, 0};
+        double best = 2, along = 0;  // |u| across the nearest bar, and the light from behind at this height
+        bool boss = false;
+        for (size_t k = 0; k < uprights.size(); ++k) {
+          double cx = uprights[k] + 0.12 * std::sin(y * 0.17 + 1.3 * k), half = 1.0 + 0.08 * fbm2(k * 3.1, y * 0.15, 2, 81);
+          best = std::min(best, std::fabs(x - cx) / half);
+          for (double ry : rails) {
+            double bx = (x - cx) / 1.85, by = (y - ry) / 1.75;
+            if (bx * bx + by * by < 1) boss = true, best = std::min(best, std::hypot(bx, by));
+          }
+        }
+        for (size_t k = 0; k < rails.size(); ++k) {
+          double cy = rails[k] + 0.15 * std::sin(x * 0.21 + 2.1 * k), half = 0.95 + 0.08 * fbm2(x * 0.15, k * 2.7, 2, 82);
+          best = std::min(best, std::fabs(y - cy) / half);
+        }
+        if (best >= 1) return {{}, 0};
+        along = 1 - 0.7 * smoothstep(64, 80, y);
+        double t = clamp01((y - wtop) / (86 - wtop));
+        Rgb sky = mix(Rgb{0.22, 0.24, 0.48}, Rgb{1.0, 0.84, 0.62}, smoothstep(0.1, 1.0, t));
+        Rgb iron = Rgb{0.055, 0.045, 0.045} * (0.8 + 0.4 * fbm2(x * 1.3, y * 1.3, 2, 83));
+        double rim = std::exp(-(1 - best) / (boss ? 0.12 : 0.2));
+        return {iron + sky * (0.55 * rim * along) + Rgb{0.05, 0.04, 0.035} * (1 - best), 1};
+      },
+      int(wx0), int(wtop), int(wx1) + 1, int(wbot) + 1);
   // The dressed stones round the opening: voussoirs on the arch, long
   // and short blocks up the jambs, each its own tone, their inner arris
   // catching the glow of the sky.
@@ -236,6 +277,7 @@ void draw_grille_chalice(Canvas& c) {
   // and the sill, and only where its surface turns away from us does it
   // catch the glowing sky behind, so it shows dark gold with bright edges.
   ChaliceView cup{W / 2, 70, 22, 28, 0.18};
+  cup.wine = {0.16, 0.015, 0.025};
   cup.lx = -0.5, cup.ly = -0.4, cup.lz = 0.77, cup.key = {0.26, 0.21, 0.17};
   altar_chalice(c, cup, [](double, double y, double z) {
     Rgb sky = y < 0 ? mix(Rgb{1.05, 0.82, 0.58}, Rgb{0.26, 0.28, 0.55}, smoothstep(0.0, 0.7, -y))
