@@ -2,6 +2,7 @@
 // an open book of the Gospel on a draped table.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "altar_chalice.hpp"
@@ -186,22 +187,65 @@ void draw_bread_book(Canvas& c) {
     double d = std::hypot(x - 15, (y - 19) * 0.8);
     return Rgb{0.55, 0.36, 0.12} * (0.9 * std::exp(-d / 7));
   });
-  ellipse(cr, 15, 46.5, 5, 1.3);
-  set_metal_gold(cr, 10, 20);
+  // Both are turned: a brass stick with a knop and a wide drip pan, and a
+  // beeswax candle that glows through near the flame.
+  const double stick_view = 0.22, stick_x = 15, wax_top = 24, pan = 37;
+  const Lathe stick{stick_x, stick_view, pan - 0.4, 47,
+                    [&](double y) {
+                      double r = 0.7;
+                      if (y < pan + 0.7) return 3.9 - 0.3 * (1 - std::sqrt(clamp01((pan + 0.7 - y) / 0.3)));
+                      if (y < pan + 1.7) r = std::max(r, 1.3 - 0.6 * (y - pan - 0.7));
+                      for (auto [at, half, rr] : {std::tuple{41.3, 0.9, 1.55}, {43.7, 0.35, 1.1}, {39.2, 0.3, 1.0}}) {
+                        double u = (y - at) / half;
+                        if (std::fabs(u) < 1) r = std::max(r, rr * std::sqrt(1 - u * u));
+                      }
+                      if (y > 44.6) r = std::max(r, 0.75 + 4.3 * std::pow((y - 44.6) / 2.0, 1.7));
+                      return y > 46.6 ? 5.05 : r;
+                    },
+                    5.1};
+  const Lathe candle{stick_x, stick_view, wax_top, pan - 0.4, [&](double y) { return y < wax_top + 0.5 ? 1.25 : 1.3; }, 1.3};
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        LatheHit h;
+        if (lathe_hit(candle, x, y, h)) {
+          // Wax: lit by the flame through its top, darker down the stick.
+          const Rgb wax{0.97, 0.90, 0.74};
+          if (h.face) return {Rgb{1.0, 0.93, 0.74} * (0.9 - 0.25 * std::hypot(h.x, h.z)), 1};
+          double side = std::max(0.0, -0.45 * h.nx + 0.9 * h.nz);
+          double glow = std::exp(-(h.y - wax_top) / 3.0);
+          return {wax * (0.32 + 0.4 * side + 0.55 * glow), 1};
+        }
+        if (!lathe_hit(stick, x, y, h)) return {{}, 0};
+        // Brass mirrors the warm wall behind and the flame above, the
+        // dark room in front and the red cloth at its foot.
+        double rx, ry, rz;
+        if (h.face) {
+          rx = 0, ry = -0.35, rz = -0.94;
+        } else {
+          double d = h.nz;
+          rx = 2 * d * h.nx, ry = 2 * d * h.ny, rz = 2 * d * h.nz - 1;
+        }
+        Rgb env = mix(Rgb{0.60, 0.44, 0.26} * (1 - 0.3 * rx), Rgb{0.10, 0.07, 0.05}, smoothstep(-0.4, 0.6, rz));
+        env = mix(env, Rgb{0.38, 0.09, 0.06}, smoothstep(0.2, 0.7, ry));
+        env += Rgb{1.6, 1.3, 0.8} * std::exp(-std::pow(ry + 0.95, 2) / 0.05);
+        double lit = std::max(0.0, -h.ny * 0.8 + h.nz * 0.3 - h.nx * 0.2);
+        return {Rgb{1.0, 0.78, 0.42} * (env + Rgb{0.35, 0.26, 0.14} * lit), 1};
+      },
+      int(stick_x - 6), int(wax_top - 1), int(stick_x + 7), int(48));
+  // A run of wax down the front, and the wick.
+  cairo_move_to(cr, 14.1, 24.2);
+  cairo_curve_to(cr, 14.0, 25.5, 14.5, 26.2, 14.3, 27.6);
+  cairo_curve_to(cr, 14.25, 28.3, 14.85, 28.3, 14.8, 27.6);
+  cairo_curve_to(cr, 14.8, 26.3, 14.9, 25.2, 15.0, 24.4);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.99, 0.95, 0.82}, 0.85);
   cairo_fill(cr);
-  cairo_rectangle(cr, 14.2, 37, 1.6, 9.5);
-  set_metal_gold(cr, 14.2, 15.8);
-  cairo_fill(cr);
-  ellipse(cr, 15, 37, 3.6, 0.9);
-  set_metal_gold(cr, 11.4, 18.6);
-  cairo_fill(cr);
-  cairo_pattern_t* wax = cairo_pattern_create_linear(13.6, 0, 16.4, 0);
-  cairo_pattern_add_color_stop_rgb(wax, 0, 0.98, 0.93, 0.80);
-  cairo_pattern_add_color_stop_rgb(wax, 1, 0.70, 0.62, 0.50);
-  cairo_rectangle(cr, 13.7, 24, 2.6, 13);
-  cairo_set_source(cr, wax);
-  cairo_fill(cr);
-  cairo_pattern_destroy(wax);
+  cairo_move_to(cr, 15.05, 24.5);
+  cairo_curve_to(cr, 15.0, 23.8, 15.2, 23.4, 15.1, 22.8);
+  set_rgb(cr, {0.12, 0.08, 0.05});
+  cairo_set_line_width(cr, 0.3);
+  cairo_stroke(cr);
   cairo_move_to(cr, 15, 17.2);
   cairo_curve_to(cr, 15.9, 19.5, 16.4, 21.2, 15, 23.3);
   cairo_curve_to(cr, 13.6, 21.2, 14.1, 19.5, 15, 17.2);
