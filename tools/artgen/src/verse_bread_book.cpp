@@ -15,20 +15,35 @@
 namespace artgen {
 namespace {
 
+// A gilt moulding round the picture: a rounded bead between two flats,
+// lit from the upper left, so the gold turns bright and dark with its
+// profile as a carved frame does.
 void gilt_frame(Canvas& c, double inset, double width) {
-  cairo_t* cr = c.cr();
-  double W = c.width(), H = c.height();
-  cairo_rectangle(cr, inset, inset, W - 2 * inset, H - 2 * inset);
-  cairo_rectangle(cr, inset + width, inset + width, W - 2 * (inset + width), H - 2 * (inset + width));
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  set_metal_gold(cr, inset, W - inset);
-  cairo_fill(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  set_rgb(cr, {0.3, 0.15, 0.05});
-  cairo_set_line_width(cr, 0.8);
-  cairo_rectangle(cr, inset + width - 0.4, inset + width - 0.4, W - 2 * (inset + width) + 0.8,
-                  H - 2 * (inset + width) + 0.8);
-  cairo_stroke(cr);
+  const double W = c.width(), H = c.height();
+  c.paint(
+      2,
+      [&](double x, double y) -> Rgba {
+        double dl = x - inset, dr = W - inset - x, dt = y - inset, db = H - inset - y;
+        double d = std::min({dl, dr, dt, db});
+        if (d < 0 || d > width) return {{}, 0};
+        // Which side this is: its outward direction, for the light.
+        double ox = 0, oy = 0;
+        if (d == dl) ox = -1;
+        else if (d == dr) ox = 1;
+        else if (d == dt) oy = -1;
+        else oy = 1;
+        double u = d / width;  // 0 at the outer edge, 1 at the inner
+        // The profile's slope: up from the outer edge over the bead, down
+        // into the sight edge; positive faces outwards.
+        double slope = std::cos(M_PI * u) * 1.2;
+        double facing = slope * (-0.7 * ox - 0.7 * oy);
+        double shade = clamp01(0.55 + 0.55 * facing);
+        Rgb g = gold_leaf_at(x * 2, y * 2, 91);
+        Rgb col = mix(Rgb{0.30, 0.17, 0.05}, g * 1.15, shade);
+        if (u > 0.88) col = col * 0.55;  // the dark sight edge against the picture
+        return {col, 1};
+      },
+      0, 0, int(W), int(H));
 }
 
 // One page of a book lying open on a table, seen from the front and a
