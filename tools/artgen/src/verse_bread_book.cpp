@@ -229,7 +229,8 @@ void draw_bread_book(Canvas& c) {
           if (h.face) return {Rgb{1.0, 0.93, 0.74} * (0.9 - 0.25 * std::hypot(h.x, h.z)), 1};
           double side = std::max(0.0, -0.45 * h.nx + 0.9 * h.nz);
           double glow = std::exp(-(h.y - wax_top) / 3.0);
-          return {wax * (0.32 + 0.4 * side + 0.55 * glow), 1};
+          double light = clamp01(0.3 + 0.45 * side + 0.5 * glow);
+          return {mix(Rgb{0.50, 0.33, 0.18}, wax, light) * (0.75 + 0.35 * light), 1};
         }
         if (!lathe_hit(stick, x, y, h)) return {{}, 0};
         // Brass mirrors the warm wall behind and the flame above, the
@@ -308,14 +309,42 @@ void draw_bread_book(Canvas& c) {
     set_rgb(cr, {0.30, 0.15, 0.07});
     cairo_fill(cr);
   }
+  // The page block seen along its near edge: the leaves' curved edges
+  // above, the flat board below, the edges of the leaves as fine lines,
+  // and the board's own edge in leather under them.
   for (const OpenPage* p : {&left, &right}) {
-    cairo_move_to(cr, p->outer_near.x, p->outer_near.y);
-    cairo_line_to(cr, p->outer_near.x, p->outer_near.y + 1.4);
-    cairo_line_to(cr, p->gutter_near.x, p->gutter_near.y + 1.6);
-    cairo_line_to(cr, p->gutter_near.x, p->gutter_near.y);
+    const int n = 16;
+    auto bottom = [&](double s) {
+      return Point{p->outer_near.x + (p->gutter_near.x - p->outer_near.x) * s,
+                   p->outer_near.y + 1.9 + (p->gutter_near.y - p->outer_near.y - 0.6) * s};
+    };
+    cairo_move_to(cr, bottom(0).x, bottom(0).y + 0.8);
+    cairo_line_to(cr, bottom(1).x, bottom(1).y + 0.8);
+    cairo_line_to(cr, bottom(1).x, bottom(1).y - 0.2);
+    cairo_line_to(cr, bottom(0).x, bottom(0).y - 0.2);
     cairo_close_path(cr);
-    set_rgb(cr, {0.80, 0.72, 0.55});
+    set_rgb(cr, {0.24, 0.11, 0.05});
     cairo_fill(cr);
+    for (int i = 0; i <= n; ++i) {
+      Point q = p->at(double(i) / n, 1);
+      if (i == 0) cairo_move_to(cr, q.x, q.y);
+      else cairo_line_to(cr, q.x, q.y);
+    }
+    for (int i = n; i >= 0; --i) cairo_line_to(cr, bottom(double(i) / n).x, bottom(double(i) / n).y);
+    cairo_close_path(cr);
+    set_rgb(cr, {0.78, 0.69, 0.52});
+    cairo_fill(cr);
+    set_rgb(cr, {0.45, 0.36, 0.24}, 0.35);
+    cairo_set_line_width(cr, 0.12);
+    for (double f : {0.2, 0.4, 0.6, 0.8}) {
+      for (int i = 0; i <= n; ++i) {
+        Point a = p->at(double(i) / n, 1), b = bottom(double(i) / n);
+        double x = a.x + (b.x - a.x) * f, y = a.y + (b.y - a.y) * f;
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+      }
+      cairo_stroke(cr);
+    }
   }
   // The leaves, parchment shaded into the gutter and away from the light.
   for (const OpenPage* p : {&left, &right}) {
