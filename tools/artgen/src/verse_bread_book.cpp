@@ -398,7 +398,7 @@ void draw_bread_book(Canvas& c) {
     initial_d(cr);
     cairo_restore(cr);
   }
-  // The red ribbon from the gutter over the near edge and onto the cloth.
+  // The gold silk ribbon from the gutter over the near edge and onto the cloth.
   cairo_move_to(cr, 30.6, 56);
   cairo_curve_to(cr, 31.5, 64, 30.5, 70, 32.5, 74);
   cairo_curve_to(cr, 33.5, 76, 35.5, 76.5, 37.5, 76.2);
