@@ -252,6 +252,18 @@ void draw_grille_chalice(Canvas& c) {
   cairo_set_source(cr, top_face);
   cairo_fill(cr);
   cairo_pattern_destroy(top_face);
+  // The low sun behind throws the uprights' shadows forward across the
+  // sill, spreading a little as they come towards us.
+  for (double x : uprights) {
+    double spread = (x - W / 2) * 0.12;
+    cairo_move_to(cr, x - 1.0, wbot);
+    cairo_line_to(cr, x + 1.0, wbot);
+    cairo_line_to(cr, x + 1.3 + spread, wbot + 2.6);
+    cairo_line_to(cr, x - 1.3 + spread, wbot + 2.6);
+    cairo_close_path(cr);
+  }
+  set_rgb(cr, {0.12, 0.10, 0.09}, 0.45);
+  cairo_fill(cr);
   set_rgb(cr, {0.86, 0.74, 0.56}, 0.8);
   cairo_rectangle(cr, wx0 - 5, wbot + 2.6, wx1 - wx0 + 10, 0.5);  // the lit front edge
   cairo_fill(cr);
