@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lathe.hpp"
+#include "colour.hpp"
 #include "noise.hpp"
 
 namespace artgen {
@@ -20,7 +21,7 @@ double chalice_profile(double t) {
     double at, half, r;
   };
   // Collars above and below the knop, the knop itself, a ring at the foot.
-  const Bead beads[] = {{0.44, 0.018, 0.20}, {0.60, 0.065, 0.33}, {0.60, 0.012, 0.38}, {0.745, 0.014, 0.19}};
+  const Bead beads[] = {{0.44, 0.018, 0.20}, {0.60, 0.08, 0.25}, {0.745, 0.014, 0.19}};
   for (const Bead& b : beads) {
     double u = (t - b.at) / b.half;
     if (std::fabs(u) < 1) r = std::max(r, b.r * std::sqrt(1 - u * u));
@@ -34,8 +35,18 @@ double chalice_profile(double t) {
 
 void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
   const double hw = v.width / 2;
-  const Lathe cup{v.cx, v.tilt, v.top, v.top + v.height,
-                  [&](double y) { return hw * chalice_profile((y - v.top) / v.height); }, hw};
+  Lathe cup{v.cx, v.tilt, v.top, v.top + v.height,
+            [&](double y) { return hw * chalice_profile((y - v.top) / v.height); }, hw};
+  // The foot spreads into six lobes with cusps between, one lobe towards
+  // us; six bosses stand out round the knop, in line with the lobes.
+  cup.lobes = [&](double y, double angle) {
+    double t = (y - v.top) / v.height;
+    double m = 1;
+    if (t > 0.8) m -= 0.18 * smoothstep(0.83, 0.95, t) * (1 - std::fabs(std::sin(3 * angle)));
+    double knop = (t - 0.60) / 0.045;
+    if (std::fabs(knop) < 1) m += 0.4 * std::pow(std::max(0.0, std::cos(6 * (angle - M_PI / 2))), 4) * (1 - knop * knop);
+    return m;
+  };
   const Rgb gold{1.0, 0.76, 0.36};
   c.paint(
       3,

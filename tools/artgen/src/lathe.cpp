@@ -11,10 +11,14 @@ bool lathe_hit(const Lathe& solid, double sx, double sy, LatheHit& hit) {
   const double x = sx - solid.axis_x, step = 0.04;
   const double rmax = solid.reach;
   if (std::fabs(x) >= rmax) return false;
+  auto radius_at = [&](double y, double px, double pz) {
+    double r = solid.radius(y);
+    return solid.lobes ? r * solid.lobes(y, std::atan2(pz, px)) : r;
+  };
   auto inside = [&](double z) {
     double y = sy - solid.tilt * z;
     if (y < solid.y0 || y > solid.y1) return false;
-    double r = solid.radius(y);
+    double r = radius_at(y, x, z);
     return x * x + z * z <= r * r;
   };
   double zf = rmax + step;
@@ -28,16 +32,18 @@ bool lathe_hit(const Lathe& solid, double sx, double sy, LatheHit& hit) {
       double m = 0.5 * (a + b);
       (inside(m) ? b : a) = m;
     }
-    double y = sy - solid.tilt * b, r = solid.radius(y), rho = std::hypot(x, b);
+    double y = sy - solid.tilt * b, r = radius_at(y, x, b), rho = std::hypot(x, b);
     hit.x = x, hit.y = y, hit.z = b;
     hit.face = r - rho > 0.03;
     if (hit.face) {
       hit.nx = 0, hit.ny = -1, hit.nz = 0;
     } else {
+      // The normal is the gradient of (distance from the axis - radius).
       const double e = 0.02;
-      double slope = (solid.radius(y + e) - solid.radius(y - e)) / (2 * e);
-      double nx = x / std::max(rho, 1e-9), nz = b / std::max(rho, 1e-9), ny = -slope;
-      double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+      auto f = [&](double px, double py, double pz) { return std::hypot(px, pz) - radius_at(py, px, pz); };
+      double nx = (f(x + e, y, b) - f(x - e, y, b)) / (2 * e), ny = (f(x, y + e, b) - f(x, y - e, b)) / (2 * e),
+             nz = (f(x, y, b + e) - f(x, y, b - e)) / (2 * e);
+      double len = std::max(std::sqrt(nx * nx + ny * ny + nz * nz), 1e-9);
       hit.nx = nx / len, hit.ny = ny / len, hit.nz = nz / len;
     }
     return true;

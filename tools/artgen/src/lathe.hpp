@@ -11,7 +11,10 @@ struct Lathe {
   double tilt;    // how far a point nearer the viewer by one unit drops on screen
   double y0, y1;  // the solid's extent along the axis
   std::function<double(double)> radius;  // its profile, r(y); 0 where there is nothing
-  double reach;  // the largest radius anywhere on the profile
+  double reach;  // the largest radius anywhere, lobes included
+  // Optional: scales the radius at height y round the axis (angle 0 to
+  // the right, pi/2 towards the viewer), for lobed feet and bosses.
+  std::function<double(double, double)> lobes = nullptr;
 };
 
 struct LatheHit {
