@@ -92,19 +92,28 @@ void draw_grille_chalice(Canvas& c) {
   cairo_set_source(cr, sun);
   cairo_fill(cr);
   cairo_pattern_destroy(sun);
-  for (auto [x, y, rx, a] : {std::tuple{30.0, 40.0, 12.0, 0.35}, {54.0, 50.0, 14.0, 0.3}, {36.0, 62.0, 16.0, 0.25}}) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1, 0.16);
-    cairo_pattern_t* cloud = cairo_pattern_create_radial(0, 0, 0, 0, 0, rx);
-    cairo_pattern_add_color_stop_rgba(cloud, 0, 0.98, 0.78, 0.66, a);
-    cairo_pattern_add_color_stop_rgba(cloud, 1, 0.98, 0.78, 0.66, 0);
-    cairo_arc(cr, 0, 0, rx, 0, 2 * M_PI);
-    cairo_set_source(cr, cloud);
-    cairo_fill(cr);
-    cairo_pattern_destroy(cloud);
-    cairo_restore(cr);
-  }
+  // Long streaks of cloud in bands, drawn out by the wind: grey-violet
+  // high up, their undersides lit rose and gold by the sun below the
+  // horizon the lower they hang.
+  const double arch_r = (wx1 - wx0) / 2;
+  auto in_opening = [&](double x, double y) {
+    return x > wx0 && x < wx1 && y < wbot && (y > spring || std::hypot(x - W / 2, y - spring) < arch_r);
+  };
+  c.paint(
+      2,
+      [&](double x, double y) -> Rgba {
+        if (!in_opening(x, y)) return {{}, 0};
+        double band = std::sin(y * 0.42 + 0.8 * fbm2(x * 0.05, y * 0.05, 2, 21));
+        double n = fbm2(x * 0.06, y * 0.55, 4, 22);
+        double dens = smoothstep(0.05, 0.5, n + 0.25 * band) * (1 - smoothstep(58, 68, y)) * smoothstep(16, 26, y);
+        if (dens <= 0) return {{}, 0};
+        double low = smoothstep(25, 60, y);
+        double underside = smoothstep(-0.1, 0.4, fbm2(x * 0.06, (y + 0.6) * 0.55, 4, 22) - n + 0.1);
+        Rgb grey = mix(Rgb{0.34, 0.30, 0.46}, Rgb{0.62, 0.42, 0.50}, low);
+        Rgb lit = mix(Rgb{0.80, 0.56, 0.62}, Rgb{1.0, 0.80, 0.58}, low);
+        return {mix(grey, lit, underside * (0.4 + 0.6 * low)), 0.75 * dens};
+      },
+      int(wx0), int(wtop), int(wx1) + 1, int(wbot));
   // The hill of Golgotha rising to the right of the cup, its crest clear
   // above the rim, and the cross planted on the crest between two bars
   // of the grille, dark against the glow with a thin lit edge.
@@ -164,12 +173,10 @@ void draw_grille_chalice(Canvas& c) {
   // round their edges.
   std::vector<double> uprights, rails{spring + 2, 66.0};
   for (double x = wx0 + 9; x < wx1 - 4; x += 10.5) uprights.push_back(x);
-  const double arch_r = (wx1 - wx0) / 2;
   c.paint(
       3,
       [&](double x, double y) -> Rgba {
-        bool in_opening = x > wx0 && x < wx1 && y < wbot && (y > spring || std::hypot(x - W / 2, y - spring) < arch_r);
-        if (!in_opening) return {{}, 0};
+        if (!in_opening(x, y)) return {{}, 0};
         double best = 2, along = 0;  // |u| across the nearest bar, and the light from behind at this height
         bool boss = false;
         for (size_t k = 0; k < uprights.size(); ++k) {
