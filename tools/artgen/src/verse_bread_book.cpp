@@ -410,8 +410,21 @@ void draw_bread_book(Canvas& c) {
   set_rgb(cr, {0.88, 0.72, 0.30});
   cairo_fill(cr);
   // Wheat lying before the book.
-  wheat_ear(cr, 7, 78.2, 27, 75.0);
-  wheat_ear(cr, 10, 79.0, 29, 77.6);
+  // Two ears lying apart, each casting a soft shadow on the cloth away
+  // from the candle.
+  const double ears[2][4] = {{7, 77.6, 26, 74.4}, {11, 79.2, 30, 78.0}};
+  for (auto& e : ears) {
+    for (double w : {2.6, 1.6}) {
+      cairo_move_to(cr, e[0] + 0.9, e[1] + 0.8);
+      cairo_line_to(cr, e[2] + 0.9, e[3] + 0.8);
+      set_rgb(cr, {0.12, 0.02, 0.02}, 0.28);
+      cairo_set_line_width(cr, w);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (auto& e : ears) wheat_ear(cr, e[0], e[1], e[2], e[3]);
   // A round loaf at the front right, seen from above as the table is: a
   // low dome of crust, baked dark round its foot and golden on top,
   // dusted with flour, a cross cut into it that opened pale in the oven.
