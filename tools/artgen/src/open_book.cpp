@@ -8,6 +8,7 @@
 
 #include "book_hand.hpp"
 #include "figure.hpp"
+#include "illuminated_initial.hpp"
 
 namespace artgen {
 namespace {
@@ -42,44 +43,6 @@ struct OpenPage {
   }
 };
 
-// A blue Lombardic D on a gold square with a red edge and white pen-work,
-// drawn in a 10 by 10 box.
-void initial_d(cairo_t* cr) {
-  cairo_rectangle(cr, 0, 0, 10, 10);
-  set_rgb(cr, {0.86, 0.66, 0.26});
-  cairo_fill_preserve(cr);
-  set_rgb(cr, paint::kCinnabar);
-  cairo_set_line_width(cr, 0.9);
-  cairo_stroke(cr);
-  const Rgb blue{0.12, 0.22, 0.62};
-  cairo_move_to(cr, 2.4, 1.6);
-  cairo_line_to(cr, 4.6, 1.6);
-  cairo_curve_to(cr, 7.8, 1.6, 8.6, 3.6, 8.6, 5.0);
-  cairo_curve_to(cr, 8.6, 6.6, 7.6, 8.4, 4.6, 8.4);
-  cairo_line_to(cr, 2.4, 8.4);
-  cairo_close_path(cr);
-  cairo_move_to(cr, 4.6, 3.0);
-  cairo_curve_to(cr, 6.4, 3.2, 6.8, 4.2, 6.8, 5.0);
-  cairo_curve_to(cr, 6.8, 5.9, 6.3, 6.9, 4.6, 7.0);
-  cairo_close_path(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  set_rgb(cr, blue);
-  cairo_fill(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  // The stem's serifs, and white pen-work on the bowl.
-  cairo_rectangle(cr, 1.6, 1.3, 3.6, 0.8);
-  cairo_rectangle(cr, 1.6, 7.9, 3.6, 0.8);
-  cairo_fill(cr);
-  set_rgb(cr, paint::kWhite);
-  cairo_set_line_width(cr, 0.35);
-  cairo_move_to(cr, 3.3, 2.6);
-  cairo_line_to(cr, 3.3, 7.4);
-  cairo_stroke(cr);
-  for (double a : {-0.9, 0.0, 0.9}) {
-    cairo_arc(cr, 4.9 + 2.9 * std::cos(a), 5 + 2.9 * std::sin(a), 0.35, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
-}
 
 }  // namespace
 
@@ -186,7 +149,7 @@ void open_book(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, o.x, o.y);
     cairo_scale(cr, (q.x - o.x) / 10, (q.y - o.y) / 10);
-    initial_d(cr);
+    illuminated_d(cr, 0, 0, 10);
     cairo_restore(cr);
   }
   // The gold silk ribbon from the gutter over the near edge and onto the cloth.
