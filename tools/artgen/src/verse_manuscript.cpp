@@ -1,14 +1,18 @@
-// An illuminated psalter page: the gilded initial D of "Dixit Dominus"
-// on a quartered field with white vine penwork, the psalm in a textura
-// hand, a red rubric, the next psalm opened by a blue Lombardic C with red
-// penwork; a vine with ivy leaves and gold bezants all round the text.
+// A page of a book of hours: Psalm 109 opened by a blue D on burnished
+// gold with ivy in its counter, the text in textura, a red rubric, the
+// next psalm under a gold C on blue and rose; a bar down the left and an
+// ivy-leaf border round all four margins.
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "book_hand.hpp"
+#include "illuminated_initial.hpp"
+#include "ivy_border.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
+#include "rng.hpp"
 
 namespace artgen {
 namespace {
@@ -30,37 +34,38 @@ const char* const kPsalm110 =
     "aeternum testamentum suum. sanctum et terribile nomen eius: initium sapientiae timor "
     "domini.";
 
-// An ivy leaf at (x, y) pointing along angle, outlined a shade darker.
-void ivy(cairo_t* cr, double x, double y, double angle, double size, Rgb colour) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_scale(cr, size, size);
-  // The border painters' ivy: a heart drawn out into three points, the
-  // edges between them hollowed.
-  cairo_move_to(cr, 0, -0.3);
-  cairo_curve_to(cr, -0.9, 0.2, -1.8, 0.1, -2.3, -0.5);
-  cairo_curve_to(cr, -1.6, -1.0, -1.5, -1.8, -1.4, -2.2);
-  cairo_curve_to(cr, -0.9, -2.4, -0.4, -2.9, 0, -3.7);
-  cairo_curve_to(cr, 0.4, -2.9, 0.9, -2.4, 1.4, -2.2);
-  cairo_curve_to(cr, 1.5, -1.8, 1.6, -1.0, 2.3, -0.5);
-  cairo_curve_to(cr, 1.8, 0.1, 0.9, 0.2, 0, -0.3);
-  cairo_close_path(cr);
-  cairo_restore(cr);
-  set_rgb(cr, colour);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, colour * 0.45);
-  cairo_set_line_width(cr, 0.35);
-  cairo_stroke(cr);
-}
 
-void bezant(cairo_t* cr, double x, double y, double r) {
-  set_metal_gold(cr, x - r, x + r);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+// The bar down the left of the text: burnished gold edged in ink, laid
+// with lengths of blue and rose traced in white, knotted at the joins.
+void border_bar(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y1) {
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  burnished_gold(cr, x0, y0, x1, y0 + (x1 - x0) * 3);
   cairo_fill_preserve(cr);
-  set_rgb(cr, paint::kOutline, 0.6);
-  cairo_set_line_width(cr, 0.25);
-  cairo_stroke(cr);
+  outline_ink(cr, 0.22);
+  const double in = 0.55, w = x1 - x0 - 2 * in;
+  bool blue = true;
+  for (double y = y0 + 1.2; y < y1 - 2.5; blue = !blue) {
+    double len = std::min(rng.range(5.5, 8.5), y1 - 1.2 - y);
+    if (y1 - 1.2 - (y + len) < 3) len = y1 - 1.2 - y;
+    Rgb col = blue ? Rgb{0.13, 0.24, 0.66} : Rgb{0.74, 0.28, 0.38};
+    cairo_rectangle(cr, x0 + in, y, w, len);
+    set_rgb(cr, col);
+    cairo_fill_preserve(cr);
+    outline_ink(cr, 0.12);
+    // The white penwork: a running wave with a dot in each bay.
+    set_rgb(cr, {0.97, 0.96, 0.92});
+    cairo_set_line_width(cr, 0.13);
+    double cx = x0 + in + w / 2;
+    cairo_move_to(cr, cx, y + 0.5);
+    for (double t = y + 0.5; t <= y + len - 0.5; t += 0.2) cairo_line_to(cr, cx + 0.45 * std::sin((t - y) * 2.2), t);
+    cairo_stroke(cr);
+    for (double t = y + 0.5 + M_PI / 4.4; t < y + len - 0.5; t += M_PI / 2.2) {
+      double side = std::sin((t - y) * 2.2) > 0 ? -1 : 1;
+      cairo_arc(cr, cx + side * 0.5, t, 0.12, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+    y += len + 1.0;
+  }
 }
 
 }  // namespace
@@ -70,259 +75,71 @@ void draw_manuscript(Canvas& c) {
   const double W = c.width(), H = c.height();
   Rng rng(606);
   const double px0 = 6, py0 = 5, px1 = W - 6, py1 = H - 5;
+  // Calf vellum: warm, faintly mottled, with the odd darker hair follicle
+  // and the page's edge browned by handling.
   Texture vellum(c.width(), c.height(), [&](double x, double y) {
-    double n = fbm2(x * 0.08, y * 0.08, 4, 61);
+    double n = fbm2(x * 0.08, y * 0.08, 4, 61), fine = fbm2(x * 0.6, y * 0.6, 2, 62);
     double edge = std::min({x - px0, px1 - x, y - py0, py1 - y});
-    return mix(Rgb{0.78, 0.66, 0.45}, paint::kParchment * (0.95 + 0.08 * n), smoothstep(0, 5, edge));
+    Rgb col = paint::kParchment * (0.95 + 0.07 * n + 0.025 * fine);
+    // A hair follicle here and there: a tiny soft dot, one in some cells.
+    int cx = int(std::floor(x / 1.7)), cy = int(std::floor(y / 1.7));
+    if (hash01(cx, cy, 63) > 0.9) {
+      double fx = (cx + 0.2 + 0.6 * hash01(cx, cy, 64)) * 1.7, fy = (cy + 0.2 + 0.6 * hash01(cx, cy, 65)) * 1.7;
+      col = col * (1 - 0.12 * (1 - smoothstep(0.08, 0.22, std::hypot(x - fx, y - fy))));
+    }
+    return mix(Rgb{0.74, 0.62, 0.42}, col, smoothstep(0, 4, edge));
   });
   cairo_rectangle(cr, px0, py0, px1 - px0, py1 - py0);
   vellum.use(cr);
   cairo_fill(cr);
-  // The bar down the left margin: gold edged in blue with a red inlay.
-  const double bar_x = 11, bar_top = 14, bar_bot = H - 14;
-  set_rgb(cr, paint::kUltramarine);
-  cairo_rectangle(cr, bar_x, bar_top, 4, bar_bot - bar_top);
-  cairo_fill(cr);
-  set_metal_gold(cr, bar_x, bar_x + 4);
-  cairo_rectangle(cr, bar_x + 0.8, bar_top + 0.8, 2.4, bar_bot - bar_top - 1.6);
-  cairo_fill(cr);
-  set_rgb(cr, paint::kCinnabar);
-  cairo_rectangle(cr, bar_x + 1.5, bar_top + 10, 1, bar_bot - bar_top - 20);
-  cairo_fill(cr);
-  // The vine leaves the bar's head, runs along the top, down the whole
-  // right margin and back along the foot to the bar's foot, waving; ivy
-  // leaves and bezants sit on it at uneven steps.
-  const double vx0 = bar_x + 2, vy0 = 9, vx1 = W - 9.5, vy1 = H - 9;
-  const double top_len = vx1 - vx0, side_len = vy1 - vy0;
-  const double total = top_len + side_len + top_len;
-  auto along = [&](double s, double& x, double& y, double& nx, double& ny) {
-    if (s < top_len) {
-      x = vx0 + s, y = vy0, nx = 0, ny = -1;
-    } else if (s < top_len + side_len) {
-      x = vx1, y = vy0 + (s - top_len), nx = 1, ny = 0;
-    } else {
-      x = vx1 - (s - top_len - side_len), y = vy1, nx = 0, ny = 1;
-    }
-  };
-  auto wave = [&](double s) { return 1.1 * std::sin(s * 0.62) * smoothstep(0, 6, s) * smoothstep(0, 6, total - s); };
-  const Rgb vine{0.20, 0.36, 0.12};
-  cairo_move_to(cr, bar_x + 2, bar_top);
-  cairo_line_to(cr, vx0, vy0 + 1.5);
-  for (double s = 0; s <= total; s += 0.5) {
-    double x, y, nx, ny;
-    along(s, x, y, nx, ny);
-    // Round the corners with a small loop of the stem.
-    cairo_line_to(cr, x + nx * wave(s), y + ny * wave(s));
-  }
-  cairo_line_to(cr, bar_x + 2, bar_bot);
-  set_rgb(cr, vine);
-  cairo_set_line_width(cr, 0.7);
-  cairo_stroke(cr);
-  const Rgb leaf_colours[] = {paint::kCinnabar, paint::kUltramarine, paint::kGreen, {0.60, 0.22, 0.45}};
-  int k = 0;
-  for (double s = 4; s < total - 3; s += rng.range(3.6, 6.2), ++k) {
-    double x, y, nx, ny;
-    along(s, x, y, nx, ny);
-    double off = wave(s);
-    double tx = (ny != 0) ? 1 : 0, ty = (nx != 0) ? 1 : 0;  // along the margin
-    if (k % 3 == 2) {
-      bezant(cr, x + nx * (off + 1.9 * (k % 2 ? 1 : -1)), y + ny * (off + 1.9 * (k % 2 ? 1 : -1)), 0.95);
-      continue;
-    }
-    double side = (k % 2) ? 1 : -1;
-    // A short stalk out from the stem, the leaf on its end.
-    double lx = x + nx * off, ly = y + ny * off;
-    double ax = nx * side * 0.8 + tx * 0.6, ay = ny * side * 0.8 + ty * 0.6;
-    cairo_move_to(cr, lx, ly);
-    cairo_line_to(cr, lx + ax * 1.2, ly + ay * 1.2);
-    set_rgb(cr, vine);
-    cairo_set_line_width(cr, 0.4);
-    cairo_stroke(cr);
-    double angle = std::atan2(ay, ax) + M_PI / 2;
-    ivy(cr, lx + ax * 1.2, ly + ay * 1.2, angle, rng.range(0.75, 0.95), leaf_colours[k % 4]);
-  }
-  // Curling tendrils between the leaves.
-  cairo_set_line_width(cr, 0.35);
-  set_rgb(cr, vine);
-  for (double s = 7; s < total - 5; s += rng.range(8, 12)) {
-    double x, y, nx, ny;
-    along(s, x, y, nx, ny);
-    double side = rng.chance(0.5) ? 1 : -1;
-    double tx = (ny != 0) ? 1 : 0, ty = (nx != 0) ? 1 : 0;
-    double bx = x + nx * wave(s), by = y + ny * wave(s);
-    cairo_move_to(cr, bx, by);
-    cairo_curve_to(cr, bx + nx * side * 2 + tx, by + ny * side * 2 + ty, bx + nx * side * 2.2 + tx * 2.4,
-                   by + ny * side * 2.2 + ty * 2.4, bx + nx * side * 1.2 + tx * 1.8, by + ny * side * 1.2 + ty * 1.8);
-  }
-  cairo_stroke(cr);
-  // Each corner of the border gets a spray: three leaves fanned out
-  // diagonally from the turn of the stem, a curl and a bezant inside,
-  // so the corners are as full as the runs between them.
-  const double corners[][4] = {
-      {vx0, vy0, -1, -1}, {vx1, vy0, 1, -1}, {vx1, vy1, 1, 1}, {vx0, vy1, -1, 1}};
-  int ck = 0;
-  for (auto& cn : corners) {
-    double x = cn[0], y = cn[1], dx = cn[2] * M_SQRT1_2, dy = cn[3] * M_SQRT1_2;
-    for (double turn : {-0.75, 0.0, 0.75}) {
-      double a = std::atan2(dy, dx) + turn, len = turn == 0 ? 2.2 : 1.6;
-      double sx = x + std::cos(a) * len, sy = y + std::sin(a) * len;
-      cairo_move_to(cr, x, y);
-      cairo_line_to(cr, sx, sy);
-      set_rgb(cr, vine);
-      cairo_set_line_width(cr, 0.45);
-      cairo_stroke(cr);
-      ivy(cr, sx, sy, a + M_PI / 2, turn == 0 ? 1.0 : 0.8, leaf_colours[(ck++) % 4]);
-    }
-    // The curl turns in towards the text; the bezant sits in its crook.
-    double ix0 = x - dx * 1.2, iy0 = y - dy * 1.2;
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, ix0 - dy * 2.5, iy0 + dx * 2.5, ix0 - dx * 3.5, iy0 - dy * 3.5, ix0 - dx * 2.0 + dy * 0.8,
-                   iy0 - dy * 2.0 - dx * 0.8);
-    set_rgb(cr, vine);
-    cairo_set_line_width(cr, 0.4);
-    cairo_stroke(cr);
-    bezant(cr, x - dx * 3.2 + dy * 1.6, y - dy * 3.2 - dx * 1.6, 0.95);
-  }
 
-  // The initial: a gold frame round a quartered field, rose and blue.
-  const double tx0 = 21, tx1 = W - 15, pitch = 3.6, first = 17.5, xh = 1.3;
-  const double ix = tx0, iy = 15, is = 18;
-  set_metal_gold(cr, ix, ix + is);
-  cairo_rectangle(cr, ix, iy, is, is);
-  cairo_fill(cr);
-  set_rgb(cr, paint::kDeepBlue);
-  cairo_rectangle(cr, ix + 1.8, iy + 1.8, is - 3.6, is - 3.6);
-  cairo_fill(cr);
-  set_rgb(cr, {0.70, 0.28, 0.36});
-  cairo_rectangle(cr, ix + 1.8, iy + 1.8, (is - 3.6) / 2, (is - 3.6) / 2);
-  cairo_rectangle(cr, ix + is / 2, iy + is / 2, (is - 3.6) / 2, (is - 3.6) / 2);
-  cairo_fill(cr);
-  // White penwork on the field outside the letter: dots in threes.
-  set_rgb(cr, {0.96, 0.94, 0.86});
-  for (auto [dx, dy] : {std::pair{3.0, 3.2}, {14.8, 3.2}, {3.0, 14.8}, {14.8, 14.8}})
-    for (int d = 0; d < 3; ++d) {
-      cairo_arc(cr, ix + dx + 0.6 * std::cos(d * 2.09), iy + dy + 0.6 * std::sin(d * 2.09), 0.28, 0, 2 * M_PI);
-      cairo_fill(cr);
-    }
-  // The D: a stem with split serifs and a bowl swelling to the right.
-  const double sx = ix + 5.0, top = iy + 3.6, bot = iy + is - 3.6;
-  auto letter_d = [&]() {
-    cairo_move_to(cr, sx - 1.8, top);
-    cairo_curve_to(cr, ix + is - 2.4, top - 0.6, ix + is - 2.4, bot + 0.6, sx - 1.8, bot);
-    cairo_line_to(cr, sx - 1.8, bot - 0.9);
-    cairo_line_to(cr, sx - 0.6, bot - 1.4);
-    cairo_line_to(cr, sx - 0.6, top + 1.4);
-    cairo_line_to(cr, sx - 1.8, top + 0.9);
-    cairo_close_path(cr);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, sx + 1.2, top + 1.5);
-    cairo_curve_to(cr, ix + is - 6.0, top + 1.3, ix + is - 6.0, bot - 1.3, sx + 1.2, bot - 1.5);
-    cairo_close_path(cr);
-  };
-  letter_d();
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  set_metal_gold(cr, sx - 2, ix + is - 2);
-  cairo_fill_preserve(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  set_rgb(cr, paint::kOutline);
-  cairo_set_line_width(cr, 0.35);
-  cairo_stroke(cr);
-  // In the counter, on the rose ground, a white vine scroll: a spiral
-  // stem with three leaves and a red berry at its heart.
-  const double ccx = sx + 3.3, ccy = iy + is / 2;
-  cairo_save(cr);
-  cairo_move_to(cr, sx + 1.2, top + 1.5);
-  cairo_curve_to(cr, ix + is - 6.0, top + 1.3, ix + is - 6.0, bot - 1.3, sx + 1.2, bot - 1.5);
-  cairo_close_path(cr);
-  cairo_clip(cr);
-  set_rgb(cr, {0.62, 0.20, 0.30});
-  cairo_paint(cr);
-  set_rgb(cr, {0.97, 0.95, 0.88});
-  cairo_set_line_width(cr, 0.5);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, sx + 1.4, bot - 2);
-  for (double t = 0; t <= 1.0001; t += 0.05) {
-    double a = 3.6 - t * 5.4, r = 3.2 * (1 - 0.75 * t);
-    cairo_line_to(cr, ccx + r * std::cos(a), ccy + r * std::sin(a) * 1.3);
+  const double tx0 = 22, tx1 = W - 15.5, pitch = 3.6, first = 18.2, xh = 1.3;
+  const int rows = 20, rubric_row = 9;
+  const double text_top = first - 2.0, text_bot = first + (rows - 1) * pitch + 0.8;
+  // The ruling in faint ink: the frame of the text block running out to
+  // the page's edges, and a line under each row.
+  set_rgb(cr, {0.62, 0.36, 0.30}, 0.28);
+  cairo_set_line_width(cr, 0.12);
+  for (double x : {tx0 - 0.4, tx1 + 0.4}) {
+    cairo_move_to(cr, x, py0 + 1.5);
+    cairo_line_to(cr, x, py1 - 1.5);
+  }
+  for (double y : {text_top, text_bot}) {
+    cairo_move_to(cr, px0 + 1.5, y);
+    cairo_line_to(cr, px1 - 1.5, y);
   }
   cairo_stroke(cr);
-  // Ivy leaves on the stem, each three-lobed, green and blue in turn,
-  // edged in white.
-  int n = 0;
-  for (auto [a, r] : {std::pair{2.7, 3.0}, {0.7, 2.4}, {-1.3, 1.7}}) {
-    double lx = ccx + r * std::cos(a), ly = ccy + r * std::sin(a) * 1.3;
-    cairo_save(cr);
-    cairo_translate(cr, lx, ly);
-    cairo_rotate(cr, a + M_PI * 0.85);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, 0.5, -0.9, 1.3, -0.9, 1.2, -0.3);
-    cairo_curve_to(cr, 1.9, -0.4, 2.1, 0.2, 1.5, 0.35);
-    cairo_curve_to(cr, 1.6, 1.0, 0.7, 1.0, 0, 0);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-    set_rgb(cr, n++ % 2 ? Rgb{0.22, 0.36, 0.72} : Rgb{0.20, 0.50, 0.26});
-    cairo_fill_preserve(cr);
-    set_rgb(cr, {0.97, 0.95, 0.88});
-    cairo_set_line_width(cr, 0.25);
-    cairo_stroke(cr);
+  set_rgb(cr, {0.62, 0.36, 0.30}, 0.12);
+  for (int row = 0; row < rows; ++row) {
+    cairo_move_to(cr, tx0 - 0.4, first + row * pitch + 0.1);
+    cairo_line_to(cr, tx1 + 0.4, first + row * pitch + 0.1);
   }
-  // A gold-hearted flower at the scroll's heart.
-  for (int k = 0; k < 5; ++k) {
-    double a = k * 2 * M_PI / 5 - M_PI / 2;
-    set_rgb(cr, paint::kCinnabar);
-    ellipse(cr, ccx + 0.35 + 0.75 * std::cos(a), ccy - 0.2 + 0.75 * std::sin(a), 0.55, 0.55);
-    cairo_fill(cr);
-  }
-  set_metal_gold(cr, ccx - 0.3, ccx + 1.0);
-  cairo_arc(cr, ccx + 0.35, ccy - 0.2, 0.5, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  cairo_stroke(cr);
 
-  // The psalm, lines on one grid: five beside the initial, then the full
-  // measure; the rubric in red; the next psalm after a two-line initial.
+  // The bar, the border round everything, then the initials and text.
+  const double bar_x0 = 17.3, bar_x1 = 19.8;
+  border_bar(cr, rng, bar_x0, bar_x1, text_top, text_bot);
+  const Rect keep_out[] = {{tx0 - 0.8, text_top - 0.6, tx1 + 0.8, text_bot + 0.8},
+                           {bar_x0 - 0.4, text_top - 0.8, bar_x1 + 0.4, text_bot + 0.8}};
+  ivy_border(cr, {px0 + 0.8, py0 + 0.8, px1 - 0.8, py1 - 0.8}, {11.6, 10.3, W - 10.3, H - 11.5}, keep_out, 2, 607);
+
+  const double is = 5 * pitch - 1.0;
+  illuminated_d(cr, tx0, first - 1.8, is);
   const Rgb ink{0.14, 0.09, 0.06};
   Scribe psalm(kPsalm109, xh), next(kPsalm110, xh), rubric("psalmus david.", xh);
-  const int rows = 20, rubric_row = 9;
   for (int row = 0; row < rows; ++row) {
     double y = first + row * pitch;
     if (row < rubric_row) {
-      double x0 = row < 5 ? ix + is + 2 : tx0;
-      psalm.line(cr, x0, tx1, y + 0.7, ink, row == rubric_row - 1);
+      double x0 = row < 5 ? tx0 + is + 1.2 : tx0;
+      psalm.line(cr, x0, tx1, y, ink, row == rubric_row - 1);
     } else if (row == rubric_row) {
-      rubric.line(cr, tx0 + 14, tx1, y + 0.7, paint::kCinnabar, true);
+      rubric.line(cr, tx0 + 14, tx1, y, paint::kCinnabar, true);
     } else {
-      double x0 = row < rubric_row + 3 ? tx0 + 7.5 : tx0;
-      next.line(cr, x0, tx1, y + 0.7, ink, row == rows - 1);
+      double x0 = row < rubric_row + 3 ? tx0 + 7.8 : tx0;
+      next.line(cr, x0, tx1, y, ink, row == rows - 1);
     }
   }
-  // The Lombardic C in blue, two lines high, with red penwork trailing
-  // down the margin beside it.
-  const double cy = first + (rubric_row + 1) * pitch - 3.0, ccx2 = tx0 + 3.2, ccy2 = cy + 3.6;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, ccx2, ccy2, 3.4, 0.85, 2 * M_PI - 0.85);
-  cairo_arc_negative(cr, ccx2 + 0.8, ccy2, 2.0, 2 * M_PI - 0.95, 0.95);
-  cairo_close_path(cr);
-  set_rgb(cr, paint::kUltramarine);
-  cairo_fill(cr);
-  for (double sgn : {-1.0, 1.0}) {
-    cairo_move_to(cr, ccx2 + 3.4 * std::cos(0.85), ccy2 + sgn * 3.4 * std::sin(0.85));
-    cairo_line_to(cr, ccx2 + 3.9, ccy2 + sgn * 3.6);
-    cairo_line_to(cr, ccx2 + 2.1, ccy2 + sgn * 1.5);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
-  set_rgb(cr, paint::kCinnabar);
-  cairo_set_line_width(cr, 0.3);
-  cairo_arc(cr, ccx2, ccy2, 4.2, M_PI * 0.55, M_PI * 1.45);
-  cairo_stroke(cr);
-  cairo_move_to(cr, tx0 - 1.2, ccy2 + 3.5);
-  cairo_curve_to(cr, tx0 - 2.8, ccy2 + 7, tx0 + 0.3, ccy2 + 10, tx0 - 1.6, ccy2 + 15);
-  cairo_curve_to(cr, tx0 - 2.6, ccy2 + 18, tx0 - 0.5, ccy2 + 20, tx0 - 1.4, ccy2 + 23);
-  cairo_stroke(cr);
-  for (int d = 0; d < 5; ++d) {
-    cairo_arc(cr, tx0 - 2.4 + (d % 2) * 1.4, ccy2 + 6 + d * 3.4, 0.3, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
+  champie_c(cr, tx0, first + (rubric_row + 1) * pitch - 1.8 - 0.2, 2 * pitch - 0.2);
 }
 
 }  // namespace artgen

@@ -1,0 +1,76 @@
+// The profile is in units of the half-width and of the height; gold is
+// drawn as a tinted mirror of the room, brighter at grazing angles, with
+// a little diffuse light from the hammered surface.
+#include "altar_chalice.hpp"
+
+#include <cmath>
+
+#include "lathe.hpp"
+#include "colour.hpp"
+#include "noise.hpp"
+
+namespace artgen {
+namespace {
+
+// Radius at t (0 the rim, 1 the foot's edge) as a fraction of the half-width.
+double chalice_profile(double t) {
+  if (t < 0 || t > 1) return 0;
+  if (t < 0.42) return 0.11 + 0.89 * std::pow(1 - std::pow(t / 0.42, 2.2), 0.55);
+  double r = 0.09;
+  struct Bead {
+    double at, half, r;
+  };
+  // Collars above and below the knop, the knop itself, a ring at the foot.
+  const Bead beads[] = {{0.44, 0.018, 0.20}, {0.60, 0.08, 0.25}, {0.745, 0.014, 0.19}};
+  for (const Bead& b : beads) {
+    double u = (t - b.at) / b.half;
+    if (std::fabs(u) < 1) r = std::max(r, b.r * std::sqrt(1 - u * u));
+  }
+  if (t > 0.80) r = std::max(r, 0.09 + 0.71 * std::pow((t - 0.80) / 0.18, 1.9));
+  if (t > 0.975) r = 0.80;
+  return r;
+}
+
+}  // namespace
+
+void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
+  const double hw = v.width / 2;
+  Lathe cup{v.cx, v.tilt, v.top, v.top + v.height,
+            [&](double y) { return hw * chalice_profile((y - v.top) / v.height); }, hw};
+  // The foot spreads into six lobes with cusps between, one lobe towards
+  // us; six bosses stand out round the knop, in line with the lobes.
+  cup.lobes = [&](double y, double angle) {
+    double t = (y - v.top) / v.height;
+    double m = 1;
+    if (t > 0.8) m -= 0.18 * smoothstep(0.83, 0.95, t) * (1 - std::fabs(std::sin(3 * angle)));
+    double knop = (t - 0.60) / 0.045;
+    if (std::fabs(knop) < 1) m += 0.4 * std::pow(std::max(0.0, std::cos(6 * (angle - M_PI / 2))), 4) * (1 - knop * knop);
+    return m;
+  };
+  const Rgb gold{1.0, 0.76, 0.36};
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        LatheHit h;
+        if (!lathe_hit(cup, x, y, h)) return {{}, 0};
+        if (h.face) {
+          // The wine, and the thickness of the rim round it.
+          double rho = std::hypot(h.x, h.z);
+          if (rho > hw - 0.45) return {gold * room(0, -0.7, 0.7) * 1.2, 1};
+          // The wine's surface reflects what lies above and behind.
+          Rgb sheen = room(0, -std::sqrt(1 - v.tilt * v.tilt), -v.tilt);
+          return {v.wine + sheen * 0.12, 1};
+        }
+        // Reflect the eye's ray (0, 0, -1) about the normal.
+        double d = h.nz;
+        double rx = 2 * d * h.nx, ry = 2 * d * h.ny, rz = 2 * d * h.nz - 1;
+        double fresnel = 0.55 + 0.45 * std::pow(1 - std::max(0.0, d), 3);
+        double hammer = 1 + 0.05 * fbm2(h.x * 2.5, h.y * 1.2, 2, 71);
+        double lit = std::max(0.0, h.nx * v.lx + h.ny * v.ly + h.nz * v.lz);
+        Rgb col = gold * (room(rx, ry, rz) * fresnel + v.key * lit) * hammer;
+        return {col, 1};
+      },
+      int(v.cx - hw - 1), int(v.top - hw * v.tilt - 1), int(v.cx + hw + 2), int(v.top + v.height + hw * v.tilt + 2));
+}
+
+}  // namespace artgen

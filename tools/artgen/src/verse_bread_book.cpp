@@ -1,0 +1,304 @@
+// A still life of the sacrament: bread, wheat, a chalice and a candle by
+// an open book of the Gospel on a draped table.
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "altar_chalice.hpp"
+#include "lathe.hpp"
+#include "figure.hpp"
+#include "noise.hpp"
+#include "open_book.hpp"
+#include "pictures.hpp"
+
+namespace artgen {
+namespace {
+
+// A gilt moulding round the picture: a rounded bead between two flats,
+// lit from the upper left, so the gold turns bright and dark with its
+// profile as a carved frame does.
+void gilt_frame(Canvas& c, double inset, double width) {
+  const double W = c.width(), H = c.height();
+  c.paint(
+      2,
+      [&](double x, double y) -> Rgba {
+        double dl = x - inset, dr = W - inset - x, dt = y - inset, db = H - inset - y;
+        double d = std::min({dl, dr, dt, db});
+        if (d < 0 || d > width) return {{}, 0};
+        // Which side this is: its outward direction, for the light.
+        double ox = 0, oy = 0;
+        if (d == dl) ox = -1;
+        else if (d == dr) ox = 1;
+        else if (d == dt) oy = -1;
+        else oy = 1;
+        double u = d / width;  // 0 at the outer edge, 1 at the inner
+        // The profile's slope: up from the outer edge over the bead, down
+        // into the sight edge; positive faces outwards.
+        double slope = std::cos(M_PI * u) * 1.2;
+        double facing = slope * (-0.7 * ox - 0.7 * oy);
+        double shade = clamp01(0.55 + 0.55 * facing);
+        Rgb g = gold_leaf_at(x * 2, y * 2, 91);
+        Rgb col = mix(Rgb{0.30, 0.17, 0.05}, g * 1.15, shade);
+        if (u > 0.88) col = col * 0.55;  // the dark sight edge against the picture
+        return {col, 1};
+      },
+      0, 0, int(W), int(H));
+}
+
+// An ear of wheat lying on the cloth: stalk, then paired grains with awns.
+void wheat_ear(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+  cairo_save(cr);
+  cairo_translate(cr, x0, y0);
+  cairo_rotate(cr, std::atan2(dy, dx));
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, len * 0.55, 0);
+  set_rgb(cr, {0.72, 0.56, 0.26});
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  for (int i = 0; i < 7; ++i) {
+    double x = len * 0.55 + i * len * 0.065;
+    for (double s : {-1.0, 1.0}) {
+      cairo_save(cr);
+      cairo_translate(cr, x, s * 0.55);
+      cairo_rotate(cr, s * 0.5);
+      ellipse(cr, 0, 0, 1.15, 0.6);
+      set_rgb(cr, i % 2 ? Rgb{0.90, 0.72, 0.36} : Rgb{0.80, 0.60, 0.28});
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.45, 0.30, 0.10});
+      cairo_set_line_width(cr, 0.2);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 0.9, 0);
+      cairo_line_to(cr, 3.2, s * 1.1);
+      set_rgb(cr, {0.85, 0.70, 0.40}, 0.7);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void draw_bread_book(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width(), H = c.height();
+  const double far_y = 47, edge_y = 80;  // the table top's far edge and its front
+  // Dark warm room, candle-lit from the upper left.
+  c.paint(
+      1,
+      [&](double x, double y) -> Rgba {
+        double g = std::exp(-std::pow(std::hypot(x - 22, y - 18) / 62, 2));
+        Rgb col = mix(Rgb{0.05, 0.035, 0.025}, Rgb{0.34, 0.23, 0.12}, g);
+        return {col * (0.9 + 0.15 * fbm2(x * 0.1, y * 0.1, 3, 3)), 1};
+      },
+      kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  // A crimson cloth over the table: its top lit from the left and falling
+  // darker to the front, then hanging down in folds to a gold hem.
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        if (y < far_y) return {{}, 0};
+        Rgb red{0.62, 0.10, 0.10};
+        if (y < edge_y) {
+          double lit = 1.05 - 0.45 * (x - 6) / W - 0.15 * (y - far_y) / (edge_y - far_y);
+          double weave = 0.96 + 0.06 * fbm2(x * 0.4, y * 0.8, 2, 41);
+          // The front edge rounds over the table's lip and catches the light.
+          double lip = std::exp(-std::pow((y - (edge_y - 0.8)) / 1.0, 2));
+          return {mix(red * lit * weave, Rgb{0.90, 0.35, 0.30}, 0.45 * lip), 1};
+        }
+        // Folds of uneven width that open out as the cloth falls: rounded
+        // ridges with narrow deep grooves between them.
+        double drop = y - edge_y;
+        double phase = x * 0.55 + 2.4 * fbm2(x * 0.06, 0.3, 2, 43) + 0.04 * drop * fbm2(x * 0.1, 1.7, 2, 44);
+        double fold = std::sin(phase);
+        double groove = std::pow(0.5 + 0.5 * std::cos(phase), 6);
+        double shade = 0.64 + 0.2 * fold - 0.3 * groove - 0.012 * drop;
+        Rgb col = red * shade * (0.95 + 0.08 * fbm2(x * 0.3, y * 0.3, 2, 42));
+        double hem = y - (91.5 + 0.5 * fold);
+        if (hem > 0 && hem < 2.4) {
+          Rgb gold = mix(Rgb{0.55, 0.38, 0.12}, Rgb{0.96, 0.80, 0.40}, 0.5 + 0.5 * fold);
+          // A row of small lozenges worked into the band.
+          double cell = std::fmod(x + 100, 3.0) - 1.5;
+          if (std::abs(cell) + std::abs(hem - 1.2) * 1.4 < 0.9) gold = gold * 0.55;
+          col = gold;
+        }
+        return {col, 1};
+      },
+      kMargin, int(far_y), int(W) - kMargin, int(H) - kMargin);
+  // The candle that lights the table, at the back on the left: a brass
+  // stick with a drip pan, the flame in its own glow.
+  c.glow([&](double x, double y) -> Rgb {
+    double d = std::hypot(x - 15, (y - 19) * 0.8);
+    return Rgb{0.55, 0.36, 0.12} * (0.9 * std::exp(-d / 7));
+  });
+  // Both are turned: a brass stick with a knop and a wide drip pan, and a
+  // beeswax candle that glows through near the flame.
+  const double stick_view = 0.22, stick_x = 15, wax_top = 24, pan = 37;
+  const Lathe stick{stick_x, stick_view, pan - 0.4, 47,
+                    [&](double y) {
+                      double r = 0.7;
+                      if (y < pan + 0.7) return 3.9 - 0.3 * (1 - std::sqrt(clamp01((pan + 0.7 - y) / 0.3)));
+                      if (y < pan + 1.7) r = std::max(r, 1.3 - 0.6 * (y - pan - 0.7));
+                      for (auto [at, half, rr] : {std::tuple{41.3, 0.9, 1.55}, {43.7, 0.35, 1.1}, {39.2, 0.3, 1.0}}) {
+                        double u = (y - at) / half;
+                        if (std::fabs(u) < 1) r = std::max(r, rr * std::sqrt(1 - u * u));
+                      }
+                      if (y > 44.6) r = std::max(r, 0.75 + 4.3 * std::pow((y - 44.6) / 2.0, 1.7));
+                      return y > 46.6 ? 5.05 : r;
+                    },
+                    5.1};
+  const Lathe candle{stick_x, stick_view, wax_top, pan - 0.4, [&](double y) { return y < wax_top + 0.5 ? 1.25 : 1.3; }, 1.3};
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        LatheHit h;
+        if (lathe_hit(candle, x, y, h)) {
+          // Wax: lit by the flame through its top, darker down the stick.
+          const Rgb wax{0.97, 0.90, 0.74};
+          if (h.face) return {Rgb{1.0, 0.93, 0.74} * (0.9 - 0.25 * std::hypot(h.x, h.z)), 1};
+          double side = std::max(0.0, -0.45 * h.nx + 0.9 * h.nz);
+          double glow = std::exp(-(h.y - wax_top) / 3.0);
+          double light = clamp01(0.3 + 0.45 * side + 0.5 * glow);
+          return {mix(Rgb{0.50, 0.33, 0.18}, wax, light) * (0.75 + 0.35 * light), 1};
+        }
+        if (!lathe_hit(stick, x, y, h)) return {{}, 0};
+        // Brass mirrors the warm wall behind and the flame above, the
+        // dark room in front and the red cloth at its foot.
+        double rx, ry, rz;
+        if (h.face) {
+          rx = 0, ry = -0.35, rz = -0.94;
+        } else {
+          double d = h.nz;
+          rx = 2 * d * h.nx, ry = 2 * d * h.ny, rz = 2 * d * h.nz - 1;
+        }
+        Rgb env = mix(Rgb{0.60, 0.44, 0.26} * (1 - 0.3 * rx), Rgb{0.10, 0.07, 0.05}, smoothstep(-0.4, 0.6, rz));
+        env = mix(env, Rgb{0.38, 0.09, 0.06}, smoothstep(0.2, 0.7, ry));
+        env += Rgb{1.6, 1.3, 0.8} * std::exp(-std::pow(ry + 0.95, 2) / 0.05);
+        double lit = std::max(0.0, -h.ny * 0.8 + h.nz * 0.3 - h.nx * 0.2);
+        return {Rgb{1.0, 0.78, 0.42} * (env + Rgb{0.35, 0.26, 0.14} * lit), 1};
+      },
+      int(stick_x - 6), int(wax_top - 1), int(stick_x + 7), int(48));
+  // A run of wax down the front, and the wick.
+  cairo_move_to(cr, 14.1, 24.2);
+  cairo_curve_to(cr, 14.0, 25.5, 14.5, 26.2, 14.3, 27.6);
+  cairo_curve_to(cr, 14.25, 28.3, 14.85, 28.3, 14.8, 27.6);
+  cairo_curve_to(cr, 14.8, 26.3, 14.9, 25.2, 15.0, 24.4);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.99, 0.95, 0.82}, 0.85);
+  cairo_fill(cr);
+  cairo_move_to(cr, 15.05, 24.5);
+  cairo_curve_to(cr, 15.0, 23.8, 15.2, 23.4, 15.1, 22.8);
+  set_rgb(cr, {0.12, 0.08, 0.05});
+  cairo_set_line_width(cr, 0.3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 15, 17.2);
+  cairo_curve_to(cr, 15.9, 19.5, 16.4, 21.2, 15, 23.3);
+  cairo_curve_to(cr, 13.6, 21.2, 14.1, 19.5, 15, 17.2);
+  set_rgb(cr, {1.0, 0.90, 0.55});
+  cairo_fill(cr);
+  ellipse(cr, 15, 21.9, 0.45, 0.9);
+  set_rgb(cr, {1.0, 1.0, 0.92});
+  cairo_fill(cr);
+  // The chalice at the back, standing on the cloth, with its shadow.
+  ellipse(cr, 68.5, 51.5, 8.5, 1.6);
+  set_rgb(cr, {0.15, 0.02, 0.02}, 0.55);
+  cairo_fill(cr);
+  // It mirrors the dark room, the red cloth below it, the open book's
+  // pages and, sharp and small, the candle flame to its left.
+  ChaliceView cup{66, 26.5, 15, 25, 0.22};
+  cup.lx = -0.95, cup.ly = -0.28, cup.lz = 0.14, cup.key = {0.55, 0.44, 0.28};
+  altar_chalice(c, cup, [](double x, double y, double z) {
+    auto towards = [&](double dx, double dy, double dz) {
+      double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+      return std::acos(std::clamp((x * dx + y * dy + z * dz) / l, -1.0, 1.0));
+    };
+    // The candle-lit wall behind and above, the dark room in front, the
+    // cloth below.
+    Rgb col = mix(Rgb{0.62, 0.46, 0.28}, Rgb{0.12, 0.08, 0.05}, smoothstep(-0.4, 0.6, z));
+    col = mix(col, Rgb{0.36, 0.09, 0.06}, smoothstep(0.25, 0.7, y));
+    double flame = towards(-0.97, -0.08, 0.2), book = towards(-0.8, 0.45, 0.4);
+    col += Rgb{0.55, 0.38, 0.16} * std::exp(-flame * flame / 0.25);
+    col += Rgb{3.0, 2.6, 1.7} * std::exp(-flame * flame / 0.012);
+    col += Rgb{0.55, 0.48, 0.34} * std::exp(-book * book / 0.12);
+    return col;
+  });
+  open_book(cr);
+  // Wheat before the book: two ears lying apart, each casting a soft shadow on the cloth away
+  // from the candle.
+  const double ears[2][4] = {{7, 77.6, 26, 74.4}, {11, 79.2, 30, 78.0}};
+  for (auto& e : ears) {
+    for (double w : {2.6, 1.6}) {
+      cairo_move_to(cr, e[0] + 0.9, e[1] + 0.8);
+      cairo_line_to(cr, e[2] + 0.9, e[3] + 0.8);
+      set_rgb(cr, {0.12, 0.02, 0.02}, 0.28);
+      cairo_set_line_width(cr, w);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (auto& e : ears) wheat_ear(cr, e[0], e[1], e[2], e[3]);
+  // A round loaf at the front right, seen from above as the table is: a
+  // low dome of crust, baked dark round its foot and golden on top,
+  // dusted with flour, a cross cut into it that opened pale in the oven.
+  const double lcx = 65, lbase = 74.5, lr = 12.5, lh = 10.0, view = 0.42;
+  cairo_save(cr);
+  cairo_translate(cr, lcx + 2.5, lbase + 0.4);
+  cairo_scale(cr, 1, view);
+  cairo_pattern_t* under = cairo_pattern_create_radial(0, 0, 8, 0, 0, 17);
+  cairo_pattern_add_color_stop_rgba(under, 0, 0.10, 0.02, 0.02, 0.8);
+  cairo_pattern_add_color_stop_rgba(under, 1, 0.10, 0.02, 0.02, 0);
+  cairo_arc(cr, 0, 0, 17, 0, 2 * M_PI);
+  cairo_set_source(cr, under);
+  cairo_fill(cr);
+  cairo_pattern_destroy(under);
+  cairo_restore(cr);
+  const double top = lbase - lh;
+  const Lathe loaf{lcx, view, top, lbase,
+                   [&](double y) {
+                     double u = clamp01((y - top) / lh);
+                     // A boule: full-bellied, pinched in a little at its foot.
+                     double r = lr * std::pow(1 - std::pow(1 - u, 2.2), 0.45);
+                     return u > 0.85 ? r * (1 - 0.6 * std::pow((u - 0.85) / 0.15, 2)) : r;
+                   },
+                   lr};
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        LatheHit h;
+        if (!lathe_hit(loaf, x, y, h)) return {{}, 0};
+        const double lx = -0.78, ly = -0.5, lz = 0.38;
+        double lit = std::max(0.0, h.nx * lx + h.ny * ly + h.nz * lz);
+        double up = clamp01(-h.ny);
+        double grain = fbm2(h.x * 0.7, h.z * 0.7 + h.y * 0.5, 3, 32), crack = ridged2(h.x * 0.5, h.z * 0.5 + h.y * 0.4, 3, 33);
+        Rgb crust = mix(Rgb{0.36, 0.15, 0.04}, Rgb{0.86, 0.55, 0.22}, smoothstep(0.05, 0.8, up));
+        crust = mix(crust, Rgb{0.90, 0.64, 0.34}, 0.35 * smoothstep(0.55, 0.9, crack) * up);
+        crust = crust * (0.9 + 0.14 * grain);
+        // Flour left on the top, in patches.
+        double flour = smoothstep(0.55, 0.95, up) * smoothstep(0.1, 0.6, fbm2(h.x * 0.9, h.z * 0.9, 3, 34) + 0.3);
+        crust = mix(crust, Rgb{0.93, 0.86, 0.72}, 0.3 * flour);
+        // The cross: two cuts through the top, widest at the crown.
+        double rho = std::hypot(h.x, h.z) / lr;
+        if (up > 0.35) {
+          double w = 1.5 * std::pow(1 - rho, 0.7) * (1 + 0.2 * fbm2(h.x * 1.4, h.z * 1.4, 2, 35));
+          double d = std::min(std::fabs(h.x + 0.06 * h.z), std::fabs(h.z - 0.05 * h.x));
+          if (d < w) {
+            double k = d / std::max(w, 1e-6);
+            Rgb open = mix(Rgb{0.96, 0.82, 0.56}, Rgb{0.78, 0.52, 0.24}, clamp01(0.5 + 0.7 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
+            crust = mix(open, Rgb{0.52, 0.28, 0.10}, k * k * k);
+          } else if (d < w + 0.7) {
+            // The raised lip of crust beside the cut, its far side in shadow.
+            double e = (d - w) / 0.7;
+            crust = mix(Rgb{0.34, 0.15, 0.05}, crust * 1.15, smoothstep(0.0, 0.8, e));
+          }
+        }
+        Rgb col = crust * (0.34 + 0.9 * lit);
+        return {col, 1};
+      },
+      int(lcx - lr - 1), int(top - 1), int(lcx + lr + 2), int(lbase + lr * view + 2));
+  gilt_frame(c, kMargin, 2.5);
+}
+
+}  // namespace artgen

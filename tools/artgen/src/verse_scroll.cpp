@@ -1,0 +1,233 @@
+// An open scroll of Isaiah held upright against a dark wall: the sheet
+// between two rolls of wound parchment on staves of turned walnut, the
+// text in two columns, lit from the upper left.
+#include <cmath>
+#include <utility>
+
+#include "book_hand.hpp"
+#include "lathe.hpp"
+#include "noise.hpp"
+#include "ornament.hpp"
+#include "pictures.hpp"
+
+namespace artgen {
+namespace {
+
+// The light, from the upper left and in front (y is down, z towards us).
+constexpr double kLx = -0.52, kLy = -0.55, kLz = 0.65;
+constexpr double kTilt = 0.3;  // the view from a little above
+constexpr double kRoll = 5.0, kDisc = 6.4;
+constexpr double kRollTop = 17.0, kRollBot = 66.5, kDiscThick = 1.3;
+// The rows of writing, on the sheet and wound in the rolls alike.
+constexpr double kTextTop = 25.5 - 3.25, kPitch = 3.25, kXHeight = 1.12;
+constexpr int kRows = 12;
+
+double lambert(double nx, double ny, double nz) {
+  const double l = std::sqrt(kLx * kLx + kLy * kLy + kLz * kLz);
+  return std::max(0.0, (nx * kLx + ny * kLy + nz * kLz) / l);
+}
+double gloss(double nx, double ny, double nz, double power) {
+  // Blinn's half vector between the light and the eye (0, 0, 1).
+  const double l = std::sqrt(kLx * kLx + kLy * kLy + kLz * kLz);
+  double hx = kLx / l, hy = kLy / l, hz = kLz / l + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
+  return std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), power);
+}
+
+// The stave's handle, d units out from its disc: a collar, a bead, a
+// long baluster, a fillet and a round knob ending in a small point.
+double handle_radius(double d) {
+  if (d < 0 || d > 11.2) return 0;
+  struct Bead {
+    double at, half, r;
+  };
+  const Bead beads[] = {{0.45, 0.6, 1.9}, {1.7, 0.55, 1.35}, {4.3, 2.1, 1.55}, {6.9, 0.4, 1.05}, {8.9, 1.55, 1.75}, {10.75, 0.45, 0.55}};
+  double r = d < 10.4 ? 0.75 : 0;
+  for (const Bead& b : beads) {
+    double t = (d - b.at) / b.half;
+    if (std::fabs(t) < 1) r = std::max(r, b.r * std::sqrt(1 - t * t));
+  }
+  return r;
+}
+
+// One stave with its roll: handle, disc, the wound parchment, disc, handle.
+double stave_radius(double y, double wobble) {
+  const double top_disc = kRollTop - kDiscThick, bot_disc = kRollBot + kDiscThick;
+  if (y < top_disc) return handle_radius(top_disc - y);
+  if (y > bot_disc) return handle_radius(y - bot_disc);
+  if (y < kRollTop || y > kRollBot) {
+    // The disc, its edge turned round.
+    double e = std::min(y - (y < kRollTop ? top_disc : kRollBot), (y < kRollTop ? kRollTop : bot_disc) - y);
+    return kDisc - 0.35 * (1 - std::sqrt(clamp01(e / 0.35)));
+  }
+  // Parchment wound a little unevenly, its edges softened.
+  double end = std::min(y - kRollTop, kRollBot - y);
+  return kRoll + wobble * std::sin(y * 0.9) - 0.25 * (1 - smoothstep(0, 0.6, end));
+}
+
+Rgb shade_stave(const LatheHit& h, double ax, double y) {
+  const bool parchment = !h.face && y > kRollTop + 0.01 && y < kRollBot - 0.01;
+  double diffuse = lambert(h.nx, h.ny, h.nz);
+  if (parchment) {
+    double n = fbm2((ax + h.x) * 0.12, y * 0.12, 4, 12);
+    Rgb col = paint::kParchment * (0.94 + 0.1 * n);
+    // The columns already read, wound round the roll: rows of letters
+    // crowding together where the surface turns away.
+    double arc = kRoll * std::atan2(h.x, h.z) + 7 * ax;
+    double row_y = y - kTextTop;
+    int row = int(std::floor(row_y / kPitch));
+    double in_row = row_y - row * kPitch;
+    double col_pos = std::fmod(arc + 1000, 24.0);
+    if (row >= 0 && row < kRows && in_row > kPitch - 1.15 && col_pos < 20) {
+      bool word = hash01(int(std::floor((arc + 0.4 * row) / 2.6)), row, 19) > 0.18;
+      bool gap = std::fmod(arc + 0.4 * row + 1000, 2.6) > 2.15;
+      double stroke = 0.5 + 0.5 * std::sin(arc * 2 * M_PI / 0.34);
+      if (word && !gap) col = mix(col, Rgb{0.22, 0.14, 0.09}, 0.55 * smoothstep(0.35, 0.8, stroke));
+    }
+    // The disc above throws its shadow on the roll's top.
+    double shadow = 1 - 0.45 * (1 - smoothstep(0, 1.6, y - kRollTop));
+    return col * (0.22 + 0.85 * diffuse) * shadow + Rgb{1, 0.97, 0.9} * (0.06 * gloss(h.nx, h.ny, h.nz, 10));
+  }
+  // Walnut, oiled: grain along the axis on the turned sides, rings on the
+  // flat of the discs, a sharp highlight from the finish.
+  double grain;
+  if (h.face) {
+    double rho = std::hypot(h.x, h.z);
+    grain = 0.5 + 0.5 * std::sin(rho * 5 + 1.5 * fbm2(h.x * 0.8, h.z * 0.8, 2, 15));
+  } else {
+    grain = 0.5 + 0.5 * std::sin(std::atan2(h.z, h.x) * 9 + 2.5 * fbm2(h.x * 0.7, y * 0.25, 3, 16));
+  }
+  Rgb wood = mix(Rgb{0.30, 0.16, 0.07}, Rgb{0.52, 0.31, 0.14}, 0.35 + 0.5 * grain);
+  return wood * (0.16 + 0.95 * diffuse) + Rgb{1, 0.92, 0.78} * (0.55 * gloss(h.nx, h.ny, h.nz, 28));
+}
+
+}  // namespace
+
+void draw_scroll(Canvas& c) {
+  cairo_t* cr = c.cr();
+  const double W = c.width(), H = c.height();
+  const double axes[2] = {13.0, W - 13.0};
+  // A dark plastered wall, warmer where the light falls behind the scroll.
+  c.paint(
+      1,
+      [&](double x, double y) -> Rgba {
+        double g = std::exp(-std::pow(std::hypot(x - 36, (y - 36) * 1.1) / 46, 2));
+        Rgb col = mix(Rgb{0.045, 0.035, 0.03}, Rgb{0.25, 0.17, 0.10}, g);
+        return {col * (0.9 + 0.14 * fbm2(x * 0.12, y * 0.12, 4, 11)), 1};
+      },
+      kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+  // The sheet leaves each roll where the roll's surface turns to face us
+  // at 3/5 of its radius; its edges run level with the rolls' ends.
+  const double leave = 0.8 * kRoll, face_z = 0.6 * kRoll;
+  const double sx0 = axes[0] + leave, sx1 = axes[1] - leave;
+  auto top_edge = [&](double x) {
+    double t = (x - sx0) / (sx1 - sx0);
+    return kRollTop + kTilt * face_z + 0.9 * std::sin(M_PI * t) - 0.35 * std::sin(2 * M_PI * t) +
+           0.12 * fbm2(x * 0.9, 1.0, 2, 17);
+  };
+  auto bottom_edge = [&](double x) {
+    double t = (x - sx0) / (sx1 - sx0);
+    return kRollBot + kTilt * face_z + 0.6 * std::sin(M_PI * t) + 0.3 * std::sin(2 * M_PI * t + 0.5) +
+           0.12 * fbm2(x * 0.9, 5.0, 2, 18);
+  };
+  // The whole scroll's soft shadow on the wall, down and to the right.
+  for (int k = 0; k < 4; ++k) {
+    double dx = 1.6 + 0.7 * k, dy = 1.4 + 0.6 * k;
+    set_rgb(cr, {0.01, 0.008, 0.006}, 0.2);
+    cairo_move_to(cr, sx0 + dx, top_edge(sx0) + dy);
+    for (double x = sx0; x <= sx1; x += 1) cairo_line_to(cr, x + dx, top_edge(x) + dy);
+    for (double x = sx1; x >= sx0; x -= 1) cairo_line_to(cr, x + dx, bottom_edge(x) + dy);
+    cairo_close_path(cr);
+    for (double ax : axes) {
+      cairo_rectangle(cr, ax - kDisc + dx, kRollTop - kDiscThick + dy, 2 * kDisc, kRollBot - kRollTop + 2 * kDiscThick);
+      cairo_rectangle(cr, ax - 1.6 + dx, kRollTop - 12.5 + dy, 3.2, kRollBot - kRollTop + 25);
+    }
+    cairo_fill(cr);
+  }
+  // The staves and rolls, turned solids under one light.
+  for (int side = 0; side < 2; ++side) {
+    const double ax = axes[side], wobble = side == 0 ? 0.05 : 0.07;
+    const Lathe stave{ax, kTilt, kRollTop - kDiscThick - 11.3, kRollBot + kDiscThick + 11.3,
+                      [wobble](double y) { return stave_radius(y, wobble); }, kDisc};
+    c.paint(
+        3,
+        [&](double x, double y) -> Rgba {
+          LatheHit h;
+          if (!lathe_hit(stave, x, y, h)) return {{}, 0};
+          return {shade_stave(h, ax, h.y), 1};
+        },
+        int(ax - kDisc - 1), kMargin, int(ax + kDisc + 2), int(H) - kMargin);
+  }
+  // The sheet: where it leaves a roll it still faces the roll's way and
+  // turns flat within a few units; elsewhere it cockles gently.
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        if (x < sx0 || x > sx1 || y < top_edge(x) || y > bottom_edge(x)) return {{}, 0};
+        double from_left = x - sx0, from_right = sx1 - x;
+        double turn = 0.93 * std::exp(-from_left / 2.2) - 0.93 * std::exp(-from_right / 2.2);  // radians about y
+        double cockle = 0.10 * std::sin(x * 0.21 + 0.8) + 0.06 * std::sin(x * 0.09 + 2.0) + 0.05 * std::sin(y * 0.3 + x * 0.05);
+        double nx = std::sin(turn + cockle), nz = std::cos(turn + cockle);
+        double n = fbm2(x * 0.12, y * 0.12, 4, 12), fine = fbm2(x * 0.7, y * 0.7, 2, 13);
+        Rgb col = paint::kParchment * (0.94 + 0.1 * n + 0.03 * fine);
+        // Browned along the edges where hands have held it.
+        double edge = std::min(y - top_edge(x), bottom_edge(x) - y);
+        col = mix(Rgb{0.70, 0.55, 0.33}, col, smoothstep(0, 3.5, edge));
+        return {col * (0.22 + 0.85 * lambert(nx, -0.05, nz)), 1};
+      },
+      int(sx0), int(kRollTop), int(sx1 + 1), int(kRollBot + 4));
+  // Along the top and bottom the edge curls over a little, showing a
+  // lighter rim of its underside with a shadow line inside it.
+  for (int side : {-1, 1}) {
+    auto edge = [&](double x) { return side < 0 ? top_edge(x) + 0.45 : bottom_edge(x) - 0.45; };
+    cairo_move_to(cr, sx0 + 2, edge(sx0 + 2));
+    for (double x = sx0 + 2; x <= sx1 - 2; x += 0.5) cairo_line_to(cr, x, edge(x));
+    set_rgb(cr, {1.0, 0.96, 0.84}, side < 0 ? 0.55 : 0.3);
+    cairo_set_line_width(cr, 0.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, sx0 + 2, edge(sx0 + 2) - side * 0.55);
+    for (double x = sx0 + 2; x <= sx1 - 2; x += 0.5) cairo_line_to(cr, x, edge(x) - side * 0.55);
+    set_rgb(cr, {0.50, 0.38, 0.22}, 0.35);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
+  // The ruling, pricked and drawn in drypoint, then Isaiah 61 in two
+  // columns of textura, the first word written in red.
+  const double col0 = sx0 + 3.5, gap = 3.0, col_w = (sx1 - sx0 - 7 - gap) / 2, first = kTextTop + kPitch, pitch = kPitch;
+  const int rows = kRows;
+  set_rgb(cr, {0.55, 0.42, 0.28}, 0.22);
+  cairo_set_line_width(cr, 0.12);
+  for (int row = 0; row < rows; ++row) {
+    double y = first + row * pitch + 0.1;
+    for (double x : {col0, col0 + col_w + gap}) {
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + col_w, y);
+    }
+  }
+  cairo_stroke(cr);
+  const Rgb ink{0.20, 0.12, 0.08};
+  Scribe isaiah(
+      "domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
+      "me ut mederer contritis corde et praedicarem captivis indulgentiam et clausis "
+      "apertionem. ut praedicarem annum placabilem domino et diem ultionis deo nostro: "
+      "ut consolarer omnes lugentes. ut ponerem lugentibus sion et darem eis coronam "
+      "pro cinere oleum gaudii pro luctu pallium laudis pro spiritu maeroris. et "
+      "vocabuntur in ea fortes iustitiae plantatio domini ad glorificandum. et "
+      "aedificabunt deserta a saeculo et ruinas antiquas erigent et instaurabunt "
+      "civitates desertas dissipatas in generationem et generationem. et stabunt "
+      "alieni et pascent pecora vestra et filii peregrinorum agricolae et vinitores "
+      "vestri erunt. vos autem sacerdotes domini vocabimini ministri dei nostri dicetur vobis.",
+      kXHeight);
+  for (int column = 0; column < 2; ++column) {
+    double x0 = col0 + column * (col_w + gap);
+    for (int row = 0; row < rows; ++row) {
+      double y = first + row * pitch, start = x0;
+      if (column == 0 && row == 0) {
+        Scribe first_word("spiritus", kXHeight);
+        start = first_word.line(cr, x0, x0 + col_w, y, paint::kCinnabar, true) + 0.55;
+      }
+      isaiah.line(cr, start, x0 + col_w, y, ink, column == 1 && row == rows - 1);
+    }
+  }
+}
+
+}  // namespace artgen
