@@ -1,11 +1,12 @@
 // Pillars of dust in an emission nebula, as the space telescope saw them:
-// three dark columns of uneven girth rising from below, their heads bent
-// and frayed, each edged with a bright rim where the light of hot stars
-// above boils the dust away; the gas behind teal above, golden below.
+// three dark columns of uneven girth rising from below, lit from stars
+// above the picture, so their heads burn with a thin bright skin and
+// stream gas back towards the stars; the gas behind teal above, gold below.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "dust_light.hpp"
 #include "exposure.hpp"
 #include "limb.hpp"
 #include "noise.hpp"
@@ -29,164 +30,108 @@ double into_column(const std::vector<Joint>& spine, double x, double y) {
   return best;
 }
 
-struct Column {
-  std::vector<Joint> spine;
-  double top;  // y of the head, where the light eats in hardest
+// The three columns and the lobes of their heads. The left one tallest
+// and broadest, its head swollen and crowned with fingers; the middle one half as
+// high; the right one slight and low.
+const std::vector<std::vector<Joint>>& columns() {
+  static const std::vector<std::vector<Joint>> list = {
+      {{28, 182, 66}, {40, 145, 46}, {50, 114, 32}, {56, 88, 24}, {60, 68, 22}, {63, 52, 24}, {65, 40, 26}, {68, 30, 23}, {70, 23, 12}},
+      {{67, 34, 12}, {75, 29, 7}},  // a shoulder on the head,
+      {{122, 182, 42}, {124, 152, 28}, {125, 126, 20}, {124, 106, 18}, {122, 93, 20}, {121, 84, 13}},
+      {{178, 182, 32}, {176, 152, 19}, {175, 133, 13}, {177, 121, 12}, {179, 114, 7}},
+  };
+  return list;
+}
+
+// Small dense fingers left standing on the heads as the dust round them
+// boils away, pointing at the stars: base, tip and width.
+struct Finger {
+  double x0, y0, x1, y1, w;
 };
+const Finger kFingers[] = {{64, 26, 62, 20, 2.2},   {76, 27, 80, 21.5, 1.8}, {56, 36, 53, 32, 1.5},
+                           {121, 87, 119, 80, 2.2}, {127, 92, 130, 87.5, 1.5}, {178, 117, 180, 111, 1.8}};
+
+// Dust per picture unit: the columns' shapes warped and eroded at several
+// sizes, denser in their cores, with turbulent clumps and streaks along
+// their length.
+double dust_density(double x, double y) {
+  double wx = x + 4.5 * fbm2(x * 0.025, y * 0.025, 3, 81) + 1.4 * fbm2(x * 0.09, y * 0.09, 2, 82);
+  double wy = y + 3.0 * fbm2(x * 0.025 + 5, y * 0.025, 3, 83) + 1.0 * fbm2(x * 0.09 + 3, y * 0.09, 2, 84);
+  double d = -1e9;
+  for (const auto& spine : columns()) d = std::max(d, into_column(spine, wx, wy));
+  for (const Finger& f : kFingers) {
+    std::vector<Joint> s = {{f.x0, f.y0, f.w * 1.3}, {f.x1, f.y1, f.w * 0.8}};
+    double tip = f.w * 0.55 - std::hypot(x - f.x1, y - f.y1);  // a knob at the end
+    d = std::max({d, into_column(s, x, y), tip});
+  }
+  // Cauliflower erosion of the surface: big lobes, knobs, fine crumbs.
+  d += 3.4 * fbm2(x * 0.05, y * 0.05, 2, 85) + 1.6 * fbm2(x * 0.14, y * 0.14, 2, 86) +
+       0.7 * fbm2(x * 0.4, y * 0.4, 2, 87);
+  if (d < -3.0) return 0;
+  // Edges crisp in places, frayed into haze in others.
+  double soft = 0.5 + 2.0 * smoothstep(0.0, 0.6, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
+  double edge = smoothstep(-soft, 0.6, d);
+  double core = 0.35 + 0.65 * std::sqrt(smoothstep(0.0, 12.0, d));
+  // Turbulent dust is lumpy at every size: log-normal clumps, and long
+  // streaks where it is drawn up the columns.
+  double turb = std::exp(0.8 * fbm2(x * 0.035, y * 0.035, 3, 88) + 0.3 * fbm2(x * 0.16, y * 0.05, 3, 89) +
+                         0.18 * fbm2(x * 0.4, y * 0.4, 2, 90));
+  return edge * core * turb;
+}
+
+// The glowing gas behind: teal where it is hottest near the stars above,
+// green, then gold and rust lower down, mottled and veined at many sizes.
+Rgb background_gas(double x, double y, double H) {
+  double f = fbm2(x * 0.012, y * 0.012, 3, 93);
+  double h = y / H + 0.22 * f + 0.06 * fbm2(x * 0.05, y * 0.05, 2, 97);
+  Rgb teal{0.08, 0.40, 0.50}, green{0.26, 0.47, 0.34}, gold{0.62, 0.47, 0.20}, rust{0.55, 0.30, 0.14};
+  Rgb gas = h < 0.45   ? mix(teal, green, smoothstep(0.1, 0.45, h))
+            : h < 0.78 ? mix(green, gold, smoothstep(0.45, 0.78, h))
+                       : mix(gold, rust, smoothstep(0.78, 1.1, h));
+  double glow = 0.62 + 0.35 * f + 0.22 * ridged2(x * 0.02, y * 0.028, 4, 94) + 0.1 * fbm2(x * 0.09, y * 0.09, 3, 95);
+  // Veils of thin dust in front of the gas, darker and browner.
+  double veil = smoothstep(0.05, 0.6, fbm2(x * 0.018 + 9, y * 0.022, 4, 96));
+  glow *= 1 - 0.35 * veil;
+  // Brighter towards the top, nearer the stars.
+  glow *= 0.85 + 0.35 * std::exp(-y / 70);
+  return mix(gas, gas * Rgb{1.1, 0.8, 0.6}, 0.5 * veil) * glow;
+}
 
 }  // namespace
 
 void draw_pillars(Canvas& c) {
   Rng rng(909);
-  const double H = c.height();
-  // The left column tallest and broadest, its head bent over to the
-  // right with a frayed finger; the middle one shorter with a swollen
-  // head; the right one slight, leaning the other way.
-  const std::vector<Column> columns = {
-      // Leaning right and bending further over at the head.
-      {{{20, 186, 68},
-        {33, 150, 50},
-        {45, 118, 35},
-        {53, 90, 27},
-        {59, 64, 22},
-        {65, 44, 20},
-        {73, 32, 16},
-        {81, 30, 11}},
-       24},
-      // Shorter, leaning the other way from a broad foot.
-      {{{142, 186, 46}, {133, 156, 31}, {125, 129, 22}, {120, 107, 19}, {118, 93, 16}, {121, 85, 11}}, 79},
-      // Slight and low, leaning out to the right.
-      {{{170, 186, 25}, {172, 161, 16}, {175, 139, 12}, {178, 127, 10}, {181, 122, 6}}, 115},
-      // Small fingers of denser dust left standing on the heads and upper
-      // flanks, pointing up towards the stars, a knob at each tip.
-      {{{79, 32, 8.5}, {85, 25, 6.5}, {87, 22.5, 7.0}}, 21},
-      {{{61, 50, 7.5}, {57, 43, 6.0}, {56.5, 41, 6.5}}, 40},
-      {{{119, 89, 7.0}, {115, 83, 5.5}, {114, 81, 6.0}}, 80},
-      {{{180, 125, 6.0}, {183, 120, 4.8}, {184, 118, 5.0}}, 116},
-  };
-  const double lx = 0.72, ly = -0.69;  // towards the hot stars, above the picture to the right
-  // Broad billows: the columns' shapes, used for their modelling.
-  auto broad = [&](double x, double y) {
-    double X = x + 5.5 * fbm2(x * 0.028, y * 0.028, 3, 81);
-    double Y = y + 3.0 * fbm2(x * 0.03 + 5, y * 0.03, 2, 83);
-    double d = -1e9;
-    for (const Column& col : columns) d = std::max(d, into_column(col.spine, X, Y));
-    return d;
-  };
-  // Small dense globules left standing just off the heads as the gas
-  // round them boils away, each drawn out a little towards its pillar.
-  struct Globule {
-    double x, y, r;
-  };
-  const Globule globules[] = {{88, 14.5, 1.3}, {52.5, 33, 0.9}, {112, 73, 1.0}, {187, 109.5, 0.9}};
-  // The surface itself, eroded at finer sizes into knobs and bays.
-  auto dust = [&](double x, double y) {
-    double d = broad(x + 1.4 * fbm2(x * 0.08, y * 0.08, 1, 82), y) + 2.4 * fbm2(x * 0.06, y * 0.06, 2, 91) +
-               1.3 * fbm2(x * 0.13, y * 0.13, 2, 92);
-    for (const Globule& g : globules) {
-      double dx = x - g.x, dy = y - g.y;
-      double tail = std::max(0.0, (-dx * lx - dy * ly));  // away from the stars
-      d = std::max(d, 2.2 * (g.r - std::hypot(dx, dy) + 0.6 * std::min(tail, 4.0 * g.r)));
-    }
-    return d;
-  };
-  // How near a point is to a column's head, 1 at the top.
-  auto headness = [&](double x, double y) {
-    double h = 0;
-    for (const Column& col : columns) {
-      const Joint& j = col.spine.back();
-      double dx = x - j.x, dy = std::max(0.0, y - col.top);
-      h = std::max(h, std::exp(-dy / 14) * std::exp(-std::pow(dx / 30, 2)));
-    }
-    return h;
-  };
-  // The heads' tips, where plumes leave, and the small bright globules
-  // of gas lit on the tips and fingers.
-  struct Tip {
-    double x, y, w, strength;
-  };
-  const std::vector<Tip> tips = {{82, 22, 6, 1.0},  {57, 38, 3.5, 0.6},   {115, 78, 5, 0.9},
-                                 {122, 81, 3, 0.5}, {184, 115, 3.5, 0.7}, {69, 35, 4, 0.6}};
-  struct Knot {
-    double x, y, r, flux;
-  };
-  std::vector<Knot> knots_list;
-  for (const Tip& t : tips)
-    for (int i = 0; i < 4; ++i)
-      knots_list.push_back({t.x + rng.range(-1.2, 1.2) * t.w, t.y + rng.range(-4, 1.0), rng.range(0.45, 0.8),
-                            rng.range(0.35, 0.7) * t.strength});
-  star_field(c, rng, 110, 0.5);
+  const double W = c.width(), H = c.height();
+  // The stars are above, a little to the right; the light spreads over a
+  // range of angles, so the sides facing them catch some of it too.
+  const DustLight light(c.width(), c.height(), 4, dust_density,
+                        {{0.28, -0.96, 0.8}, {0.6, -0.8, 0.2}}, 1.0, 0.06, 5.0);
+  star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
-        double f = fbm2(x * 0.018, y * 0.018, 5, 93);
-        double h = y / H;
-        Rgb teal{0.10, 0.42, 0.50}, green{0.30, 0.48, 0.30}, gold{0.72, 0.45, 0.18};
-        Rgb gas = h + 0.25 * f < 0.55 ? mix(teal, green, smoothstep(0.15, 0.55, h + 0.25 * f))
-                                      : mix(green, gold, smoothstep(0.55, 1.0, h + 0.25 * f));
-        double veil = 0.55 + 0.5 * f + 0.3 * ridged2(x * 0.025, y * 0.03, 4, 94);
-        // Brighter behind the heads, where the light is strongest.
-        double lit = 0.8 + 0.5 * std::exp(-std::pow((y - 20) / 70, 2));
-        l = gas * (0.95 * veil * lit);
-        // Gas boiled off the heads streams up towards the stars in faint
-        // fraying plumes, with small bright knots where it leaves.
-        for (const Tip& t : tips) {
-          double dx = x - t.x - (t.y - y) * 0.25, up = t.y - y;
-          if (up < -3 || up > 40) continue;
-          double plume = std::exp(-std::pow(dx / (t.w * (1 + up / 18)), 2)) * std::exp(-std::max(0.0, up) / 13) *
-                         smoothstep(-3, 1, up) * (0.6 + 0.5 * fbm2(dx * 0.25, y * 0.12, 3, 99));
-          l += Rgb{0.75, 0.8, 0.62} * (0.6 * t.strength * plume);
-        }
-        for (const Knot& k : knots_list) {
-          double r = std::hypot(x - k.x, y - k.y);
-          l += Rgb{1.0, 0.92, 0.7} * (k.flux * std::exp(-std::pow(r / k.r, 2)));
-        }
-        double d = dust(x, y);
-        if (d < -5) return;
-        const double e = 0.5;
-        double gx = dust(x + e, y) - dust(x - e, y), gy = dust(x, y + e) - dust(x, y - e);
-        double gl = std::hypot(gx, gy) + 1e-6;
-        // The surface faces out of the dust, against the gradient.
-        double facing = clamp01((-gx * lx - gy * ly) / gl);
-        double head = headness(x, y);
-        // The broad shape's slope: which flank of the column this is.
-        double bx = broad(x + 2, y) - broad(x - 2, y), by = broad(x, y + 2) - broad(x, y - 2);
-        double bl = std::hypot(bx, by) + 1e-6;
-        double flank = clamp01((-bx * lx - by * ly) / bl);  // the whole side turned to the stars
-        // A glowing skin a pixel or two thick, brightest on the flank and
-        // the knobs facing the stars, thicker where the light eats hardest.
-        double lit_side = clamp01(0.45 * facing + 1.0 * flank);
-        double rim = std::exp(-std::pow((d - 0.4) / (0.8 + 0.7 * lit_side + 0.8 * head), 2)) * (0.05 + 1.1 * lit_side) *
-                     (0.65 + 0.6 * smoothstep(-0.3, 0.4, fbm2(x * 0.12, y * 0.12, 2, 87)));
-        // Gas boiling off the lit surfaces hangs in front as a faint veil.
-        double boil = std::exp(-std::max(0.0, -d) / 3.0) * (d < 0) * facing * (0.3 + head);
-        double body = smoothstep(-0.4, 1.6, d);
-        // The broad shape's slope models the column as a whole: the side
-        // turned to the stars (up and to the right) is the lighter.
-        // Divided by the slope's full size rather than its own, so the shading
-        // passes smoothly over the ridge of the column, where the slope vanishes.
-        double turned = clamp01(0.5 + 0.5 * (-bx * 0.6 + by * 0.8) / 4.0);
-        // Knotted dust at three scales, the finest giving the columns a
-        // crisp grain rather than a smudge.
-        double knots = fbm2(x * 0.08, y * 0.08, 4, 95) + 0.4 * fbm2(x * 0.25, y * 0.2, 2, 96) +
-                       0.3 * ridged2(x * 0.45, y * 0.3, 2, 91) - 0.12;
-        double depth = clamp01(d / 14);
-        Rgb deep = Rgb{0.13, 0.09, 0.045} * (0.65 + 1.15 * knots);
-        Rgb warm = Rgb{0.66, 0.46, 0.22} * (0.75 + 0.45 * knots);
-        // The thin dust at the lit skin glows olive where the light comes through.
-        warm = mix(warm, Rgb{0.55, 0.54, 0.30}, 0.6 * lit_side * (1 - depth));
-        // Light soaks into the thin outer dust on the lit side, so the
-        // columns are modelled, dark in the core and brown at the skin.
-        double streak = ridged2(x * 0.16, y * 0.05, 3, 98);
-        double soak =
-            clamp01((1 - 0.75 * depth) * (0.05 + 1.2 * turned * turned * turned + 0.3 * head) * (0.85 + 0.3 * streak) +
-                    0.25 * knots + 0.3 * facing * (1 - depth));
-        Rgb col = mix(deep, warm, soak * soak);
-        l = mix(l, col, body) + Rgb{1.15, 0.95, 0.55} * (1.0 * rim * (0.85 + 0.3 * head)) +
-            Rgb{0.8, 0.7, 0.45} * (0.35 * boil);
-        ab = 0.96 * body;
+    Rgb gas = background_gas(x, y, H);
+    double rho = light.density(x, y);
+    double seen = std::exp(-3.0 * rho);  // the gas behind, through the dust
+    double soak = light.soaked(x, y);
+    double skin = light.skin(x, y);
+    // Streamers: the boiled-off gas frays into wisps along its flow.
+    double wisp = 0.2 + 1.1 * ridged2(x * 0.3 - y * 0.1, y * 0.05, 3, 99);
+    double flow = light.flow(x, y) * wisp;
+    // The dust as a surface: thicker where denser, so its lumps at every
+    // size are modelled by light from the stars, above and a little in
+    // front, and the soft light fades down the columns.
+    auto height = [&](double px, double py) { return 7.0 * (1 - std::exp(-0.9 * light.density(px, py))); };
+    const double e = 0.7;
+    double hx = (height(x + e, y) - height(x - e, y)) / (2 * e), hy = (height(x, y + e) - height(x, y - e)) / (2 * e);
+    double nl = std::sqrt(hx * hx + hy * hy + 1);
+    double lambert = std::max(0.0, (-hx * 0.55 + hy * 0.62 + 0.56) / nl);
+    double front = 1 / nl;
+    double lit = lambert * soak;
+    Rgb dust = Rgb{0.075, 0.048, 0.03} * (0.5 + 0.7 * front) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
+    l = gas * seen + dust * (1 - seen) + Rgb{1.0, 0.88, 0.62} * (3.4 * skin) + Rgb{0.75, 0.8, 0.6} * (0.5 * flow);
+    ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a
   // pixel's even fade there, so on a black screen it is a clean rectangle.
-  const double W = c.width();
   expose_over(
       c, 3,
       [&](double x, double y, Rgb& l, double& ab) {
@@ -196,8 +141,7 @@ void draw_pillars(Canvas& c) {
       },
       1.15);
   // A few bright foreground stars in front of gas and dust alike.
-  const double bright[][3] = {{150, 40, 0.85}, {104, 30, 0.6},   {30, 82, 0.5},
-                              {182, 78, 0.55}, {152, 108, 0.45}, {88, 142, 0.5}};
+  const double bright[][3] = {{150, 40, 0.85}, {104, 30, 0.6}, {24, 62, 0.5}, {186, 70, 0.55}, {154, 108, 0.45}};
   for (auto& s : bright) star(c, s[0], s[1], s[2], star_tint(rng));
   c.clear_margin();
 }
