@@ -51,6 +51,21 @@ struct Finger {
 const Finger kFingers[] = {{64, 26, 62, 20, 2.2},   {76, 27, 80, 21.5, 1.8}, {56, 36, 53, 32, 1.5},
                            {121, 87, 119, 80, 2.2}, {127, 92, 130, 87.5, 1.5}, {178, 117, 180, 111, 1.8}};
 
+// Rounded swellings split by narrow creases, about 0..1, finer ones
+// smaller, like the surface of a boiling cloud.
+double billows(double x, double y, uint32_t seed) {
+  double sum = 0, amp = 1, norm = 0;
+  for (int o = 0; o < 3; ++o) {
+    sum += amp * std::fabs(noise2(x, y, seed + uint32_t(o) * 13));
+    norm += amp;
+    amp *= 0.5;
+    double nx = 1.7 * x + 1.1 * y, ny = -1.1 * x + 1.7 * y;
+    x = nx + 4.1;
+    y = ny - 2.3;
+  }
+  return 2 * sum / norm - 0.5;
+}
+
 // Dust per picture unit: the columns' shapes warped and eroded at several
 // sizes, denser in their cores, with turbulent clumps and streaks along
 // their length.
@@ -72,10 +87,10 @@ double dust_density(double x, double y) {
   double soft = 0.5 + 2.0 * smoothstep(0.0, 0.6, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
   double edge = smoothstep(-soft, 0.6, d);
   double core = 0.35 + 0.65 * std::sqrt(smoothstep(0.0, 12.0, d));
-  // Turbulent dust is lumpy at every size: log-normal clumps, and long
-  // streaks where it is drawn up the columns.
-  double turb = std::exp(0.8 * fbm2(x * 0.035, y * 0.035, 3, 88) + 0.3 * fbm2(x * 0.16, y * 0.05, 3, 89) +
-                         0.18 * fbm2(x * 0.4, y * 0.4, 2, 90));
+  // Turbulent dust is lumpy at every size: log-normal clumps, and
+  // billows with creases between them, as boiling cloud has.
+  double turb = std::exp(0.8 * fbm2(x * 0.035, y * 0.035, 3, 88) + 0.35 * billows(x * 0.09, y * 0.09, 89) +
+                         0.15 * billows(x * 0.3, y * 0.3, 90));
   return edge * core * turb;
 }
 
@@ -105,7 +120,7 @@ void draw_pillars(Canvas& c) {
   // The stars are above, a little to the right; the light spreads over a
   // range of angles, so the sides facing them catch some of it too.
   const DustLight light(c.width(), c.height(), 4, dust_density,
-                        {{0.28, -0.96, 0.8}, {0.6, -0.8, 0.2}}, 1.0, 0.06, 5.0);
+                        {{0.28, -0.96, 0.85}, {0.6, -0.8, 0.15}}, 1.0, 0.08, 5.0);
   star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
     Rgb gas = background_gas(x, y, H);
@@ -114,20 +129,20 @@ void draw_pillars(Canvas& c) {
     double soak = light.soaked(x, y);
     double skin = light.skin(x, y);
     // Streamers: the boiled-off gas frays into wisps along its flow.
-    double wisp = 0.2 + 1.1 * ridged2(x * 0.3 - y * 0.1, y * 0.05, 3, 99);
+    double wisp = 0.35 + 0.8 * ridged2(x * 0.12 - y * 0.04, y * 0.03, 3, 99);
     double flow = light.flow(x, y) * wisp;
     // The dust as a surface: thicker where denser, so its lumps at every
     // size are modelled by light from the stars, above and a little in
     // front, and the soft light fades down the columns.
-    auto height = [&](double px, double py) { return 7.0 * (1 - std::exp(-0.9 * light.density(px, py))); };
-    const double e = 0.7;
+    auto height = [&](double px, double py) { return 6.0 * (1 - std::exp(-1.4 * light.density(px, py))); };
+    const double e = 1.1;
     double hx = (height(x + e, y) - height(x - e, y)) / (2 * e), hy = (height(x, y + e) - height(x, y - e)) / (2 * e);
     double nl = std::sqrt(hx * hx + hy * hy + 1);
     double lambert = std::max(0.0, (-hx * 0.55 + hy * 0.62 + 0.56) / nl);
     double front = 1 / nl;
     double lit = lambert * soak;
     Rgb dust = Rgb{0.075, 0.048, 0.03} * (0.5 + 0.7 * front) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
-    l = gas * seen + dust * (1 - seen) + Rgb{1.0, 0.88, 0.62} * (3.4 * skin) + Rgb{0.75, 0.8, 0.6} * (0.5 * flow);
+    l = gas * seen + dust * (1 - seen) + Rgb{1.0, 0.88, 0.62} * (3.4 * skin * (0.75 + 0.6 * smoothstep(-0.35, 0.35, fbm2(x * 0.06, y * 0.06, 2, 98)))) + Rgb{0.75, 0.8, 0.6} * (0.5 * flow);
     ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a
