@@ -30,15 +30,17 @@ double into_column(const std::vector<Joint>& spine, double x, double y) {
   return best;
 }
 
-// The three columns and the lobes of their heads. The left one tallest
-// and broadest, its head swollen and crowned with fingers; the middle one half as
-// high; the right one slight and low.
+// The three columns, a foot and the lobes of their heads. The left one
+// tallest and broadest, its head swollen and crowned with fingers; the
+// middle one half as high, its head on a thin neck; the right one slight
+// and low, bent back at the tip.
 const std::vector<std::vector<Joint>>& columns() {
   static const std::vector<std::vector<Joint>> list = {
       {{28, 182, 66}, {40, 145, 46}, {50, 114, 32}, {56, 88, 24}, {60, 68, 22}, {63, 52, 24}, {65, 40, 26}, {68, 30, 23}, {70, 23, 12}},
       {{67, 34, 12}, {75, 29, 7}},  // a shoulder on the head,
-      {{122, 182, 42}, {124, 152, 28}, {125, 126, 20}, {124, 106, 18}, {122, 93, 20}, {121, 84, 13}},
-      {{178, 182, 32}, {176, 152, 19}, {175, 133, 13}, {177, 121, 12}, {179, 114, 7}},
+      {{4, 182, 36}, {16, 156, 26}, {30, 134, 16}},  // a second foot
+      {{122, 182, 42}, {124, 152, 27}, {126, 128, 18}, {126, 110, 16}, {128, 96, 20}, {131, 88, 15}, {133, 83, 8}},
+      {{183, 182, 34}, {180, 152, 19}, {176, 134, 13}, {172, 122, 12}, {169, 116, 7}},
   };
   return list;
 }
@@ -49,7 +51,7 @@ struct Finger {
   double x0, y0, x1, y1, w;
 };
 const Finger kFingers[] = {{64, 26, 62, 20, 2.2},   {76, 27, 80, 21.5, 1.8}, {56, 36, 53, 32, 1.5},
-                           {121, 87, 119, 80, 2.2}, {127, 92, 130, 87.5, 1.5}, {178, 117, 180, 111, 1.8}};
+                           {128, 87, 127, 79.5, 2.2}, {134, 90, 138, 86, 1.5}, {170, 119, 167, 112, 1.8}};
 
 // Rounded swellings split by narrow creases, about 0..1, finer ones
 // smaller, like the surface of a boiling cloud.
@@ -70,7 +72,7 @@ double billows(double x, double y, uint32_t seed) {
 // sizes, denser in their cores, with turbulent clumps and streaks along
 // their length.
 double dust_density(double x, double y) {
-  double wx = x + 4.5 * fbm2(x * 0.025, y * 0.025, 3, 81) + 1.4 * fbm2(x * 0.09, y * 0.09, 2, 82);
+  double wx = x + 6.0 * fbm2(x * 0.025, y * 0.025, 3, 81) + 1.4 * fbm2(x * 0.09, y * 0.09, 2, 82);
   double wy = y + 3.0 * fbm2(x * 0.025 + 5, y * 0.025, 3, 83) + 1.0 * fbm2(x * 0.09 + 3, y * 0.09, 2, 84);
   double d = -1e9;
   for (const auto& spine : columns()) d = std::max(d, into_column(spine, wx, wy));
@@ -82,7 +84,10 @@ double dust_density(double x, double y) {
   // Cauliflower erosion of the surface: big lobes, knobs, fine crumbs.
   d += 3.4 * fbm2(x * 0.05, y * 0.05, 2, 85) + 1.6 * fbm2(x * 0.14, y * 0.14, 2, 86) +
        0.7 * fbm2(x * 0.4, y * 0.4, 2, 87);
-  if (d < -3.0) return 0;
+  // A thin haze of dust everywhere, so the hard light weakens with depth
+  // into the nebula and the columns' feet are lit less than their heads.
+  const double haze = 0.003;
+  if (d < -3.0) return haze;
   // Edges crisp in places, frayed into haze in others.
   double soft = 0.5 + 2.0 * smoothstep(0.0, 0.6, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
   double edge = smoothstep(-soft, 0.6, d);
@@ -91,7 +96,7 @@ double dust_density(double x, double y) {
   // billows with creases between them, as boiling cloud has.
   double turb = std::exp(0.8 * fbm2(x * 0.035, y * 0.035, 3, 88) + 0.35 * billows(x * 0.09, y * 0.09, 89) +
                          0.15 * billows(x * 0.3, y * 0.3, 90));
-  return edge * core * turb;
+  return haze + edge * core * turb;
 }
 
 // The glowing gas behind: teal where it is hottest near the stars above,
@@ -99,7 +104,7 @@ double dust_density(double x, double y) {
 Rgb background_gas(double x, double y, double H) {
   double f = fbm2(x * 0.012, y * 0.012, 3, 93);
   double h = y / H + 0.22 * f + 0.06 * fbm2(x * 0.05, y * 0.05, 2, 97);
-  Rgb teal{0.08, 0.40, 0.50}, green{0.26, 0.47, 0.34}, gold{0.62, 0.47, 0.20}, rust{0.55, 0.30, 0.14};
+  Rgb teal{0.08, 0.40, 0.50}, green{0.26, 0.47, 0.34}, gold{0.66, 0.52, 0.22}, rust{0.55, 0.30, 0.14};
   Rgb gas = h < 0.45   ? mix(teal, green, smoothstep(0.1, 0.45, h))
             : h < 0.78 ? mix(green, gold, smoothstep(0.45, 0.78, h))
                        : mix(gold, rust, smoothstep(0.78, 1.1, h));
@@ -108,7 +113,7 @@ Rgb background_gas(double x, double y, double H) {
   double veil = smoothstep(0.05, 0.6, fbm2(x * 0.018 + 9, y * 0.022, 4, 96));
   glow *= 1 - 0.35 * veil;
   // Brighter towards the top, nearer the stars.
-  glow *= 0.85 + 0.35 * std::exp(-y / 70);
+  glow *= 0.95 + 0.3 * std::exp(-y / 70);
   return mix(gas, gas * Rgb{1.1, 0.8, 0.6}, 0.5 * veil) * glow;
 }
 
@@ -120,7 +125,7 @@ void draw_pillars(Canvas& c) {
   // The stars are above, a little to the right; the light spreads over a
   // range of angles, so the sides facing them catch some of it too.
   const DustLight light(c.width(), c.height(), 4, dust_density,
-                        {{0.28, -0.96, 0.85}, {0.6, -0.8, 0.15}}, 1.0, 0.08, 5.0);
+                        {{0.28, -0.96, 0.85}, {0.6, -0.8, 0.15}}, 1.0, 0.08, 7.0);
   star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
     Rgb gas = background_gas(x, y, H);
@@ -140,9 +145,10 @@ void draw_pillars(Canvas& c) {
     double nl = std::sqrt(hx * hx + hy * hy + 1);
     double lambert = std::max(0.0, (-hx * 0.55 + hy * 0.62 + 0.56) / nl);
     double front = 1 / nl;
-    double lit = lambert * soak;
+    // Denser knots scatter less light back out, so they show as dark lanes.
+    double lit = lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
     Rgb dust = Rgb{0.075, 0.048, 0.03} * (0.5 + 0.7 * front) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
-    l = gas * seen + dust * (1 - seen) + Rgb{1.0, 0.88, 0.62} * (3.4 * skin * (0.75 + 0.6 * smoothstep(-0.35, 0.35, fbm2(x * 0.06, y * 0.06, 2, 98)))) + Rgb{0.75, 0.8, 0.6} * (0.5 * flow);
+    l = gas * seen + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * (4.4 * skin * (0.75 + 0.6 * smoothstep(-0.35, 0.35, fbm2(x * 0.06, y * 0.06, 2, 98)))) + Rgb{0.75, 0.8, 0.6} * (0.6 * flow);
     ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a
