@@ -82,6 +82,21 @@ void draw_face_on_galaxy(Canvas& c) {
                       : mix(Rgb{0.45, 0.62, 1.0}, Rgb{0.75, 0.85, 1.0}, rng.uniform());
     double gain = (nebula ? rng.range(0.35, 0.9) : rng.range(0.2, 0.45)) * arm.strength;
     blobs.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
+    // Now and then a giant star-forming complex, a bright core in its nebula.
+    if (nebula && rng.chance(0.12)) {
+      blobs.back().size = rng.range(0.012, 0.02);
+      blobs.push_back({r * std::cos(t), r * std::sin(t), 0.004, 1.2 * arm.strength, Rgb{1.0, 0.8, 0.9}});
+    }
+  }
+  // Young clusters: sharp blue points all along the arms, the grain a
+  // large telescope resolves in a near spiral.
+  for (int i = 0; i < 600; ++i) {
+    const Arm& arm = list[rng.below(int(list.size()))];
+    double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
+    if (r < 0.2 || along(arm, r) < 0.3) continue;
+    double t = arm.theta_at(r) - (0.1 + rng.normal() * 0.7) * arm.width * (0.8 + 1.6 * r) / r;
+    blobs.push_back({r * std::cos(t), r * std::sin(t), rng.range(0.0022, 0.0045), rng.range(0.25, 0.9) * arm.strength,
+                     mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
   }
 
   auto sample = [&](double x, double y, Rgb& light, double& absorb) {
@@ -105,7 +120,9 @@ void draw_face_on_galaxy(Canvas& c) {
       // A bright crest in a broader glow of older stars.
       arm_light += arm.strength * f * (std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
       // Dust along the inner edge, soft and patchy.
-      dust += arm.strength * f * std::exp(-std::pow((d - 0.7 * w) / (0.55 * w), 2));
+      // A sharp lane on the inner edge in a broader, fainter one.
+      dust += arm.strength * arm.strength * f *
+              (0.75 * std::exp(-std::pow((d - 0.62 * w) / (0.42 * w), 2)) + 0.35 * std::exp(-std::pow((d - 0.9 * w) / (0.9 * w), 2)));
       // Feathers: thin spurs of dust leaving the arm's outer edge at a
       // steeper pitch, across the disc between the arms.
       double outer = std::exp(-std::pow((d + 1.4 * w) / (1.3 * w), 2));
@@ -116,6 +133,7 @@ void draw_face_on_galaxy(Canvas& c) {
     double clump = smoothstep(-0.3, 0.5, fbm2(px * 18, py * 18, 4, 33));
     double broken = smoothstep(0.2, 0.7, r);
     arm_light *= (1 - broken) * (0.7 + 0.3 * clump) + broken * (0.45 + 0.8 * clump);
+    arm_light *= 0.85 + 0.3 * fbm2(px * 45, py * 45, 2, 40);  // the star clouds' fine grain
 
     double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.8, 1.15, r));
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
@@ -133,7 +151,7 @@ void draw_face_on_galaxy(Canvas& c) {
       light += k.tint * (k.gain * std::exp(-d2 / (2 * k.size * k.size)));
     }
     dust *= smoothstep(0.07, 0.18, r) * (1 - smoothstep(0.8, 1.0, r)) *
-            (0.3 + 0.75 * fbm2(px * 11, py * 11, 3, 35) + 0.35 * fbm2(px * 30, py * 30, 2, 37));
+            (0.35 + 0.9 * fbm2(px * 9, py * 9, 3, 35) + 0.2 * fbm2(px * 32, py * 32, 2, 37));
     double spur = std::pow(0.5 + 0.5 * std::cos(13 * (theta - std::log(r) / 1.1)), 4) *
                   smoothstep(-0.25, 0.35, fbm2(px * 5, py * 5, 3, 38));
     dust += 0.6 * feathers * spur * smoothstep(0.2, 0.4, r);
