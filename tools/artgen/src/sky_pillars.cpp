@@ -36,7 +36,7 @@ double into_column(const std::vector<Joint>& spine, double x, double y) {
 // and low, bent back at the tip.
 const std::vector<std::vector<Joint>>& columns() {
   static const std::vector<std::vector<Joint>> list = {
-      {{28, 182, 66}, {40, 145, 46}, {50, 114, 32}, {56, 88, 24}, {60, 68, 22}, {63, 52, 24}, {65, 40, 26}, {68, 30, 23}, {70, 23, 12}},
+      {{28, 182, 66}, {40, 145, 46}, {50, 114, 32}, {56, 88, 24}, {60, 68, 22}, {63, 52, 23}, {65, 40, 24}, {68, 30, 21}, {70, 23, 11}},
       {{67, 34, 12}, {75, 29, 7}},  // a shoulder on the head,
       {{4, 182, 36}, {16, 156, 26}, {30, 134, 16}},  // a second foot
       {{122, 182, 42}, {124, 152, 27}, {126, 128, 18}, {126, 110, 16}, {128, 96, 20}, {131, 88, 15}, {133, 83, 8}},
@@ -50,7 +50,7 @@ const std::vector<std::vector<Joint>>& columns() {
 struct Finger {
   double x0, y0, x1, y1, w;
 };
-const Finger kFingers[] = {{64, 26, 62, 20, 2.2},   {76, 27, 80, 21.5, 1.8}, {56, 36, 53, 32, 1.5},
+const Finger kFingers[] = {{64, 26, 62, 20, 2.2},   {76, 28, 78.5, 24, 1.6}, {56, 36, 53, 32, 1.5},
                            {128, 87, 127, 79.5, 2.2}, {134, 90, 138, 86, 1.5}, {170, 119, 167, 112, 1.8}};
 
 // Rounded swellings split by narrow creases, about 0..1, finer ones
@@ -113,7 +113,7 @@ Rgb background_gas(double x, double y, double H) {
   double veil = smoothstep(0.05, 0.6, fbm2(x * 0.018 + 9, y * 0.022, 4, 96));
   glow *= 1 - 0.35 * veil;
   // Brighter towards the top, nearer the stars.
-  glow *= 0.95 + 0.3 * std::exp(-y / 70);
+  glow *= 0.95 + 0.5 * std::exp(-y / 45) * (0.6 + 0.4 * smoothstep(20, 140, x));
   return mix(gas, gas * Rgb{1.1, 0.8, 0.6}, 0.5 * veil) * glow;
 }
 
@@ -125,7 +125,7 @@ void draw_pillars(Canvas& c) {
   // The stars are above, a little to the right; the light spreads over a
   // range of angles, so the sides facing them catch some of it too.
   const DustLight light(c.width(), c.height(), 4, dust_density,
-                        {{0.28, -0.96, 0.85}, {0.6, -0.8, 0.15}}, 1.0, 0.08, 7.0);
+                        {{0.28, -0.96, 0.85}, {0.6, -0.8, 0.15}}, 1.0, 0.08, 9.0);
   star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
     Rgb gas = background_gas(x, y, H);
@@ -134,12 +134,18 @@ void draw_pillars(Canvas& c) {
     double soak = light.soaked(x, y);
     double skin = light.skin(x, y);
     // Streamers: the boiled-off gas frays into wisps along its flow.
-    double wisp = 0.35 + 0.8 * ridged2(x * 0.12 - y * 0.04, y * 0.03, 3, 99);
+    double wisp = 0.5 + 0.6 * ridged2(x * 0.07 - y * 0.025, y * 0.018, 3, 99);
     double flow = light.flow(x, y) * wisp;
     // The dust as a surface: thicker where denser, so its lumps at every
     // size are modelled by light from the stars, above and a little in
     // front, and the soft light fades down the columns.
-    auto height = [&](double px, double py) { return 6.0 * (1 - std::exp(-1.4 * light.density(px, py))); };
+    // Billows and crinkles on the surface itself catch the light too,
+    // most where it is strong, on the heads.
+    auto height = [&](double px, double py) {
+      double r = light.density(px, py);
+      double crinkle = 1.1 * billows(px * 0.12, py * 0.12, 61) + 0.45 * billows(px * 0.35, py * 0.35, 62);
+      return 6.0 * (1 - std::exp(-1.4 * r)) + crinkle * smoothstep(0.05, 0.5, r) * soak * soak;
+    };
     const double e = 1.1;
     double hx = (height(x + e, y) - height(x - e, y)) / (2 * e), hy = (height(x, y + e) - height(x, y - e)) / (2 * e);
     double nl = std::sqrt(hx * hx + hy * hy + 1);
