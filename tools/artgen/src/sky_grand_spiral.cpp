@@ -88,15 +88,17 @@ void draw_face_on_galaxy(Canvas& c) {
       blobs.push_back({r * std::cos(t), r * std::sin(t), 0.004, 1.2 * arm.strength, Rgb{1.0, 0.8, 0.9}});
     }
   }
-  // Young clusters: sharp blue points all along the arms, the grain a
-  // large telescope resolves in a near spiral.
-  for (int i = 0; i < 600; ++i) {
+  // Young clusters: sharp blue points gathered in star clouds along the
+  // arms, the grain a large telescope resolves in a near spiral.
+  for (int i = 0; i < 110; ++i) {
     const Arm& arm = list[rng.below(int(list.size()))];
     double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
     if (r < 0.2 || along(arm, r) < 0.3) continue;
-    double t = arm.theta_at(r) - (0.1 + rng.normal() * 0.7) * arm.width * (0.8 + 1.6 * r) / r;
-    blobs.push_back({r * std::cos(t), r * std::sin(t), rng.range(0.0022, 0.0045), rng.range(0.25, 0.9) * arm.strength,
-                     mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
+    double t = arm.theta_at(r) - (0.1 + rng.normal() * 0.6) * arm.width * (0.8 + 1.6 * r) / r;
+    double gx = r * std::cos(t), gy = r * std::sin(t), spread = rng.range(0.008, 0.025);
+    for (int k = 2 + rng.below(7); k > 0; --k)
+      blobs.push_back({gx + spread * rng.normal(), gy + spread * rng.normal(), rng.range(0.0022, 0.0045),
+                       rng.range(0.25, 0.9) * arm.strength, mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
   }
 
   auto sample = [&](double x, double y, Rgb& light, double& absorb) {
