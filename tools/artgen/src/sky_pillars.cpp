@@ -1,7 +1,7 @@
 // Pillars of dust in an emission nebula, as the space telescope saw them:
-// three dark columns of uneven girth rising from below, lit from stars
-// above the picture, so their heads burn with a thin bright skin and
-// stream gas back towards the stars; the gas behind teal above, gold below.
+// three dark columns lit from stars above the picture, their heads burning
+// with a thin bright skin and streaming gas; far cloud banks behind, and
+// gas glowing teal above and gold below.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -117,6 +117,15 @@ Rgb background_gas(double x, double y, double H) {
   return mix(gas, gas * Rgb{1.1, 0.8, 0.6}, 0.5 * veil) * glow;
 }
 
+// Far clouds of thinner dust behind the columns: a broken bank low down
+// and scattered clumps above, lit by the same stars.
+double far_cloud_density(double x, double y) {
+  double bank = smoothstep(60, 160, y + 30 * fbm2(x * 0.015, 3.1, 2, 71));
+  double n = fbm2(x * 0.022, y * 0.03, 4, 72) + 0.25 * billows(x * 0.08, y * 0.08, 73);
+  double clumps = smoothstep(0.35 - 0.45 * bank, 0.65 - 0.45 * bank, n);
+  return 0.35 * clumps * (0.35 + 0.65 * bank);
+}
+
 }  // namespace
 
 void draw_pillars(Canvas& c) {
@@ -126,9 +135,15 @@ void draw_pillars(Canvas& c) {
   // range of angles, so the sides facing them catch some of it too.
   const DustLight light(c.width(), c.height(), 4, dust_density,
                         {{0.28, -0.96, 0.85}, {0.6, -0.8, 0.15}}, 1.0, 0.08, 9.0);
+  const DustLight far(c.width(), c.height(), 3, far_cloud_density, {{0.28, -0.96, 1.0}}, 1.0, 0.1, 4.0);
   star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
     Rgb gas = background_gas(x, y, H);
+    {
+      // The far clouds dim the gas behind them and glow at their own lit edges.
+      double r = far.density(x, y), t = std::exp(-2.5 * r);
+      gas = gas * t + Rgb{0.30, 0.20, 0.10} * ((1 - t) * far.soaked(x, y) * smoothstep(70, 150, y)) + Rgb{0.9, 0.85, 0.6} * (1.6 * far.skin(x, y));
+    }
     double rho = light.density(x, y);
     double seen = std::exp(-3.0 * rho);  // the gas behind, through the dust
     double soak = light.soaked(x, y);
