@@ -127,7 +127,7 @@ void draw_face_on_galaxy(Canvas& c) {
               (0.75 * std::exp(-std::pow((d - 0.62 * w) / (0.42 * w), 2)) + 0.35 * std::exp(-std::pow((d - 0.9 * w) / (0.9 * w), 2)));
       // Feathers: thin spurs of dust leaving the arm's outer edge at a
       // steeper pitch, across the disc between the arms.
-      double outer = std::exp(-std::pow((d + 1.4 * w) / (1.3 * w), 2));
+      double outer = std::exp(-std::pow((d + 2.0 * w) / (1.4 * w), 2));
       feathers += arm.strength * f * outer;
     }
     // Arms broken into clumps with gaps between them, more so outward.
@@ -154,9 +154,9 @@ void draw_face_on_galaxy(Canvas& c) {
     }
     dust *= smoothstep(0.07, 0.18, r) * (1 - smoothstep(0.8, 1.0, r)) *
             (0.35 + 0.9 * fbm2(px * 9, py * 9, 3, 35) + 0.2 * fbm2(px * 32, py * 32, 2, 37));
-    double spur = std::pow(0.5 + 0.5 * std::cos(13 * (theta - std::log(r) / 1.1)), 4) *
+    double spur = std::pow(0.5 + 0.5 * std::cos(13 * (theta - std::log(r) / 1.1)), 10) *
                   smoothstep(-0.25, 0.35, fbm2(px * 5, py * 5, 3, 38));
-    dust += 0.6 * feathers * spur * smoothstep(0.2, 0.4, r);
+    dust += 0.45 * feathers * spur * smoothstep(0.2, 0.4, r);
     // Inside the arms' roots, thin lanes wind tightly in towards the core.
     double inner = std::pow(0.5 + 0.5 * std::cos(2 * (theta - std::log(r) / 0.3) + 1.3), 8) *
                    smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.25, 0.42, r)) *
@@ -170,10 +170,16 @@ void draw_face_on_galaxy(Canvas& c) {
   expose_over(c, 3, sample, 1.05, 0, 0, c.width(), c.height());
   // A few foreground stars lie in front of the galaxy, none on its
   // nucleus, where one would pass for a second core.
+  // The two brightest stand off the disc, where their spikes show.
   for (int i = 0; i < 6; ++i) {
-    double x = rng.range(20, 172), y = rng.range(20, 158), f = i < 2 ? rng.range(0.85, 1.0) : rng.range(0.35, 0.7);
+    double x = rng.range(20, 172), y = rng.range(20, 158), f = i < 2 ? rng.range(0.9, 1.0) : rng.range(0.35, 0.7);
     Rgb tint = star_tint(rng);
-    if (std::hypot(x - cx, y - cy) > 0.3 * R) star(c, x, y, f, tint);
+    double d = std::hypot(x - cx, y - cy);
+    if (i < 2 && d < 0.9 * R) {
+      x = cx + (x - cx) * 0.95 * R / std::max(d, 1.0);
+      y = cy + (y - cy) * 0.95 * R / std::max(d, 1.0);
+    }
+    if (d > 0.3 * R) star(c, x, y, f, tint);
   }
   c.feather(4);
 }
