@@ -145,7 +145,7 @@ void draw_pillars(Canvas& c) {
       gas = gas * t + Rgb{0.30, 0.20, 0.10} * ((1 - t) * far.soaked(x, y) * smoothstep(70, 150, y)) + Rgb{0.9, 0.85, 0.6} * (1.6 * far.skin(x, y));
     }
     double rho = light.density(x, y);
-    double seen = std::exp(-3.0 * rho);  // the gas behind, through the dust
+    double seen = std::exp(-2.4 * rho);  // the gas behind, through the dust
     double soak = light.soaked(x, y);
     double skin = light.skin(x, y);
     // Streamers: the boiled-off gas frays into wisps along its flow.
@@ -169,7 +169,9 @@ void draw_pillars(Canvas& c) {
     // Denser knots scatter less light back out, so they show as dark lanes.
     double lit = lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
     Rgb dust = Rgb{0.075, 0.048, 0.03} * (0.5 + 0.7 * front) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
-    l = gas * seen + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * (4.4 * skin * (0.75 + 0.6 * smoothstep(-0.35, 0.35, fbm2(x * 0.06, y * 0.06, 2, 98)))) + Rgb{0.75, 0.8, 0.6} * (0.6 * flow);
+    // Some of the nebula's gas lies in front of the columns and glows over them.
+    double rim = 4.4 * skin * (0.75 + 0.6 * smoothstep(-0.35, 0.35, fbm2(x * 0.06, y * 0.06, 2, 98)));
+    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.75, 0.8, 0.6} * (0.6 * flow);
     ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a
