@@ -84,9 +84,9 @@ double dust_density(double x, double y) {
   // Cauliflower erosion of the surface: big lobes, knobs, fine crumbs.
   d += 3.4 * fbm2(x * 0.05, y * 0.05, 2, 85) + 1.6 * fbm2(x * 0.14, y * 0.14, 2, 86) +
        0.7 * fbm2(x * 0.4, y * 0.4, 2, 87);
-  // A thin haze of dust everywhere, so the hard light weakens with depth
-  // into the nebula and the columns' feet are lit less than their heads.
-  const double haze = 0.003;
+  // A thin haze of dust everywhere, thicker low down, so the hard light
+  // weakens with depth into the nebula and the feet are lit less than the heads.
+  const double haze = 0.002 + 0.014 * smoothstep(95, 165, y);
   if (d < -3.0) return haze;
   // Edges crisp in places, frayed into haze in others.
   double soft = 0.5 + 2.0 * smoothstep(0.0, 0.6, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
