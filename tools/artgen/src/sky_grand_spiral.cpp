@@ -33,15 +33,15 @@ struct Blob {
 };
 
 std::vector<Arm> arms() {
-  Arm a{0.0, 0.15, 0.98, 0.40, 0.060, 1.0};
-  Arm b{kTau / 2, 0.15, 0.92, 0.38, 0.058, 1.0};
+  Arm a{0.0, 0.13, 1.0, 0.40, 0.085, 1.0};
+  Arm b{kTau / 2, 0.13, 0.95, 0.38, 0.082, 1.0};
   return {
       a,
       b,
-      branch(a, 0.42, 0.92, 0.52, 0.040, 0.75),  // opens outward from the first arm
-      branch(a, 0.30, 0.62, 0.20, 0.030, 0.45),  // a short tight spur
-      branch(b, 0.50, 0.98, 0.48, 0.045, 0.70),
-      branch(b, 0.36, 0.70, 0.62, 0.030, 0.50),
+      branch(a, 0.42, 0.92, 0.52, 0.055, 0.70),  // opens outward from the first arm
+      branch(a, 0.34, 0.62, 0.24, 0.045, 0.40),  // a short tight spur
+      branch(b, 0.50, 0.98, 0.48, 0.060, 0.65),
+      branch(b, 0.38, 0.70, 0.62, 0.045, 0.45),
       {2.3, 0.62, 1.02, 0.40, 0.045, 0.45},  // fragments of the outer disc
       {5.2, 0.66, 1.00, 0.36, 0.040, 0.40},
   };
@@ -63,23 +63,42 @@ double across(const Arm& arm, double r, double theta) {
 
 void draw_face_on_galaxy(Canvas& c) {
   Rng rng(303);
-  star_field(c, rng, 320, 0.8);
   const double cx = 96, cy = 89, R = 80, incline = 0.92, tilt = 0.4;
+  // Faint stars of the far field, lost behind the galaxy's own light.
+  star_field(c, rng, 160, 0.7, [&](double x, double y) { return smoothstep(0.55 * R, 1.1 * R, std::hypot(x - cx, y - cy)); });
   const std::vector<Arm> list = arms();
 
   // Star clouds and nebulae strung along the arms, more of them outward.
   std::vector<Blob> blobs;
-  for (int i = 0; i < 260; ++i) {
+  for (int i = 0; i < 420; ++i) {
     const Arm& arm = list[rng.below(int(list.size()))];
     double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
     if (r < 0.22 || along(arm, r) < 0.3) continue;
-    double t = arm.theta_at(r) + rng.normal() * arm.width * 0.5 / r;
-    bool nebula = rng.chance(0.3);
-    double size = nebula ? 0.003 + 0.008 * std::pow(rng.uniform(), 2) : 0.014 + 0.03 * std::pow(rng.uniform(), 1.5);
-    Rgb tint = nebula ? mix(Rgb{1.0, 0.42, 0.68}, Rgb{1.0, 0.62, 0.80}, rng.uniform())
-                      : mix(Rgb{0.55, 0.70, 1.0}, Rgb{0.85, 0.90, 1.0}, rng.uniform());
+    // Young stars and their nebulae lie on the outer side of the dust lane.
+    double t = arm.theta_at(r) - (0.15 + rng.normal() * 0.6) * arm.width * (0.8 + 1.6 * r) / r;
+    bool nebula = rng.chance(0.4);
+    double size = nebula ? 0.004 + 0.010 * std::pow(rng.uniform(), 2) : 0.012 + 0.026 * std::pow(rng.uniform(), 1.5);
+    Rgb tint = nebula ? mix(Rgb{1.0, 0.32, 0.55}, Rgb{1.0, 0.55, 0.72}, rng.uniform())
+                      : mix(Rgb{0.45, 0.62, 1.0}, Rgb{0.75, 0.85, 1.0}, rng.uniform());
     double gain = (nebula ? rng.range(0.35, 0.9) : rng.range(0.2, 0.45)) * arm.strength;
     blobs.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
+    // Now and then a giant star-forming complex, a bright core in its nebula.
+    if (nebula && rng.chance(0.12)) {
+      blobs.back().size = rng.range(0.012, 0.02);
+      blobs.push_back({r * std::cos(t), r * std::sin(t), 0.004, 1.2 * arm.strength, Rgb{1.0, 0.8, 0.9}});
+    }
+  }
+  // Young clusters: sharp blue points gathered in star clouds along the
+  // arms, the grain a large telescope resolves in a near spiral.
+  for (int i = 0; i < 110; ++i) {
+    const Arm& arm = list[rng.below(int(list.size()))];
+    double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
+    if (r < 0.2 || along(arm, r) < 0.3) continue;
+    double t = arm.theta_at(r) - (0.1 + rng.normal() * 0.6) * arm.width * (0.8 + 1.6 * r) / r;
+    double gx = r * std::cos(t), gy = r * std::sin(t), spread = rng.range(0.008, 0.025);
+    for (int k = 2 + rng.below(7); k > 0; --k)
+      blobs.push_back({gx + spread * rng.normal(), gy + spread * rng.normal(), rng.range(0.0022, 0.0045),
+                       rng.range(0.25, 0.9) * arm.strength, mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
   }
 
   auto sample = [&](double x, double y, Rgb& light, double& absorb) {
@@ -94,50 +113,73 @@ void draw_face_on_galaxy(Canvas& c) {
     double px = a + 0.035 * fbm2(a * 4, b * 4, 3, 31), py = b + 0.035 * fbm2(a * 4 + 7, b * 4, 3, 32);
     double r = std::max(std::hypot(px, py), 0.02), theta = std::atan2(py, px);
 
-    double arm_light = 0, dust = 0;
+    double arm_light = 0, dust = 0, feathers = 0;
     for (const Arm& arm : list) {
       double f = along(arm, r);
       if (f <= 0) continue;
-      double w = arm.width * (1.2 + 0.8 * r);
+      double w = arm.width * (0.8 + 1.6 * r);  // arms widen as they wind out
       double d = across(arm, r, theta);
       // A bright crest in a broader glow of older stars.
       arm_light += arm.strength * f * (std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
       // Dust along the inner edge, soft and patchy.
-      dust += arm.strength * f * std::exp(-std::pow((d - 0.75 * w) / (0.4 * w), 2));
+      // A sharp lane on the inner edge in a broader, fainter one.
+      dust += arm.strength * arm.strength * f *
+              (0.75 * std::exp(-std::pow((d - 0.62 * w) / (0.42 * w), 2)) + 0.35 * std::exp(-std::pow((d - 0.9 * w) / (0.9 * w), 2)));
+      // Feathers: thin spurs of dust leaving the arm's outer edge at a
+      // steeper pitch, across the disc between the arms.
+      double outer = std::exp(-std::pow((d + 2.0 * w) / (1.4 * w), 2));
+      feathers += arm.strength * f * outer;
     }
     // Arms broken into clumps with gaps between them, more so outward.
     // Outward the arms grow patchy but stay one continuous band.
-    double clump = smoothstep(-0.25, 0.45, fbm2(px * 15, py * 15, 4, 33));
+    double clump = smoothstep(-0.3, 0.5, fbm2(px * 18, py * 18, 4, 33));
     double broken = smoothstep(0.2, 0.7, r);
-    arm_light *= (1 - broken) * (0.75 + 0.25 * clump) + broken * (0.6 + 0.5 * clump);
+    arm_light *= (1 - broken) * (0.7 + 0.3 * clump) + broken * (0.45 + 0.8 * clump);
+    arm_light *= 0.85 + 0.3 * fbm2(px * 45, py * 45, 2, 40);  // the star clouds' fine grain
 
     double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.8, 1.15, r));
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
-    double lens = 0.8 * std::exp(-std::pow(r0 / 0.28, 2));
+    double lens = 0.35 * std::exp(-std::pow(r0 / 0.22, 2));
     light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.45 * disc) +
-            Rgb{0.58, 0.72, 1.0} * (disc * 1.9 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
+            Rgb{0.46, 0.62, 1.0} * (disc * 1.6 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
             Rgb{0.5, 0.6, 0.85} * (0.12 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
             // The disc's own light between the arms: older stars, warm
             // inside and turning blue-white outward, mottled.
             mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
-                (0.75 * std::exp(-r / 0.33) * (1 - smoothstep(0.75, 1.1, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
+                (1.6 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.8, 1.2, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
       light += k.tint * (k.gain * std::exp(-d2 / (2 * k.size * k.size)));
     }
-    dust *= smoothstep(0.12, 0.28, r) * (1 - smoothstep(0.8, 1.0, r)) * (0.45 + 0.8 * fbm2(px * 11, py * 11, 3, 35));
-    dust = std::clamp(0.85 * dust, 0.0, 0.8);
-    light = light * (1 - dust);
+    dust *= smoothstep(0.07, 0.18, r) * (1 - smoothstep(0.8, 1.0, r)) *
+            (0.35 + 0.9 * fbm2(px * 9, py * 9, 3, 35) + 0.2 * fbm2(px * 32, py * 32, 2, 37));
+    double spur = std::pow(0.5 + 0.5 * std::cos(13 * (theta - std::log(r) / 1.1)), 10) *
+                  smoothstep(-0.25, 0.35, fbm2(px * 5, py * 5, 3, 38));
+    dust += 0.45 * feathers * spur * smoothstep(0.2, 0.4, r);
+    // Inside the arms' roots, thin lanes wind tightly in towards the core.
+    double inner = std::pow(0.5 + 0.5 * std::cos(2 * (theta - std::log(r) / 0.3) + 1.3), 8) *
+                   smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.25, 0.42, r)) *
+                   (0.4 + 0.8 * fbm2(px * 16, py * 16, 3, 39));
+    dust += 0.45 * inner;
+    dust = std::clamp(0.9 * dust, 0.0, 0.85);
+    // Dust reddens what it does not hide, so the lanes are brown.
+    light = light * Rgb{1 - 0.85 * dust, 1 - 0.95 * dust, 1 - dust};
     absorb = dust * smoothstep(1.0, 0.6, r);
   };
   expose_over(c, 3, sample, 1.05, 0, 0, c.width(), c.height());
   // A few foreground stars lie in front of the galaxy, none on its
   // nucleus, where one would pass for a second core.
+  // The two brightest stand off the disc, where their spikes show.
   for (int i = 0; i < 6; ++i) {
-    double x = rng.range(20, 172), y = rng.range(20, 158), f = rng.range(0.4, 0.9);
+    double x = rng.range(20, 172), y = rng.range(20, 158), f = i < 2 ? rng.range(0.9, 1.0) : rng.range(0.35, 0.7);
     Rgb tint = star_tint(rng);
-    if (std::hypot(x - cx, y - cy) > 0.3 * R) star(c, x, y, f, tint);
+    double d = std::hypot(x - cx, y - cy);
+    if (i < 2 && d < 0.9 * R) {
+      x = cx + (x - cx) * 0.95 * R / std::max(d, 1.0);
+      y = cy + (y - cy) * 0.95 * R / std::max(d, 1.0);
+    }
+    if (d > 0.3 * R) star(c, x, y, f, tint);
   }
   c.feather(4);
 }
