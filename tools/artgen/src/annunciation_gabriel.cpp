@@ -1,0 +1,101 @@
+// Gabriel has just come down and kneels on one knee before Mary: the
+// wings still raised, the tunic falling from the forward knee, the green
+// mantle wrapped across the hips and trailing on the floor behind.
+#include <cmath>
+
+#include "angel.hpp"
+#include "annunciation_figures.hpp"
+#include "annunciation_heads.hpp"
+#include "drapery.hpp"
+#include "limb.hpp"
+#include "smooth_path.hpp"
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kTunic{0.93, 0.66, 0.62};
+constexpr Rgb kMantle{0.22, 0.45, 0.33};
+constexpr Rgb kGoldHem{0.97, 0.79, 0.38};
+constexpr Rgb kHair{0.66, 0.42, 0.16};
+constexpr Rgb kSkin{0.90, 0.70, 0.54};
+
+void outline(cairo_t* cr, double width) {
+  set_rgb(cr, paint::kOutline, 0.9);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void gold_edge(cairo_t* cr, const std::vector<Point>& pts, double width) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  smooth_open(cr, pts);
+  set_rgb(cr, kGoldHem);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void draw_gabriel(cairo_t* cr) {
+  // The far wing shows its leading edge beyond the near one; both rise
+  // behind the halo, painted in gold, rose and ochre.
+  wing(cr, {26.5, 86}, {22, 41}, 10, -1,
+       {{0.86, 0.68, 0.32}, {0.78, 0.45, 0.40}, {0.66, 0.32, 0.26}, {0.52, 0.40, 0.20}});
+  wing(cr, {22, 88}, {8.5, 39}, 12.5, -1,
+       {{0.97, 0.81, 0.42}, {0.92, 0.56, 0.50}, {0.82, 0.40, 0.32}, {0.66, 0.52, 0.24}});
+  const FaceFrame head{{27, 78.5}, 9, 1, 0.12};
+  halo(cr, 25.8, 77, 7.6, false);
+  angel_hair_back(cr, head, kHair);
+  neck(cr, head, kSkin);
+  // The tunic, whole: from the shoulders, over the forward knee and down
+  // to the floor, trailing behind the kneeling leg.
+  smooth_closed(cr, {{31.5, 87.2}, {33.5, 92}, {33.2, 98.5}, {36, 102.2}, {41.5, 103.4}, {44.6, 106.5},
+                     {45.3, 113}, {46.6, 121}, {48.4, 125.1}, {40, 125.8}, {28, 125.8}, {18, 125.6},
+                     {9.5, 125.2}, {9.0, 123.3}, {13, 117}, {17.5, 108}, {19.5, 99}, {20.2, 92},
+                     {21.8, 87.6}, {24.4, 85.6}, {26.2, 86.6}, {28.0, 85.2}});
+  fill_cloth(cr, kTunic, 22, 46);
+  outline(cr, 0.55);
+  // The forward foot, bare, under the hem.
+  ellipse(cr, 48.6, 125.1, 1.9, 0.75);
+  set_rgb(cr, kSkin);
+  cairo_fill_preserve(cr);
+  outline(cr, 0.4);
+  for (const Curve& c : {Curve{44.2, 112, 45, 117, 46, 121, 47.2, 125}, {41, 112.5, 41.2, 117, 41.5, 121, 42, 125.3},
+                         {37.5, 114, 37.2, 118, 36.8, 122, 36.5, 125.4}})
+    fold(cr, c, kTunic, 0.55);
+  // The mantle: over the back shoulder, down the back, wrapped across
+  // the hips and the forward thigh, its end hanging from the knee.
+  smooth_closed(cr, {{21.8, 87.2}, {24.5, 91}, {28.5, 97}, {33.5, 100.8}, {38.5, 102.6}, {42.5, 103.6},
+                     {45.0, 106.8}, {44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121},
+                     {21.5, 125.6}, {9.5, 125.3}, {8.8, 123.0}, {12.5, 116.5}, {16.5, 108}, {18.8, 99},
+                     {19.6, 92}});
+  fill_cloth(cr, kMantle, 20, 44);
+  outline(cr, 0.55);
+  for (const Curve& c : {Curve{20, 103, 16.8, 111, 13.8, 118, 11.6, 123.8}, {24, 104, 22.5, 112, 21, 118, 19, 124.5},
+                         {27.5, 106, 27, 111, 26, 115, 24.5, 119}, {29, 101.5, 33, 104, 37.5, 105.5, 42, 106},
+                         {29.5, 107, 32, 109.5, 35, 111.5, 38, 112.5}})
+    fold(cr, c, kMantle, 0.6);
+  gold_edge(cr, {{21.8, 87.2}, {24.5, 91}, {28.5, 97}, {33.5, 100.8}, {38.5, 102.6}, {42.5, 103.6}}, 0.7);
+  gold_edge(cr, {{44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121}, {21.5, 125.6}}, 0.6);
+  // The gold collar of the tunic.
+  gold_edge(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
+  // The left arm across the lap, its hand on the knee holding the lily.
+  cairo_new_path(cr);
+  limb_path(cr, {{31.5, 96.5, 3.4}, {35.5, 100.5, 3.2}, {39.2, 102.4, 2.6}});
+  fill_cloth(cr, kTunic, 30, 40);
+  outline(cr, 0.45);
+  gold_edge(cr, {{38.4, 101}, {38.0, 103.6}}, 0.6);
+  lily(cr, {37.6, 107.5}, {48.5, 79}, 3.3);
+  hand(cr, {39.6, 102.6}, 3.6, -M_PI / 2 + 0.35, HandPose::Holding, true, kSkin);
+  // The right arm raised towards Mary, the hand lifted in address.
+  cairo_new_path(cr);
+  limb_path(cr, {{30.2, 88.6, 4.4}, {34.8, 95.8, 4.0}, {40.2, 90.4, 2.8}});
+  fill_cloth(cr, kTunic, 29, 42);
+  outline(cr, 0.45);
+  fold(cr, {31.5, 90.5, 32.5, 93, 33.8, 94.8, 35.5, 95.2}, kTunic, 0.45);
+  gold_edge(cr, {{39.0, 89.0}, {40.8, 91.6}}, 0.7);
+  hand(cr, {40.4, 89.8}, 4.8, M_PI + 0.3, HandPose::Address, false, kSkin);
+  face(cr, head, Look::Open, kSkin);
+  angel_hair_front(cr, head, kHair);
+}
+
+}  // namespace artgen

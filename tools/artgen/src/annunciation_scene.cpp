@@ -1,0 +1,164 @@
+// The pavement is laid in perspective to one vanishing point at Mary's
+// eye, its slabs in close tones so that it carries the figures without
+// drawing the eye; the loggia is a single round arch on two columns.
+#include "annunciation_scene.hpp"
+
+#include <cmath>
+
+#include "figure.hpp"
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kStone{0.93, 0.82, 0.76};      // the loggia's pink-washed walls
+constexpr Rgb kMarble{0.95, 0.93, 0.88};     // columns and mouldings
+constexpr Rgb kVault{0.10, 0.18, 0.50};
+constexpr Rgb kTile{0.70, 0.32, 0.20};
+
+void star(cairo_t* cr, double x, double y, double r, Rgb colour) {
+  for (int k = 0; k < 8; ++k) {
+    double a = k * M_PI / 4, rr = k % 2 ? 0.4 * r : r;
+    if (k == 0)
+      cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+    else
+      cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  set_rgb(cr, colour);
+  cairo_fill(cr);
+}
+
+void column(cairo_t* cr, double x0, double x1, double top, double bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.99, 0.98, 0.94);
+  cairo_pattern_add_color_stop_rgb(p, 0.4, kMarble.r, kMarble.g, kMarble.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.66, 0.60, 0.58);
+  cairo_rectangle(cr, x0, top + 3, x1 - x0, bottom - top - 5);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, paint::kOutline, 0.6);
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  // Capital and base, wider than the shaft, touched with gold.
+  for (auto [y, h] : {std::pair{top, 3.0}, {bottom - 2.0, 2.0}}) {
+    cairo_rectangle(cr, x0 - 0.9, y, x1 - x0 + 1.8, h);
+    set_rgb(cr, y == top ? Rgb{0.90, 0.74, 0.42} : kMarble * 0.9);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, paint::kOutline, 0.6);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+void draw_floor(cairo_t* cr, double width) {
+  // Rows equally deep on the floor, joints running to the vanishing point.
+  const double vx = 56, horizon = 82, depth = 32, far_z = 1.0, near_z = 0.62;
+  const int rows = 4;
+  auto at = [&](double X, double z) { return Point{vx + X / z, horizon + depth / z}; };
+  for (int row = 0; row < rows; ++row) {
+    double za = far_z - (far_z - near_z) * row / rows, zb = far_z - (far_z - near_z) * (row + 1) / rows;
+    for (int col = -10; col < 8; ++col) {
+      double xa = col * 9.0 + 2.0, xb = xa + 9.0;
+      Point p0 = at(xa, za), p1 = at(xb, za), p2 = at(xb, zb), p3 = at(xa, zb);
+      if (p1.x < 0 || p0.x > width) continue;
+      cairo_move_to(cr, p0.x, p0.y);
+      cairo_line_to(cr, p1.x, p1.y);
+      cairo_line_to(cr, p2.x, p2.y);
+      cairo_line_to(cr, p3.x, p3.y);
+      cairo_close_path(cr);
+      Rgb slab = ((row + col) & 1) ? Rgb{0.84, 0.70, 0.64} : Rgb{0.90, 0.86, 0.80};
+      set_rgb(cr, slab * (0.88 + 0.12 * (row + 1) / rows));
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.55, 0.42, 0.36}, 0.5);
+      cairo_set_line_width(cr, 0.3);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void draw_loggia(cairo_t* cr) {
+  const double left0 = 47.5, left1 = 50, right0 = 71.2, right1 = 74;
+  const double spring = 66, cx = (left1 + right0) / 2, r = (right0 - left1) / 2, floor = 114;
+  // The back wall of the room, in shadow, and the blue vault with its
+  // gold stars seen under the arch.
+  cairo_rectangle(cr, left1, spring - r - 1, right0 - left1, floor - spring + r + 1);
+  cairo_pattern_t* wall = cairo_pattern_create_linear(0, spring - r, 0, floor);
+  cairo_pattern_add_color_stop_rgb(wall, 0, 0.60, 0.50, 0.46);
+  cairo_pattern_add_color_stop_rgb(wall, 1, 0.80, 0.70, 0.64);
+  cairo_set_source(cr, wall);
+  cairo_fill(cr);
+  cairo_pattern_destroy(wall);
+  cairo_rectangle(cr, left1, spring - r - 1, right0 - left1, r + 5);
+  set_rgb(cr, kVault);
+  cairo_fill(cr);
+  for (auto [sx, sy] : {std::pair{53.5, 60.0}, {57.5, 57.5}, {62.0, 58.5}, {66.5, 57.8}, {69.0, 61.5},
+                        {55.5, 64.0}, {60.0, 62.5}, {64.5, 63.8}})
+    star(cr, sx, sy, 0.9, {0.98, 0.84, 0.45});
+  // The front wall round the arch, the cornice and the tiled roof.
+  cairo_rectangle(cr, left0 - 1, 47, right1 - left0 + 2, spring - 47);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, cx, spring, r, 0, M_PI);
+  cairo_close_path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  set_rgb(cr, kStone);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // The arch's voussoirs, white and rose in turn, as the Tuscans built.
+  const int stones = 9;
+  for (int k = 0; k < stones; ++k) {
+    double a0 = M_PI + M_PI * k / stones, a1 = M_PI + M_PI * (k + 1) / stones;
+    cairo_arc(cr, cx, spring, r + 1.6, a0, a1);
+    cairo_arc_negative(cr, cx, spring, r, a1, a0);
+    cairo_close_path(cr);
+    set_rgb(cr, k % 2 ? Rgb{0.86, 0.60, 0.56} : kMarble);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, paint::kOutline, 0.45);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
+  cairo_rectangle(cr, left0 - 2, 46, right1 - left0 + 4, 2.2);
+  set_rgb(cr, kMarble);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, paint::kOutline, 0.6);
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  cairo_move_to(cr, left0 - 3, 46);
+  cairo_line_to(cr, right1 + 1, 46);
+  cairo_line_to(cr, right1 + 1, 36);
+  cairo_close_path(cr);
+  set_rgb(cr, kTile);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, paint::kOutline, 0.7);
+  cairo_stroke(cr);
+  // Rows of tiles along the slope.
+  set_rgb(cr, kTile * 0.7);
+  cairo_set_line_width(cr, 0.3);
+  for (double t : {0.3, 0.55, 0.8}) {
+    double y = 46 - 10 * t;
+    cairo_move_to(cr, left0 - 3 + (right1 + 4 - left0) * t, y);
+    cairo_line_to(cr, right1 + 1, y);
+  }
+  cairo_stroke(cr);
+  column(cr, left0, left1, spring - 3, floor);
+  column(cr, right0, right1, spring - 3, floor);
+}
+
+void draw_heaven(cairo_t* cr) {
+  // Heaven opening in the upper corner: rings of blue, darkest outside,
+  // with gold stars, the rays leaving from its centre.
+  const double cx = 9, cy = 17;
+  for (auto [r, c] : {std::pair{11.0, Rgb{0.08, 0.14, 0.42}}, {8.0, Rgb{0.14, 0.26, 0.62}}, {5.0, Rgb{0.40, 0.56, 0.86}}}) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    set_rgb(cr, c);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, {0.98, 0.84, 0.45});
+    cairo_set_line_width(cr, 0.4);
+    cairo_stroke(cr);
+  }
+  for (auto [sx, sy] : {std::pair{17.5, 20.0}, {12.0, 26.0}, {16.0, 13.5}, {18.5, 25.5}})
+    star(cr, sx, sy, 0.8, {0.98, 0.88, 0.55});
+}
+
+}  // namespace artgen
