@@ -67,37 +67,56 @@ void feather(cairo_t* cr, Point base, Point tip, double half_width, bool pointed
 void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const WingColours& c) {
   WingFrame f{root, tip, width, lean};
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // The wing's body in the shade of its flight feathers, so no gold
+  // shows between them.
+  {
+    const int steps = 60;
+    Point p = f.at(0, 0);
+    cairo_move_to(cr, p.x, p.y);
+    for (int i = 1; i <= steps; ++i) {
+      p = f.at(double(i) / steps, 0);
+      cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = steps; i >= 0; --i) {
+      p = f.at(double(i) / steps, 0.85);
+      cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+    set_rgb(cr, c.secondaries * 0.55);
+    cairo_fill(cr);
+  }
   // The primaries fan from the outer wing: the inner ones end at the
   // trailing edge, the outer run on past the tip; each laid over the one
   // before it, darkening towards the tip.
-  const int primaries = 7;
+  const int primaries = 8;
   for (int k = 0; k < primaries; ++k) {
     double u = double(k) / (primaries - 1);
-    Point a = f.at(0.48 + 0.3 * u, 0.3);
-    Point b = f.at(0.8 + 0.3 * u, 1.05 - 0.9 * u);
-    feather(cr, a, b, width * (0.13 - 0.03 * u), true, mix(c.primaries, c.primaries * 0.55, u * 0.7));
+    Point a = f.at(0.36 + 0.36 * u, 0.35 - 0.2 * u);
+    Point b = f.at(0.8 + 0.32 * u, 1.15 - 1.0 * u);
+    feather(cr, a, b, width * (0.17 - 0.05 * u), true, mix(c.primaries, c.primaries * 0.6, u * 0.6));
   }
   // The secondaries hang from the arm to the trailing edge, rounded,
   // each overlapping the next one out.
-  const int secondaries = 7;
+  const int secondaries = 8;
   for (int k = secondaries - 1; k >= 0; --k) {
-    double t = 0.06 + 0.08 * k;
-    Point a = f.at(t, 0.3), b = f.at(t + 0.1, 1.02);
-    feather(cr, a, b, width * 0.12, false, mix(c.secondaries, c.secondaries * 0.8, (k % 2) * 0.5));
+    double t = 0.03 + 0.06 * k;
+    Point a = f.at(t, 0.25), b = f.at(t + 0.3, 1.04);
+    feather(cr, a, b, width * 0.16, false, mix(c.secondaries, c.secondaries * 0.82, (k % 2) * 0.6));
   }
   // The greater coverts over the quills, then two rows of small scale-like
   // lesser coverts along the leading edge.
-  const int greater = 9;
+  const int greater = 10;
   for (int k = greater - 1; k >= 0; --k) {
-    double t = 0.03 + 0.075 * k;
-    feather(cr, f.at(t, 0.08), f.at(t + 0.07, 0.6), width * 0.085, false, c.greater);
+    double t = 0.02 + 0.07 * k;
+    feather(cr, f.at(t, 0.06), f.at(t + 0.16, 0.62 - 0.2 * k / greater), width * 0.13, false,
+            mix(c.greater, c.greater * 0.85, (k % 2) * 0.5));
   }
   for (int row = 0; row < 2; ++row) {
-    const int n = 10 - row * 2;
+    const int n = 11 - row * 3;
     for (int k = n - 1; k >= 0; --k) {
-      double t = 0.02 + (0.66 - 0.1 * row) * k / n + 0.02 * row;
-      feather(cr, f.at(t, 0.0), f.at(t + 0.035, 0.36 - 0.14 * row), width * 0.06, false,
-              mix(c.lesser, {1, 0.92, 0.6}, 0.25 * row));
+      double t = 0.01 + (0.7 - 0.15 * row) * k / n + 0.02 * row;
+      feather(cr, f.at(t, 0.0), f.at(t + 0.08, 0.34 - 0.14 * row), width * 0.1, false,
+              mix(c.lesser, {1, 0.93, 0.65}, 0.3 * row));
     }
   }
   // The gold leading edge.

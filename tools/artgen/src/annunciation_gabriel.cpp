@@ -16,7 +16,7 @@ namespace {
 constexpr Rgb kTunic{0.93, 0.66, 0.62};
 constexpr Rgb kMantle{0.22, 0.45, 0.33};
 constexpr Rgb kGoldHem{0.97, 0.79, 0.38};
-constexpr Rgb kHair{0.66, 0.42, 0.16};
+constexpr Rgb kHair{0.56, 0.33, 0.12};
 constexpr Rgb kSkin{0.90, 0.70, 0.54};
 
 void outline(cairo_t* cr, double width) {
@@ -38,11 +38,11 @@ void gold_edge(cairo_t* cr, const std::vector<Point>& pts, double width) {
 void draw_gabriel(cairo_t* cr) {
   // The far wing shows its leading edge beyond the near one; both rise
   // behind the halo, painted in gold, rose and ochre.
-  wing(cr, {26.5, 86}, {22, 41}, 10, -1,
+  wing(cr, {26.5, 86}, {27.5, 42}, 12, -1,
        {{0.86, 0.68, 0.32}, {0.78, 0.45, 0.40}, {0.66, 0.32, 0.26}, {0.52, 0.40, 0.20}});
-  wing(cr, {22, 88}, {8.5, 39}, 12.5, -1,
+  wing(cr, {22, 88}, {10, 45}, 16, -1,
        {{0.97, 0.81, 0.42}, {0.92, 0.56, 0.50}, {0.82, 0.40, 0.32}, {0.66, 0.52, 0.24}});
-  const FaceFrame head{{27, 78.5}, 9, 1, 0.12};
+  const FaceFrame head{{27.4, 78.4}, 9, 1, 0.12};
   halo(cr, 25.8, 77, 7.6, false);
   angel_hair_back(cr, head, kHair);
   neck(cr, head, kSkin);
@@ -64,19 +64,23 @@ void draw_gabriel(cairo_t* cr) {
     fold(cr, c, kTunic, 0.55);
   // The mantle: over the back shoulder, down the back, wrapped across
   // the hips and the forward thigh, its end hanging from the knee.
-  smooth_closed(cr, {{21.8, 87.2}, {24.5, 91}, {28.5, 97}, {33.5, 100.8}, {38.5, 102.6}, {42.5, 103.6},
-                     {45.0, 106.8}, {44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121},
+  smooth_closed(cr, {{21.8, 87.2}, {23.4, 92}, {23.4, 98}, {25.4, 101.6}, {30, 102.6}, {35.5, 103.2},
+                     {40, 103.6}, {43, 104.0}, {45.0, 106.8}, {44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121},
                      {21.5, 125.6}, {9.5, 125.3}, {8.8, 123.0}, {12.5, 116.5}, {16.5, 108}, {18.8, 99},
                      {19.6, 92}});
   fill_cloth(cr, kMantle, 20, 44);
   outline(cr, 0.55);
   for (const Curve& c : {Curve{20, 103, 16.8, 111, 13.8, 118, 11.6, 123.8}, {24, 104, 22.5, 112, 21, 118, 19, 124.5},
-                         {27.5, 106, 27, 111, 26, 115, 24.5, 119}, {29, 101.5, 33, 104, 37.5, 105.5, 42, 106},
+                         {27.5, 106, 27, 111, 26, 115, 24.5, 119}, {29, 104, 33, 105, 37.5, 106, 42, 106.4},
                          {29.5, 107, 32, 109.5, 35, 111.5, 38, 112.5}})
     fold(cr, c, kMantle, 0.6);
-  gold_edge(cr, {{21.8, 87.2}, {24.5, 91}, {28.5, 97}, {33.5, 100.8}, {38.5, 102.6}, {42.5, 103.6}}, 0.7);
+  gold_edge(cr, {{21.8, 87.2}, {23.4, 92}, {23.4, 98}, {25.4, 101.6}, {30, 102.6}, {35.5, 103.2}, {40, 103.6},
+                 {43, 104.0}}, 0.7);
   gold_edge(cr, {{44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121}, {21.5, 125.6}}, 0.6);
-  // The gold collar of the tunic.
+  for (const Curve& c : {Curve{25.2, 90, 25.6, 93, 26.0, 96, 26.4, 98.4}, {28.6, 89.5, 29.4, 92.5, 30.0, 95.5, 30.4, 98.2}})
+    fold(cr, c, kTunic, 0.45);
+  // The girdle at the waist, and the gold collar of the tunic.
+  gold_edge(cr, {{23.6, 98.8}, {28, 98.9}, {33.2, 98.4}}, 0.8);
   gold_edge(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
   // The left arm across the lap, its hand on the knee holding the lily.
   cairo_new_path(cr);

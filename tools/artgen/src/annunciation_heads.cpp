@@ -121,7 +121,7 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // Brows, long and arched, the far one shortened by the turn.
   set_rgb(cr, kLine * 1.2, 0.9);
-  cairo_set_line_width(cr, l.width(0.45, 0.35));
+  cairo_set_line_width(cr, l.width(0.45, 0.42));
   cairo_move_to(cr, -2.8, -1.8);
   cairo_curve_to(cr, -2.2, -2.8, -0.9, -2.8, -0.2, -2.1);
   cairo_move_to(cr, 1.0, -2.1);
@@ -134,15 +134,15 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
       cairo_move_to(cr, x - w, -0.8);
       cairo_curve_to(cr, x - 0.4 * w, -1.55, x + 0.4 * w, -1.5, x + w, -0.85);
       cairo_curve_to(cr, x + 0.4 * w, -0.25, x - 0.4 * w, -0.25, x - w, -0.8);
-      set_rgb(cr, {0.93, 0.90, 0.84});
+      set_rgb(cr, {0.86, 0.80, 0.72});
       cairo_fill(cr);
       set_rgb(cr, {0.20, 0.12, 0.06});
-      cairo_arc(cr, x + 0.3 * w, -0.85, 0.42 * w, 0, 2 * M_PI);
+      cairo_arc(cr, x + 0.3 * w, -0.85, std::max(0.55 * w, 0.5 / (f.size / 10)), 0, 2 * M_PI);
       cairo_fill(cr);
       cairo_move_to(cr, x - w, -0.8);
       cairo_curve_to(cr, x - 0.4 * w, -1.6, x + 0.4 * w, -1.55, x + w, -0.85);
       set_rgb(cr, kLine);
-      cairo_set_line_width(cr, l.width(0.4, 0.35));
+      cairo_set_line_width(cr, l.width(0.45, 0.5));
       cairo_stroke(cr);
     } else {
       cairo_move_to(cr, x - w, -0.7);
@@ -158,7 +158,7 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
       cairo_stroke(cr);
     }
   };
-  eye(-1.45, 1.05);
+  eye(-1.45, 1.15);
   eye(1.95, 0.72);
   // The nose: a long ridge from between the brows to the tip near the
   // far cheek, its shadow on the near side, the nostril's small curl.

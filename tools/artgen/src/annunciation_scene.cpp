@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "figure.hpp"
+#include "smooth_path.hpp"
 
 namespace artgen {
 namespace {
@@ -148,7 +148,7 @@ void draw_loggia(cairo_t* cr) {
 void draw_heaven(cairo_t* cr) {
   // Heaven opening in the upper corner: rings of blue, darkest outside,
   // with gold stars, the rays leaving from its centre.
-  const double cx = 9, cy = 17;
+  const double cx = 30, cy = 15;
   for (auto [r, c] : {std::pair{11.0, Rgb{0.08, 0.14, 0.42}}, {8.0, Rgb{0.14, 0.26, 0.62}}, {5.0, Rgb{0.40, 0.56, 0.86}}}) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     set_rgb(cr, c);
@@ -157,8 +157,57 @@ void draw_heaven(cairo_t* cr) {
     cairo_set_line_width(cr, 0.4);
     cairo_stroke(cr);
   }
-  for (auto [sx, sy] : {std::pair{17.5, 20.0}, {12.0, 26.0}, {16.0, 13.5}, {18.5, 25.5}})
+  for (auto [sx, sy] : {std::pair{26.0, 21.0}, {33.0, 22.5}, {37.5, 17.5}, {22.5, 17.0}})
     star(cr, sx, sy, 0.8, {0.98, 0.88, 0.55});
+}
+
+void draw_dove(cairo_t* cr, Point centre, double angle) {
+  const Rgb white{0.99, 0.99, 0.97}, grey{0.70, 0.70, 0.74}, line{0.45, 0.45, 0.52};
+  cairo_save(cr);
+  cairo_translate(cr, centre.x, centre.y);
+  cairo_rotate(cr, angle);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  auto finish = [&](Rgb fill) {
+    set_rgb(cr, fill);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, line);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  };
+  // Wings spread to both sides, each ending in fingered primaries.
+  for (double side : {-1.0, 1.0}) {
+    smooth_closed(cr, {{1.2, side * 0.8}, {0.6, side * 4.0}, {-1.0, side * 7.0}, {-3.2, side * 9.0},
+                       {-3.6, side * 7.6}, {-4.4, side * 7.4}, {-4.4, side * 6.0}, {-4.9, side * 5.2},
+                       {-4.2, side * 3.6}, {-3.4, side * 1.2}});
+    finish(white);
+    // The flight feathers' shadow along the trailing edge.
+    for (int f = 0; f < 4; ++f) {
+      double t = 1.6 + f * 1.6;
+      cairo_move_to(cr, -1.2 - 0.25 * t, side * t);
+      cairo_line_to(cr, -3.2 - 0.15 * t, side * (t + 0.3));
+    }
+    set_rgb(cr, grey);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
+  // The fanned tail, the body and the head with its beak and eye.
+  smooth_closed(cr, {{-2.6, -0.8}, {-6.6, -2.0}, {-7.2, -0.7}, {-7.3, 0.7}, {-6.6, 2.0}, {-2.6, 0.8}});
+  finish(mix(white, grey, 0.3));
+  smooth_closed(cr, {{3.6, -0.6}, {2.2, -1.5}, {-0.5, -1.8}, {-3.6, -0.9}, {-3.6, 0.9}, {-0.5, 1.8}, {2.2, 1.5},
+                     {3.6, 0.6}});
+  finish(white);
+  cairo_arc(cr, 3.8, 0, 1.3, 0, 2 * M_PI);
+  finish(white);
+  cairo_move_to(cr, 4.9, -0.45);
+  cairo_line_to(cr, 6.1, 0.05);
+  cairo_line_to(cr, 4.9, 0.5);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.88, 0.52, 0.30});
+  cairo_fill(cr);
+  cairo_arc(cr, 4.1, -0.45, 0.32, 0, 2 * M_PI);
+  set_rgb(cr, paint::kOutline);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace artgen

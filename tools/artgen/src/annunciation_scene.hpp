@@ -4,10 +4,15 @@
 #pragma once
 #include <cairo.h>
 
+#include "figure.hpp"
+
 namespace artgen {
 
 void draw_floor(cairo_t* cr, double width);
 void draw_loggia(cairo_t* cr);
 void draw_heaven(cairo_t* cr);
+// The dove of the Spirit, wings spread, flying along the given angle
+// (radians, clockwise from pointing right).
+void draw_dove(cairo_t* cr, Point centre, double angle);
 
 }  // namespace artgen

@@ -46,7 +46,7 @@ void draw_annunciation(Canvas& c) {
   // The rays from heaven to Mary's head, and the dove descending in
   // them, a glory of thin gold rays round it.
   for (auto [ex, ey, w] : {std::tuple{56.0, 79.0, 0.9}, {58.5, 76.5, 0.6}, {53.5, 81.5, 0.6}}) {
-    cairo_move_to(cr, 14, 21);
+    cairo_move_to(cr, 30, 15);
     cairo_line_to(cr, ex, ey);
     set_rgb(cr, {1.0, 0.95, 0.72}, 0.75);
     cairo_set_line_width(cr, w);
@@ -68,48 +68,7 @@ void draw_annunciation(Canvas& c) {
     cairo_line_to(cr, dx + r1 * std::cos(ang), dy + r1 * std::sin(ang));
   }
   cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, dx, dy);
-  cairo_rotate(cr, 0.94);  // flying down towards Mary
-  const Rgb white{0.99, 0.99, 0.97}, grey{0.62, 0.62, 0.66};
-  // Wings spread wide, feathers marked at their trailing edges.
-  for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, -1.5, 0);
-    cairo_curve_to(cr, -2, side * 3, -4.5, side * 6.5, -7.5, side * 8.5);
-    cairo_curve_to(cr, -5, side * 7.2, -3.5, side * 6.8, -2.5, side * 6.2);
-    cairo_curve_to(cr, -2, side * 5.5, -0.5, side * 4, 1.5, side * 1);
-    cairo_close_path(cr);
-    set_rgb(cr, white);
-    cairo_fill_preserve(cr);
-    set_rgb(cr, grey);
-    cairo_set_line_width(cr, 0.3);
-    cairo_stroke(cr);
-    for (int f = 1; f < 4; ++f) {
-      cairo_move_to(cr, -1.3 - f * 1.3, side * (1.5 + f * 1.6));
-      cairo_line_to(cr, -2.4 - f * 1.3, side * (1.4 + f * 1.7));
-    }
-    cairo_stroke(cr);
-  }
-  // Body, fanned tail and head with its beak.
-  ellipse(cr, 0, 0, 4.2, 1.9);
-  cairo_move_to(cr, -3.5, 0);
-  cairo_line_to(cr, -7.2, -1.8);
-  cairo_line_to(cr, -7.2, 1.8);
-  cairo_close_path(cr);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 4, 0, 1.5, 0, 2 * M_PI);
-  set_rgb(cr, white);
-  cairo_fill(cr);
-  cairo_move_to(cr, 5.3, -0.4);
-  cairo_line_to(cr, 6.7, 0.1);
-  cairo_line_to(cr, 5.3, 0.5);
-  cairo_close_path(cr);
-  set_rgb(cr, {0.85, 0.55, 0.3});
-  cairo_fill(cr);
-  set_rgb(cr, paint::kOutline);
-  cairo_arc(cr, 4.4, -0.5, 0.35, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  draw_dove(cr, {dx, dy}, 0.94);
   draw_gabriel(cr);
   draw_mary(cr);
   cairo_restore(cr);
