@@ -8,7 +8,9 @@
 #include "annunciation_heads.hpp"
 #include "drapery.hpp"
 #include "limb.hpp"
+#include "sheen.hpp"
 #include "smooth_path.hpp"
+#include "tooled_gold.hpp"
 
 namespace artgen {
 namespace {
@@ -43,7 +45,7 @@ void draw_gabriel(cairo_t* cr) {
   wing(cr, {22, 88}, {10, 45}, 16, -1,
        {{0.97, 0.81, 0.42}, {0.92, 0.56, 0.50}, {0.82, 0.40, 0.32}, {0.66, 0.52, 0.24}});
   const FaceFrame head{{27.4, 78.4}, 9, 1, 0.12};
-  halo(cr, 25.8, 77, 7.6, false);
+  tooled_halo(cr, 26.2, 76.9, 7.6);
   angel_hair_back(cr, head, kHair);
   neck(cr, head, kSkin);
   // The tunic, whole: from the shoulders, over the forward knee and down
@@ -53,6 +55,8 @@ void draw_gabriel(cairo_t* cr) {
                      {9.5, 125.2}, {9.0, 123.3}, {13, 117}, {17.5, 108}, {19.5, 99}, {20.2, 92},
                      {21.8, 87.6}, {24.4, 85.6}, {26.2, 86.6}, {28.0, 85.2}});
   fill_cloth(cr, kTunic, 22, 46);
+  sheen(cr, 27, 92, 4, 5.5, {1, 0.96, 0.9}, 0.35);
+  sheen(cr, 44, 113, 2.5, 7, {1, 0.96, 0.9}, 0.3);
   outline(cr, 0.55);
   // The forward foot, bare, under the hem.
   ellipse(cr, 48.6, 125.1, 1.9, 0.75);
@@ -69,9 +73,11 @@ void draw_gabriel(cairo_t* cr) {
                      {21.5, 125.6}, {9.5, 125.3}, {8.8, 123.0}, {12.5, 116.5}, {16.5, 108}, {18.8, 99},
                      {19.6, 92}});
   fill_cloth(cr, kMantle, 20, 44);
+  sheen(cr, 39, 104.6, 6.5, 2.6, {0.9, 1, 0.85}, 0.4);
+  sheen(cr, 16, 112, 5, 9, {0.02, 0.08, 0.05}, 0.35);
   outline(cr, 0.55);
   for (const Curve& c : {Curve{20, 103, 16.8, 111, 13.8, 118, 11.6, 123.8}, {24, 104, 22.5, 112, 21, 118, 19, 124.5},
-                         {27.5, 106, 27, 111, 26, 115, 24.5, 119}, {29, 104, 33, 105, 37.5, 106, 42, 106.4},
+                         {27.5, 106, 27, 111, 26, 115, 24.5, 119}, {21.5, 108, 19.2, 114, 16.8, 119.5, 14.8, 124.6}, {29, 104, 33, 105, 37.5, 106, 42, 106.4},
                          {29.5, 107, 32, 109.5, 35, 111.5, 38, 112.5}})
     fold(cr, c, kMantle, 0.6);
   gold_edge(cr, {{21.8, 87.2}, {23.4, 92}, {23.4, 98}, {25.4, 101.6}, {30, 102.6}, {35.5, 103.2}, {40, 103.6},

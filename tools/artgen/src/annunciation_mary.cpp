@@ -6,7 +6,9 @@
 #include "annunciation_heads.hpp"
 #include "drapery.hpp"
 #include "limb.hpp"
+#include "sheen.hpp"
 #include "smooth_path.hpp"
+#include "tooled_gold.hpp"
 
 namespace artgen {
 namespace {
@@ -49,7 +51,7 @@ const std::vector<Point> kHood{{3.6, -4.0}, {2.4, -6.9}, {-1.2, -8.3}, {-5.0, -7
 
 void draw_mary(cairo_t* cr) {
   const FaceFrame head{{58.8, 82}, 8.8, -1, 0.38};
-  halo(cr, 59.8, 79.6, 7.5, false);
+  tooled_halo(cr, 59.8, 79.6, 7.5);
   // Hood and mantle as one cloth: the outlines stroked first at double
   // width, then the fills over them, so only the outer edge stays dark.
   auto hood_path = [&] {
@@ -74,6 +76,9 @@ void draw_mary(cairo_t* cr) {
   cairo_new_path(cr);
   smooth_closed(cr, body);
   fill_cloth(cr, kMantle, 52, 72);
+  sheen(cr, 53, 106, 5, 3, {0.85, 0.92, 1}, 0.35);
+  sheen(cr, 63, 90, 4, 3, {0.85, 0.92, 1}, 0.3);
+  sheen(cr, 71, 113, 3, 11, {0.0, 0.02, 0.1}, 0.35);
   cairo_new_path(cr);
   // Folds falling from the knees to the floor, down the back, and across
   // the lap.
@@ -89,10 +94,6 @@ void draw_mary(cairo_t* cr) {
   cairo_new_path(cr);
   gold_edge(cr, {{56.4, 87.2}, {56.9, 93}, {57.6, 99.4}}, 0.6);
   gold_edge(cr, {{59.8, 88.0}, {59.6, 93}, {58.6, 99.4}}, 0.6);
-  // The seat's brocade cushion showing behind her.
-  cairo_rectangle(cr, 70.6, 102, 3.4, 4.5);
-  set_rgb(cr, {0.58, 0.10, 0.10});
-  cairo_fill(cr);
   // Face, then the hood's front drawn over its near edge, bordered in gold.
   face(cr, head, Look::Downcast, kSkin);
   in_head_frame(cr, head, [&] {

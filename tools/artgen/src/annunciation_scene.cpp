@@ -132,15 +132,24 @@ void draw_loggia(cairo_t* cr) {
   cairo_fill_preserve(cr);
   set_rgb(cr, paint::kOutline, 0.7);
   cairo_stroke(cr);
-  // Rows of tiles along the slope.
-  set_rgb(cr, kTile * 0.7);
-  cairo_set_line_width(cr, 0.3);
-  for (double t : {0.3, 0.55, 0.8}) {
-    double y = 46 - 10 * t;
-    cairo_move_to(cr, left0 - 3 + (right1 + 4 - left0) * t, y);
-    cairo_line_to(cr, right1 + 1, y);
+  // Rows of curved tiles running down the slope, each lit on one side,
+  // and the shadow the eaves cast on the wall.
+  const double eave_x = left0 - 3, ridge_x = right1 + 1;
+  cairo_set_line_width(cr, 0.35);
+  for (double x = eave_x + 1.4; x < ridge_x; x += 1.5) {
+    double top = 46 - 10 * (x - eave_x) / (ridge_x - eave_x);
+    cairo_move_to(cr, x, 46);
+    cairo_line_to(cr, x, top + 0.3);
+    set_rgb(cr, kTile * 0.62);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - 0.45, 46);
+    cairo_line_to(cr, x - 0.45, top + 0.5);
+    set_rgb(cr, mix(kTile, {1, 0.9, 0.75}, 0.35), 0.8);
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
+  cairo_rectangle(cr, left0 - 1, 48.2, right1 - left0 + 2, 1.2);
+  set_rgb(cr, {0.35, 0.2, 0.15}, 0.3);
+  cairo_fill(cr);
   column(cr, left0, left1, spring - 3, floor);
   column(cr, right0, right1, spring - 3, floor);
 }

@@ -7,6 +7,7 @@
 #include "annunciation_figures.hpp"
 #include "annunciation_scene.hpp"
 #include "figure.hpp"
+#include "tooled_gold.hpp"
 #include "pictures.hpp"
 
 namespace artgen {
@@ -33,6 +34,9 @@ void draw_annunciation(Canvas& c) {
   Texture gold(c.width(), c.height(), [&](double x, double y) { return gold_leaf_at(x, y, 41); });
   gold.use(cr);
   cairo_fill(cr);
+  // A punched line round the gold, a little inside the frame.
+  arch(4.6);
+  punch_along(cr, 1.2, 0.25);
   arch(3);
   set_rgb(cr, {0.4, 0.2, 0.06});
   cairo_set_line_width(cr, 0.8);
