@@ -93,7 +93,7 @@ void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const W
     double u = double(k) / (primaries - 1);
     Point a = f.at(0.36 + 0.36 * u, 0.35 - 0.2 * u);
     Point b = f.at(0.8 + 0.32 * u, 1.15 - 1.0 * u);
-    feather(cr, a, b, width * (0.17 - 0.05 * u), true, mix(c.primaries, c.primaries * 0.6, u * 0.6));
+    feather(cr, a, b, width * (0.17 - 0.05 * u), true, mix(c.primaries, c.primaries * 0.7, u * 0.6));
   }
   // The secondaries hang from the arm to the trailing edge, rounded,
   // each overlapping the next one out.

@@ -16,7 +16,7 @@ namespace artgen {
 namespace {
 
 constexpr Rgb kTunic{0.93, 0.66, 0.62};
-constexpr Rgb kMantle{0.22, 0.45, 0.33};
+constexpr Rgb kMantle{0.25, 0.50, 0.37};
 constexpr Rgb kGoldHem{0.97, 0.79, 0.38};
 constexpr Rgb kHair{0.56, 0.33, 0.12};
 constexpr Rgb kSkin{0.90, 0.70, 0.54};
@@ -41,9 +41,9 @@ void draw_gabriel(cairo_t* cr) {
   // The far wing shows its leading edge beyond the near one; both rise
   // behind the halo, painted in gold, rose and ochre.
   wing(cr, {26.5, 86}, {27.5, 42}, 12, -1,
-       {{0.86, 0.68, 0.32}, {0.78, 0.45, 0.40}, {0.66, 0.32, 0.26}, {0.52, 0.40, 0.20}});
+       {{0.86, 0.68, 0.32}, {0.78, 0.45, 0.40}, {0.66, 0.32, 0.26}, {0.66, 0.48, 0.22}});
   wing(cr, {22, 88}, {10, 45}, 16, -1,
-       {{0.97, 0.81, 0.42}, {0.92, 0.56, 0.50}, {0.82, 0.40, 0.32}, {0.66, 0.52, 0.24}});
+       {{0.97, 0.81, 0.42}, {0.92, 0.56, 0.50}, {0.82, 0.40, 0.32}, {0.80, 0.60, 0.28}});
   const FaceFrame head{{27.4, 78.4}, 9, 1, 0.12};
   tooled_halo(cr, 26.2, 76.9, 7.6);
   angel_hair_back(cr, head, kHair);
@@ -72,19 +72,33 @@ void draw_gabriel(cairo_t* cr) {
                      {40, 103.6}, {43, 104.0}, {45.0, 106.8}, {44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121},
                      {21.5, 125.6}, {9.5, 125.3}, {8.8, 123.0}, {12.5, 116.5}, {16.5, 108}, {18.8, 99},
                      {19.6, 92}});
-  fill_cloth(cr, kMantle, 20, 44);
+  fill_cloth(cr, kMantle, 36, 10);
   sheen(cr, 39, 104.6, 6.5, 2.6, {0.9, 1, 0.85}, 0.4);
   sheen(cr, 16, 112, 5, 9, {0.02, 0.08, 0.05}, 0.35);
   outline(cr, 0.55);
   for (const Curve& c : {Curve{20, 103, 16.8, 111, 13.8, 118, 11.6, 123.8}, {24, 104, 22.5, 112, 21, 118, 19, 124.5},
-                         {27.5, 106, 27, 111, 26, 115, 24.5, 119}, {21.5, 108, 19.2, 114, 16.8, 119.5, 14.8, 124.6}, {29, 104, 33, 105, 37.5, 106, 42, 106.4},
-                         {29.5, 107, 32, 109.5, 35, 111.5, 38, 112.5}})
+                         {27.5, 106, 27, 111, 26, 115, 24.5, 119}, {21.5, 108, 19.2, 114, 16.8, 119.5, 14.8, 124.6}, {29, 104.2, 33, 108.6, 38, 109.2, 43, 106.2},
+                         {30.5, 108.5, 33.5, 112.5, 38, 112.5, 42.5, 110}, {27.5, 103, 29, 104.5, 30, 106, 30.2, 108}})
     fold(cr, c, kMantle, 0.6);
   gold_edge(cr, {{21.8, 87.2}, {23.4, 92}, {23.4, 98}, {25.4, 101.6}, {30, 102.6}, {35.5, 103.2}, {40, 103.6},
                  {43, 104.0}}, 0.7);
   gold_edge(cr, {{44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121}, {21.5, 125.6}}, 0.6);
   for (const Curve& c : {Curve{25.2, 90, 25.6, 93, 26.0, 96, 26.4, 98.4}, {28.6, 89.5, 29.4, 92.5, 30.0, 95.5, 30.4, 98.2}})
     fold(cr, c, kTunic, 0.45);
+  // The sole of the kneeling leg's foot, toes bent on the floor, showing
+  // from under the hem behind him.
+  // Heel up, the sole tilted back, the ball and the bent toes on the floor.
+  smooth_closed(cr, {{10.6, 120.6}, {11.9, 120.9}, {12.2, 122.4}, {12.5, 124.0}, {12.0, 125.3}, {10.4, 125.4},
+                     {9.9, 124.2}, {10.4, 122.6}, {10.1, 121.4}});
+  set_rgb(cr, kSkin * 0.95);
+  cairo_fill_preserve(cr);
+  sheen(cr, 11.3, 121.4, 1.2, 1.0, {1, 0.95, 0.88}, 0.5);
+  outline(cr, 0.4);
+  cairo_move_to(cr, 10.4, 124.4);
+  cairo_line_to(cr, 12.2, 124.3);
+  set_rgb(cr, kSkin * 0.6);
+  cairo_set_line_width(cr, 0.3);
+  cairo_stroke(cr);
   // The girdle at the waist, and the gold collar of the tunic.
   gold_edge(cr, {{23.6, 98.8}, {28, 98.9}, {33.2, 98.4}}, 0.8);
   gold_edge(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
@@ -95,7 +109,7 @@ void draw_gabriel(cairo_t* cr) {
   outline(cr, 0.45);
   gold_edge(cr, {{38.4, 101}, {38.0, 103.6}}, 0.6);
   lily(cr, {37.6, 107.5}, {48.5, 79}, 3.3);
-  hand(cr, {39.6, 102.6}, 3.6, -M_PI / 2 + 0.35, HandPose::Holding, true, kSkin);
+  hand(cr, {39.4, 102.4}, 4.2, -M_PI / 2 + 0.35, HandPose::Holding, true, kSkin);
   // The right arm raised towards Mary, the hand lifted in address.
   cairo_new_path(cr);
   limb_path(cr, {{30.2, 88.6, 4.4}, {34.8, 95.8, 4.0}, {40.2, 90.4, 2.8}});

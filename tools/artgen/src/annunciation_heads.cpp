@@ -271,14 +271,14 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
     limb_path(cr, part);
     set_rgb(cr, skin);
     cairo_fill_preserve(cr);
-    set_rgb(cr, kLine, 0.85);
+    set_rgb(cr, kLine, 0.7);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
   }
   // The palm's shade on the side away from the light.
   cairo_new_path(cr);
   ellipse(cr, 1.0, 3.0, 0.8, 1.8);
-  set_rgb(cr, skin * 0.72, 0.6);
+  set_rgb(cr, skin * 0.75, 0.35);
   cairo_fill(cr);
   cairo_restore(cr);
 }

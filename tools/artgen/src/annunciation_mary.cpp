@@ -142,9 +142,9 @@ void draw_mary(cairo_t* cr) {
                      {54.3, 104.9}, {51.0, 105.4}});
   set_rgb(cr, {0.60, 0.12, 0.10});
   cairo_fill(cr);
-  hand(cr, {58.6, 103.4}, 3.4, M_PI / 2 + 0.2, HandPose::Flat, false, kSkin);
+  hand(cr, {58.8, 103.3}, 3.9, M_PI / 2 + 0.2, HandPose::Flat, false, kSkin);
   // The right hand laid on her breast.
-  hand(cr, {59.4, 96.0}, 4.0, M_PI - 0.5, HandPose::Flat, true, kSkin);
+  hand(cr, {59.6, 96.4}, 4.6, M_PI - 0.5, HandPose::Flat, true, kSkin);
 }
 
 }  // namespace artgen
