@@ -85,20 +85,6 @@ void draw_gabriel(cairo_t* cr) {
   gold_edge(cr, {{44.8, 111.5}, {42.8, 115.2}, {37.5, 113.6}, {31.5, 117}, {26.5, 121}, {21.5, 125.6}}, 0.6);
   for (const Curve& c : {Curve{25.2, 90, 25.6, 93, 26.0, 96, 26.4, 98.4}, {28.6, 89.5, 29.4, 92.5, 30.0, 95.5, 30.4, 98.2}})
     fold(cr, c, kTunic, 0.45);
-  // The sole of the kneeling leg's foot, toes bent on the floor, showing
-  // from under the hem behind him.
-  // Heel up, the sole tilted back, the ball and the bent toes on the floor.
-  smooth_closed(cr, {{10.6, 120.6}, {11.9, 120.9}, {12.2, 122.4}, {12.5, 124.0}, {12.0, 125.3}, {10.4, 125.4},
-                     {9.9, 124.2}, {10.4, 122.6}, {10.1, 121.4}});
-  set_rgb(cr, kSkin * 0.95);
-  cairo_fill_preserve(cr);
-  sheen(cr, 11.3, 121.4, 1.2, 1.0, {1, 0.95, 0.88}, 0.5);
-  outline(cr, 0.4);
-  cairo_move_to(cr, 10.4, 124.4);
-  cairo_line_to(cr, 12.2, 124.3);
-  set_rgb(cr, kSkin * 0.6);
-  cairo_set_line_width(cr, 0.3);
-  cairo_stroke(cr);
   // The girdle at the waist, and the gold collar of the tunic.
   gold_edge(cr, {{23.6, 98.8}, {28, 98.9}, {33.2, 98.4}}, 0.8);
   gold_edge(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);

@@ -157,7 +157,7 @@ void draw_loggia(cairo_t* cr) {
 void draw_heaven(cairo_t* cr) {
   // Heaven opening in the upper corner: rings of blue, darkest outside,
   // with gold stars, the rays leaving from its centre.
-  const double cx = 30, cy = 15;
+  const double cx = 26, cy = 13.5;
   for (auto [r, c] : {std::pair{11.0, Rgb{0.08, 0.14, 0.42}}, {8.0, Rgb{0.14, 0.26, 0.62}}, {5.0, Rgb{0.40, 0.56, 0.86}}}) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     set_rgb(cr, c);
@@ -166,7 +166,7 @@ void draw_heaven(cairo_t* cr) {
     cairo_set_line_width(cr, 0.4);
     cairo_stroke(cr);
   }
-  for (auto [sx, sy] : {std::pair{26.0, 21.0}, {33.0, 22.5}, {37.5, 17.5}, {22.5, 17.0}})
+  for (auto [sx, sy] : {std::pair{22.5, 20.0}, {29.5, 21.5}, {33.5, 16.5}, {19.5, 15.5}})
     star(cr, sx, sy, 0.8, {0.98, 0.88, 0.55});
 }
 
