@@ -18,8 +18,10 @@ constexpr Rgb kDress{0.72, 0.16, 0.12};
 constexpr Rgb kGoldHem{0.97, 0.79, 0.38};
 constexpr Rgb kSkin{0.88, 0.68, 0.52};
 
-void outline(cairo_t* cr, double width) {
-  set_rgb(cr, paint::kOutline, 0.9);
+// Contours in a deep tone of the colour they bound, not black, as the
+// painters drew them.
+void outline(cairo_t* cr, double width, Rgb colour) {
+  set_rgb(cr, colour * 0.42);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
 }
@@ -85,7 +87,7 @@ void draw_mary(cairo_t* cr) {
   for (const Curve& c : {Curve{51.3, 108, 50.9, 114, 50.6, 119, 50.6, 124.6}, {54.5, 105.5, 55, 112, 55.5, 118, 55.6, 124.8},
                          {58.5, 105.5, 59.5, 112, 60.5, 118, 60.8, 125}, {63, 106, 64.2, 113, 65.6, 119, 66.6, 125},
                          {67.5, 92, 68.6, 98, 69.2, 103, 69.6, 109}, {65.2, 108, 67.5, 113, 69.2, 118, 70.5, 124.6}})
-    fold(cr, c, kMantle, 0.6);
+    tapered_fold(cr, c, kMantle, 0.96);
   gold_edge(cr, {{49.4, 124.9}, {52, 125.5}, {55, 124.9}, {58, 125.6}, {61, 125.0}, {64, 125.6}, {67.5, 125.0},
                  {70, 125.4}, {72.6, 124.9}}, 0.7);
   // The red dress in the mantle's opening at the breast.
@@ -114,15 +116,15 @@ void draw_mary(cairo_t* cr) {
   cairo_new_path(cr);
   limb_path(cr, {{66.5, 90.5, 4.6}, {65.5, 100, 4.2}, {58.5, 103.2, 3.2}});
   fill_cloth(cr, kMantle, 56, 70);
-  outline(cr, 0.5);
-  fold(cr, {65.5, 94, 65.2, 97, 64.5, 99.5, 62.5, 101.2}, kMantle, 0.5);
+  outline(cr, 0.5, kMantle);
+  tapered_fold(cr, {65.5, 94, 65.2, 97, 64.5, 99.5, 62.5, 101.2}, kMantle, 0.8);
   // The open book: two pages bowed from the spine, lines of text in
   // brown and red.
   smooth_closed(cr, {{50.6, 101.6}, {52.4, 100.6}, {54.2, 100.9}, {56.2, 100.5}, {58.2, 101.3}, {58.0, 104.2},
                      {56.1, 103.6}, {54.3, 104.0}, {52.4, 103.7}, {50.9, 104.6}});
   set_rgb(cr, {0.95, 0.90, 0.78});
   cairo_fill_preserve(cr);
-  outline(cr, 0.4);
+  outline(cr, 0.4, {0.6, 0.45, 0.3});
   cairo_move_to(cr, 54.2, 100.9);
   cairo_line_to(cr, 54.3, 104.0);
   set_rgb(cr, {0.55, 0.42, 0.30});

@@ -37,7 +37,7 @@ void column(cairo_t* cr, double x0, double x1, double top, double bottom) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, paint::kOutline, 0.6);
+  set_rgb(cr, {0.45, 0.34, 0.30}, 0.8);
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
   // Capital and base, wider than the shaft, touched with gold.
@@ -45,7 +45,7 @@ void column(cairo_t* cr, double x0, double x1, double top, double bottom) {
     cairo_rectangle(cr, x0 - 0.9, y, x1 - x0 + 1.8, h);
     set_rgb(cr, y == top ? Rgb{0.90, 0.74, 0.42} : kMarble * 0.9);
     cairo_fill_preserve(cr);
-    set_rgb(cr, paint::kOutline, 0.6);
+    set_rgb(cr, {0.45, 0.34, 0.30}, 0.8);
     cairo_stroke(cr);
   }
 }
@@ -114,14 +114,14 @@ void draw_loggia(cairo_t* cr) {
     cairo_close_path(cr);
     set_rgb(cr, k % 2 ? Rgb{0.86, 0.60, 0.56} : kMarble);
     cairo_fill_preserve(cr);
-    set_rgb(cr, paint::kOutline, 0.45);
+    set_rgb(cr, {0.45, 0.34, 0.30}, 0.7);
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
   cairo_rectangle(cr, left0 - 2, 46, right1 - left0 + 4, 2.2);
   set_rgb(cr, kMarble);
   cairo_fill_preserve(cr);
-  set_rgb(cr, paint::kOutline, 0.6);
+  set_rgb(cr, {0.45, 0.34, 0.30}, 0.8);
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
   cairo_move_to(cr, left0 - 3, 46);
@@ -130,7 +130,7 @@ void draw_loggia(cairo_t* cr) {
   cairo_close_path(cr);
   set_rgb(cr, kTile);
   cairo_fill_preserve(cr);
-  set_rgb(cr, paint::kOutline, 0.7);
+  set_rgb(cr, kTile * 0.45);
   cairo_stroke(cr);
   // Rows of curved tiles running down the slope, each lit on one side,
   // and the shadow the eaves cast on the wall.

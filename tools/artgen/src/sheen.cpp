@@ -1,6 +1,13 @@
 // A radial gradient squeezed to an ellipse by the pattern's matrix, and
-// painted through a clip to the current path.
+// painted through a clip to the current path; folds are tapered limbs.
 #include "sheen.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "limb.hpp"
 
 namespace artgen {
 
@@ -18,6 +25,36 @@ void sheen(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, 
   cairo_paint(cr);
   cairo_pattern_destroy(p);
   cairo_restore(cr);
+}
+
+void tapered_fold(cairo_t* cr, const Curve& c, Rgb cloth, double width, double light_side) {
+  auto at = [&](double t) {
+    double u = 1 - t;
+    double a = u * u * u, b = 3 * u * u * t, d = 3 * u * t * t, e = t * t * t;
+    return std::pair{a * c.x0 + b * c.x1 + d * c.x2 + e * c.x3, a * c.y0 + b * c.y1 + d * c.y2 + e * c.y3};
+  };
+  const double ts[] = {0, 0.33, 0.7, 1};
+  const double swell[] = {0.2, 1.0, 0.7, 0.25};
+  auto limb = [&](double offset, double scale) {
+    std::vector<Joint> j;
+    for (int i = 0; i < 4; ++i) {
+      auto [x, y] = at(ts[i]);
+      auto [x2, y2] = at(std::min(1.0, ts[i] + 0.05));
+      auto [xa, ya] = at(std::max(0.0, ts[i] - 0.05));
+      double dx = x2 - xa, dy = y2 - ya, l = std::hypot(dx, dy);
+      if (l <= 0) l = 1;
+      double nx = -dy / l * light_side * offset, ny = dx / l * light_side * offset;
+      j.push_back({x + nx * swell[i], y + ny * swell[i], std::max(0.05, width * scale * swell[i])});
+    }
+    cairo_new_path(cr);
+    limb_path(cr, j);
+  };
+  limb(width * 0.9, 1.2);
+  set_rgb(cr, mix(cloth, {1, 0.97, 0.9}, 0.35), 0.55);
+  cairo_fill(cr);
+  limb(0, 0.75);
+  set_rgb(cr, cloth * 0.42, 0.9);
+  cairo_fill(cr);
 }
 
 }  // namespace artgen

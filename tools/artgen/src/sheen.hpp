@@ -1,14 +1,17 @@
-// Light or shade glazed over a painted region: an elliptical pool that
-// fades out, kept inside the current path, as the painters laid lights on
-// a knee or a shoulder and darkened the hollows.
+// Lights, shades and folds glazed over painted cloth: an elliptical pool
+// of light or shade kept inside the current path, and a fold as a groove
+// that swells and tapers with a broad light along its ridge.
 #pragma once
 #include <cairo.h>
 
-#include "colour.hpp"
+#include "drapery.hpp"
 
 namespace artgen {
 
 // The current path is kept, for an outline after.
 void sheen(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, double alpha);
+// A fold along the curve, widest a third of the way down; the light lies
+// on the side given by light_side (+1: right of the curve's direction).
+void tapered_fold(cairo_t* cr, const Curve& c, Rgb cloth, double width, double light_side = 1);
 
 }  // namespace artgen

@@ -1,12 +1,14 @@
 // The Annunciation under a pointed arch on gold: Gabriel kneeling with
 // coloured wings and a lily, Mary seated under a loggia, the dove coming
 // down to her in rays from heaven.
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "annunciation_figures.hpp"
 #include "annunciation_scene.hpp"
 #include "figure.hpp"
+#include "noise.hpp"
 #include "tooled_gold.hpp"
 #include "pictures.hpp"
 
@@ -76,6 +78,14 @@ void draw_annunciation(Canvas& c) {
   draw_gabriel(cr);
   draw_mary(cr);
   cairo_restore(cr);
+  // Tempera is laid in small strokes: a faint grain over the painting,
+  // drawn out along the fall of the cloth, so no colour lies flat.
+  c.filter(
+      [](double x, double y, Rgb p) {
+        double g = 0.03 * fbm2(x * 0.9, y * 0.35, 2, 77) + 0.015 * noise2(x * 1.4, y * 1.4, 78);
+        return Rgb{std::min(1.0, p.r * (1 + g)), std::min(1.0, p.g * (1 + g)), std::min(1.0, p.b * (1 + g))};
+      },
+      7, 7, 73, 133);
 }
 
 }  // namespace artgen
