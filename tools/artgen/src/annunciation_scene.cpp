@@ -81,21 +81,50 @@ void draw_floor(cairo_t* cr, double width) {
 void draw_loggia(cairo_t* cr) {
   const double left0 = 47.5, left1 = 50, right0 = 71.2, right1 = 74;
   const double spring = 66, cx = (left1 + right0) / 2, r = (right0 - left1) / 2, floor = 114;
-  // The back wall of the room, in shadow, and the blue vault with its
-  // gold stars seen under the arch.
-  cairo_rectangle(cr, left1, spring - r - 1, right0 - left1, floor - spring + r + 1);
-  cairo_pattern_t* wall = cairo_pattern_create_linear(0, spring - r, 0, floor);
-  cairo_pattern_add_color_stop_rgb(wall, 0, 0.60, 0.50, 0.46);
-  cairo_pattern_add_color_stop_rgb(wall, 1, 0.80, 0.70, 0.64);
-  cairo_set_source(cr, wall);
-  cairo_fill(cr);
-  cairo_pattern_destroy(wall);
-  cairo_rectangle(cr, left1, spring - r - 1, right0 - left1, r + 5);
+  // The room seen through the arch: side walls running back, a barrel
+  // vault painted blue with gold stars, and the back wall under its own
+  // smaller arch, so that the loggia has depth.
+  const double back0 = 54, back1 = 67.2, back_spring = 68.5, back_r = (back1 - back0) / 2;
+  const double back_cx = (back0 + back1) / 2;
+  auto wall_fill = [&](double x0, double x1, Rgb top, Rgb bottom) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, spring - r, 0, floor);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, x0, spring - r - 1, x1 - x0, floor - spring + r + 1);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  };
+  wall_fill(left1, back_cx, {0.78, 0.66, 0.60}, {0.90, 0.80, 0.74});
+  wall_fill(back_cx, right0, {0.56, 0.46, 0.43}, {0.70, 0.60, 0.55});
+  cairo_rectangle(cr, left1, spring - r - 1, right0 - left1, back_spring - spring + r + 1);
   set_rgb(cr, kVault);
   cairo_fill(cr);
-  for (auto [sx, sy] : {std::pair{53.5, 60.0}, {57.5, 57.5}, {62.0, 58.5}, {66.5, 57.8}, {69.0, 61.5},
-                        {55.5, 64.0}, {60.0, 62.5}, {64.5, 63.8}})
-    star(cr, sx, sy, 0.9, {0.98, 0.84, 0.45});
+  for (auto [sx, sy] : {std::pair{52.6, 63.0}, {54.2, 58.6}, {58.2, 56.3}, {63.0, 56.3}, {67.0, 58.6},
+                        {68.6, 63.0}, {56.0, 60.6}, {65.2, 60.6}})
+    star(cr, sx, sy, 0.85, {0.98, 0.84, 0.45});
+  // The back wall, in shadow, with the springing lines of the vault
+  // running back to it.
+  cairo_move_to(cr, back0, floor - 1);
+  cairo_line_to(cr, back0, back_spring);
+  cairo_arc(cr, back_cx, back_spring, back_r, M_PI, 2 * M_PI);
+  cairo_line_to(cr, back1, floor - 1);
+  cairo_close_path(cr);
+  cairo_pattern_t* back = cairo_pattern_create_linear(0, back_spring - back_r, 0, floor);
+  cairo_pattern_add_color_stop_rgb(back, 0, 0.58, 0.48, 0.45);
+  cairo_pattern_add_color_stop_rgb(back, 1, 0.76, 0.66, 0.60);
+  cairo_set_source(cr, back);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(back);
+  set_rgb(cr, {0.42, 0.32, 0.30}, 0.6);
+  cairo_set_line_width(cr, 0.3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, left1, spring);
+  cairo_line_to(cr, back0, back_spring);
+  cairo_move_to(cr, right0, spring);
+  cairo_line_to(cr, back1, back_spring);
+  set_rgb(cr, {0.88, 0.80, 0.70}, 0.8);
+  cairo_stroke(cr);
   // The front wall round the arch, the cornice and the tiled roof.
   cairo_rectangle(cr, left0 - 1, 47, right1 - left0 + 2, spring - 47);
   cairo_new_sub_path(cr);
@@ -157,8 +186,8 @@ void draw_loggia(cairo_t* cr) {
 void draw_heaven(cairo_t* cr) {
   // Heaven opening in the upper corner: rings of blue, darkest outside,
   // with gold stars, the rays leaving from its centre.
-  const double cx = 26, cy = 13.5;
-  for (auto [r, c] : {std::pair{11.0, Rgb{0.08, 0.14, 0.42}}, {8.0, Rgb{0.14, 0.26, 0.62}}, {5.0, Rgb{0.40, 0.56, 0.86}}}) {
+  const double cx = 28, cy = 12;
+  for (auto [r, c] : {std::pair{14.0, Rgb{0.08, 0.14, 0.42}}, {10.5, Rgb{0.14, 0.26, 0.62}}, {7.0, Rgb{0.40, 0.56, 0.86}}}) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     set_rgb(cr, c);
     cairo_fill_preserve(cr);
@@ -166,7 +195,7 @@ void draw_heaven(cairo_t* cr) {
     cairo_set_line_width(cr, 0.4);
     cairo_stroke(cr);
   }
-  for (auto [sx, sy] : {std::pair{22.5, 20.0}, {29.5, 21.5}, {33.5, 16.5}, {19.5, 15.5}})
+  for (auto [sx, sy] : {std::pair{21.0, 22.0}, {28.5, 24.5}, {36.0, 21.5}, {17.0, 17.5}, {39.0, 16.5}})
     star(cr, sx, sy, 0.8, {0.98, 0.88, 0.55});
 }
 

@@ -52,13 +52,13 @@ void draw_annunciation(Canvas& c) {
   // The rays from heaven to Mary's head, and the dove descending in
   // them, a glory of thin gold rays round it.
   for (auto [ex, ey, w] : {std::tuple{56.0, 79.0, 0.9}, {58.5, 76.5, 0.6}, {53.5, 81.5, 0.6}}) {
-    cairo_move_to(cr, 26, 15);
+    cairo_move_to(cr, 28, 16);
     cairo_line_to(cr, ex, ey);
     set_rgb(cr, {1.0, 0.95, 0.72}, 0.75);
     cairo_set_line_width(cr, w);
     cairo_stroke(cr);
   }
-  const double dx = 40.8, dy = 49;
+  const double dx = 42, dy = 49;
   cairo_pattern_t* glory = cairo_pattern_create_radial(dx, dy, 1, dx, dy, 9);
   cairo_pattern_add_color_stop_rgba(glory, 0, 1, 1, 0.95, 0.9);
   cairo_pattern_add_color_stop_rgba(glory, 1, 1, 0.95, 0.75, 0);
@@ -74,7 +74,7 @@ void draw_annunciation(Canvas& c) {
     cairo_line_to(cr, dx + r1 * std::cos(ang), dy + r1 * std::sin(ang));
   }
   cairo_stroke(cr);
-  draw_dove(cr, {dx, dy}, 1.13);  // down the rays towards Mary
+  draw_dove(cr, {dx, dy}, 1.15);  // down the rays towards Mary
   draw_gabriel(cr);
   draw_mary(cr);
   cairo_restore(cr);
