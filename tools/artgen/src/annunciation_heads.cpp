@@ -111,11 +111,11 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   cairo_set_line_width(cr, l.width(0.35, 0.3));
   cairo_stroke(cr);
   // Rose on the near cheek and the chin.
-  cairo_pattern_t* rose = cairo_pattern_create_radial(-1.4, 1.6, 0.2, -1.4, 1.6, 2.2);
-  cairo_pattern_add_color_stop_rgba(rose, 0, 0.85, 0.42, 0.34, 0.45);
+  cairo_pattern_t* rose = cairo_pattern_create_radial(-1.4, 1.5, 0.2, -1.4, 1.5, 2.6);
+  cairo_pattern_add_color_stop_rgba(rose, 0, 0.85, 0.45, 0.36, 0.28);
   cairo_pattern_add_color_stop_rgba(rose, 1, 0.85, 0.42, 0.34, 0);
   cairo_set_source(cr, rose);
-  cairo_arc(cr, -1.4, 1.6, 2.2, 0, 2 * M_PI);
+  cairo_arc(cr, -1.4, 1.5, 2.6, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_destroy(rose);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

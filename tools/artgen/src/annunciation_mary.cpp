@@ -110,7 +110,7 @@ void draw_mary(cairo_t* cr) {
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     // A fold of the hood over the crown.
-    fold(cr, {-1.0, -7.0, -3.5, -6.0, -5.5, -3.5, -6.0, 0.0}, kMantle, 0.6, 0.5, 0.5);
+    tapered_fold(cr, {-0.5, -7.2, -3.5, -6.2, -5.6, -3.5, -6.2, 0.5}, kMantle, 0.9, -1);
   });
   // The left arm in the mantle, bent to hold the book on her knee.
   cairo_new_path(cr);
