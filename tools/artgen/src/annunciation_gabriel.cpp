@@ -60,6 +60,8 @@ void draw_gabriel(cairo_t* cr) {
   sheen(cr, 27, 92, 4, 5.5, {1, 0.96, 0.9}, 0.35);
   sheen(cr, 44, 113, 2.5, 7, {1, 0.96, 0.9}, 0.3);
   outline(cr, 0.55, kTunic);
+  // The embroidered hem of the tunic where it falls on the floor.
+  gold_edge(cr, {{33.5, 125.3}, {38, 125.6}, {43, 125.5}, {48.2, 125.0}}, 0.7);
   // The forward foot, bare, under the hem.
   ellipse(cr, 48.6, 125.1, 1.9, 0.75);
   set_rgb(cr, kSkin);

@@ -75,6 +75,20 @@ void draw_annunciation(Canvas& c) {
   }
   cairo_stroke(cr);
   draw_dove(cr, {dx, dy}, 1.15);  // down the rays towards Mary
+  // Soft shadows on the pavement where the figures rest on it.
+  for (auto [sx, sy, rx, ry] : {std::tuple{29.0, 125.6, 21.0, 2.2}, {61.5, 125.6, 13.5, 2.0}}) {
+    cairo_save(cr);
+    cairo_translate(cr, sx, sy);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.25, 0.15, 0.12, 0.4);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.25, 0.15, 0.12, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+  }
   draw_gabriel(cr);
   draw_mary(cr);
   cairo_restore(cr);
