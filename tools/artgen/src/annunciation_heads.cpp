@@ -38,8 +38,19 @@ class Local {
 // The face's edge: the far cheek narrow and the chin under the mouth,
 // the near cheek broad and rounded.
 void face_outline(cairo_t* cr) {
-  smooth_closed(cr, {{0.6, -5.0}, {2.7, -4.2}, {3.3, -2.2}, {3.2, -0.6}, {3.5, 0.6}, {3.0, 2.6},
-                     {2.0, 4.5}, {0.8, 5.3}, {-1.2, 4.7}, {-3.0, 2.8}, {-3.7, 0.2}, {-3.7, -2.6}, {-2.2, -4.6}});
+  smooth_closed(cr, {{0.6, -5.0},
+                     {2.7, -4.2},
+                     {3.3, -2.2},
+                     {3.2, -0.6},
+                     {3.5, 0.6},
+                     {3.0, 2.6},
+                     {2.0, 4.5},
+                     {0.8, 5.3},
+                     {-1.2, 4.7},
+                     {-3.0, 2.8},
+                     {-3.7, 0.2},
+                     {-3.7, -2.6},
+                     {-2.2, -4.6}});
 }
 
 }  // namespace
@@ -65,8 +76,19 @@ void neck(cairo_t* cr, const FaceFrame& f, Rgb skin) {
 
 void angel_hair_back(cairo_t* cr, const FaceFrame& f, Rgb hair) {
   Local l(cr, f);
-  smooth_closed(cr, {{3.2, -4.8}, {1.4, -6.8}, {-1.8, -7.3}, {-4.8, -6.0}, {-6.3, -3.0}, {-6.4, 0.6},
-                     {-5.8, 3.6}, {-6.6, 6.4}, {-4.8, 8.0}, {-2.6, 6.8}, {-2.2, 3.0}, {-3.2, -0.5}, {0.0, -4.0}});
+  smooth_closed(cr, {{3.2, -4.8},
+                     {1.4, -6.8},
+                     {-1.8, -7.3},
+                     {-4.8, -6.0},
+                     {-6.3, -3.0},
+                     {-6.4, 0.6},
+                     {-5.8, 3.6},
+                     {-6.6, 6.4},
+                     {-4.8, 8.0},
+                     {-2.6, 6.8},
+                     {-2.2, 3.0},
+                     {-3.2, -0.5},
+                     {0.0, -4.0}});
   cairo_pattern_t* p = cairo_pattern_create_radial(-1.5, -4.5, 0.5, -2, -1, 8);
   Rgb lit = mix(hair, {1, 0.9, 0.6}, 0.45), dark = hair * 0.6;
   cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
@@ -79,7 +101,7 @@ void angel_hair_back(cairo_t* cr, const FaceFrame& f, Rgb hair) {
   cairo_set_line_width(cr, l.width(0.4, 0.35));
   cairo_stroke(cr);
   // Curls as little hooked strokes, light over dark, down to the nape.
-  const Point curls[] = {{-4.8, -4.0}, {-5.4, -1.2}, {-5.2, 1.8}, {-5.4, 5.2}, {-3.6, 6.4},
+  const Point curls[] = {{-4.8, -4.0}, {-5.4, -1.2}, {-5.2, 1.8}, {-5.4, 5.2},  {-3.6, 6.4},
                          {-3.2, -5.6}, {-0.6, -6.3}, {-3.8, 3.8}, {-4.0, -2.0}, {-4.2, 0.8}};
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (const Point& c : curls) {

@@ -10,8 +10,8 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kStone{0.93, 0.82, 0.76};      // the loggia's pink-washed walls
-constexpr Rgb kMarble{0.95, 0.93, 0.88};     // columns and mouldings
+constexpr Rgb kStone{0.93, 0.82, 0.76};   // the loggia's pink-washed walls
+constexpr Rgb kMarble{0.95, 0.93, 0.88};  // columns and mouldings
 constexpr Rgb kVault{0.10, 0.18, 0.50};
 constexpr Rgb kTile{0.70, 0.32, 0.20};
 
@@ -100,8 +100,14 @@ void draw_loggia(cairo_t* cr) {
   cairo_rectangle(cr, left1, spring - r - 1, right0 - left1, back_spring - spring + r + 1);
   set_rgb(cr, kVault);
   cairo_fill(cr);
-  for (auto [sx, sy] : {std::pair{52.6, 63.0}, {54.2, 58.6}, {58.2, 56.3}, {63.0, 56.3}, {67.0, 58.6},
-                        {68.6, 63.0}, {56.0, 60.6}, {65.2, 60.6}})
+  for (auto [sx, sy] : {std::pair{52.6, 63.0},
+                        {54.2, 58.6},
+                        {58.2, 56.3},
+                        {63.0, 56.3},
+                        {67.0, 58.6},
+                        {68.6, 63.0},
+                        {56.0, 60.6},
+                        {65.2, 60.6}})
     star(cr, sx, sy, 0.85, {0.98, 0.84, 0.45});
   // The back wall, in shadow, with the springing lines of the vault
   // running back to it.
@@ -187,7 +193,8 @@ void draw_heaven(cairo_t* cr) {
   // Heaven opening in the upper corner: rings of blue, darkest outside,
   // with gold stars, the rays leaving from its centre.
   const double cx = 28, cy = 12;
-  for (auto [r, c] : {std::pair{14.0, Rgb{0.08, 0.14, 0.42}}, {10.5, Rgb{0.14, 0.26, 0.62}}, {7.0, Rgb{0.40, 0.56, 0.86}}}) {
+  for (auto [r, c] :
+       {std::pair{14.0, Rgb{0.08, 0.14, 0.42}}, {10.5, Rgb{0.14, 0.26, 0.62}}, {7.0, Rgb{0.40, 0.56, 0.86}}}) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     set_rgb(cr, c);
     cairo_fill_preserve(cr);
@@ -214,9 +221,16 @@ void draw_dove(cairo_t* cr, Point centre, double angle) {
   };
   // Wings spread to both sides, each ending in fingered primaries.
   for (double side : {-1.0, 1.0}) {
-    smooth_closed(cr, {{1.2, side * 0.8}, {0.6, side * 4.0}, {-1.0, side * 7.0}, {-3.2, side * 9.0},
-                       {-3.6, side * 7.6}, {-4.4, side * 7.4}, {-4.4, side * 6.0}, {-4.9, side * 5.2},
-                       {-4.2, side * 3.6}, {-3.4, side * 1.2}});
+    smooth_closed(cr, {{1.2, side * 0.8},
+                       {0.6, side * 4.0},
+                       {-1.0, side * 7.0},
+                       {-3.2, side * 9.0},
+                       {-3.6, side * 7.6},
+                       {-4.4, side * 7.4},
+                       {-4.4, side * 6.0},
+                       {-4.9, side * 5.2},
+                       {-4.2, side * 3.6},
+                       {-3.4, side * 1.2}});
     finish(white);
     // The flight feathers' shadow along the trailing edge.
     for (int f = 0; f < 4; ++f) {
@@ -231,8 +245,8 @@ void draw_dove(cairo_t* cr, Point centre, double angle) {
   // The fanned tail, the body and the head with its beak and eye.
   smooth_closed(cr, {{-2.6, -0.8}, {-6.6, -2.0}, {-7.2, -0.7}, {-7.3, 0.7}, {-6.6, 2.0}, {-2.6, 0.8}});
   finish(mix(white, grey, 0.3));
-  smooth_closed(cr, {{3.6, -0.6}, {2.2, -1.5}, {-0.5, -1.8}, {-3.6, -0.9}, {-3.6, 0.9}, {-0.5, 1.8}, {2.2, 1.5},
-                     {3.6, 0.6}});
+  smooth_closed(
+      cr, {{3.6, -0.6}, {2.2, -1.5}, {-0.5, -1.8}, {-3.6, -0.9}, {-3.6, 0.9}, {-0.5, 1.8}, {2.2, 1.5}, {3.6, 0.6}});
   finish(white);
   cairo_arc(cr, 3.8, 0, 1.3, 0, 2 * M_PI);
   finish(white);

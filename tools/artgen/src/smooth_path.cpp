@@ -15,8 +15,8 @@ void spans(cairo_t* cr, const std::vector<Point>& p, bool closed) {
   const long last = closed ? long(n) : long(n) - 1;
   for (long i = 0; i < last; ++i) {
     const Point &a = at(i - 1), &b = at(i), &c = at(i + 1), &d = at(i + 2);
-    cairo_curve_to(cr, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6,
-                   c.y - (d.y - b.y) / 6, c.x, c.y);
+    cairo_curve_to(cr, b.x + (c.x - a.x) / 6, b.y + (c.y - a.y) / 6, c.x - (d.x - b.x) / 6, c.y - (d.y - b.y) / 6, c.x,
+                   c.y);
   }
 }
 
