@@ -105,8 +105,8 @@ void draw_gabriel(cairo_t* cr) {
   fill_cloth(cr, kTunic, 30, 40);
   outline(cr, 0.45, kTunic);
   gold_edge(cr, {{38.4, 101}, {38.0, 103.6}}, 0.6);
-  lily(cr, {37.6, 107.5}, {48.5, 79}, 3.3);
-  hand(cr, {39.4, 102.4}, 4.2, -M_PI / 2 + 0.35, HandPose::Holding, true, kSkin);
+  lily(cr, {41.0, 108}, {46.5, 79.5}, 3.3);
+  hand(cr, {39.4, 102.4}, 5.4, -M_PI / 2, HandPose::Holding, true, kSkin);
   // The right arm raised towards Mary, the hand lifted in address.
   cairo_new_path(cr);
   limb_path(cr, {{30.2, 88.6, 4.4}, {34.8, 95.8, 4.0}, {40.2, 90.4, 2.8}});

@@ -264,7 +264,7 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
   cairo_rotate(cr, angle);
   double unit = length / 10;
   cairo_scale(cr, mirror ? -unit : unit, unit);
-  const double lw = std::max(0.35 * unit, 0.3) / unit;
+  const double lw = std::max(0.3 * unit, 0.22) / unit;
   std::vector<std::vector<Joint>> parts;
   // The palm, then fingers and thumb for the pose (fingers along +y).
   parts.push_back({{0, 0.5, 3.0}, {0.1, 3.0, 3.9}, {0.1, 5.0, 3.6}});
@@ -282,10 +282,9 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
       parts.push_back({{-1.8, 2.0, 1.2}, {-2.3, 4.0, 1.0}, {-2.3, 6.0, 0.85}});
       break;
     case HandPose::Holding:
-      parts.push_back({{-1.6, 4.4, 1.3}, {-1.7, 6.4, 1.3}, {-0.4, 7.0, 1.2}});
-      parts.push_back({{0.0, 4.8, 1.3}, {0.0, 6.8, 1.3}, {1.0, 6.9, 1.1}});
-      parts.push_back({{1.5, 4.6, 1.2}, {1.7, 6.2, 1.1}, {2.0, 6.0, 1.0}});
-      parts.push_back({{-1.8, 2.0, 1.3}, {-2.6, 4.2, 1.1}, {-1.6, 5.6, 0.95}});
+      // The fingers curled round as one rounded mass, the thumb over them.
+      parts.push_back({{-1.4, 5.6, 2.8}, {0.2, 6.0, 3.0}, {1.5, 5.6, 2.6}});
+      parts.push_back({{-1.9, 2.2, 1.4}, {-1.6, 4.4, 1.2}, {-0.4, 5.4, 1.0}});
       break;
   }
   for (const auto& part : parts) {
@@ -295,6 +294,16 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
     cairo_fill_preserve(cr);
     set_rgb(cr, kLine, 0.7);
     cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  }
+  if (pose == HandPose::Holding) {
+    cairo_new_path(cr);
+    for (double x : {-0.6, 0.8}) {
+      cairo_move_to(cr, x, 4.9);
+      cairo_line_to(cr, x + 0.1, 7.0);
+    }
+    set_rgb(cr, kLine, 0.5);
+    cairo_set_line_width(cr, lw * 0.8);
     cairo_stroke(cr);
   }
   // The palm's shade on the side away from the light.
