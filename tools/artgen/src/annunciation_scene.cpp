@@ -81,6 +81,7 @@ void draw_floor(cairo_t* cr, double width) {
 void draw_loggia(cairo_t* cr) {
   const double left0 = 47.5, left1 = 50, right0 = 71.2, right1 = 74;
   const double spring = 66, cx = (left1 + right0) / 2, r = (right0 - left1) / 2, floor = 114;
+  const double front = 119.5;  // the columns stand nearer than the back wall
   // The room seen through the arch: side walls running back, a barrel
   // vault painted blue with gold stars, and the back wall under its own
   // smaller arch, so that the loggia has depth.
@@ -91,6 +92,17 @@ void draw_loggia(cairo_t* cr) {
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
     cairo_rectangle(cr, x0, spring - r - 1, x1 - x0, floor - spring + r + 1);
+    // The side walls' feet run forward along the floor to the columns.
+    if (x0 == left1) {
+      cairo_move_to(cr, left1, floor);
+      cairo_line_to(cr, back0, floor);
+      cairo_line_to(cr, left1, front);
+    } else {
+      cairo_move_to(cr, back1, floor);
+      cairo_line_to(cr, right0, floor);
+      cairo_line_to(cr, right0, front);
+    }
+    cairo_close_path(cr);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
@@ -185,8 +197,8 @@ void draw_loggia(cairo_t* cr) {
   cairo_rectangle(cr, left0 - 1, 48.2, right1 - left0 + 2, 1.2);
   set_rgb(cr, {0.35, 0.2, 0.15}, 0.3);
   cairo_fill(cr);
-  column(cr, left0, left1, spring - 3, floor);
-  column(cr, right0, right1, spring - 3, floor);
+  column(cr, left0, left1, spring - 3, front);
+  column(cr, right0, right1, spring - 3, front);
 }
 
 void draw_heaven(cairo_t* cr) {
