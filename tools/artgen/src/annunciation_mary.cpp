@@ -46,6 +46,20 @@ void in_head_frame(cairo_t* cr, const FaceFrame& h, F f) {
   cairo_restore(cr);
 }
 
+// An eight-pointed gold star, as painted on the Virgin's mantle.
+void star(cairo_t* cr, double x, double y, double r) {
+  for (int k = 0; k < 16; ++k) {
+    double a = k * M_PI / 8 - M_PI / 2, rr = k % 2 ? 0.42 * r : r;
+    if (k == 0)
+      cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+    else
+      cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  set_rgb(cr, {0.98, 0.82, 0.42});
+  cairo_fill(cr);
+}
+
 const std::vector<Point> kHood{{3.6, -4.0},  {2.4, -6.9}, {-1.2, -8.3}, {-5.0, -7.1},
                                {-7.3, -3.5}, {-7.7, 1.0}, {-7.2, 5.5},  {-5.2, 9.2}};
 
@@ -137,6 +151,7 @@ void draw_mary(cairo_t* cr) {
     cairo_stroke(cr);
     // A fold of the hood over the crown.
     tapered_fold(cr, {-0.5, -7.2, -3.5, -6.2, -5.6, -3.5, -6.2, 0.5}, kMantle, 0.9, -1);
+    star(cr, 0.6, -6.6, 1.1);
   });
   // The left arm in the mantle, bent to hold the book on her knee.
   cairo_new_path(cr);
@@ -144,6 +159,7 @@ void draw_mary(cairo_t* cr) {
   fill_cloth(cr, kMantle, 56, 70);
   outline(cr, 0.5, kMantle);
   tapered_fold(cr, {65.5, 94, 65.2, 97, 64.5, 99.5, 62.5, 101.2}, kMantle, 0.8);
+  star(cr, 64.8, 91.5, 1.2);
   // The open book: two pages bowed from the spine, lines of text in
   // brown and red.
   smooth_closed(cr, {{50.6, 101.6},

@@ -27,6 +27,32 @@ void sheen(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, 
   cairo_restore(cr);
 }
 
+void brocade(cairo_t* cr, double spacing, double size, Rgb gold) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_save(cr);
+  cairo_clip(cr);
+  int row = 0;
+  for (double y = y0; y < y1 + spacing; y += spacing * 0.8, ++row) {
+    for (double x = x0 + (row % 2) * spacing / 2; x < x1 + spacing; x += spacing) {
+      // Four petals round a dot.
+      for (int k = 0; k < 4; ++k) {
+        double a = k * M_PI / 2 + M_PI / 4;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + std::cos(a) * size * 0.55, y + std::sin(a) * size * 0.55, size * 0.38, 0, 2 * M_PI);
+      }
+      cairo_new_sub_path(cr);
+    }
+  }
+  set_rgb(cr, gold, 0.8);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+}
+
 void tapered_fold(cairo_t* cr, const Curve& c, Rgb cloth, double width, double light_side) {
   auto at = [&](double t) {
     double u = 1 - t;
