@@ -42,9 +42,9 @@ void gold_edge(cairo_t* cr, const std::vector<Point>& pts, double width) {
 void draw_gabriel(cairo_t* cr) {
   // The far wing shows its leading edge beyond the near one; both rise
   // behind the halo, painted in gold, rose and ochre.
-  wing(cr, {26.5, 86}, {27.5, 42}, 12, -1,
+  wing(cr, {26.5, 86}, {31, 47}, 11, -1,
        {{0.86, 0.68, 0.32}, {0.78, 0.45, 0.40}, {0.66, 0.32, 0.26}, {0.66, 0.48, 0.22}});
-  wing(cr, {22, 88}, {10, 45}, 16, -1,
+  wing(cr, {22, 88}, {15, 37}, 12.5, -1,
        {{0.97, 0.81, 0.42}, {0.92, 0.56, 0.50}, {0.82, 0.40, 0.32}, {0.80, 0.60, 0.28}});
   const FaceFrame head{{27.4, 78.4}, 9, 1, 0.12};
   tooled_halo(cr, 26.2, 76.9, 7.6);
