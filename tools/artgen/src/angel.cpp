@@ -190,8 +190,8 @@ void lily(cairo_t* cr, Point base, Point top, double size) {
       cairo_close_path(cr);
       set_rgb(cr, spread == 0.0 ? petal : mix(petal, petal_shade, 0.35));
       cairo_fill_preserve(cr);
-      set_rgb(cr, petal_shade * 0.6);
-      cairo_set_line_width(cr, 0.5);
+      set_rgb(cr, petal_shade * 0.8);
+      cairo_set_line_width(cr, 0.35);
       cairo_stroke(cr);
     }
     set_rgb(cr, {0.95, 0.70, 0.15});
