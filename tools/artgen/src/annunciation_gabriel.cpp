@@ -53,7 +53,7 @@ void draw_gabriel(cairo_t* cr) {
   // The tunic, whole: from the shoulders, over the forward knee and down
   // to the floor, trailing behind the kneeling leg.
   smooth_closed(cr, {{31.5, 87.2}, {33.5, 92},   {33.2, 98.5},  {36, 102.2}, {41.5, 103.4}, {44.6, 106.5},
-                     {45.3, 113},  {46.6, 121},  {48.4, 125.1}, {40, 125.8}, {28, 125.8},   {18, 125.6},
+                     {45.4, 112.5}, {45.6, 119},  {47.6, 125.2}, {40, 125.8}, {28, 125.8},   {18, 125.6},
                      {9.5, 125.2}, {9.0, 123.3}, {13, 117},     {17.5, 108}, {19.5, 99},    {20.2, 92},
                      {21.8, 87.6}, {24.4, 85.6}, {26.2, 86.6},  {28.0, 85.2}});
   fill_cloth(cr, kTunic, 22, 46);
@@ -62,13 +62,13 @@ void draw_gabriel(cairo_t* cr) {
   brocade(cr, 2.6, 0.9, {0.95, 0.76, 0.38});
   outline(cr, 0.55, kTunic);
   // The embroidered hem of the tunic where it falls on the floor.
-  gold_edge(cr, {{33.5, 125.3}, {38, 125.6}, {43, 125.5}, {48.2, 125.0}}, 0.7);
+  gold_edge(cr, {{33.5, 125.3}, {38, 125.6}, {43, 125.6}, {47.4, 125.1}}, 0.7);
   // The forward foot, bare, under the hem.
   ellipse(cr, 48.6, 125.1, 1.9, 0.75);
   set_rgb(cr, kSkin);
   cairo_fill_preserve(cr);
   outline(cr, 0.4, kSkin);
-  for (const Curve& c : {Curve{44.2, 112, 45, 117, 46, 121, 47.2, 125},
+  for (const Curve& c : {Curve{44.4, 112, 44.7, 116, 45, 120, 45.8, 125},
                          {41, 112.5, 41.2, 117, 41.5, 121, 42, 125.3},
                          {37.5, 114, 37.2, 118, 36.8, 122, 36.5, 125.4}})
     tapered_fold(cr, c, kTunic, 0.88);
