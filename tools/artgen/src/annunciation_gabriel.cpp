@@ -59,7 +59,7 @@ void draw_gabriel(cairo_t* cr) {
   fill_cloth(cr, kTunic, 22, 46);
   sheen(cr, 27, 92, 4, 5.5, {1, 0.96, 0.9}, 0.35);
   sheen(cr, 44, 113, 2.5, 7, {1, 0.96, 0.9}, 0.3);
-  brocade(cr, 2.6, 0.9, {0.95, 0.76, 0.38});
+  brocade(cr, 2.6, 0.8, {0.95, 0.76, 0.38});
   outline(cr, 0.55, kTunic);
   // The embroidered hem of the tunic where it falls on the floor.
   gold_edge(cr, {{33.5, 125.3}, {38, 125.6}, {43, 125.6}, {47.4, 125.1}}, 0.7);
@@ -104,7 +104,7 @@ void draw_gabriel(cairo_t* cr) {
   cairo_new_path(cr);
   limb_path(cr, {{31.5, 96.5, 3.4}, {35.5, 100.5, 3.2}, {39.2, 102.4, 2.6}});
   fill_cloth(cr, kTunic, 30, 40);
-  brocade(cr, 2.6, 0.9, {0.95, 0.76, 0.38});
+  brocade(cr, 2.6, 0.8, {0.95, 0.76, 0.38});
   outline(cr, 0.45, kTunic);
   gold_edge(cr, {{38.4, 101}, {38.0, 103.6}}, 0.6);
   lily(cr, {41.0, 108}, {46.5, 79.5}, 3.3);
@@ -113,7 +113,7 @@ void draw_gabriel(cairo_t* cr) {
   cairo_new_path(cr);
   limb_path(cr, {{30.2, 88.6, 4.4}, {34.8, 95.8, 4.0}, {40.2, 90.4, 2.8}});
   fill_cloth(cr, kTunic, 29, 42);
-  brocade(cr, 2.6, 0.9, {0.95, 0.76, 0.38});
+  brocade(cr, 2.6, 0.8, {0.95, 0.76, 0.38});
   outline(cr, 0.45, kTunic);
   tapered_fold(cr, {31.5, 90.5, 32.5, 93, 33.8, 94.8, 35.5, 95.2}, kTunic, 0.72);
   gold_edge(cr, {{39.0, 89.0}, {40.8, 91.6}}, 0.7);

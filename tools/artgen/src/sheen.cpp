@@ -45,7 +45,7 @@ void brocade(cairo_t* cr, double spacing, double size, Rgb gold) {
       cairo_new_sub_path(cr);
     }
   }
-  set_rgb(cr, gold, 0.8);
+  set_rgb(cr, gold, 0.65);
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_new_path(cr);
