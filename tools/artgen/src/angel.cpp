@@ -1,11 +1,10 @@
-// A wing is built from the trailing edge forward: separate long flight
-// feathers fanning out, then the middle row and the small coverts along
-// the leading edge, each row ending in scallops.
+// A wing is built from the trailing edge forward, as a bird's wing is
+// feathered: long pointed primaries, rounded secondaries, then the rows
+// of coverts, each feather its own shape with a shaft.
 #include "angel.hpp"
 
+#include <algorithm>
 #include <cmath>
-
-#include "limb.hpp"
 
 namespace artgen {
 namespace {
@@ -20,50 +19,46 @@ struct WingFrame {
     double nx = -dy / len * lean, ny = dx / len * lean;
     // The leading edge arches outwards; the breadth swells mid-wing and
     // narrows to the tip.
-    double arch = -0.12 * len * std::sin(M_PI * t);
-    double breadth = width * std::sin(M_PI * std::pow(t, 0.7)) * (1.1 - 0.3 * t);
+    // Past the tip (t > 1) the outer primaries run on along its line.
+    double tc = std::min(t, 1.0);
+    double arch = -0.12 * len * std::sin(M_PI * tc);
+    double breadth = width * std::sin(M_PI * std::min(1.0, 0.12 + 0.88 * std::pow(tc, 0.7))) * (1.1 - 0.3 * tc);
     double off = arch + s * breadth;
     return {root.x + dx * t + nx * off, root.y + dy * t + ny * off};
   }
 };
 
-// The edge of a row of feathers: rounded ends side by side, n across
-// the wing's length, reaching amp further at each feather's middle.
-double scallop(double t, int n, double base, double amp) {
-  double u = 2 * (t * n - std::floor(t * n)) - 1;
-  return base + amp * std::sqrt(std::max(0.0, 1 - u * u));
-}
-
-// The band of the wing from the leading edge to edge(t), for t up to
-// t_end, as one path.
-template <typename Edge>
-void band(cairo_t* cr, const WingFrame& f, double t_end, Edge edge) {
-  const int steps = 80;
-  Point p = f.at(0, 0);
-  cairo_move_to(cr, p.x, p.y);
-  for (int i = 1; i <= steps; ++i) {
-    p = f.at(t_end * i / steps, 0);
-    cairo_line_to(cr, p.x, p.y);
-  }
-  for (int i = steps; i >= 0; --i) {
-    double t = t_end * i / steps;
-    p = f.at(t, edge(t));
-    cairo_line_to(cr, p.x, p.y);
-  }
+// One feather from its quill at base to its tip, half_width across; a
+// flight feather ends in a point, a covert in a rounded end.
+void feather(cairo_t* cr, Point base, Point tip, double half_width, bool pointed, Rgb colour) {
+  double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
+  if (len <= 0) return;
+  double nx = -dy / len * half_width, ny = dx / len * half_width;
+  double ux = dx / len, uy = dy / len;
+  double round = pointed ? 0.15 : 0.75;  // how blunt the end is
+  cairo_move_to(cr, base.x + nx * 0.35, base.y + ny * 0.35);
+  cairo_curve_to(cr, base.x + dx * 0.4 + nx * 1.1, base.y + dy * 0.4 + ny * 1.1,
+                 tip.x - ux * half_width * 1.2 + nx * round * 1.1, tip.y - uy * half_width * 1.2 + ny * round * 1.1,
+                 tip.x, tip.y);
+  cairo_curve_to(cr, tip.x - ux * half_width * 1.2 - nx * round * 1.1, tip.y - uy * half_width * 1.2 - ny * round * 1.1,
+                 base.x + dx * 0.4 - nx * 1.1, base.y + dy * 0.4 - ny * 1.1, base.x - nx * 0.35, base.y - ny * 0.35);
   cairo_close_path(cr);
-}
-
-void fill_band(cairo_t* cr, const WingFrame& f, Rgb colour) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(f.root.x, f.root.y, f.tip.x, f.tip.y);
-  Rgb lit = mix(colour, {1, 0.95, 0.8}, 0.25), dark = colour * 0.75;
+  cairo_pattern_t* p = cairo_pattern_create_linear(base.x, base.y, tip.x, tip.y);
+  Rgb lit = mix(colour, {1, 0.95, 0.82}, 0.35), dark = colour * 0.72;
   cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, lit.r, lit.g, lit.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.55, lit.r, lit.g, lit.b);
   cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, paint::kOutline, 0.8);
-  cairo_set_line_width(cr, 0.4);
+  set_rgb(cr, colour * 0.35, 0.9);
+  cairo_set_line_width(cr, 0.3);
+  cairo_stroke(cr);
+  // The shaft, a light line most of the way to the tip.
+  cairo_move_to(cr, base.x, base.y);
+  cairo_line_to(cr, base.x + dx * 0.85, base.y + dy * 0.85);
+  set_rgb(cr, mix(colour, {1, 1, 0.9}, 0.55), 0.75);
+  cairo_set_line_width(cr, 0.22);
   cairo_stroke(cr);
 }
 
@@ -71,51 +66,68 @@ void fill_band(cairo_t* cr, const WingFrame& f, Rgb colour) {
 
 void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const WingColours& c) {
   WingFrame f{root, tip, width, lean};
-  // Flight feathers, each its own long feather with a shaft, fanning from
-  // the middle of the wing past its trailing edge; the outer ones, laid
-  // last, overlap the inner and run out along the wing to its tip.
-  const int flights = 8;
-  for (int k = 0; k < flights; ++k) {
-    double u = double(k) / (flights - 1);
-    double t0 = 0.22 + 0.6 * u, t1 = std::min(1.06, t0 + 0.16 + 0.22 * u);
-    double s1 = 1.08 - 0.55 * u * u;
-    Point a = f.at(t0, 0.35), m = f.at(0.5 * (t0 + t1), 0.5 * (0.35 + s1) + 0.05), b = f.at(t1, s1);
-    double fw = width * (0.22 - 0.05 * u);
-    limb_path(cr, {{a.x, a.y, 0.5 * fw}, {m.x, m.y, fw}, {b.x, b.y, 0.75 * fw}});
-    Rgb col = mix(c.middle, c.tips, 0.35 + 0.65 * u);
-    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
-    Rgb lit = mix(col, {1, 0.95, 0.85}, 0.3);
-    cairo_pattern_add_color_stop_rgb(p, 0, col.r * 0.8, col.g * 0.8, col.b * 0.8);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, col.r, col.g, col.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set_rgb(cr, paint::kOutline, 0.75);
-    cairo_set_line_width(cr, 0.35);
-    cairo_stroke(cr);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_curve_to(cr, m.x, m.y, m.x, m.y, b.x, b.y);
-    set_rgb(cr, mix(col, {1, 1, 0.9}, 0.5), 0.8);
-    cairo_set_line_width(cr, 0.3);
-    cairo_stroke(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // The wing's body in the shade of its flight feathers, so no gold
+  // shows between them.
+  {
+    const int steps = 60;
+    Point p = f.at(0, 0);
+    cairo_move_to(cr, p.x, p.y);
+    for (int i = 1; i <= steps; ++i) {
+      p = f.at(double(i) / steps, 0);
+      cairo_line_to(cr, p.x, p.y);
+    }
+    for (int i = steps; i >= 0; --i) {
+      p = f.at(double(i) / steps, 0.85);
+      cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+    set_rgb(cr, c.secondaries * 0.55);
+    cairo_fill(cr);
   }
-  // The middle row, then the small coverts along the leading edge, each
-  // row ending in rounded feather tips over the row behind.
-  auto taper = [](double t, double end) { return std::min(1.0, (end - t) * 8 + 0.3); };
-  band(cr, f, 0.8, [&](double t) { return scallop(t / 0.8, 6, 0.48, 0.12) * taper(t, 0.8); });
-  fill_band(cr, f, c.middle);
-  band(cr, f, 0.6, [&](double t) { return scallop(t / 0.6, 5, 0.2, 0.1) * taper(t, 0.6); });
-  fill_band(cr, f, c.coverts);
+  // The primaries fan from the outer wing: the inner ones end at the
+  // trailing edge, the outer run on past the tip; each laid over the one
+  // before it, darkening towards the tip.
+  const int primaries = 8;
+  for (int k = 0; k < primaries; ++k) {
+    double u = double(k) / (primaries - 1);
+    Point a = f.at(0.36 + 0.36 * u, 0.35 - 0.2 * u);
+    Point b = f.at(0.8 + 0.32 * u, 1.15 - 1.0 * u);
+    feather(cr, a, b, width * (0.17 - 0.05 * u), true, mix(c.primaries, c.primaries * 0.7, u * 0.6));
+  }
+  // The secondaries hang from the arm to the trailing edge, rounded,
+  // each overlapping the next one out.
+  const int secondaries = 8;
+  for (int k = secondaries - 1; k >= 0; --k) {
+    double t = 0.03 + 0.06 * k;
+    Point a = f.at(t, 0.25), b = f.at(t + 0.3, 1.04);
+    feather(cr, a, b, width * 0.16, false, mix(c.secondaries, c.secondaries * 0.82, (k % 2) * 0.6));
+  }
+  // The greater coverts over the quills, then two rows of small scale-like
+  // lesser coverts along the leading edge.
+  const int greater = 10;
+  for (int k = greater - 1; k >= 0; --k) {
+    double t = 0.02 + 0.07 * k;
+    feather(cr, f.at(t, 0.06), f.at(t + 0.16, 0.62 - 0.2 * k / greater), width * 0.13, false,
+            mix(c.greater, c.greater * 0.85, (k % 2) * 0.5));
+  }
+  for (int row = 0; row < 2; ++row) {
+    const int n = 11 - row * 3;
+    for (int k = n - 1; k >= 0; --k) {
+      double t = 0.01 + (0.7 - 0.15 * row) * k / n + 0.02 * row;
+      feather(cr, f.at(t, 0.0), f.at(t + 0.08, 0.34 - 0.14 * row), width * 0.1, false,
+              mix(c.lesser, {1, 0.93, 0.65}, 0.3 * row));
+    }
+  }
   // The gold leading edge.
   Point p = f.at(0, 0.01);
   cairo_move_to(cr, p.x, p.y);
   for (int i = 1; i <= 30; ++i) {
-    p = f.at(0.85 * i / 30.0, 0.01);
+    p = f.at(0.8 * i / 30.0, 0.01);
     cairo_line_to(cr, p.x, p.y);
   }
   set_rgb(cr, {0.99, 0.86, 0.48});
-  cairo_set_line_width(cr, 0.6);
+  cairo_set_line_width(cr, 0.55);
   cairo_stroke(cr);
 }
 
@@ -178,8 +190,8 @@ void lily(cairo_t* cr, Point base, Point top, double size) {
       cairo_close_path(cr);
       set_rgb(cr, spread == 0.0 ? petal : mix(petal, petal_shade, 0.35));
       cairo_fill_preserve(cr);
-      set_rgb(cr, petal_shade * 0.6);
-      cairo_set_line_width(cr, 0.5);
+      set_rgb(cr, petal_shade * 0.8);
+      cairo_set_line_width(cr, 0.35);
       cairo_stroke(cr);
     }
     set_rgb(cr, {0.95, 0.70, 0.15});

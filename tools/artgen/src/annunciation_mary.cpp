@@ -1,0 +1,208 @@
+// Mary sits under the loggia with the book she was reading, the blue
+// mantle over her head and round her to the floor, bowing to the word.
+#include <cmath>
+
+#include "annunciation_figures.hpp"
+#include "annunciation_heads.hpp"
+#include "drapery.hpp"
+#include "limb.hpp"
+#include "sheen.hpp"
+#include "smooth_path.hpp"
+#include "tooled_gold.hpp"
+
+namespace artgen {
+namespace {
+
+constexpr Rgb kMantle{0.12, 0.25, 0.62};
+constexpr Rgb kDress{0.72, 0.16, 0.12};
+constexpr Rgb kGoldHem{0.97, 0.79, 0.38};
+constexpr Rgb kSkin{0.88, 0.68, 0.52};
+
+// Contours in a deep tone of the colour they bound, not black, as the
+// painters drew them.
+void outline(cairo_t* cr, double width, Rgb colour) {
+  set_rgb(cr, colour * 0.42);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void gold_edge(cairo_t* cr, const std::vector<Point>& pts, double width) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  smooth_open(cr, pts);
+  set_rgb(cr, kGoldHem);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// Runs f with cairo in the face's own frame (see annunciation_heads).
+template <typename F>
+void in_head_frame(cairo_t* cr, const FaceFrame& h, F f) {
+  cairo_save(cr);
+  cairo_translate(cr, h.centre.x, h.centre.y);
+  cairo_scale(cr, h.facing, 1);
+  cairo_rotate(cr, h.bow);
+  cairo_scale(cr, h.size / 10, h.size / 10);
+  f();
+  cairo_restore(cr);
+}
+
+// An eight-pointed gold star, as painted on the Virgin's mantle.
+void star(cairo_t* cr, double x, double y, double r) {
+  for (int k = 0; k < 16; ++k) {
+    double a = k * M_PI / 8 - M_PI / 2, rr = k % 2 ? 0.42 * r : r;
+    if (k == 0)
+      cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+    else
+      cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  set_rgb(cr, {0.98, 0.82, 0.42});
+  cairo_fill(cr);
+}
+
+const std::vector<Point> kHood{{3.6, -4.0},  {2.4, -6.9}, {-1.2, -8.3}, {-5.0, -7.1},
+                               {-7.3, -3.5}, {-7.7, 1.0}, {-7.2, 5.5},  {-5.2, 9.2}};
+
+}  // namespace
+
+void draw_mary(cairo_t* cr) {
+  const FaceFrame head{{58.8, 82}, 8.8, -1, 0.38};
+  tooled_halo(cr, 59.8, 79.6, 7.5);
+  // Hood and mantle as one cloth: the outlines stroked first at double
+  // width, then the fills over them, so only the outer edge stays dark.
+  auto hood_path = [&] {
+    in_head_frame(cr, head, [&] {
+      std::vector<Point> p = kHood;
+      p.push_back({0.0, 9.6});
+      p.push_back({3.4, 4.0});
+      smooth_closed(cr, p);
+    });
+  };
+  const std::vector<Point> body{{66, 85},      {67.4, 89.5},  {68.6, 96},    {69.2, 104},   {69.6, 112},
+                                {70.2, 119},   {70.8, 125.2}, {64, 125.9},   {57.2, 125.8}, {55.4, 123.0},
+                                {56.4, 120.4}, {53.6, 117.6}, {54.6, 114.6}, {51.8, 111.4}, {52.4, 108.6},
+                                {50.2, 107.2}, {51.6, 104.6}, {55, 103.6},   {57.6, 99},    {57.2, 92},
+                                {55.6, 88.2},  {57.5, 85.5}};
+  // The red dress falling to the floor where the mantle opens below
+  // the knee, the tip of a shoe under its hem.
+  ellipse(cr, 48.6, 125.3, 1.6, 0.7);
+  set_rgb(cr, {0.30, 0.12, 0.10});
+  cairo_fill(cr);
+  smooth_closed(cr,
+                {{50.2, 106.2}, {53.5, 107.4}, {56.4, 113}, {57.6, 125.8}, {48.6, 125.4}, {48.9, 118}, {49.4, 111}});
+  fill_cloth(cr, kDress, 49, 57);
+  outline(cr, 0.45, kDress);
+  for (const Curve& c : {Curve{50.4, 110, 50, 115, 49.8, 120, 49.6, 125}, {52.6, 112, 52.8, 117, 53, 121, 53.2, 125.4}})
+    tapered_fold(cr, c, kDress, 0.8);
+  hood_path();
+  smooth_closed(cr, body);
+  set_rgb(cr, kMantle * 0.35);
+  cairo_set_line_width(cr, 1.1);
+  cairo_stroke(cr);
+  hood_path();
+  fill_cloth(cr, kMantle, 52, 72);
+  cairo_new_path(cr);
+  smooth_closed(cr, body);
+  fill_cloth(cr, kMantle, 52, 72);
+  sheen(cr, 53, 106, 5, 3, {0.85, 0.92, 1}, 0.35);
+  sheen(cr, 63, 90, 4, 3, {0.85, 0.92, 1}, 0.3);
+  sheen(cr, 69.5, 113, 3, 11, {0.0, 0.02, 0.1}, 0.35);
+  cairo_new_path(cr);
+  // Folds falling from the knees to the floor, down the back, and across
+  // the lap.
+  for (const Curve& c : {Curve{53.2, 106.6, 55.6, 110, 56.6, 113, 57.2, 116},
+                         {56.8, 116, 57.8, 119.5, 58.3, 122.5, 58.6, 125.2},
+                         {58.5, 105.5, 59.5, 112, 60.5, 118, 60.8, 125},
+                         {63, 106, 64.2, 113, 65.6, 119, 66.6, 125},
+                         {66.8, 92, 67.6, 98, 68.2, 103, 68.6, 109},
+                         {65.2, 108, 67.5, 113, 69.2, 118, 69.4, 124.6}})
+    tapered_fold(cr, c, kMantle, 0.96);
+  // The mantle's edge falls from the knee in a zigzag of folds.
+  gold_edge(cr,
+            {{50.2, 107.2},
+             {52.4, 108.6},
+             {51.8, 111.4},
+             {54.6, 114.6},
+             {53.6, 117.6},
+             {56.4, 120.4},
+             {55.4, 123.0},
+             {57.2, 125.6}},
+            0.65);
+  gold_edge(cr, {{57.2, 125.6}, {58, 125.6}, {61, 125.0}, {64, 125.6}, {66.5, 125.0}, {68.6, 125.4}, {70.6, 124.9}}, 0.7);
+  // The red dress in the mantle's opening at the breast.
+  smooth_closed(cr, {{56.6, 87.0}, {59.6, 87.8}, {59.6, 93}, {58.6, 99.2}, {57.4, 99.2}, {56.6, 93}});
+  fill_cloth(cr, kDress, 56, 60);
+  cairo_new_path(cr);
+  gold_edge(cr, {{56.4, 87.2}, {56.9, 93}, {57.6, 99.4}}, 0.6);
+  gold_edge(cr, {{59.8, 88.0}, {59.6, 93}, {58.6, 99.4}}, 0.6);
+  // Face, then the hood's front drawn over its near edge, bordered in gold.
+  face(cr, head, Look::Downcast, kSkin);
+  in_head_frame(cr, head, [&] {
+    std::vector<Point> band = kHood;
+    for (Point p : {Point{-3.4, 6.8}, {-3.6, 3.0}, {-3.9, 0.0}, {-3.7, -2.8}, {-2.0, -4.6}, {0.6, -4.9}, {2.6, -4.4}})
+      band.push_back(p);
+    smooth_closed(cr, band);
+    fill_cloth(cr, kMantle, -4, 6);
+    cairo_new_path(cr);
+    smooth_open(
+        cr, {{-3.4, 6.8}, {-3.6, 3.0}, {-3.9, 0.0}, {-3.7, -2.8}, {-2.0, -4.6}, {0.6, -4.9}, {2.6, -4.4}, {3.6, -4.0}});
+    set_rgb(cr, kGoldHem);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // A fold of the hood over the crown.
+    tapered_fold(cr, {-0.5, -7.2, -3.5, -6.2, -5.6, -3.5, -6.2, 0.5}, kMantle, 0.9, -1);
+    star(cr, 0.6, -6.6, 1.1);
+  });
+  // The left arm in the mantle, bent to hold the book on her knee.
+  cairo_new_path(cr);
+  limb_path(cr, {{66.5, 90.5, 4.6}, {65.5, 100, 4.2}, {58.5, 103.2, 3.2}});
+  fill_cloth(cr, kMantle, 56, 70);
+  outline(cr, 0.5, kMantle);
+  tapered_fold(cr, {65.5, 94, 65.2, 97, 64.5, 99.5, 62.5, 101.2}, kMantle, 0.8);
+  star(cr, 64.8, 91.5, 1.2);
+  // The open book: two pages bowed from the spine, lines of text in
+  // brown and red.
+  smooth_closed(cr, {{50.6, 101.6},
+                     {52.4, 100.6},
+                     {54.2, 100.9},
+                     {56.2, 100.5},
+                     {58.2, 101.3},
+                     {58.0, 104.2},
+                     {56.1, 103.6},
+                     {54.3, 104.0},
+                     {52.4, 103.7},
+                     {50.9, 104.6}});
+  set_rgb(cr, {0.95, 0.90, 0.78});
+  cairo_fill_preserve(cr);
+  outline(cr, 0.4, {0.6, 0.45, 0.3});
+  cairo_move_to(cr, 54.2, 100.9);
+  cairo_line_to(cr, 54.3, 104.0);
+  set_rgb(cr, {0.55, 0.42, 0.30});
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    double y = 101.8 + i * 0.75;
+    cairo_move_to(cr, 51.3, y + 0.1);
+    cairo_line_to(cr, 53.6, y - 0.2);
+    cairo_move_to(cr, 54.9, y - 0.2);
+    cairo_line_to(cr, 57.4, y + 0.1);
+    set_rgb(cr, i == 0 ? Rgb{0.72, 0.16, 0.12} : Rgb{0.35, 0.25, 0.18}, 0.8);
+    cairo_set_line_width(cr, 0.25);
+    cairo_stroke(cr);
+  }
+  smooth_closed(cr, {{50.9, 104.6},
+                     {52.4, 103.7},
+                     {54.3, 104.0},
+                     {56.1, 103.6},
+                     {58.0, 104.2},
+                     {58.0, 105.0},
+                     {54.3, 104.9},
+                     {51.0, 105.4}});
+  set_rgb(cr, {0.60, 0.12, 0.10});
+  cairo_fill(cr);
+  hand(cr, {58.8, 103.3}, 3.9, M_PI / 2 + 0.2, HandPose::Flat, false, kSkin);
+  // The right hand laid on her breast.
+  hand(cr, {59.6, 96.4}, 4.6, M_PI - 0.5, HandPose::Flat, true, kSkin);
+}
+
+}  // namespace artgen
