@@ -153,7 +153,7 @@ void draw_strip_vine(Canvas& c) {
     double ly = n.side < 0 ? y0 - 0.6 - b.y1 : y0 + 0.6 - b.y0;
     ly = std::clamp(ly, lo - b.y0, hi - b.y1);
     double sx, sy;
-    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, k + 3, sx, sy);
+    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, k + 3, LeafPose{}, sx, sy);
     set_rgb(cr, {0.40, 0.40, 0.12});
     cairo_set_line_width(cr, 0.7);
     cairo_move_to(cr, n.x, y0);
@@ -168,7 +168,7 @@ void draw_strip_vine(Canvas& c) {
     cairo_scale(cr, squeeze, 1);
     cairo_rotate(cr, -angle);
     cairo_translate(cr, -sx, -sy);
-    leaf(cr, LeafKind::kVine, lx, ly, size, angle, li, da, k + 3);
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{li, da}, k + 3);
     cairo_restore(cr);
     ++k;
   }
@@ -218,7 +218,7 @@ void draw_strip_grapes(Canvas& c) {
     }
     double ly = vine_y(lx) + drop - b.y0;
     double sx, sy;
-    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, i + 7, sx, sy);
+    leaf_stalk_end(LeafKind::kVine, lx, ly, size, angle, i + 7, LeafPose{}, sx, sy);
     double root = sx + (angle > M_PI ? 1.6 : -1.6);
     set_rgb(cr, {0.42, 0.46, 0.16});
     cairo_set_line_width(cr, 0.85);
@@ -233,7 +233,7 @@ void draw_strip_grapes(Canvas& c) {
     cairo_scale(cr, squeeze, 1);
     cairo_rotate(cr, -angle);
     cairo_translate(cr, -sx, -sy);
-    leaf(cr, LeafKind::kVine, lx, ly, size, angle, leaf_light[i % 3], leaf_dark[i % 3], i + 7);
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{leaf_light[i % 3], leaf_dark[i % 3]}, i + 7);
     cairo_restore(cr);
   }
   // The branch: a woody cane, lit from above, tapering to a rounded tip at
@@ -384,71 +384,6 @@ void draw_strip_grapes(Canvas& c) {
       cairo_arc(cr, b.x - hx * b.r, b.y - hy * b.r, rng.range(0.15, 0.25) * b.r, 0, 2 * M_PI);
       cairo_fill(cr);
     }
-  }
-}
-
-void draw_strip_leaves(Canvas& c) {
-  cairo_t* cr = c.cr();
-  const double W = c.width(), H = c.height();
-  Rng rng(505);
-  const Rgb colours[][2] = {{{1.0, 0.35, 0.15}, {0.60, 0.05, 0.05}},  {{1.0, 0.78, 0.22}, {0.80, 0.38, 0.05}},
-                            {{0.85, 0.50, 0.22}, {0.45, 0.20, 0.06}}, {{0.95, 0.25, 0.18}, {0.48, 0.05, 0.08}},
-                            {{1.0, 0.90, 0.42}, {0.72, 0.52, 0.10}},  {{0.80, 0.62, 0.25}, {0.40, 0.30, 0.08}},
-                            {{0.90, 0.55, 0.45}, {0.50, 0.12, 0.20}}};
-  const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak, LeafKind::kLime, LeafKind::kBeech, LeafKind::kVine};
-  // Fallen leaves of five trees in no fixed order, each of its own size,
-  // turned its own way; all inside the strip and the ends.
-  struct Placed {
-    LeafKind kind;
-    double size, angle, width, dx, dy;  // dx, dy: the blade's middle from the box's left, top
-    int colour, variant;
-  };
-  std::vector<Placed> row;
-  std::vector<bool> overlaps;  // whether a leaf lies partly over the one before it
-  const double end = kMargin + 4, top = kMargin + 1.5, bottom = H - kMargin - 1.5;
-  double used = 0;
-  int last_kind = -1, last_colour = -1;
-  // Leaves fall singly and in little drifts of two or three lying over
-  // one another, large and small together, so the row has no beat.
-  for (int i = 0;; ++i) {
-    int k = rng.below(5);
-    if (k == last_kind) k = (k + 1 + rng.below(4)) % 5;
-    int col = rng.below(7);
-    if (col == last_colour) col = (col + 1 + rng.below(6)) % 7;
-    double angle = rng.chance(0.5) ? rng.range(-0.6, 0.6) : (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.2);
-    double size = rng.chance(0.35) ? rng.range(13, 17) : rng.range(19, 28);
-    LeafBox b = leaf_box(kinds[k], 0, 0, size, angle, i);
-    double fit = (bottom - top) / (b.y1 - b.y0);
-    if (fit < 1) {
-      size *= fit;
-      b = leaf_box(kinds[k], 0, 0, size, angle, i);
-    }
-    Placed p{kinds[k], size, angle, b.x1 - b.x0, -b.x0, -b.y0, col, i};
-    bool over = !row.empty() && !overlaps.back() && rng.chance(0.4);
-    double step = row.empty() ? 0 : over ? -0.3 * std::min(p.width, row.back().width) : 2;
-    if (used + step + p.width > W - 2 * end) break;
-    used += step + p.width;
-    row.push_back(p);
-    overlaps.push_back(over);
-    last_kind = k, last_colour = col;
-  }
-  // The free gaps between drifts, some narrow, some wide.
-  std::vector<double> gaps(row.size(), 0.0);
-  double gap_sum = 0;
-  for (size_t i = 1; i < row.size(); ++i)
-    if (!overlaps[i]) gap_sum += (gaps[i] = rng.chance(0.3) ? rng.range(2.0, 3.5) : rng.range(0.2, 1.2));
-  const double room = W - 2 * end - used;
-  double x = end;
-  for (size_t i = 0; i < row.size(); ++i) {
-    const Placed& p = row[i];
-    if (i > 0) {
-      const Placed& q = row[i - 1];
-      x += q.width + (overlaps[i] ? -0.3 * std::min(p.width, q.width) : 2 + gaps[i] / gap_sum * room);
-    }
-    // Somewhere up or down inside the strip, as the leaf's height allows.
-    double h = leaf_box(p.kind, 0, 0, p.size, p.angle, p.variant).y1 + p.dy;
-    double y = top + rng.range(0.0, std::max(0.0, bottom - top - h)) + p.dy;
-    leaf(cr, p.kind, x + p.dx, y, p.size, p.angle, colours[p.colour][0], colours[p.colour][1], p.variant);
   }
 }
 
