@@ -20,7 +20,7 @@ struct Berry {
 // A cone hanging from (x, y): its half-width at depth t, 0 at the top.
 struct Cone {
   double x, y, length, half, lean;
-  double width_at(double t) const { return half * std::pow(1 - t, 0.75) * (0.82 + 0.18 * smoothstep(0, 0.15, t)); }
+  double width_at(double t) const { return half * std::pow(1 - t, 0.6) * (0.82 + 0.18 * smoothstep(0, 0.15, t)); }
   double centre_at(double t) const { return x + lean * length * std::pow(t, 1.5); }
 };
 

@@ -148,7 +148,7 @@ double pinnate_half(LeafKind kind, double t, double side, int variant) {
       double env = 0.46 * std::pow(std::sin(M_PI * std::pow(t, 0.72)), 0.8);
       // Each lobe a round bulge leaning towards the tip.
       double f = std::pow(std::fmod(lobes * t + phase, 1.0), 0.85);
-      double h = env * (0.28 + 0.72 * std::sqrt(std::max(0.0, 1 - std::pow(2 * f - 1, 2))));
+      double h = env * (0.2 + 0.8 * std::sqrt(std::max(0.0, 1 - std::pow(2 * f - 1, 2))));
       return std::max(h, 0.10 * std::sin(M_PI * std::min(1.0, t / 0.12)));
     }
     case LeafKind::kBirch: {

@@ -113,6 +113,18 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
     cairo_paint(cr);
     cairo_pattern_destroy(b);
   }
+  // Freckles of rot, soft-edged and of uneven size.
+  for (int k = 0; k < look.spots; ++k) {
+    LeafPt c = warp({0.5 * (hash01(variant, k, 101) - 0.5), -0.12 - 0.76 * hash01(variant, k, 102)});
+    const double r = (0.02 + 0.035 * hash01(variant, k, 103)) * std::max(1.0, 16 / size);
+    cairo_pattern_t* f = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r);
+    cairo_pattern_add_color_stop_rgba(f, 0, 0.24, 0.12, 0.04, 0.85);
+    cairo_pattern_add_color_stop_rgba(f, 0.6, 0.30, 0.16, 0.05, 0.6);
+    cairo_pattern_add_color_stop_rgba(f, 1, 0.30, 0.16, 0.05, 0);
+    cairo_set_source(cr, f);
+    cairo_paint(cr);
+    cairo_pattern_destroy(f);
+  }
   if (look.burn > 0) {
     blade();
     set_rgb(cr, mix(dark, {0.30, 0.15, 0.05}, 0.6), look.burn);
@@ -134,12 +146,12 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
   cairo_fill(cr);
   // Veins: lighter than the blade, standing out more beneath.
   const Rgb vein = mix(light, {1.0, 0.98, 0.8}, pose.underside ? 0.45 : 0.2);
-  const double strong = pose.underside ? 1.4 : 1.0;
-  set_rgb(cr, vein, pose.underside ? 0.8 : 0.42);
+  const double strong = pose.underside ? 1.2 : 1.0;
+  set_rgb(cr, vein, pose.underside ? 0.62 : 0.42);
   cairo_set_line_width(cr, strong * std::max(0.5, 0.03 * size) * px);
   for (const LeafLine& l : s.main_veins) line_path(cr, l, warp);
   cairo_stroke(cr);
-  set_rgb(cr, vein, pose.underside ? 0.55 : 0.24);
+  set_rgb(cr, vein, pose.underside ? 0.42 : 0.24);
   cairo_set_line_width(cr, strong * std::max(0.35, 0.018 * size) * px);
   for (const LeafLine& l : s.side_veins) line_path(cr, l, warp);
   cairo_stroke(cr);

@@ -26,6 +26,7 @@ struct LeafLook {
   Rgb blotch{};     // patches of another colour, as autumn leaves turn unevenly
   int blotches = 0;
   double burn = 0;  // how browned the edge is, 0..1
+  int spots = 0;    // small brown freckles, as rot marks fallen leaves
 };
 
 // Drawn at (x, y) = the middle of the blade, size = the blade's height,

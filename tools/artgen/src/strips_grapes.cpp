@@ -110,7 +110,7 @@ void draw_strip_grapes(Canvas& c) {
   // The cane: old wood, swelling a little at each node, lit from above,
   // with a round end at either side well clear of the border.
   auto girth = [&](double x) {
-    double g = 3.0 - 0.9 * (x - cane0) / (cane1 - cane0);
+    double g = 3.6 - 1.2 * (x - cane0) / (cane1 - cane0);
     for (const Node& n : nodes) g += 0.7 * std::exp(-std::pow((x - n.x) / 1.6, 2));
     return g * std::min(1.0, 0.55 + 0.45 * std::min(x - cane0, cane1 - x) / 6);
   };
@@ -130,12 +130,12 @@ void draw_strip_grapes(Canvas& c) {
   set_rgb(cr, {0.62, 0.45, 0.24}, 0.85);
   cairo_fill(cr);
   // Cracks in the bark: short dark strokes along the cane.
-  set_rgb(cr, {0.14, 0.08, 0.03}, 0.7);
-  cairo_set_line_width(cr, 0.3);
-  for (double x = cane0 + 3; x < cane1 - 3; x += rng.range(2.5, 6)) {
-    const double y = cane_y(x) + rng.range(-0.35, 0.35) * girth(x), len = rng.range(1.2, 2.8);
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + len, cane_y(x + len) - cane_y(x) + y);
+  set_rgb(cr, {0.14, 0.08, 0.03}, 0.5);
+  cairo_set_line_width(cr, 0.28);
+  for (double x = cane0 + 3; x < cane1 - 3; x += rng.range(1.5, 4.5)) {
+    const double off = rng.range(-0.3, 0.3), len = rng.range(2.0, 6.0);
+    cairo_move_to(cr, x, cane_y(x) + off * girth(x));
+    for (double u = 0.5; u <= len; u += 0.5) cairo_line_to(cr, x + u, cane_y(x + u) + off * girth(x + u));
   }
   cairo_stroke(cr);
   // The bunches: four shapes, four colours, no two neighbours alike.
@@ -153,17 +153,17 @@ void draw_strip_grapes(Canvas& c) {
     BunchShape s{};
     switch (shape) {
       case 0:  // long and tapering
-        s = {std::min(room, rng.range(24, 27)), rng.range(12, 13.5), rng.range(1.55, 1.7), 0, rng.range(-0.1, 0.1), 0};
+        s = {std::min(room, rng.range(26, 29)), rng.range(12, 13.5), rng.range(1.55, 1.7), 0, rng.range(-0.1, 0.1), 0};
         break;
       case 1:  // with a wing on one shoulder
-        s = {std::min(room, rng.range(21, 25)), rng.range(11, 12.5), rng.range(1.5, 1.65), rng.chance(0.5) ? 1 : -1,
+        s = {std::min(room, rng.range(23, 27)), rng.range(11, 12.5), rng.range(1.5, 1.65), rng.chance(0.5) ? 1 : -1,
              rng.range(-0.1, 0.1), 0};
         break;
       case 2:  // short and round
-        s = {std::min(room, rng.range(15, 18)), rng.range(14, 15.5), rng.range(1.6, 1.75), 0, 0, 0};
+        s = {std::min(room, rng.range(17, 20)), rng.range(14, 15.5), rng.range(1.6, 1.75), 0, 0, 0};
         break;
       default:  // loose, the berries straggling
-        s = {std::min(room, rng.range(20, 24)), rng.range(12, 13.5), rng.range(1.6, 1.75), 0, rng.range(-0.15, 0.15),
+        s = {std::min(room, rng.range(22, 26)), rng.range(12, 13.5), rng.range(1.6, 1.75), 0, rng.range(-0.15, 0.15),
              0.8};
     }
     const double prev = i > 0 ? nodes[i - 1].x : cane0, next = i + 1 < nodes.size() ? nodes[i + 1].x : cane1;
