@@ -177,6 +177,23 @@ void draw_strip_vine(Canvas& c) {
     const double far = bay.x + way * bay.room * 0.95;
     const double nx = edge + way * rng.range(1.0, 2.5), ny = y_at(nx) + bay.side * 0.5;
     if (way * (far - nx) < 4) continue;
+    // Where the corner is wide, a young leaf grows there instead.
+    if (way * (far - nx) > 9 && rng.chance(0.35)) {
+      const LeafPose pose = vine_pose(rng.below(5), rng);
+      const double angle = bay.side < 0 ? way * rng.range(0.6, 1.0) : M_PI - way * rng.range(0.6, 1.0);
+      const int variant = 200 + int(k);
+      double size = rng.range(7, 8.5), lx = 0, ly = 0;
+      for (int tries = 0; tries < 12; ++tries) {
+        double sx, sy;
+        leaf_stalk_end(LeafKind::kVine, 0, 0, size, angle, variant, pose, sx, sy);
+        lx = nx - sx, ly = y_at(nx) - sy;
+        const LeafBox b = leaf_box(LeafKind::kVine, lx, ly, size, angle, variant, pose);
+        if (b.y0 >= lo && b.y1 <= hi && b.x0 >= std::min(nx, far) - 1 && b.x1 <= std::max(nx, far) + 1) break;
+        size *= 0.93;
+      }
+      leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{{0.70, 0.86, 0.36}, {0.30, 0.50, 0.10}}, variant, pose);
+      continue;
+    }
     // It sets out away from the leaf, low over the stem, and coils up
     // into the corner.
     const double a = bay.side * M_PI / 2 - way * bay.side * rng.range(0.8, 1.1);
