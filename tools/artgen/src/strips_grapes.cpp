@@ -143,12 +143,23 @@ void draw_strip_grapes(Canvas& c) {
                                   {{0.52, 0.52, 0.86}, {0.18, 0.16, 0.46}, {0.04, 0.04, 0.16}, true},
                                   {{0.92, 0.48, 0.52}, {0.56, 0.10, 0.20}, {0.18, 0.02, 0.06}, false},
                                   {{0.94, 0.96, 0.60}, {0.62, 0.70, 0.26}, {0.22, 0.30, 0.06}, false}};
-  int colour = rng.below(4), shape = rng.below(4);
+  // Colours and shapes each come round in shuffled rounds of four.
+  auto dealer = [&rng](std::vector<int>& bag, int& last) {
+    if (bag.empty()) {
+      bag = {0, 1, 2, 3};
+      for (int k = 3; k > 0; --k) std::swap(bag[k], bag[rng.below(k + 1)]);
+      if (bag.back() == last) std::swap(bag.front(), bag.back());
+    }
+    last = bag.back();
+    bag.pop_back();
+    return last;
+  };
+  std::vector<int> colour_bag, shape_bag;
+  int last_colour = -1, last_shape = -1;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
     if (n.what == Hang::kLeaf) continue;
-    colour = (colour + 1 + rng.below(3)) % 4;
-    shape = (shape + 1 + rng.below(3)) % 4;
+    const int colour = dealer(colour_bag, last_colour), shape = dealer(shape_bag, last_shape);
     const double top = cane_y(n.x) + 0.8, room = hi - top - 0.5;
     BunchShape s{};
     switch (shape) {
