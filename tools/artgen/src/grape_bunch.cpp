@@ -28,7 +28,7 @@ void pack(std::vector<Berry>& berries, Rng& rng, const Cone& c, double r0, doubl
   for (int i = 0; i < tries; ++i) {
     const double t = rng.uniform(), h = std::max(0.0, c.width_at(t) - 0.4 * r0);
     const double a = rng.range(0, 2 * M_PI), d = h * std::sqrt(rng.uniform());
-    Berry b{c.centre_at(t) + d * std::cos(a), c.y + r0 + t * (c.length - 2 * r0), d * std::sin(a),
+    Berry b{c.centre_at(t) + d * std::cos(a), c.y + r0 + t * (c.length - 2.6 * r0), d * std::sin(a),
             r0 * rng.range(0.86, 1.1) * (1 - 0.12 * t)};
     bool room = true;
     for (const Berry& o : berries)
@@ -45,7 +45,7 @@ void pack(std::vector<Berry>& berries, Rng& rng, const Cone& c, double r0, doubl
 void grape_bunch(cairo_t* cr, Rng& rng, double x, double top, const BunchShape& s, const GrapeColours& col, double x0,
                  double x1) {
   const double r0 = s.berry, start = top + std::min(2.5, 0.12 * s.length);
-  const Cone body{x, start, s.length, s.width / 2, s.lean};
+  const Cone body{x, start, s.length - (start - top), s.width / 2, s.lean};
   std::vector<Berry> berries;
   pack(berries, rng, body, r0, s.loose, 1800);
   if (s.wing != 0) {

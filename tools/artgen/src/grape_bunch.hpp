@@ -15,7 +15,7 @@ struct GrapeColours {
 };
 
 struct BunchShape {
-  double length, width;  // of the whole bunch, top of the first berries to the tip
+  double length, width;  // of the whole bunch, from where its stalk leaves the cane
   double berry;          // a berry's radius
   int wing = 0;          // -1 a wing on the left shoulder, 1 on the right
   double lean = 0;       // the tip's shift sideways, as a fraction of the length

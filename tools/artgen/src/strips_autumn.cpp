@@ -82,6 +82,8 @@ void draw_strip_leaves(Canvas& c) {
     // that one half rises from the ground and we see it foreshortened.
     p.angle = rng.chance(0.6) ? rng.range(-0.9, 0.9) : (rng.chance(0.5) ? 1 : -1) * rng.range(1.2, 2.6);
     p.pose.turn = rng.chance(0.45) ? rng.range(-0.25, 0.25) : (rng.chance(0.5) ? 1 : -1) * rng.range(0.5, 0.9);
+    // An oak turned far reads as a ribbon: its lobes need the full face.
+    if (kind == LeafKind::kOak) p.pose.turn *= 0.5;
     p.pose.nod = rng.chance(0.3) ? rng.range(0.72, 0.88) : 1.0;
     p.pose.bend = rng.range(-0.12, 0.12);
     p.pose.underside = rng.chance(0.18);
