@@ -144,6 +144,28 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
   cairo_close_path(cr);
   set_rgb(cr, dark * 0.7, 0.16 + 0.45 * std::fabs(std::sin(pose.turn)));
   cairo_fill(cr);
+  if (!pose.underside) {
+    // The blade dips along each main vein: a soft shadow below and to
+    // the right of it, as the light falls from the upper left.
+    const double c = std::cos(angle), sn = std::sin(angle), d = 0.45 * px;
+    cairo_save(cr);
+    cairo_translate(cr, d * (c + sn), d * (c - sn));
+    set_rgb(cr, dark * 0.6, 0.3);
+    cairo_set_line_width(cr, 2.2 * std::max(0.5, 0.03 * size) * px);
+    for (const LeafLine& l : s.main_veins) line_path(cr, l, warp);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  if (look.gloss > 0 && !pose.underside) {
+    // A soft sheen on the lit half of a fresh leaf.
+    const LeafPt g = warp({-0.2, -0.62});
+    cairo_pattern_t* q = cairo_pattern_create_radial(g.x, g.y, 0, g.x, g.y, 0.38);
+    cairo_pattern_add_color_stop_rgba(q, 0, 1, 1, 0.9, look.gloss);
+    cairo_pattern_add_color_stop_rgba(q, 1, 1, 1, 0.9, 0);
+    cairo_set_source(cr, q);
+    cairo_paint(cr);
+    cairo_pattern_destroy(q);
+  }
   // Veins: lighter than the blade, standing out more beneath.
   const Rgb vein = mix(light, {1.0, 0.98, 0.8}, pose.underside ? 0.45 : 0.2);
   const double strong = pose.underside ? 1.2 : 1.0;

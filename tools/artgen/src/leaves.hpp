@@ -27,6 +27,7 @@ struct LeafLook {
   int blotches = 0;
   double burn = 0;  // how browned the edge is, 0..1
   int spots = 0;    // small brown freckles, as rot marks fallen leaves
+  double gloss = 0; // the sheen of a fresh leaf, 0..1
 };
 
 // Drawn at (x, y) = the middle of the blade, size = the blade's height,

@@ -104,7 +104,7 @@ void draw_strip_grapes(Canvas& c) {
       size *= 0.95;
     }
     const Rgb li = greens[leaves % 5][0], da = greens[leaves % 5][1];
-    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{li, da}, variant, pose);
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{li, da, {}, 0, 0, 0, 0.16}, variant, pose);
     ++leaves;
   }
   // The cane: old wood, swelling a little at each node, lit from above,
@@ -164,17 +164,17 @@ void draw_strip_grapes(Canvas& c) {
     BunchShape s{};
     switch (shape) {
       case 0:  // long and tapering
-        s = {std::min(room, rng.range(26, 29)), rng.range(12, 13.5), rng.range(1.55, 1.7), 0, rng.range(-0.1, 0.1), 0};
+        s = {std::min(room, rng.range(28, 31)), rng.range(12, 13.5), rng.range(1.55, 1.7), 0, rng.range(-0.1, 0.1), 0};
         break;
       case 1:  // with a wing on one shoulder
-        s = {std::min(room, rng.range(23, 27)), rng.range(11, 12.5), rng.range(1.5, 1.65), rng.chance(0.5) ? 1 : -1,
+        s = {std::min(room, rng.range(25, 29)), rng.range(11, 12.5), rng.range(1.5, 1.65), rng.chance(0.5) ? 1 : -1,
              rng.range(-0.1, 0.1), 0};
         break;
       case 2:  // short and round
-        s = {std::min(room, rng.range(17, 20)), rng.range(14, 15.5), rng.range(1.6, 1.75), 0, 0, 0};
+        s = {std::min(room, rng.range(19, 22)), rng.range(14, 15.5), rng.range(1.6, 1.75), 0, 0, 0};
         break;
       default:  // loose, the berries straggling
-        s = {std::min(room, rng.range(22, 26)), rng.range(12, 13.5), rng.range(1.6, 1.75), 0, rng.range(-0.15, 0.15),
+        s = {std::min(room, rng.range(24, 28)), rng.range(12, 13.5), rng.range(1.6, 1.75), 0, rng.range(-0.15, 0.15),
              0.8};
     }
     const double prev = i > 0 ? nodes[i - 1].x : cane0, next = i + 1 < nodes.size() ? nodes[i + 1].x : cane1;

@@ -139,7 +139,7 @@ void draw_strip_vine(Canvas& c) {
     bay.free0 = b.x0, bay.free1 = b.x1;
     Rgb li = greens[k % 5][0], da = greens[k % 5][1];
     if (young) li = mix(li, {0.82, 0.90, 0.42}, 0.4), da = mix(da, {0.40, 0.55, 0.14}, 0.4);
-    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{li, da}, variant, pose);
+    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{li, da, {}, 0, 0, 0, 0.16}, variant, pose);
     bays.push_back(bay);
   }
   // Old wood at the left, thinning towards the growing tip.
@@ -191,7 +191,7 @@ void draw_strip_vine(Canvas& c) {
         if (b.y0 >= lo && b.y1 <= hi && b.x0 >= std::min(nx, far) - 1 && b.x1 <= std::max(nx, far) + 1) break;
         size *= 0.93;
       }
-      leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{{0.70, 0.86, 0.36}, {0.30, 0.50, 0.10}}, variant, pose);
+      leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{{0.70, 0.86, 0.36}, {0.30, 0.50, 0.10}, {}, 0, 0, 0, 0.16}, variant, pose);
       continue;
     }
     // It sets out away from the leaf, low over the stem, and coils up
