@@ -92,7 +92,8 @@ void grape_bunch(cairo_t* cr, Rng& rng, double x, double top, const BunchShape& 
     ellipse(cr, b.x + 0.22 * b.r, b.y + 0.28 * b.r, 1.08 * b.r, 1.14 * b.r);
     cairo_fill(cr);
     const Rgb light = col.light * std::min(1.0, lit), mid = col.mid * lit, dark = col.dark * (0.6 + 0.4 * front);
-    cairo_pattern_t* p = cairo_pattern_create_radial(b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.1 * b.r, b.x, b.y, 1.05 * b.r);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(b.x - 0.38 * b.r, b.y - 0.42 * b.r, 0.1 * b.r, b.x, b.y, 1.05 * b.r);
     cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
     cairo_pattern_add_color_stop_rgb(p, 0.5, mid.r, mid.g, mid.b);
     cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);

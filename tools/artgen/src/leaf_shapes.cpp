@@ -75,8 +75,7 @@ Palmate palmate(LeafKind kind, int variant) {
                {2.35, 0.53 - 0.04 * w, 0.48, 1.2, 1, 0.5}},
               0.40 + 0.04 * u,
               0.30};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -192,13 +191,13 @@ LeafShape pinnate_shape(LeafKind kind, int variant) {
   s.main_veins.push_back({{0, 0}, {0, -0.5}, {0, -0.97}});
   const int n = kind == LeafKind::kBeech ? 8 : kind == LeafKind::kBirch ? 7 : 5;
   if (kind == LeafKind::kLime)  // the lime's lowest veins spread from the joint into the ears
-    for (double side : {-1.0, 1.0})
-      s.side_veins.push_back({{0, 0}, {side * 0.2, 0.0}, {side * 0.36, -0.02}});
+    for (double side : {-1.0, 1.0}) s.side_veins.push_back({{0, 0}, {side * 0.2, 0.0}, {side * 0.36, -0.02}});
   const double rise = kind == LeafKind::kOak ? 0.05 : 0.10;
   for (int k = 0; k < n; ++k)
     for (double side : {-1.0, 1.0}) {
       double t = (k + 0.5) / (n + 0.6) + (side > 0 ? 0.02 : 0);
-      if (kind == LeafKind::kOak) t = (k + 0.5 - (side > 0 ? 0.45 : 0.0)) / (kOakLobes + 0.6 * (hash01(variant, 7, 93) - 0.5));
+      if (kind == LeafKind::kOak)
+        t = (k + 0.5 - (side > 0 ? 0.45 : 0.0)) / (kOakLobes + 0.6 * (hash01(variant, 7, 93) - 0.5));
       if (t < 0.08 || t > 0.9) continue;
       double te = std::min(0.97, t + rise), w = side * 0.9 * pinnate_half(kind, te, side, variant);
       s.side_veins.push_back({{0, -t}, {0.45 * w, -t - 0.55 * rise}, {w, -te}});

@@ -16,8 +16,8 @@ using LeafLine = std::vector<LeafPt>;
 struct LeafShape {
   std::vector<LeafPt> outline;  // closed, once round the blade
   std::vector<LeafLine> main_veins, side_veins;
-  LeafPt joint;                 // where the stalk meets the blade
-  double stalk;                 // its length, down from the joint
+  LeafPt joint;  // where the stalk meets the blade
+  double stalk;  // its length, down from the joint
 };
 
 // variant (0, 1, 2...) changes the lobes, the teeth and the veins a little,

@@ -67,8 +67,8 @@ LeafLine stalk_line(const LeafShape& s, int variant) {
 
 }  // namespace
 
-void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, const LeafLook& look,
-          int variant, const LeafPose& pose) {
+void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, const LeafLook& look, int variant,
+          const LeafPose& pose) {
   const LeafShape& s = leaf_shape(kind, variant);
   const Posed warp(pose);
   Rgb light = look.light, dark = look.dark;
@@ -209,6 +209,18 @@ void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle
   const double px = q.x * size, py = (q.y + 0.5 * pose.nod) * size;
   const double c = std::cos(angle), sn = std::sin(angle);
   sx = x + px * c - py * sn, sy = y + px * sn + py * c;
+}
+
+HungLeaf hang_leaf(LeafKind kind, double sx, double sy, double size, double angle, int variant, const LeafPose& pose,
+                   const std::function<bool(const LeafBox&)>& fits, int steps, double shrink) {
+  HungLeaf h{};
+  for (int k = 0; k < steps; ++k, size *= shrink) {
+    double ex, ey;
+    leaf_stalk_end(kind, 0, 0, size, angle, variant, pose, ex, ey);
+    h = {sx - ex, sy - ey, size, leaf_box(kind, sx - ex, sy - ey, size, angle, variant, pose)};
+    if (fits(h.box)) break;
+  }
+  return h;
 }
 
 }  // namespace artgen

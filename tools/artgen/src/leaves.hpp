@@ -5,6 +5,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <functional>
+
 #include "colour.hpp"
 #include "leaf_shapes.hpp"
 
@@ -25,9 +27,9 @@ struct LeafLook {
   Rgb light, dark;  // sunlit and shaded colour of the upper side
   Rgb blotch{};     // patches of another colour, as autumn leaves turn unevenly
   int blotches = 0;
-  double burn = 0;  // how browned the edge is, 0..1
-  int spots = 0;    // small brown freckles, as rot marks fallen leaves
-  double gloss = 0; // the sheen of a fresh leaf, 0..1
+  double burn = 0;   // how browned the edge is, 0..1
+  int spots = 0;     // small brown freckles, as rot marks fallen leaves
+  double gloss = 0;  // the sheen of a fresh leaf, 0..1
 };
 
 // Drawn at (x, y) = the middle of the blade, size = the blade's height,
@@ -40,5 +42,15 @@ LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, i
 // Where the stalk ends, in picture units: the point a twig or cane meets.
 void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose,
                     double& sx, double& sy);
+
+// A leaf hung by its stalk's end at (sx, sy): where its blade's middle
+// goes and the size it may have, made smaller step by step until fits
+// accepts its box (or the steps run out).
+struct HungLeaf {
+  double x, y, size;
+  LeafBox box;
+};
+HungLeaf hang_leaf(LeafKind kind, double sx, double sy, double size, double angle, int variant, const LeafPose& pose,
+                   const std::function<bool(const LeafBox&)>& fits, int steps = 14, double shrink = 0.95);
 
 }  // namespace artgen

@@ -75,8 +75,10 @@ void draw_strip_grapes(Canvas& c) {
   const double stretch = (cane1 - 10 - (cane0 + 10)) / (nodes.back().x - (cane0 + 10));
   for (Node& n : nodes) n.x = cane0 + 10 + (n.x - cane0 - 10) * stretch;
   // Leaves first, behind everything, hanging on their stalks from the cane.
-  const Rgb greens[][2] = {{{0.50, 0.78, 0.28}, {0.10, 0.34, 0.08}}, {{0.44, 0.72, 0.26}, {0.07, 0.30, 0.10}},
-                           {{0.60, 0.80, 0.30}, {0.14, 0.38, 0.08}}, {{0.48, 0.74, 0.36}, {0.08, 0.32, 0.14}},
+  const Rgb greens[][2] = {{{0.50, 0.78, 0.28}, {0.10, 0.34, 0.08}},
+                           {{0.44, 0.72, 0.26}, {0.07, 0.30, 0.10}},
+                           {{0.60, 0.80, 0.30}, {0.14, 0.38, 0.08}},
+                           {{0.48, 0.74, 0.36}, {0.08, 0.32, 0.14}},
                            {{0.62, 0.70, 0.24}, {0.20, 0.30, 0.06}}};
   std::vector<int> bag;
   int leaves = 0;
@@ -92,19 +94,13 @@ void draw_strip_grapes(Canvas& c) {
     // A leaf behind a bunch hangs off to one side of it.
     const double nx = n.x + (behind ? (rng.chance(0.5) ? 1 : -1) * rng.range(4, 6) : rng.range(-2, 2));
     const double angle = M_PI + (behind ? (nx > n.x ? -1 : 1) * rng.range(0.5, 0.8) : rng.range(-0.6, 0.6));
-    double size = rng.range(19, 23);
+    const double size = rng.range(19, 23);
     const int variant = 60 + leaves;
-    double lx = 0, ly = 0;
-    for (int tries = 0; tries < 14; ++tries) {
-      double sx, sy;
-      leaf_stalk_end(LeafKind::kVine, 0, 0, size, angle, variant, pose, sx, sy);
-      lx = nx - sx, ly = cane_y(nx) + 0.5 - sy;
-      const LeafBox b = leaf_box(LeafKind::kVine, lx, ly, size, angle, variant, pose);
-      if (b.y1 <= hi && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1) break;
-      size *= 0.95;
-    }
+    const HungLeaf h =
+        hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.5, size, angle, variant, pose,
+                  [&](const LeafBox& b) { return b.y1 <= hi && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1; });
     const Rgb li = greens[leaves % 5][0], da = greens[leaves % 5][1];
-    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{li, da, {}, 0, 0, 0, 0.16}, variant, pose);
+    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, 0, 0, 0.16}, variant, pose);
     ++leaves;
   }
   // The cane: old wood, swelling a little at each node, lit from above,
@@ -167,14 +163,18 @@ void draw_strip_grapes(Canvas& c) {
         s = {std::min(room, rng.range(28, 31)), rng.range(12, 13.5), rng.range(1.55, 1.7), 0, rng.range(-0.1, 0.1), 0};
         break;
       case 1:  // with a wing on one shoulder
-        s = {std::min(room, rng.range(25, 29)), rng.range(11, 12.5), rng.range(1.5, 1.65), rng.chance(0.5) ? 1 : -1,
-             rng.range(-0.1, 0.1), 0};
+        s = {std::min(room, rng.range(25, 29)), rng.range(11, 12.5),  rng.range(1.5, 1.65),
+             rng.chance(0.5) ? 1 : -1,          rng.range(-0.1, 0.1), 0};
         break;
       case 2:  // short and round
         s = {std::min(room, rng.range(19, 22)), rng.range(14, 15.5), rng.range(1.6, 1.75), 0, 0, 0};
         break;
       default:  // loose, the berries straggling
-        s = {std::min(room, rng.range(24, 28)), rng.range(12, 13.5), rng.range(1.6, 1.75), 0, rng.range(-0.15, 0.15),
+        s = {std::min(room, rng.range(24, 28)),
+             rng.range(12, 13.5),
+             rng.range(1.6, 1.75),
+             0,
+             rng.range(-0.15, 0.15),
              0.8};
     }
     const double prev = i > 0 ? nodes[i - 1].x : cane0, next = i + 1 < nodes.size() ? nodes[i + 1].x : cane1;

@@ -81,8 +81,10 @@ void draw_strip_vine(Canvas& c) {
   }
   turns.push_back({stem1, cy + 0.5 * up});
   auto y_at = [&](double x) { return stem_at(turns, x); };
-  const Rgb greens[][2] = {{{0.52, 0.80, 0.28}, {0.10, 0.36, 0.08}}, {{0.44, 0.74, 0.26}, {0.07, 0.30, 0.10}},
-                           {{0.60, 0.82, 0.32}, {0.14, 0.40, 0.08}}, {{0.46, 0.76, 0.36}, {0.08, 0.34, 0.14}},
+  const Rgb greens[][2] = {{{0.52, 0.80, 0.28}, {0.10, 0.36, 0.08}},
+                           {{0.44, 0.74, 0.26}, {0.07, 0.30, 0.10}},
+                           {{0.60, 0.82, 0.32}, {0.14, 0.40, 0.08}},
+                           {{0.46, 0.76, 0.36}, {0.08, 0.34, 0.14}},
                            {{0.56, 0.72, 0.22}, {0.16, 0.32, 0.06}}};
   const GrapeColours black{{0.60, 0.46, 0.80}, {0.30, 0.12, 0.40}, {0.08, 0.02, 0.12}, true};
   const GrapeColours white{{0.94, 0.96, 0.62}, {0.62, 0.70, 0.26}, {0.22, 0.30, 0.06}, false};
@@ -114,7 +116,7 @@ void draw_strip_vine(Canvas& c) {
     const LeafPose pose = vine_pose(bag.back(), rng);
     bag.pop_back();
     const bool young = rng.chance(0.1);
-    double size = young ? rng.range(9, 10) : rng.range(13.5, 15.5);
+    const double size = young ? rng.range(9, 10) : rng.range(13.5, 15.5);
     // Leaves lean with the stem's growth more often than against it.
     const double lean = (rng.chance(0.7) ? 1 : -1) * rng.range(0.3, 0.9);
     const double angle = bay.side < 0 ? lean : M_PI - lean;
@@ -122,24 +124,16 @@ void draw_strip_vine(Canvas& c) {
     const int variant = 30 + leaves++;
     // The stalk's end on the stem; a leaf too tall for its bay slips a
     // little behind the stem, and only then is made smaller.
-    double lx = 0, ly = 0;
-    LeafBox b{};
-    for (int tries = 0; tries < 14; ++tries) {
-      double sx, sy;
-      leaf_stalk_end(LeafKind::kVine, 0, 0, size, angle, variant, pose, sx, sy);
-      lx = nx - sx, ly = ny + bay.side * 0.5 - sy;
-      b = leaf_box(LeafKind::kVine, lx, ly, size, angle, variant, pose);
-      const double over = bay.side < 0 ? lo - b.y0 : b.y1 - hi;
-      if (over <= 3.0 && b.x1 - b.x0 < 2 * bay.room - 6) {
-        if (over > 0) ly -= bay.side * over, b.y0 -= bay.side * over, b.y1 -= bay.side * over;
-        break;
-      }
-      size *= 0.95;
-    }
+    auto over = [&](const LeafBox& b) { return bay.side < 0 ? lo - b.y0 : b.y1 - hi; };
+    HungLeaf h = hang_leaf(LeafKind::kVine, nx, ny + bay.side * 0.5, size, angle, variant, pose,
+                           [&](const LeafBox& b) { return over(b) <= 3.0 && b.x1 - b.x0 < 2 * bay.room - 6; });
+    const double slip = std::max(0.0, over(h.box));
+    h.y -= bay.side * slip, h.box.y0 -= bay.side * slip, h.box.y1 -= bay.side * slip;
+    const LeafBox& b = h.box;
     bay.free0 = b.x0, bay.free1 = b.x1;
     Rgb li = greens[k % 5][0], da = greens[k % 5][1];
     if (young) li = mix(li, {0.82, 0.90, 0.42}, 0.4), da = mix(da, {0.40, 0.55, 0.14}, 0.4);
-    leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{li, da, {}, 0, 0, 0, 0.16}, variant, pose);
+    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, 0, 0, 0.16}, variant, pose);
     bays.push_back(bay);
   }
   // Old wood at the left, thinning towards the growing tip.
@@ -164,10 +158,10 @@ void draw_strip_vine(Canvas& c) {
     const Bay& bay = bays[k];
     if (bay.bunch) {
       const double nx = bay.x + rng.range(-1.5, 1.5), top = y_at(nx) + 0.4;
-      BunchShape s{std::min(14.0, hi - top - 0.3), rng.range(7.0, 8.5), rng.range(1.2, 1.35),
-                   rng.chance(0.5) ? (rng.chance(0.5) ? 1 : -1) : 0, rng.range(-0.12, 0.12), 0};
-      grape_bunch(cr, rng, nx, top, s, rng.chance(0.75) ? black : white, nx - bay.room / 2 + 1,
-                  nx + bay.room / 2 - 1);
+      BunchShape s{std::min(14.0, hi - top - 0.3), rng.range(7.0, 8.5),
+                   rng.range(1.2, 1.35),           rng.chance(0.5) ? (rng.chance(0.5) ? 1 : -1) : 0,
+                   rng.range(-0.12, 0.12),         0};
+      grape_bunch(cr, rng, nx, top, s, rng.chance(0.75) ? black : white, nx - bay.room / 2 + 1, nx + bay.room / 2 - 1);
     }
     // A tendril from the stem into a free corner of the bay, beside the
     // leaf, coiling away from it.
@@ -182,16 +176,12 @@ void draw_strip_vine(Canvas& c) {
       const LeafPose pose = vine_pose(rng.below(5), rng);
       const double angle = bay.side < 0 ? way * rng.range(0.6, 1.0) : M_PI - way * rng.range(0.6, 1.0);
       const int variant = 200 + int(k);
-      double size = rng.range(7, 8.5), lx = 0, ly = 0;
-      for (int tries = 0; tries < 12; ++tries) {
-        double sx, sy;
-        leaf_stalk_end(LeafKind::kVine, 0, 0, size, angle, variant, pose, sx, sy);
-        lx = nx - sx, ly = y_at(nx) - sy;
-        const LeafBox b = leaf_box(LeafKind::kVine, lx, ly, size, angle, variant, pose);
-        if (b.y0 >= lo && b.y1 <= hi && b.x0 >= std::min(nx, far) - 1 && b.x1 <= std::max(nx, far) + 1) break;
-        size *= 0.93;
-      }
-      leaf(cr, LeafKind::kVine, lx, ly, size, angle, LeafLook{{0.70, 0.86, 0.36}, {0.30, 0.50, 0.10}, {}, 0, 0, 0, 0.16}, variant, pose);
+      const double x0 = std::min(nx, far) - 1, x1 = std::max(nx, far) + 1;
+      const HungLeaf h = hang_leaf(
+          LeafKind::kVine, nx, y_at(nx), rng.range(7, 8.5), angle, variant, pose,
+          [&](const LeafBox& b) { return b.y0 >= lo && b.y1 <= hi && b.x0 >= x0 && b.x1 <= x1; }, 12, 0.93);
+      const LeafLook young{{0.70, 0.86, 0.36}, {0.30, 0.50, 0.10}, {}, 0, 0, 0, 0.16};
+      leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, young, variant, pose);
       continue;
     }
     // It sets out away from the leaf, low over the stem, and coils up
@@ -199,8 +189,8 @@ void draw_strip_vine(Canvas& c) {
     const double a = bay.side * M_PI / 2 - way * bay.side * rng.range(0.8, 1.1);
     const TendrilBox box{std::min(nx, far) - (way > 0 ? 1 : 0), bay.side < 0 ? lo : ny - 0.3,
                          std::max(nx, far) + (way < 0 ? 1 : 0), bay.side < 0 ? ny + 0.3 : hi};
-    tendril(cr, nx, ny, a, rng.range(11, 15), way * bay.side > 0 ? 1.0 : -1.0, 0.85,
-            tendril_green, box, rng.chance(0.35));
+    tendril(cr, nx, ny, a, rng.range(11, 15), way * bay.side > 0 ? 1.0 : -1.0, 0.85, tendril_green, box,
+            rng.chance(0.35));
   }
 }
 
