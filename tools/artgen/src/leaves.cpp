@@ -65,6 +65,28 @@ LeafLine stalk_line(const LeafShape& s, int variant) {
   return l;
 }
 
+// A small patch of gentle noise, laid over each blade as an uneven tone.
+cairo_pattern_t* mottle_pattern() {
+  static cairo_surface_t* patch = [] {
+    const int n = 64;
+    cairo_surface_t* sf = cairo_image_surface_create(CAIRO_FORMAT_A8, n, n);
+    cairo_surface_flush(sf);
+    unsigned char* data = cairo_image_surface_get_data(sf);
+    const int stride = cairo_image_surface_get_stride(sf);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const double v = 0.5 + 0.9 * fbm2(x * 0.11, y * 0.11, 3, 4242);
+        data[y * stride + x] = static_cast<unsigned char>(std::lround(255 * clamp01(v)));
+      }
+    cairo_surface_mark_dirty(sf);
+    return sf;
+  }();
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(patch);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+  return p;
+}
+
 }  // namespace
 
 void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, const LeafLook& look, int variant,
@@ -102,6 +124,16 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_new_path(cr);
+  if (look.mottle > 0) {
+    cairo_pattern_t* m = mottle_pattern();
+    cairo_matrix_t mx;
+    cairo_matrix_init_scale(&mx, 40, 40);  // a patch cell is a fortieth of the blade
+    cairo_matrix_translate(&mx, 0.4 * hash01(variant, 1, 104), 0.4 * hash01(variant, 2, 104) + 1.1);
+    cairo_pattern_set_matrix(m, &mx);
+    set_rgb(cr, dark * 0.8, look.mottle);
+    cairo_mask(cr, m);
+    cairo_pattern_destroy(m);
+  }
   // Autumn: patches of another colour and a browned rim.
   for (int k = 0; k < look.blotches; ++k) {
     LeafPt c = warp({0.5 * (hash01(variant, k, 97) - 0.5), -0.15 - 0.75 * hash01(variant, k, 98)});

@@ -30,6 +30,7 @@ struct LeafLook {
   double burn = 0;   // how browned the edge is, 0..1
   int spots = 0;     // small brown freckles, as rot marks fallen leaves
   double gloss = 0;  // the sheen of a fresh leaf, 0..1
+  double mottle = 0.15;  // how strongly the blade is mottled, 0..1
 };
 
 // Drawn at (x, y) = the middle of the blade, size = the blade's height,

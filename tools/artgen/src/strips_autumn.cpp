@@ -78,6 +78,7 @@ void draw_strip_leaves(Canvas& c) {
     const LeafKind kind = kinds[next_kind()];
     const std::vector<LeafLook> looks = autumn_looks(kind);
     Placed p{kind, 0, 0, {}, looks[rng.below(int(looks.size()))], 11 + i, {}};
+    p.look.mottle = 0.3;  // a fallen leaf has turned unevenly
     // Fallen leaves lie any way round; some turned over, some curled so
     // that one half rises from the ground and we see it foreshortened.
     p.angle = rng.chance(0.6) ? rng.range(-0.9, 0.9) : (rng.chance(0.5) ? 1 : -1) * rng.range(1.2, 2.6);
