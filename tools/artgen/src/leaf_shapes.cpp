@@ -1,7 +1,7 @@
-// Palmate blades (vine, maple) are the union of pointed lobes round
-// the stalk's joint, traced by rays from the joint; pinnate ones (oak,
-// lime, beech, birch) are a half-width on either side of the midrib. Teeth are
-// cut into each lobe's edge as a saw whose points lean towards its tip.
+// Palmate blades (vine, maple) are the union of pointed lobes round the
+// stalk's joint, traced by rays from it; the others (oak, lime, beech,
+// birch) are a half-width either side of the midrib. Teeth are cut into
+// the edge as a saw whose points lean towards the tip.
 #include "leaf_shapes.hpp"
 
 #include <algorithm>
@@ -135,9 +135,9 @@ LeafShape palmate_shape(LeafKind kind, int variant) {
 
 constexpr double kOakLobes = 3.9;
 
-// Half-width of a pinnate blade at t (0 at the joint, 1 at the tip) on
+// Half-width of a blade along its midrib at t (0 at the joint, 1 at the tip) on
 // one side (-1 left, 1 right).
-double pinnate_half(LeafKind kind, double t, double side, int variant) {
+double midrib_half(LeafKind kind, double t, double side, int variant) {
   const double v = hash01(variant, 7, 93) - 0.5;
   switch (kind) {
     case LeafKind::kOak: {
@@ -173,7 +173,7 @@ double pinnate_half(LeafKind kind, double t, double side, int variant) {
   }
 }
 
-LeafShape pinnate_shape(LeafKind kind, int variant) {
+LeafShape midrib_shape(LeafKind kind, int variant) {
   LeafShape s;
   const int steps = 160;
   // The lime's ears reach below the joint, the notch between them runs
@@ -182,11 +182,11 @@ LeafShape pinnate_shape(LeafKind kind, int variant) {
   if (start < 0) s.outline.push_back({0, 0});
   for (int i = 0; i <= steps; ++i) {
     double t = start + (1 - start) * i / steps;
-    s.outline.push_back({-pinnate_half(kind, t, -1, variant), -t});
+    s.outline.push_back({-midrib_half(kind, t, -1, variant), -t});
   }
   for (int i = steps - 1; i >= (start < 0 ? 0 : 1); --i) {
     double t = start + (1 - start) * i / steps;
-    s.outline.push_back({pinnate_half(kind, t, 1, variant), -t});
+    s.outline.push_back({midrib_half(kind, t, 1, variant), -t});
   }
   s.main_veins.push_back({{0, 0}, {0, -0.5}, {0, -0.97}});
   const int n = kind == LeafKind::kBeech ? 8 : kind == LeafKind::kBirch ? 7 : 5;
@@ -199,7 +199,7 @@ LeafShape pinnate_shape(LeafKind kind, int variant) {
       if (kind == LeafKind::kOak)
         t = (k + 0.5 - (side > 0 ? 0.45 : 0.0)) / (kOakLobes + 0.6 * (hash01(variant, 7, 93) - 0.5));
       if (t < 0.08 || t > 0.9) continue;
-      double te = std::min(0.97, t + rise), w = side * 0.9 * pinnate_half(kind, te, side, variant);
+      double te = std::min(0.97, t + rise), w = side * 0.9 * midrib_half(kind, te, side, variant);
       s.side_veins.push_back({{0, -t}, {0.45 * w, -t - 0.55 * rise}, {w, -te}});
     }
   s.joint = {0, 0};
@@ -215,7 +215,7 @@ const LeafShape& leaf_shape(LeafKind kind, int variant) {
   auto it = made.find(key);
   if (it != made.end()) return it->second;
   const bool palm = kind == LeafKind::kVine || kind == LeafKind::kMaple;
-  return made.emplace(key, palm ? palmate_shape(kind, variant) : pinnate_shape(kind, variant)).first->second;
+  return made.emplace(key, palm ? palmate_shape(kind, variant) : midrib_shape(kind, variant)).first->second;
 }
 
 }  // namespace artgen

@@ -1,8 +1,7 @@
-// A posed leaf: its flat shape is folded a little along the midrib and
-// turned, so the half turning away narrows more than the near one, then
-// tipped and bent; the far half is shaded, the underside pale and greyer
-// with its veins standing out light. Autumn leaves get blotches and a
-// browned edge, clipped to the blade.
+// A posed leaf: the flat shape is folded a little along the midrib and
+// turned, so the far half narrows more than the near one, then tipped
+// and bent; the far half is shaded, the underside pale with light veins.
+// Mottle, autumn blotches, freckles and a browned rim are clipped to it.
 #include "leaves.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The vine strip, a scroll in the manner of a Romanesque border: one
 // stem swinging up and down at uneven lengths, thick where it is old and
 // thinning to a growing tip; a leaf in each bay of the wave, each turned
-// its own way, tendrils opposite them and now and then a hanging bunch.
+// its own way, tendrils or young leaves beside it, now and then a bunch.
 #include <algorithm>
 #include <cmath>
 #include <vector>
