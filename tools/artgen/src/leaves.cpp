@@ -1,13 +1,11 @@
-// Outlines in leaf units: the blade is about one unit high, y grows down,
-// the stalk joins at the origin and the blade's middle is at (0, -0.5).
-// Palmate leaves are outlined in polar form round the joint: each lobe a
-// bump of its own length and width, the sinuses where the bumps meet,
-// teeth cut into the edge; pinnate ones as a half-width along the midrib.
+// A posed leaf: the flat shape is folded a little along the midrib and
+// turned, so the far half narrows more than the near one, then tipped
+// and bent; the far half is shaded, the underside pale with light veins.
+// Mottle, autumn blotches, freckles and a browned rim are clipped to it.
 #include "leaves.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "noise.hpp"
 #include "ornament.hpp"
@@ -15,228 +13,245 @@
 namespace artgen {
 namespace {
 
-struct Pt {
-  double x, y;
+// The halves rise this far from the midrib, as real blades do, which is
+// what makes a turned leaf look turned rather than squeezed.
+constexpr double kFold = 0.35;
+
+struct Posed {
+  const LeafPose& pose;
+  double left, right;
+  explicit Posed(const LeafPose& p)
+      : pose(p),
+        left(std::max(0.3, std::cos(kFold - p.turn) / std::cos(kFold))),
+        right(std::max(0.3, std::cos(kFold + p.turn) / std::cos(kFold))) {}
+  LeafPt operator()(LeafPt q) const {
+    if (pose.underside) q.x = -q.x;
+    double x = q.x * (q.x > 0 ? right : left) + pose.bend * q.y * q.y;
+    return {x, q.y * pose.nod};
+  }
 };
 
-Pt polar(double angle, double r) { return {r * std::sin(angle), -r * std::cos(angle)}; }
-
-// Palmate outlines reach about 0.27 below their joint: they are scaled so
-// that the tip is at y = -1 and the lowest lobes end near y = 0.
-constexpr double kBelow = 0.27, kPalmScale = 1 / (1 + kBelow);
-Pt palm(Pt q) { return {q.x * kPalmScale, (q.y - kBelow) * kPalmScale}; }
-
-struct Lobe {
-  double dir, len, width;  // radians from the tip, length, half-width in radians
-};
-
-struct Palmate {
-  std::vector<Lobe> lobes;
-  double base;     // the radius the sinuses never cut below
-  double pointed;  // 0 rounded lobes, 1 sharp
-  int teeth;       // teeth round the whole edge
-  double tooth;    // their depth
-  double sinus;    // half-angle of the notch where the stalk joins
-};
-
-Palmate palmate(LeafKind kind, int variant) {
-  const double v = hash01(variant, 3, 91) - 0.5, w = hash01(variant, 5, 92) - 0.5;
-  if (kind == LeafKind::kVine)
-    return {{{0, 1.0, 0.75},
-             {-1.1, 0.86 + 0.06 * v, 0.70},
-             {1.1, 0.86 - 0.05 * v, 0.70},
-             {-2.1, 0.62, 0.55},
-             {2.1, 0.60, 0.55}},
-            0.64 + 0.12 * w,
-            0.15,
-            30,
-            0.045,
-            0.30};
-  // Maple.
-  return {{{0, 1.0, 0.50},
-           {-1.0, 0.90 + 0.05 * v, 0.50},
-           {1.0, 0.88 - 0.05 * v, 0.50},
-           {-1.98, 0.55, 0.45},
-           {1.98, 0.52, 0.45}},
-          0.36 + 0.06 * w,
-          0.7,
-          20,
-          0.09,
-          0.40};
-}
-
-double palmate_radius(const Palmate& p, double a) {
-  double r = 0;
-  for (const Lobe& l : p.lobes) {
-    double u = std::fabs(a - l.dir) / l.width;
-    if (u >= 1) continue;
-    double round = std::sqrt(std::max(0.0, 1 - u * u));
-    double sharp = 1 - u;
-    r = std::max(r, l.len * (p.pointed * sharp + (1 - p.pointed) * round));
-  }
-  r = std::max(r, p.base);
-  // The notch at the stalk.
-  double back = M_PI - std::fabs(a);
-  if (back < p.sinus) r *= 0.2 + 0.8 * smoothstep(0, p.sinus, back);
-  // Teeth: a sawtooth in angle, each tooth leaning towards the tip.
-  double f = std::fmod(std::fabs(a) / (2 * M_PI) * p.teeth, 1.0);
-  r *= 1 - p.tooth * (1 - f);
-  return r;
-}
-
-// Half-width along the midrib for the pinnate kinds (t = 0 at the joint).
-double pinnate_half(LeafKind kind, double t, int variant) {
-  const double v = hash01(variant, 7, 93) - 0.5;
-  switch (kind) {
-    case LeafKind::kOak: {
-      const double lobes = 4.5 + v;
-      double envelope = 0.36 * std::pow(std::sin(M_PI * std::pow(t, 0.8)), 0.75) + 0.03;
-      double wave = std::fabs(std::sin(M_PI * lobes * t));
-      return envelope * (0.45 + 0.55 * std::pow(wave, 0.45));
-    }
-    case LeafKind::kLime: {
-      // A heart: broad near the base, round lobes past the joint, a drawn-out tip.
-      double tt = t * 1.08 - 0.08;
-      double env = 0.5 * std::pow(std::max(0.0, std::sin(M_PI * std::pow(std::max(0.0, tt + 0.1) / 1.1, 0.6))), 0.8);
-      double teeth = 1 - 0.05 * std::fabs(std::sin(M_PI * 16 * t));
-      return std::max(0.0, env * teeth);
-    }
-    default: {  // beech
-      double env = 0.30 * std::pow(std::sin(M_PI * std::pow(t, 0.85)), 0.9) + 0.01;
-      double wave = 1 - 0.06 * std::fabs(std::sin(M_PI * (8 + v) * t));
-      return env * wave;
-    }
-  }
-}
-
-std::vector<Pt> outline(LeafKind kind, int variant) {
-  std::vector<Pt> o;
-  if (kind == LeafKind::kVine || kind == LeafKind::kMaple) {
-    const Palmate p = palmate(kind, variant);
-    for (int i = 0; i <= 360; ++i) {
-      double a = -M_PI + i * (2 * M_PI / 360);
-      o.push_back(palm(polar(a, palmate_radius(p, a))));
-    }
-    return o;
-  }
-  const int steps = 120;
-  const double start = kind == LeafKind::kLime ? -0.12 : 0.0;
-  for (int i = 0; i <= steps; ++i) {
-    double t = start + (1 - start) * i / steps;
-    o.push_back({-pinnate_half(kind, t, variant), -t});
-  }
-  for (int i = steps; i >= 0; --i) {
-    double t = start + (1 - start) * i / steps;
-    double tt = std::min(1.0, std::max(start, t * 1.03));  // the right side a little out of step
-    o.push_back({pinnate_half(kind, tt, variant), -t});
-  }
-  return o;
-}
-
-// Where the stalk leaves the blade, and how far it reaches.
-Pt joint(LeafKind kind) { return kind == LeafKind::kVine || kind == LeafKind::kMaple ? palm({0, 0}) : Pt{0, 0}; }
-
-void transform(cairo_t* cr, double x, double y, double size, double angle) {
+void transform(cairo_t* cr, double x, double y, double size, double angle, const LeafPose& pose) {
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
-  cairo_translate(cr, 0, 0.5);  // the blade's middle on (x, y)
+  cairo_translate(cr, 0, 0.5 * pose.nod);  // the blade's middle on (x, y)
 }
 
-double stalk_length(LeafKind kind) { return kind == LeafKind::kOak ? 0.14 : 0.28; }
+void line_path(cairo_t* cr, const LeafLine& line, const Posed& warp) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    // Long straight pieces are cut up so that the bend follows them.
+    LeafPt a = line[i == 0 ? 0 : i - 1], b = line[i];
+    const int parts = i == 0 ? 1 : 4;
+    for (int k = 1; k <= parts; ++k) {
+      double t = double(k) / parts;
+      LeafPt q = warp({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+      if (i == 0)
+        cairo_move_to(cr, q.x, q.y);
+      else
+        cairo_line_to(cr, q.x, q.y);
+    }
+  }
+}
+
+LeafLine stalk_line(const LeafShape& s, int variant) {
+  const double bend = 0.12 * (hash01(variant, 11, 94) - 0.5);
+  LeafLine l;
+  for (int k = 0; k <= 6; ++k) {
+    double t = k / 6.0;
+    l.push_back({s.joint.x + bend * t * t * 3, s.joint.y - 0.04 + (s.stalk + 0.04) * t});
+  }
+  return l;
+}
+
+// A small patch of gentle noise, laid over each blade as an uneven tone.
+cairo_pattern_t* mottle_pattern() {
+  static cairo_surface_t* patch = [] {
+    const int n = 64;
+    cairo_surface_t* sf = cairo_image_surface_create(CAIRO_FORMAT_A8, n, n);
+    cairo_surface_flush(sf);
+    unsigned char* data = cairo_image_surface_get_data(sf);
+    const int stride = cairo_image_surface_get_stride(sf);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        const double v = 0.5 + 0.9 * fbm2(x * 0.11, y * 0.11, 3, 4242);
+        data[y * stride + x] = static_cast<unsigned char>(std::lround(255 * clamp01(v)));
+      }
+    cairo_surface_mark_dirty(sf);
+    return sf;
+  }();
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(patch);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+  return p;
+}
 
 }  // namespace
 
-void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, Rgb light, Rgb dark, int variant) {
+void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, const LeafLook& look, int variant,
+          const LeafPose& pose) {
+  const LeafShape& s = leaf_shape(kind, variant);
+  const Posed warp(pose);
+  Rgb light = look.light, dark = look.dark;
+  if (pose.underside) light = mix(light, {0.80, 0.82, 0.70}, 0.35), dark = mix(dark, light, 0.35);
   cairo_save(cr);
-  transform(cr, x, y, size, angle);
+  transform(cr, x, y, size, angle, pose);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  const double line = 1.0 / size;  // one picture unit in leaf units
+  const double px = 1.0 / size;  // one picture unit in leaf units
   // The stalk first, so the blade covers its root.
-  const Pt j = joint(kind);
-  const double bend = 0.1 * (hash01(variant, 11, 94) - 0.5);
-  cairo_move_to(cr, j.x, j.y - 0.05);
-  cairo_curve_to(cr, j.x + bend, j.y + stalk_length(kind) * 0.5, j.x + 2 * bend, j.y + stalk_length(kind) * 0.8,
-                 j.x + 3 * bend, j.y + stalk_length(kind));
-  set_rgb(cr, dark * 0.7);
-  cairo_set_line_width(cr, 1.0 * line);
+  line_path(cr, stalk_line(s, variant), warp);
+  set_rgb(cr, mix(dark, light, 0.3) * 0.8);
+  cairo_set_line_width(cr, std::max(0.8, 0.045 * size) * px);
   cairo_stroke(cr);
-  const std::vector<Pt> o = outline(kind, variant);
-  cairo_move_to(cr, o[0].x, o[0].y);
-  for (size_t i = 1; i < o.size(); ++i) cairo_line_to(cr, o[i].x, o[i].y);
-  cairo_close_path(cr);
-  // Lit from the upper left, the far half a shade darker along the midrib.
-  cairo_pattern_t* p = cairo_pattern_create_linear(-0.5, -0.9, 0.5, -0.1);
+  auto blade = [&] {
+    LeafPt q = warp(s.outline[0]);
+    cairo_move_to(cr, q.x, q.y);
+    for (size_t i = 1; i < s.outline.size(); ++i) q = warp(s.outline[i]), cairo_line_to(cr, q.x, q.y);
+    cairo_close_path(cr);
+  };
+  blade();
+  // Lit from the upper left.
+  cairo_pattern_t* p = cairo_pattern_create_linear(-0.45, -0.95 * pose.nod, 0.45, -0.05 * pose.nod);
   cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
-  Rgb m = mix(light, dark, 0.45);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, m.r, m.g, m.b);
+  Rgb m = mix(light, dark, 0.5);
+  cairo_pattern_add_color_stop_rgb(p, 0.55, m.r, m.g, m.b);
   cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, dark * 0.55);
-  cairo_set_line_width(cr, 0.45 * line);
-  cairo_stroke_preserve(cr);
-  // Veins, inside the blade.
-  cairo_clip(cr);
-  set_rgb(cr, mix(dark * 0.6, light, 0.15), 0.85);
-  cairo_set_line_width(cr, 0.5 * line);
-  if (kind == LeafKind::kVine || kind == LeafKind::kMaple) {
-    const Palmate pl = palmate(kind, variant);
-    for (const Lobe& l : pl.lobes) {
-      Pt o0 = palm({0, 0}), tip = palm(polar(l.dir, 0.85 * l.len));
-      cairo_move_to(cr, o0.x, o0.y);
-      cairo_line_to(cr, tip.x, tip.y);
-      // Two side veins off each main one.
-      for (double f : {0.4, 0.65})
-        for (double s : {-1.0, 1.0}) {
-          Pt a = palm(polar(l.dir, f * l.len)), b = palm(polar(l.dir + s * 0.35, (f + 0.2) * l.len));
-          cairo_move_to(cr, a.x, a.y);
-          cairo_line_to(cr, b.x, b.y);
-        }
-    }
-    cairo_stroke(cr);
-  } else {
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 0, -0.95);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, 0.35 * line);
-    const int n = kind == LeafKind::kBeech ? 8 : kind == LeafKind::kOak ? 4 : 5;
-    for (int k = 0; k < n; ++k) {
-      double t = (k + 0.6) / (n + 0.6);
-      double w = pinnate_half(kind, std::min(1.0, t + 0.08), variant) * 0.85;
-      double rise = kind == LeafKind::kBeech ? 0.09 : 0.07;
-      cairo_move_to(cr, 0, -t);
-      cairo_line_to(cr, -w, -t - rise);
-      cairo_move_to(cr, 0, -t + 0.02);
-      cairo_line_to(cr, w, -t - rise + 0.02);
-    }
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_new_path(cr);
+  if (look.mottle > 0) {
+    cairo_pattern_t* m = mottle_pattern();
+    cairo_matrix_t mx;
+    cairo_matrix_init_scale(&mx, 40, 40);  // a patch cell is a fortieth of the blade
+    cairo_matrix_translate(&mx, 0.4 * hash01(variant, 1, 104), 0.4 * hash01(variant, 2, 104) + 1.1);
+    cairo_pattern_set_matrix(m, &mx);
+    set_rgb(cr, dark * 0.8, look.mottle);
+    cairo_mask(cr, m);
+    cairo_pattern_destroy(m);
+  }
+  // Autumn: patches of another colour and a browned rim.
+  for (int k = 0; k < look.blotches; ++k) {
+    LeafPt c = warp({0.5 * (hash01(variant, k, 97) - 0.5), -0.15 - 0.75 * hash01(variant, k, 98)});
+    double r = 0.14 + 0.2 * hash01(variant, k, 99);
+    cairo_pattern_t* b = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r);
+    cairo_pattern_add_color_stop_rgba(b, 0, look.blotch.r, look.blotch.g, look.blotch.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(b, 1, look.blotch.r, look.blotch.g, look.blotch.b, 0);
+    cairo_set_source(cr, b);
+    cairo_paint(cr);
+    cairo_pattern_destroy(b);
+  }
+  // Freckles of rot, soft-edged and of uneven size.
+  for (int k = 0; k < look.spots; ++k) {
+    LeafPt c = warp({0.5 * (hash01(variant, k, 101) - 0.5), -0.12 - 0.76 * hash01(variant, k, 102)});
+    const double r = (0.02 + 0.035 * hash01(variant, k, 103)) * std::max(1.0, 16 / size);
+    cairo_pattern_t* f = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r);
+    cairo_pattern_add_color_stop_rgba(f, 0, 0.24, 0.12, 0.04, 0.85);
+    cairo_pattern_add_color_stop_rgba(f, 0.6, 0.30, 0.16, 0.05, 0.6);
+    cairo_pattern_add_color_stop_rgba(f, 1, 0.30, 0.16, 0.05, 0);
+    cairo_set_source(cr, f);
+    cairo_paint(cr);
+    cairo_pattern_destroy(f);
+  }
+  if (look.burn > 0) {
+    blade();
+    set_rgb(cr, mix(dark, {0.30, 0.15, 0.05}, 0.6), look.burn);
+    cairo_set_line_width(cr, 0.14);
     cairo_stroke(cr);
   }
+  // The half turned away lies in shade beyond the midrib.
+  const double away = pose.turn >= 0 ? 1 : -1;
+  const LeafPt foot = warp({0, s.joint.y + s.stalk});
+  cairo_move_to(cr, foot.x, foot.y);
+  for (int k = 0; k <= 20; ++k) {
+    LeafPt q = warp({0, s.joint.y + 0.02 - (s.joint.y + 1.1) * k / 20});
+    cairo_line_to(cr, q.x, q.y);
+  }
+  cairo_line_to(cr, away * 2, -1.2);
+  cairo_line_to(cr, away * 2, 0.6);
+  cairo_close_path(cr);
+  set_rgb(cr, dark * 0.7, 0.16 + 0.45 * std::fabs(std::sin(pose.turn)));
+  cairo_fill(cr);
+  if (!pose.underside) {
+    // The blade dips along each main vein: a soft shadow below and to
+    // the right of it, as the light falls from the upper left.
+    const double c = std::cos(angle), sn = std::sin(angle), d = 0.45 * px;
+    cairo_save(cr);
+    cairo_translate(cr, d * (c + sn), d * (c - sn));
+    set_rgb(cr, dark * 0.6, 0.3);
+    cairo_set_line_width(cr, 2.2 * std::max(0.5, 0.03 * size) * px);
+    for (const LeafLine& l : s.main_veins) line_path(cr, l, warp);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  if (look.gloss > 0 && !pose.underside) {
+    // A soft sheen on the lit half of a fresh leaf.
+    const LeafPt g = warp({-0.2, -0.62});
+    cairo_pattern_t* q = cairo_pattern_create_radial(g.x, g.y, 0, g.x, g.y, 0.38);
+    cairo_pattern_add_color_stop_rgba(q, 0, 1, 1, 0.9, look.gloss);
+    cairo_pattern_add_color_stop_rgba(q, 1, 1, 1, 0.9, 0);
+    cairo_set_source(cr, q);
+    cairo_paint(cr);
+    cairo_pattern_destroy(q);
+  }
+  // Veins: lighter than the blade, standing out more beneath.
+  const Rgb vein = mix(light, {1.0, 0.98, 0.8}, pose.underside ? 0.45 : 0.2);
+  const double strong = pose.underside ? 1.2 : 1.0;
+  set_rgb(cr, vein, pose.underside ? 0.62 : 0.42);
+  cairo_set_line_width(cr, strong * std::max(0.5, 0.03 * size) * px);
+  for (const LeafLine& l : s.main_veins) line_path(cr, l, warp);
+  cairo_stroke(cr);
+  set_rgb(cr, vein, pose.underside ? 0.42 : 0.24);
+  cairo_set_line_width(cr, strong * std::max(0.35, 0.018 * size) * px);
+  for (const LeafLine& l : s.side_veins) line_path(cr, l, warp);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // A fine dark edge.
+  set_rgb(cr, dark * 0.5);
+  cairo_set_line_width(cr, 0.45 * px);
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
-LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, int variant) {
-  std::vector<Pt> o = outline(kind, variant);
-  o.push_back({0, joint(kind).y + stalk_length(kind)});
+LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose) {
+  const LeafShape& s = leaf_shape(kind, variant);
+  const Posed warp(pose);
+  std::vector<LeafPt> pts = s.outline;
+  for (const LeafPt& q : stalk_line(s, variant)) pts.push_back(q);
   LeafBox b{1e9, 1e9, -1e9, -1e9};
-  const double c = std::cos(angle), s = std::sin(angle);
-  for (Pt p : o) {
-    double px = p.x * size, py = (p.y + 0.5) * size;
-    double rx = x + px * c - py * s, ry = y + px * s + py * c;
+  const double c = std::cos(angle), sn = std::sin(angle);
+  for (LeafPt q : pts) {
+    q = warp(q);
+    double px = q.x * size, py = (q.y + 0.5 * pose.nod) * size;
+    double rx = x + px * c - py * sn, ry = y + px * sn + py * c;
     b.x0 = std::min(b.x0, rx), b.y0 = std::min(b.y0, ry);
     b.x1 = std::max(b.x1, rx), b.y1 = std::max(b.y1, ry);
   }
   return b;
 }
 
-void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, double& sx, double& sy) {
-  const Pt j = joint(kind);
-  const double bend = 0.1 * (hash01(variant, 11, 94) - 0.5);
-  const double px = (j.x + 3 * bend) * size, py = (j.y + stalk_length(kind) + 0.5) * size;
-  const double c = std::cos(angle), s = std::sin(angle);
-  sx = x + px * c - py * s, sy = y + px * s + py * c;
+void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose,
+                    double& sx, double& sy) {
+  const LeafShape& s = leaf_shape(kind, variant);
+  LeafPt q = Posed(pose)(stalk_line(s, variant).back());
+  const double px = q.x * size, py = (q.y + 0.5 * pose.nod) * size;
+  const double c = std::cos(angle), sn = std::sin(angle);
+  sx = x + px * c - py * sn, sy = y + px * sn + py * c;
+}
+
+HungLeaf hang_leaf(LeafKind kind, double sx, double sy, double size, double angle, int variant, const LeafPose& pose,
+                   const std::function<bool(const LeafBox&)>& fits, int steps, double shrink) {
+  HungLeaf h{};
+  for (int k = 0; k < steps; ++k, size *= shrink) {
+    double ex, ey;
+    leaf_stalk_end(kind, 0, 0, size, angle, variant, pose, ex, ey);
+    h = {sx - ex, sy - ey, size, leaf_box(kind, sx - ex, sy - ey, size, angle, variant, pose)};
+    if (fits(h.box)) break;
+  }
+  return h;
 }
 
 }  // namespace artgen
