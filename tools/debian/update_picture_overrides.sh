@@ -26,12 +26,18 @@ deb="$build/kvelo_1.7-1_$(dpkg --print-architecture).deb"
 lintian -I --no-override --tag-display-limit 0 "$deb" 2>/dev/null | grep ': spelling-error-in-binary ' >"$tmp/hints" || true
 
 in_pictures() { grep -rqaF -- "$1" "$repo/resources/pictures"; }
+# The overrides outside the block, written by hand with their reasons,
+# stand as they are.
+awk -v begin="$begin" -v end="$end" '$0 == begin { skip = 1 } !skip; $0 == end { skip = 0 }' "$overrides" >"$tmp/by_hand"
 : >"$tmp/block"
 real=0
 while read -r _ _ _ word correction path; do
-  if in_pictures "$word"; then
-    echo "kvelo: spelling-error-in-binary $word $correction $path" >>"$tmp/block"
-  elif ! grep -qF "spelling-error-in-binary $word $correction $path" "$overrides"; then
+  line="kvelo: spelling-error-in-binary $word $correction $path"
+  if grep -qxF "$line" "$tmp/by_hand"; then
+    continue
+  elif in_pictures "$word"; then
+    echo "$line" >>"$tmp/block"
+  else
     echo "a misspelling in the programs, not in the pictures: $word ($correction) in $path" >&2
     real=1
   fi
