@@ -3,7 +3,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "calvary_landscape.hpp"
 #include "crucified.hpp"
+#include "crucified_panel.hpp"
 #include "mourner.hpp"
 #include "panel_mourner.hpp"
 #include "noise.hpp"
@@ -293,95 +295,34 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, x0 + 3.5, y0 + 3.5, x1 - x0 - 7, y1 - y0 - 7);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  // Storm sky breaking open behind the cross.
-  const double fx0 = x0 + 4, fy0 = y0 + 4, fx1 = x1 - 4, fy1 = y1 - 4;
-  c.paint(1, [&](double x, double y) -> Rgba {
-    if (x < fx0 || x > fx1 || y < fy0 || y > fy1) return {{}, 0};
-    double t = (y - fy0) / (fy1 - fy0);
-    Rgb top{0.08, 0.08, 0.16}, mid{0.28, 0.22, 0.30}, low{0.85, 0.55, 0.25};
-    Rgb col = t < 0.6 ? mix(top, mid, t / 0.6) : mix(mid, low, (t - 0.6) / 0.4);
-    double glow = std::exp(-std::pow(std::hypot(x - W / 2, y - 42) / 24, 2));
-    double cloud = fbm2(x * 0.08, y * 0.15, 4, 5);
-    col = col * (0.8 + 0.5 * cloud) + Rgb{0.9, 0.7, 0.35} * (0.6 * glow);
-    return {col, 1};
-  });
+  const Calvary k{.x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 92,
+                  .hill_top = 97};
+  calvary_sky(c, k);
   cairo_save(cr);
-  cairo_rectangle(cr, fx0, fy0, fx1 - fx0, fy1 - fy0);
+  cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
   cairo_clip(cr);
-  // Far hills in the dusk, then Golgotha: a rounded hill with the cross on
-  // its crown, rocks in its slopes, the ground running out to the frame.
-  set_rgb(cr, {0.24, 0.17, 0.20});
-  cairo_move_to(cr, fx0, 100);
-  cairo_curve_to(cr, 16, 96, 24, 99, 30, 101);
-  cairo_curve_to(cr, 50, 97, 62, 95, fx1, 99);
-  cairo_line_to(cr, fx1, fy1);
-  cairo_line_to(cr, fx0, fy1);
-  cairo_close_path(cr);
+  calvary_distance(c, k);
+  calvary_hill(c, k);
+  // The cross of squared timber, tall and narrow, lit on its left edges.
+  const Rgb wood{0.34, 0.22, 0.12};
+  set_rgb(cr, wood);
+  cairo_rectangle(cr, W / 2 - 1.6, 11, 3.2, k.hill_top + 1 - 11);
+  cairo_rectangle(cr, 12, 26.5, W - 24, 3.0);
   cairo_fill(cr);
-  cairo_move_to(cr, fx0, 113);
-  cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
-  cairo_curve_to(cr, 54, 98, 62, 107, fx1, 111);
-  cairo_line_to(cr, fx1, fy1);
-  cairo_line_to(cr, fx0, fy1);
-  cairo_close_path(cr);
-  // The ground: earth and bare rock, mottled and cracked, lit from the
-  // glow behind the cross and darkening towards the frame.
-  Texture ground(c.width(), c.height(), [&](double x, double y) {
-    double t = clamp01((y - 96) / (fy1 - 96));
-    Rgb col = t < 0.35 ? mix(Rgb{0.32, 0.23, 0.14}, Rgb{0.19, 0.13, 0.08}, t / 0.35)
-                       : mix(Rgb{0.19, 0.13, 0.08}, Rgb{0.10, 0.07, 0.04}, (t - 0.35) / 0.65);
-    double mottle = fbm2(x * 0.25, y * 0.4, 4, 41), crack = ridged2(x * 0.18, y * 0.3, 3, 42);
-    double lit = std::exp(-std::pow((x - W / 2) / 22, 2)) * (1 - t);
-    col = col * (0.85 + 0.25 * mottle + 0.35 * lit) * (1 - 0.3 * smoothstep(0.75, 0.95, crack));
-    return col;
-  });
-  ground.use(cr);
+  set_rgb(cr, mix(wood, {0.9, 0.75, 0.5}, 0.35));
+  cairo_rectangle(cr, W / 2 - 1.6, 11, 0.8, k.hill_top + 1 - 11);
+  cairo_rectangle(cr, 12, 26.5, W - 24, 0.7);
   cairo_fill(cr);
-  // The crest lit by the glow behind, and a few rocks lit from above.
-  cairo_move_to(cr, fx0, 113);
-  cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
-  cairo_curve_to(cr, 54, 98, 62, 107, fx1, 111);
-  set_rgb(cr, {0.62, 0.42, 0.24}, 0.6);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  // Stones half sunk in the earth: low rounded shapes of varied size,
-  // their tops catching the glow, each with a soft shadow below.
-  for (auto [x, y, r, k] : {std::tuple{31.0, 103.5, 1.4, 0.9}, {50.5, 104.0, 1.0, 1.1}, {44.0, 110.5, 1.8, 0.8},
-                            {29.0, 116.5, 1.2, 1.2}, {57.0, 116.0, 1.6, 1.0}, {36.5, 119.5, 0.8, 1.3},
-                            {62.0, 108.5, 0.9, 0.9}}) {
-    set_rgb(cr, {0.05, 0.03, 0.02}, 0.4);
-    ellipse(cr, x + 0.2 * r, y + 0.35 * r, 1.25 * r, 0.3 * r);
-    cairo_fill(cr);
-    cairo_move_to(cr, x - 1.1 * r, y + 0.3 * r);
-    cairo_curve_to(cr, x - 1.1 * r, y - 0.3 * k * r, x - 0.5 * r, y - 0.6 * k * r, x + 0.1 * r, y - 0.55 * k * r);
-    cairo_curve_to(cr, x + 0.7 * r, y - 0.5 * k * r, x + 1.1 * r, y - 0.1 * r, x + 1.05 * r, y + 0.3 * r);
-    cairo_curve_to(cr, x + 0.4 * r, y + 0.42 * r, x - 0.5 * r, y + 0.42 * r, x - 1.1 * r, y + 0.3 * r);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 0.6 * r, 0, y + 0.4 * r);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.44, 0.32, 0.21);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.17, 0.12, 0.08);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
-  // The cross, its title board reading INRI.
-  set_rgb(cr, {0.30, 0.17, 0.08});
-  cairo_rectangle(cr, W / 2 - 2.5, 13, 5, 86);
-  cairo_rectangle(cr, W / 2 - 22, 33, 44, 4.5);
+  set_rgb(cr, wood * 0.5);
+  cairo_rectangle(cr, 12, 29.0, W - 24, 0.5);
   cairo_fill(cr);
-  set_rgb(cr, {0.45, 0.28, 0.14});
-  cairo_rectangle(cr, W / 2 - 2.5, 13, 1.2, 86);
-  cairo_rectangle(cr, W / 2 - 22, 33, 44, 1.1);
-  cairo_fill(cr);
-  footrest(cr, W / 2, 84.1, 9, 1.8, {0.40, 0.24, 0.11});
-  crucified(cr, W / 2, 27, 58, 42);
-  // The title is nailed to the upright above the halo, in front of it.
-  title_board(cr, W / 2 + 0.5, 20.5);
+  crucified_panel(cr, W / 2, 26.5, 58);
+  title_board(cr, W / 2 + 0.5, 19);
+  calvary_foreground(c, k);
   cairo_restore(cr);
-  // Mary in blue, bowed, and John in red looking up, at the foot of the
-  // cross: a little smaller than the crucified, who is the picture's measure.
-  draw_panel_mourner(cr, Mourning::MaryBowed, 17.0, 76, 43, 1);
-  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 17.0, 76.5, 42.5, -1);
+  // Mary and John at either side, standing on the ground before the hill.
+  draw_panel_mourner(c, Mourning::MaryClasping, 19.0, 70, 52, 1);
+  draw_panel_mourner(c, Mourning::JohnLookingUp, W - 18.5, 69.5, 52.5, -1);
 }
 
 void draw_red_crucifixion(Canvas& c) {
