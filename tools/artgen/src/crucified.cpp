@@ -345,7 +345,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
                ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
               lw, 0.4);
     foot(cr, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
-    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.35, 0.007 * h), 0.018 * h);
+    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.25, (bowed ? 0.0055 : 0.004) * h), bowed ? 0.018 * h : 0.004 * h);
   }
   // Torso: broad chest narrowing to the waist, the hips carried right.
   Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);

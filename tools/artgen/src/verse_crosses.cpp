@@ -171,6 +171,126 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
   cairo_stroke(cr);
 }
 
+// The crown of the basileus that the reigning Christ wears on the cross:
+// a jewelled band with three low fleurons, strings of pearls hanging at
+// the temples; y is the band's lower edge at the brow.
+void reigning_crown(cairo_t* cr, double cx, double y, double w) {
+  const double band = 0.2 * w;
+  for (int s : {-1, 1}) {  // the pendants, behind the band
+    set_rgb(cr, {0.97, 0.93, 0.82});
+    for (int i = 0; i < 3; ++i) {
+      ellipse(cr, cx + s * 0.47 * w, y + 0.1 * w + i * 0.14 * w, 0.055 * w, 0.055 * w);
+      cairo_fill(cr);
+    }
+    set_rgb(cr, {0.75, 0.1, 0.1});
+    ellipse(cr, cx + s * 0.47 * w, y + 0.5 * w, 0.07 * w, 0.08 * w);
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, cx - w / 2, y);
+  cairo_line_to(cr, cx - w / 2, y - band);
+  for (double k : {-0.32, 0.0, 0.32}) {  // trefoil points rising from the band
+    const double x = cx + k * w, top = y - band - (k == 0 ? 0.28 : 0.2) * w;
+    cairo_line_to(cr, x - 0.1 * w, y - band);
+    cairo_curve_to(cr, x - 0.16 * w, top + 0.08 * w, x - 0.06 * w, top, x, top);
+    cairo_curve_to(cr, x + 0.06 * w, top, x + 0.16 * w, top + 0.08 * w, x + 0.1 * w, y - band);
+  }
+  cairo_line_to(cr, cx + w / 2, y - band);
+  cairo_line_to(cr, cx + w / 2, y);
+  cairo_curve_to(cr, cx + w / 4, y + 0.06 * w, cx - w / 4, y + 0.06 * w, cx - w / 2, y);
+  cairo_close_path(cr);
+  set_metal_gold(cr, cx - w / 2, cx + w / 2);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.35, 0.18, 0.05});
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  // Jewels in the band between rows of pearls.
+  for (auto [k, col] : {std::pair{-0.34, Rgb{0.15, 0.55, 0.35}}, {-0.12, Rgb{0.2, 0.35, 0.85}},
+                        {0.0, Rgb{0.8, 0.08, 0.08}}, {0.12, Rgb{0.2, 0.35, 0.85}}, {0.34, Rgb{0.15, 0.55, 0.35}}}) {
+    set_rgb(cr, col);
+    ellipse(cr, cx + k * w, y - band / 2 + 0.01 * w, (k == 0 ? 0.075 : 0.055) * w, 0.06 * w);
+    cairo_fill(cr);
+  }
+  set_rgb(cr, {0.98, 0.95, 0.86});
+  for (double k : {-0.32, 0.0, 0.32}) {
+    ellipse(cr, cx + k * w, y - band - (k == 0 ? 0.28 : 0.2) * w + 0.07 * w, 0.045 * w, 0.045 * w);
+    cairo_fill(cr);
+  }
+}
+
+// A roundel of heaven, cx, cy its centre, r its radius: a red rim, gold
+// fillet, a blue field; the sleeve comes down out of a white cloud and
+// the hand blesses with two fingers held out, the others folded to the
+// thumb.
+void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
+  set_rgb(cr, paint::kCinnabar);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  set_rgb(cr, {0.95, 0.78, 0.38});
+  cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * M_PI);
+  cairo_pattern_t* sky = cairo_pattern_create_radial(cx, cy + r * 0.3, 0, cx, cy, r * 0.74);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.26, 0.40, 0.78);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 0.10, 0.16, 0.46);
+  cairo_set_source(cr, sky);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sky);
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * M_PI);
+  cairo_clip(cr);
+  const double u = r / 5.6;  // the drawing below is made for r = 5.6
+  // The sleeve, pale blue, straight down from the cloud.
+  cairo_move_to(cr, cx - 1.9 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.9 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.4 * u, cy - 0.6 * u);
+  cairo_line_to(cr, cx - 1.4 * u, cy - 0.6 * u);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.80, 0.86, 0.96});
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.30, 0.36, 0.55});
+  cairo_set_line_width(cr, 0.3);
+  cairo_stroke(cr);
+  set_rgb(cr, {0.95, 0.78, 0.38});  // the gold cuff
+  cairo_set_line_width(cr, 0.7 * u);
+  cairo_move_to(cr, cx - 1.45 * u, cy - 1.0 * u);
+  cairo_line_to(cr, cx + 1.45 * u, cy - 1.0 * u);
+  cairo_stroke(cr);
+  // The hand: the palm, the two blessing fingers pointing down and
+  // forward, the thumb meeting the folded ring finger.
+  const Rgb skin{0.93, 0.76, 0.58}, line{0.42, 0.24, 0.14};
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto [dx, len] : {std::pair{-0.8, 3.3}, {0.5, 3.1}}) {
+    cairo_move_to(cr, cx + dx * u, cy + 0.6 * u);
+    cairo_line_to(cr, cx + (dx + 0.3) * u, cy + (0.6 + len) * u);
+    set_rgb(cr, line);
+    cairo_set_line_width(cr, 1.1 * u);
+    cairo_stroke_preserve(cr);
+    set_rgb(cr, skin);
+    cairo_set_line_width(cr, 0.7 * u);
+    cairo_stroke(cr);
+  }
+  ellipse(cr, cx, cy + 0.2 * u, 1.6 * u, 1.35 * u);
+  set_rgb(cr, skin);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, line);
+  cairo_set_line_width(cr, 0.35 * u);
+  cairo_stroke(cr);
+  // The folded fingers and the thumb laid over them, on the right.
+  ellipse(cr, cx + 1.3 * u, cy + 1.1 * u, 0.75 * u, 0.6 * u);
+  set_rgb(cr, mix(skin, line, 0.2));
+  cairo_fill_preserve(cr);
+  set_rgb(cr, line);
+  cairo_stroke(cr);
+  // The cloud across the top, in scalloped rolls.
+  for (double dx : {-3.6, -1.8, 0.0, 1.8, 3.6}) {
+    cairo_arc(cr, cx + dx * u, cy - 4.3 * u + 0.12 * std::fabs(dx) * u, 1.5 * u, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+  }
+  set_rgb(cr, {0.94, 0.95, 0.98});
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void draw_painted_cross(Canvas& c) {
@@ -210,28 +330,9 @@ void draw_painted_cross(Canvas& c) {
   cairo_rectangle(cr, 21, 47.5, 14.5, 42);
   cairo_rectangle(cr, W - 35.5, 47.5, 14.5, 42);
   cairo_fill(cr);
-  // Rounded top: a gold medallion with the hand of God blessing from a
-  // cloud.
-  set_rgb(cr, {0.55, 0.10, 0.08});
-  cairo_arc(cr, W / 2, 14, 6.5, 0, 2 * M_PI);
-  cairo_fill(cr);
-  set_rgb(cr, {0.95, 0.78, 0.38});
-  cairo_arc(cr, W / 2, 14, 4.6, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_arc(cr, W / 2, 14, 4.6, 0, 2 * M_PI);
-  cairo_clip(cr);
-  for (double dx : {-2.6, -0.9, 0.9, 2.6}) {
-    cairo_arc(cr, W / 2 + dx, 10.2 - 0.4 * std::fabs(dx), 1.5, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-  }
-  set_rgb(cr, {0.86, 0.90, 0.98});
-  cairo_fill(cr);
-  // The hand reaches down out of the cloud: an upright hand mirrored.
-  cairo_translate(cr, W / 2, 13.2);
-  cairo_scale(cr, 1, -1);
-  draw_hand(cr, 0, 0, 5.4, 0, Gesture::Blessing, Thumb::Left);
-  cairo_restore(cr);
+  // Rounded top: a medallion of heaven, the hand of God reaching down
+  // out of a cloud to bless, above the halo.
+  hand_of_god_medallion(cr, W / 2, 11.6, 5.6);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
   // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
@@ -414,40 +515,20 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_line_to(cr, W / 2 + post / 2 - 1.4, beam_y + beam - 1.4);
   cairo_line_to(cr, W / 2 + post / 2 - 1.4, hill_top - 0.5);
   cairo_stroke(cr);
-  const double foot_y = 25 + 66 * 0.995;
-  cairo_move_to(cr, W / 2 - 7, foot_y + 2.2);
-  cairo_line_to(cr, W / 2 + 7, foot_y - 1.2);
+  // The footrest under the soles, slanting up on his right (the picture's
+  // left) as the Eastern crosses have it.
+  const double foot_y = 25 + 66 * 0.99 + 1.7;
+  cairo_move_to(cr, W / 2 - 6.5, foot_y - 1.4);
+  cairo_line_to(cr, W / 2 + 6.5, foot_y + 1.4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_width(cr, 2.6);
+  cairo_set_line_width(cr, 2.8);
   set_rgb(cr, {0.95, 0.78, 0.38});
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.6);
-  set_rgb(cr, {0.10, 0.06, 0.05});
+  cairo_set_line_width(cr, 1.7);
+  set_rgb(cr, {0.30, 0.16, 0.08});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, false, true);
-  // He reigns from the cross: a gold crown set on the head.
-  const double crown_y = 25.6, crown_w = 7.6;
-  cairo_move_to(cr, W / 2 - crown_w / 2, crown_y);
-  cairo_line_to(cr, W / 2 - crown_w / 2 - 0.3, crown_y - 3.2);
-  cairo_line_to(cr, W / 2 - crown_w / 4, crown_y - 1.7);
-  cairo_line_to(cr, W / 2, crown_y - 3.8);
-  cairo_line_to(cr, W / 2 + crown_w / 4, crown_y - 1.7);
-  cairo_line_to(cr, W / 2 + crown_w / 2 + 0.3, crown_y - 3.2);
-  cairo_line_to(cr, W / 2 + crown_w / 2, crown_y);
-  cairo_curve_to(cr, W / 2 + crown_w / 4, crown_y + 0.6, W / 2 - crown_w / 4, crown_y + 0.6, W / 2 - crown_w / 2,
-                 crown_y);
-  cairo_close_path(cr);
-  set_metal_gold(cr, W / 2 - crown_w / 2, W / 2 + crown_w / 2);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, {0.35, 0.18, 0.05});
-  cairo_set_line_width(cr, 0.4);
-  cairo_stroke(cr);
-  for (auto [gx, col] : {std::pair{-crown_w / 4, Rgb{0.2, 0.45, 0.9}}, {0.0, Rgb{0.8, 0.1, 0.1}},
-                         {crown_w / 4, Rgb{0.2, 0.7, 0.4}}}) {
-    set_rgb(cr, col);
-    cairo_arc(cr, W / 2 + gx, crown_y - 0.5, 0.55, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
+  reigning_crown(cr, W / 2, 25.9, 8.6);
   title_board(cr, W / 2, 16.5);
 }
 
