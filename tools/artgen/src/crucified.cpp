@@ -1,7 +1,6 @@
-// Christ on the cross, modelled as the panel painters did it: the light
-// falls from the left, the body is rounded by shade along its right edge,
-// the chest, ribs and belly are drawn in soft strokes. The dead Christ's
-// body sways to the right as the head falls to the left.
+// Christ alive on the cross, modelled as the early painters did it: the
+// light falls from the left, the body is rounded by shade along its right
+// edge, the chest, ribs and belly are drawn in soft strokes.
 #include "crucified.hpp"
 
 #include <cmath>
@@ -81,8 +80,7 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
 // a little along the beam and the thumb turned up, each finger outlined
 // so it parts from its neighbour; the nail through the middle of the
 // palm. dir is the direction of the forearm; s the side (-1 left).
-// Dead fingers curl in at their joints; living ones stay open.
-void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool curled, Rgb skin, Rgb shade) {
+void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, Rgb skin, Rgb shade) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
   cairo_rotate(cr, dir);
@@ -97,7 +95,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool c
   // Index to little finger, from the thumb's side down.
   const Digit fingers[4] = {
       {-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11}, {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
-  const double curl = curled ? 0.35 : 0.1;
+  const double curl = 0.1;
   auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
     double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
     cairo_move_to(cr, x0, y0);
@@ -134,7 +132,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool c
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   // The thumb from the heel of the palm, turned up and out.
-  stroke_digit(0.2, -0.15, -0.55, 0.34, 0.13, curled ? 0.4 : 0.3);
+  stroke_digit(0.2, -0.15, -0.55, 0.34, 0.13, 0.3);
   // The crease of the palm.
   set_rgb(cr, edge, 0.6);
   cairo_set_line_width(cr, outline * 1.2);
@@ -277,34 +275,32 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
 
 }  // namespace
 
-void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed, bool robed, Rgb robe) {
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool robed, Rgb robe) {
   auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
-  const double sway = bowed ? 0.03 : 0;  // hips move right as the head falls left
   const double lw = std::max(0.5, 0.006 * h);
-  // The head, bowed towards his right (the picture's left) in death.
-  Head head{.cx = cx - (bowed ? 0.045 : 0) * h,
-            .cy = top + (bowed ? 0.085 : 0.075) * h,
+  // The head upright, looking out.
+  Head head{.cx = cx,
+            .cy = top + 0.075 * h,
             .size = 0.13 * h,
-            .turn = bowed ? -0.45 : 0,
-            .tilt = bowed ? -0.42 : 0,
+            .turn = 0,
+            .tilt = 0,
             .hair_colour = robed ? Rgb{0.18, 0.10, 0.06} : Rgb{0.34, 0.20, 0.10},
             .beard = true,
-            .eyes = bowed ? Eyes::Closed : Eyes::Open,
+            .eyes = Eyes::Open,
             .skin = robed ? Rgb{0.78, 0.56, 0.36} : paint::kSkin,
             .shade = robed ? Rgb{0.48, 0.30, 0.16} : paint::kSkinShade,
             .icon = robed};
-  halo(cr, cx - (bowed ? 0.035 : 0) * h, top + 0.07 * h, 0.12 * h, true);
+  halo(cr, cx, top + 0.07 * h, 0.12 * h, true);
   head_back(cr, head);
-  // Arms: from the shoulders up to the nailed hands on the beam, the dead
-  // body hanging so the arms rise a little towards the hands.
-  const double sh_y = bowed ? 0.19 : 0.175, hand_y = bowed ? 0.14 : robed ? 0.178 : 0.165;
+  // Arms: from the shoulders out to the nailed hands along the beam.
+  const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;
   const double reach = span / 2 / h;
   for (int s : {-1, 1}) {
     Point shoulder = P(s * 0.085, sh_y + 0.005);
     Point elbow = P(s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.014);
     Point wrist = P(s * (reach - 0.07), hand_y);
     // The living Christ's arms are held out full and strong.
-    const double k = bowed ? 1.0 : robed ? 1.4 : 1.2;
+    const double k = robed ? 1.4 : 1.2;
     arm_path(cr, shoulder, elbow, wrist, h, k);
     fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
     // The shadow under the biceps and along the underside of the
@@ -322,17 +318,17 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
                elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
               lw * 0.8, 0.5);
     const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
-    nailed_hand(cr, wrist, dir, 0.1 * h, s, bowed, kBody, kBodyShade);
-    // The nail through the palm; in death the blood runs down the wrist.
+    nailed_hand(cr, wrist, dir, 0.1 * h, s, kBody, kBodyShade);
+    // The nail through the palm, a little blood below it.
     Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
-    nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), bowed ? 0.03 * h : 0.018 * h);
+    nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
   }
   // Legs: knees bent a little to the left, the feet side by side on the
   // footrest, which the painting supplies at about 0.99 of the height.
   const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.915;
   for (int s : {-1, 1}) {
-    Point hip = P(sway + s * 0.035, hip_y);
-    Point knee = P(sway * 0.2 + s * 0.026 - (bowed ? 0.02 : 0), knee_y);
+    Point hip = P(s * 0.035, hip_y);
+    Point knee = P(s * 0.026, knee_y);
     Point ankle = P(s * 0.02, ankle_y);
     leg_path(cr, hip, knee, ankle, h);
     fill_flesh(cr, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
@@ -345,15 +341,15 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
                ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
               lw, 0.4);
     foot(cr, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
-    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.25, (bowed ? 0.0055 : 0.004) * h), bowed ? 0.018 * h : 0.004 * h);
+    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.25, (0.004) * h), 0.004 * h);
   }
   // Torso: broad chest narrowing to the waist, the hips carried right.
   Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);
   cairo_move_to(cr, ls.x, ls.y);
-  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h + sway * 0.5 * h, top + 0.38 * h,
-                 cx - 0.07 * h + sway * h, top + hip_y * h);
-  cairo_line_to(cr, cx + 0.07 * h + sway * h, top + hip_y * h);
-  cairo_curve_to(cr, cx + 0.075 * h + sway * 0.8 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
+  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h, top + 0.38 * h,
+                 cx - 0.07 * h, top + hip_y * h);
+  cairo_line_to(cr, cx + 0.07 * h, top + hip_y * h);
+  cairo_curve_to(cr, cx + 0.075 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
                  rs.y);
   // The shoulders slope up to the neck, not a square block.
   cairo_curve_to(cr, cx + 0.075 * h, top + (sh_y - 0.018) * h, cx + 0.05 * h, top + (sh_y - 0.03) * h, cx + 0.03 * h,
@@ -361,7 +357,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   cairo_line_to(cr, cx - 0.03 * h, top + (sh_y - 0.04) * h);
   cairo_curve_to(cr, cx - 0.05 * h, top + (sh_y - 0.03) * h, cx - 0.075 * h, top + (sh_y - 0.018) * h, ls.x, ls.y);
   cairo_close_path(cr);
-  fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h + sway * h, 0);
+  fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h, 0);
   // The collarbones from the pit of the neck out to the shoulders.
   for (int s : {-1, 1})
     soft_line(cr,
@@ -379,33 +375,25 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
     for (int i = 0; i < 3; ++i) {
       double y = chest + (0.03 + 0.028 * i) * h;
       soft_line(cr,
-                {cx + s * 0.075 * h + sway * 0.3 * h, y - 0.012 * h, cx + s * 0.06 * h, y, cx + s * 0.04 * h,
-                 y + 0.004 * h, cx + s * 0.028 * h + sway * 0.3 * h, y},
+                {cx + s * 0.075 * h, y - 0.012 * h, cx + s * 0.06 * h, y, cx + s * 0.04 * h,
+                 y + 0.004 * h, cx + s * 0.028 * h, y},
                 lw * 0.8, 0.45);
     }
   }
   soft_line(cr,
-            {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx + sway * 0.6 * h, top + 0.38 * h, cx + sway * 0.8 * h,
+            {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx, top + 0.38 * h, cx,
              top + 0.43 * h},
             lw * 0.8, 0.4);
   soft_line(cr,
-            {cx - 0.055 * h + sway * 0.7 * h, top + 0.4 * h, cx - 0.03 * h + sway * h, top + 0.47 * h,
-             cx + 0.03 * h + sway * h, top + 0.47 * h, cx + 0.055 * h + sway * h, top + 0.41 * h},
+            {cx - 0.055 * h, top + 0.4 * h, cx - 0.03 * h, top + 0.47 * h,
+             cx + 0.03 * h, top + 0.47 * h, cx + 0.055 * h, top + 0.41 * h},
             lw, 0.5);
   set_rgb(cr, kBodyShade * 0.8, 0.8);
-  cairo_arc(cr, cx + sway * 0.85 * h, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
+  cairo_arc(cr, cx, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
   cairo_fill(cr);
-  // The wound in the side.
-  if (bowed) {
-    set_rgb(cr, kBlood);
-    cairo_move_to(cr, cx + 0.06 * h, chest + 0.05 * h);
-    cairo_line_to(cr, cx + 0.075 * h, chest + 0.04 * h);
-    cairo_line_to(cr, cx + 0.07 * h, chest + 0.09 * h);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
+
   // Loincloth wound round the hips, knotted at the side, an end falling.
-  const double lx = cx + sway * h, ly0 = top + 0.46 * h, ly1 = top + (bowed ? 0.6 : 0.64) * h;
+  const double lx = cx, ly0 = top + 0.46 * h, ly1 = top + (0.64) * h;
   Rgb cloth{0.97, 0.96, 0.92};
   cairo_move_to(cr, lx - 0.085 * h, ly0);
   cairo_curve_to(cr, lx - 0.03 * h, ly0 + 0.02 * h, lx + 0.03 * h, ly0 + 0.02 * h, lx + 0.085 * h, ly0);

@@ -381,7 +381,7 @@ void draw_painted_cross(Canvas& c) {
   // Christ alive on the cross, his eyes open, as the painted crosses show
   // him, standing on the footrest.
   footrest(cr, W / 2, 102.4, 13, 2.4, {0.78, 0.56, 0.26});
-  crucified(cr, W / 2, 21.5, 82, 58, false);
+  crucified(cr, W / 2, 21.5, 82, 58);
 }
 
 void draw_crucifixion(Canvas& c) {
@@ -527,7 +527,7 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_set_line_width(cr, 1.7);
   set_rgb(cr, {0.30, 0.16, 0.08});
   cairo_stroke(cr);
-  crucified(cr, W / 2, 25, 66, 46, false, true);
+  crucified(cr, W / 2, 25, 66, 46, true);
   reigning_crown(cr, W / 2, 25.9, 8.6);
   title_board(cr, W / 2, 16.5);
 }
