@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "cross_heads.hpp"
 #include "limb.hpp"
 
 namespace artgen {
@@ -279,19 +280,12 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
   const double lw = std::max(0.5, 0.006 * h);
   // The head upright, looking out.
-  Head head{.cx = cx,
-            .cy = top + 0.075 * h,
-            .size = 0.13 * h,
-            .turn = 0,
-            .tilt = 0,
-            .hair_colour = robed ? Rgb{0.18, 0.10, 0.06} : Rgb{0.34, 0.20, 0.10},
-            .beard = true,
-            .eyes = Eyes::Open,
-            .skin = robed ? Rgb{0.78, 0.56, 0.36} : paint::kSkin,
-            .shade = robed ? Rgb{0.48, 0.30, 0.16} : paint::kSkinShade,
-            .icon = robed};
+  const CrossHead head{.manner = robed ? CrossHeadManner::Byzantine : CrossHeadManner::Romanesque,
+                       .cx = cx,
+                       .cy = top + 0.075 * h,
+                       .size = 0.13 * h};
   halo(cr, cx, top + 0.07 * h, 0.12 * h, true);
-  head_back(cr, head);
+  cross_head_back(cr, head);
   // Arms: from the shoulders out to the nailed hands along the beam.
   const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;
   const double reach = span / 2 / h;
@@ -424,7 +418,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   }
   cairo_stroke(cr);
   if (robed) colobium(cr, cx, top, h, sh_y, robe);
-  head_front(cr, head);
+  cross_head_front(cr, head);
 }
 
 }  // namespace artgen

@@ -179,11 +179,11 @@ void reigning_crown(cairo_t* cr, double cx, double y, double w) {
   for (int s : {-1, 1}) {  // the pendants, behind the band
     set_rgb(cr, {0.97, 0.93, 0.82});
     for (int i = 0; i < 3; ++i) {
-      ellipse(cr, cx + s * 0.47 * w, y + 0.1 * w + i * 0.14 * w, 0.055 * w, 0.055 * w);
+      ellipse(cr, cx + s * 0.44 * w, y + 0.08 * w + i * 0.12 * w, 0.04 * w, 0.04 * w);
       cairo_fill(cr);
     }
     set_rgb(cr, {0.75, 0.1, 0.1});
-    ellipse(cr, cx + s * 0.47 * w, y + 0.5 * w, 0.07 * w, 0.08 * w);
+    ellipse(cr, cx + s * 0.44 * w, y + 0.44 * w, 0.05 * w, 0.06 * w);
     cairo_fill(cr);
   }
   cairo_move_to(cr, cx - w / 2, y);
@@ -521,11 +521,11 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_move_to(cr, W / 2 - 6.5, foot_y - 1.4);
   cairo_line_to(cr, W / 2 + 6.5, foot_y + 1.4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_width(cr, 2.8);
-  set_rgb(cr, {0.95, 0.78, 0.38});
+  cairo_set_line_width(cr, 2.4);
+  set_rgb(cr, {0.22, 0.11, 0.05});
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.7);
-  set_rgb(cr, {0.30, 0.16, 0.08});
+  cairo_set_line_width(cr, 1.5);
+  set_rgb(cr, {0.80, 0.58, 0.26});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, true);
   reigning_crown(cr, W / 2, 25.9, 8.6);
