@@ -67,6 +67,9 @@ void calvary_sky(Canvas& c, const Calvary& k) {
     const double cl = fbm2(x * 0.07, y * 0.16, 5, 812);
     const double roll = ridged2(x * 0.05 + 3, y * 0.11, 3, 813);
     col = col * (0.72 + 0.45 * cl) * (1 - 0.25 * smoothstep(0.6, 0.95, roll) * (1 - brk));
+    // The undersides of the clouds over the break catch its light.
+    const double under = std::exp(-std::pow((k.horizon - 16 - y) / 10.0, 2));
+    col = col + Rgb{0.55, 0.38, 0.16} * (under * smoothstep(0.45, 0.75, cl + 0.3 * roll));
     // A thinning of the cloud behind the cross's head.
     const double rift = std::exp(-std::pow(std::hypot((x - k.cross_x) / 26, (y - k.y0 - 30) / 16), 2));
     col = col + Rgb{0.30, 0.26, 0.20} * (rift * (0.5 + 0.5 * cl));

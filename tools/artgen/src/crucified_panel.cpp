@@ -119,19 +119,19 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   for (int s : {-1, 1}) {
     const P sh = at(s * 0.1, sh_v), wr = at(s * hand_u, hand_v);
     const P el = at(s * 0.245, 0.12), bi = at(s * 0.17, 0.165), fo = at(s * 0.29, 0.095);
-    limb_path(cr, {{sh.x, sh.y + 0.01 * h, 0.075 * h},
-                   {bi.x, bi.y, 0.054 * h},
-                   {el.x, el.y, 0.038 * h},
-                   {fo.x, fo.y, 0.045 * h},
-                   {wr.x, wr.y, 0.028 * h}});
+    limb_path(cr, {{sh.x, sh.y + 0.012 * h, 0.08 * h},
+                   {bi.x, bi.y, 0.062 * h},
+                   {el.x, el.y, 0.046 * h},
+                   {fo.x, fo.y, 0.052 * h},
+                   {wr.x, wr.y, 0.032 * h}});
     flesh(cr, cx - 0.4 * h, cx + 0.45 * h, lw);
     // The muscle of the upper arm shaded beneath, the elbow's crease.
     shade_stroke(cr, {sh.x, sh.y + 0.03 * h, bi.x, bi.y + 0.03 * h, el.x - s * 0.02 * h, el.y + 0.03 * h, el.x, el.y + 0.016 * h},
                  lw * 1.6, 0.45);
     shade_stroke(cr, {el.x - s * 0.006 * h, el.y - 0.012 * h, el.x, el.y, el.x + s * 0.004 * h, el.y + 0.006 * h, el.x + s * 0.01 * h, el.y + 0.012 * h},
-                 lw, 0.5);
+                 lw, 0.3);
     const double dir = std::atan2(wr.y - el.y, wr.x - el.x);
-    hand(cr, wr, dir, 0.085 * h, s, lw);
+    hand(cr, wr, dir, 0.095 * h, s, lw);
     // The nail through the palm, blood running back down the forearm.
     const P nail{wr.x + std::cos(dir) * 0.035 * h, wr.y + std::sin(dir) * 0.035 * h};
     trickle(cr, {wr.x - s * 0.01 * h, wr.y + 0.01 * h}, 0.05 * h, lw * 0.9);
@@ -238,11 +238,15 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   set_rgb(cr, {0.5, 0.5, 0.52});
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
-  for (int i = 0; i < 4; ++i) {
-    const double y0 = ly + (0.02 + 0.022 * i) * h;
-    fold(cr, {lx - 0.095 * h, y0 + 0.01 * h * i, lx - 0.03 * h, y0 + 0.03 * h, lx + 0.04 * h, y0 + 0.01 * h,
-              lx + 0.09 * h, y0 - 0.01 * h - 0.004 * h * i},
-         linen * 0.85, lw * 0.9, 0, -0.5 * lw);
+  // Folds swing from the knot across the belly and down to the left,
+  // sagging as the cloth is pulled.
+  for (auto [ex, ey, sag] : {std::tuple{-0.095, 0.01, 0.025}, {-0.09, 0.06, 0.04}, {-0.05, 0.11, 0.02}}) {
+    shade_stroke(cr, {lx + 0.085 * h, ly + 0.025 * h, lx + 0.03 * h, ly + (ey + sag + 0.015) * h,
+                      lx + (ex + 0.05) * h, ly + (ey + sag) * h, lx + ex * h, ly + ey * h},
+                 lw * 0.9, 0.55, {0.50, 0.52, 0.58});
+    shade_stroke(cr, {lx + 0.085 * h, ly + 0.015 * h, lx + 0.03 * h, ly + (ey + sag + 0.003) * h,
+                      lx + (ex + 0.05) * h, ly + (ey + sag - 0.012) * h, lx + ex * h, ly + (ey - 0.012) * h},
+                 lw * 0.7, 0.7, {1, 1, 0.97});
   }
   // The knot and the end flying out and down to the right.
   const double kx = lx + 0.095 * h, ky = ly + 0.02 * h;

@@ -191,18 +191,22 @@ void mary(Canvas& c, const Frame& m) {
   groove(cr, m, blue, m.curve(0.02, 0.42, 0.0, 0.62, 0.0, 0.82, 0.01, 0.99));
   // The mantle drawn over the raised forearms hangs from them in a
   // cascade of curved folds before the gown.
-  m.move(cr, 0.0, 0.24);
+  // Its lower edge falls in points and the folds hang straight down
+  // from the forearm.
+  m.move(cr, 0.0, 0.25);
   m.to(cr, 0.05, 0.27, 0.1, 0.26, 0.14, 0.22);
-  m.to(cr, 0.17, 0.3, 0.18, 0.45, 0.19, 0.6);
-  m.to(cr, 0.16, 0.64, 0.13, 0.6, 0.12, 0.66);
-  m.to(cr, 0.09, 0.6, 0.06, 0.58, 0.04, 0.5);
-  m.to(cr, 0.02, 0.4, -0.01, 0.33, 0.0, 0.24);
+  m.to(cr, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64);
+  m.to(cr, 0.18, 0.63, 0.16, 0.6, 0.145, 0.585);
+  m.to(cr, 0.13, 0.62, 0.11, 0.66, 0.1, 0.7);
+  m.to(cr, 0.08, 0.66, 0.065, 0.62, 0.05, 0.585);
+  m.to(cr, 0.035, 0.6, 0.02, 0.62, 0.01, 0.64);
+  m.to(cr, 0.0, 0.5, -0.01, 0.36, 0.0, 0.25);
   cairo_close_path(cr);
-  drape(c, m, blue, {0.1, 0.2, 6}, 83);
-  groove(cr, m, blue, m.curve(0.04, 0.32, 0.08, 0.38, 0.12, 0.38, 0.16, 0.33));
-  groove(cr, m, blue, m.curve(0.05, 0.42, 0.09, 0.48, 0.13, 0.48, 0.175, 0.44));
-  groove(cr, m, blue, m.curve(0.14, 0.3, 0.15, 0.42, 0.15, 0.52, 0.155, 0.62));
-  hem(cr, m.curve(0.14, 0.22, 0.17, 0.3, 0.18, 0.45, 0.19, 0.6), kGoldHem, std::max(0.3, 0.006 * m.h));
+  drape(c, m, blue, {0.08, 0.15, 5}, 83);
+  groove(cr, m, blue, m.curve(0.04, 0.28, 0.04, 0.4, 0.045, 0.5, 0.05, 0.58));
+  groove(cr, m, blue, m.curve(0.08, 0.27, 0.09, 0.4, 0.1, 0.55, 0.1, 0.69));
+  groove(cr, m, blue, m.curve(0.12, 0.25, 0.13, 0.38, 0.14, 0.48, 0.145, 0.58));
+  hem(cr, m.curve(0.14, 0.22, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64), kGoldHem, std::max(0.3, 0.006 * m.h));
   hem(cr, m.curve(-0.23, 1.0, -0.16, 0.99, -0.05, 1.0, 0.06, 0.99), kGoldHem, std::max(0.3, 0.006 * m.h));
   // The red sleeves at the wrists.
   for (double du : {0.0, 0.012}) {
@@ -251,11 +255,14 @@ void john(Canvas& c, const Frame& m) {
   m.to(cr, 0.08, 0.46, 0.02, 0.42, -0.02, 0.36);
   m.to(cr, -0.05, 0.3, -0.04, 0.22, 0.0, 0.155);
   cairo_close_path(cr);
-  drape(c, m, red, {0.05, 0.38, 9}, 92);
+  drape(c, m, red, {0.09, 0.42, 7}, 92);
+  // Folds fall from the back shoulder, and fan out from the hand that
+  // gathers the mantle at the hip.
   groove(cr, m, red, m.curve(-0.1, 0.25, -0.13, 0.45, -0.14, 0.7, -0.16, 0.94));
-  groove(cr, m, red, m.curve(-0.04, 0.42, -0.05, 0.6, -0.06, 0.78, -0.06, 0.95));
-  groove(cr, m, red, m.curve(0.04, 0.5, 0.05, 0.65, 0.06, 0.8, 0.06, 0.96));
-  groove(cr, m, red, m.curve(0.1, 0.52, 0.11, 0.65, 0.12, 0.78, 0.13, 0.92));
+  groove(cr, m, red, m.curve(0.08, 0.45, 0.02, 0.6, -0.05, 0.78, -0.08, 0.95));
+  groove(cr, m, red, m.curve(0.09, 0.46, 0.06, 0.62, 0.03, 0.8, 0.02, 0.95));
+  groove(cr, m, red, m.curve(0.1, 0.46, 0.1, 0.62, 0.09, 0.78, 0.09, 0.95));
+  groove(cr, m, red, m.curve(0.11, 0.46, 0.13, 0.6, 0.14, 0.75, 0.145, 0.9));
   hem(cr, m.curve(0.13, 0.47, 0.08, 0.46, 0.02, 0.42, -0.02, 0.36), kGoldHem, std::max(0.3, 0.006 * m.h));
   hem(cr, m.curve(-0.2, 0.96, -0.1, 0.98, 0.05, 0.95, 0.15, 0.9), kGoldHem, std::max(0.3, 0.006 * m.h));
   // The near arm across the waist, holding the mantle; the far arm bent
