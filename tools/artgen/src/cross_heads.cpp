@@ -27,6 +27,7 @@ Look look(CrossHeadManner m) {
 double enter(cairo_t* cr, const CrossHead& h) {
   cairo_save(cr);
   cairo_translate(cr, h.cx, h.cy);
+  cairo_rotate(cr, h.tilt);
   cairo_scale(cr, h.size, h.size);
   return 1 / h.size;  // one picture unit
 }
@@ -108,43 +109,127 @@ void neck(cairo_t* cr, const Look& k) {
 // The Romanesque face: warm flesh, shaded green at its edges, outlined
 // dark; wide almond eyes with large dark irises looking out, brows
 // arched high and running into the long straight nose.
-void romanesque_face(cairo_t* cr, const Look& k, double px) {
-  const double w = std::max(0.045, 0.55 * px);
+void romanesque_face(cairo_t* cr, const Look& k, double px, double turn, bool lowered) {
+  // Small faces get finer strokes, or the brows and lids run together.
+  const double w = std::max(0.045, (px > 0.15 ? 0.36 : 0.55) * px);
   face_path(cr, 0.96);
-  radial_fill(cr, 0, -0.1, 0.55, k.light, k.mid, k.shade);
+  radial_fill(cr, -0.05, -0.12, 0.8, k.light, k.mid, k.shade);
   stroke(cr, k.contour, w);
+  const double a = 0.1 * turn;  // the features' axis, shifted as the head turns
   for (int s : {-1, 1}) {
+    // The eye on the far side is narrower.
+    const double q = 1 - 0.35 * std::max(0.0, s * turn);
     // Brow from the root of the nose up over the eye.
-    cairo_move_to(cr, s * 0.04, -0.02);
-    cairo_curve_to(cr, s * 0.05, -0.2, s * 0.2, -0.26, s * 0.33, -0.14);
-    stroke(cr, k.contour, w);
+    cairo_move_to(cr, a + s * 0.04, -0.02);
+    cairo_curve_to(cr, a + s * 0.05, -0.2, a + s * 0.2 * q, -0.26, a + s * 0.33 * q, -0.14);
+    stroke(cr, k.contour, w, 0.85);
     // The eye: white, the iris, a heavy upper lid, a fine lower one.
-    const double ex = s * 0.17, ey = -0.03;
-    cairo_move_to(cr, ex - 0.12, ey);
-    cairo_curve_to(cr, ex - 0.05, ey - 0.08, ex + 0.05, ey - 0.08, ex + 0.12, ey + 0.005);
-    cairo_curve_to(cr, ex + 0.05, ey + 0.06, ex - 0.05, ey + 0.06, ex - 0.12, ey);
+    const double ex = a + s * 0.17 * q, ey = -0.03;
+    if (lowered) {
+      // Lids lowered in grief: only the heavy upper lid and lashes.
+      cairo_move_to(cr, ex - 0.12 * q, ey - 0.01);
+      cairo_curve_to(cr, ex - 0.05 * q, ey + 0.04, ex + 0.05 * q, ey + 0.04, ex + 0.12 * q, ey - 0.005);
+      stroke(cr, k.contour, w);
+      continue;
+    }
+    cairo_move_to(cr, ex - 0.12 * q, ey);
+    cairo_curve_to(cr, ex - 0.05 * q, ey - 0.08, ex + 0.05 * q, ey - 0.08, ex + 0.12 * q, ey + 0.005);
+    cairo_curve_to(cr, ex + 0.05 * q, ey + 0.06, ex - 0.05 * q, ey + 0.06, ex - 0.12 * q, ey);
     cairo_close_path(cr);
     set_rgb(cr, {0.97, 0.94, 0.86});
     cairo_fill(cr);
-    cairo_arc(cr, ex, ey - 0.005, std::max(0.045, 0.5 * px), 0, 2 * M_PI);
+    cairo_arc(cr, ex + 0.05 * turn, ey - 0.005, std::max(0.045, 0.5 * px), 0, 2 * M_PI);
     set_rgb(cr, {0.16, 0.09, 0.05});
     cairo_fill(cr);
-    cairo_move_to(cr, ex - 0.13, ey + 0.005);
-    cairo_curve_to(cr, ex - 0.05, ey - 0.085, ex + 0.05, ey - 0.085, ex + 0.13, ey + 0.01);
+    cairo_move_to(cr, ex - 0.13 * q, ey + 0.005);
+    cairo_curve_to(cr, ex - 0.05 * q, ey - 0.085, ex + 0.05 * q, ey - 0.085, ex + 0.13 * q, ey + 0.01);
     stroke(cr, k.contour, w * 1.1);
     // The green shade under the eye and the red on the cheek.
     ellipse(cr, ex, ey + 0.1, 0.1, 0.035);
     set_rgb(cr, k.shade, 0.5);
     cairo_fill(cr);
-    ellipse(cr, s * 0.2, 0.2, 0.08, 0.06);
+    ellipse(cr, a + s * 0.2 * q, 0.2, 0.08 * q, 0.06);
     set_rgb(cr, {0.85, 0.4, 0.32}, 0.35);
     cairo_fill(cr);
   }
   // The nose, its shaded side on the right, the wings and the tip.
-  cairo_move_to(cr, 0.04, -0.02);
-  cairo_line_to(cr, 0.05, 0.19);
-  cairo_curve_to(cr, 0.03, 0.23, -0.05, 0.23, -0.08, 0.19);
+  cairo_move_to(cr, a + 0.04, -0.02);
+  cairo_line_to(cr, a + 0.05 + 0.04 * turn, 0.19);
+  cairo_curve_to(cr, a + 0.03, 0.23, a - 0.05, 0.23, a - 0.08, 0.19);
   stroke(cr, k.contour, w * 0.85);
+}
+
+// A mouth without a beard round it: the lips and their parting.
+void lips(cairo_t* cr, const Look& k, double px, double turn) {
+  const double w = std::max(0.04, 0.45 * px), a = 0.1 * turn;
+  ellipse(cr, a, 0.33, 0.07, 0.028);
+  set_rgb(cr, {0.74, 0.26, 0.2});
+  cairo_fill(cr);
+  cairo_move_to(cr, a - 0.075, 0.32);
+  cairo_curve_to(cr, a - 0.03, 0.312, a + 0.03, 0.312, a + 0.075, 0.32);
+  stroke(cr, k.contour, w * 0.75);
+}
+
+// The woman's mantle drawn over the head: behind, its fall to the
+// shoulders; in front, its edge framing the face, a fold over the crown.
+void veil_back(cairo_t* cr, const CrossHead& h, const Look& k) {
+  cairo_move_to(cr, 0, -0.86);
+  cairo_curve_to(cr, 0.46, -0.86, 0.6, -0.45, 0.58, 0.05);
+  cairo_curve_to(cr, 0.58, 0.45, 0.66, 0.8, 0.8, 1.1);
+  cairo_line_to(cr, -0.8, 1.1);
+  cairo_curve_to(cr, -0.66, 0.8, -0.58, 0.45, -0.58, 0.05);
+  cairo_curve_to(cr, -0.6, -0.45, -0.46, -0.86, 0, -0.86);
+  cairo_close_path(cr);
+  radial_fill(cr, -0.15, -0.4, 1.2, h.veil, h.veil * 0.9, h.veil * 0.62);
+  stroke(cr, k.contour, 0.05);
+}
+
+void veil_front(cairo_t* cr, const CrossHead& h, const Look& k, double px) {
+  const double w = std::max(0.04, 0.5 * px);
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, 0, -0.86);
+    cairo_curve_to(cr, s * 0.46, -0.86, s * 0.6, -0.45, s * 0.58, 0.05);
+    cairo_curve_to(cr, s * 0.58, 0.3, s * 0.56, 0.45, s * 0.52, 0.6);
+    cairo_line_to(cr, s * 0.36, 0.45);
+    cairo_curve_to(cr, s * 0.4, 0.1, s * 0.4, -0.3, s * 0.3, -0.42);
+    cairo_curve_to(cr, s * 0.2, -0.52, s * 0.1, -0.5, 0, -0.5);
+    cairo_close_path(cr);
+    radial_fill(cr, -0.15, -0.4, 1.1, h.veil, h.veil * 0.9, h.veil * 0.66);
+    stroke(cr, k.contour, w);
+  }
+  // A border on the veil's edge, and a fold over the crown.
+  cairo_move_to(cr, -0.37, 0.45);
+  cairo_curve_to(cr, -0.42, -0.2, -0.3, -0.5, 0, -0.5);
+  cairo_curve_to(cr, 0.3, -0.5, 0.42, -0.2, 0.37, 0.45);
+  stroke(cr, {0.90, 0.70, 0.32}, w * 0.8, 0.9);
+  cairo_move_to(cr, -0.2, -0.78);
+  cairo_curve_to(cr, -0.05, -0.68, 0.1, -0.7, 0.25, -0.74);
+  stroke(cr, h.veil * 0.55, w * 0.8, 0.8);
+}
+
+// The youth's short hair: a cap of curls round the brow and the ears.
+void youth_hair(cairo_t* cr, const Look& k, double px, bool back) {
+  const double w = std::max(0.04, 0.45 * px);
+  if (back) {
+    ellipse(cr, 0, -0.28, 0.47, 0.5);
+    set_rgb(cr, k.hair);
+    cairo_fill(cr);
+    return;
+  }
+  cairo_move_to(cr, -0.4, 0.05);
+  cairo_curve_to(cr, -0.5, -0.6, 0.5, -0.6, 0.4, 0.05);
+  cairo_curve_to(cr, 0.38, -0.2, 0.3, -0.36, 0.15, -0.38);
+  cairo_curve_to(cr, 0.05, -0.34, -0.05, -0.34, -0.15, -0.38);
+  cairo_curve_to(cr, -0.3, -0.36, -0.38, -0.2, -0.4, 0.05);
+  cairo_close_path(cr);
+  set_rgb(cr, k.hair);
+  cairo_fill(cr);
+  // The curls: small arcs in a lighter brown along the brow.
+  for (double x = -0.3; x <= 0.31; x += 0.15) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, -0.42 - 0.1 * (1 - std::fabs(x) * 2), 0.06, M_PI * 0.1, M_PI * 1.1);
+  }
+  stroke(cr, mix(k.hair, {0.9, 0.7, 0.45}, 0.35), w * 0.7, 0.85);
 }
 
 // The icon's face: an olive underpaint, ochre laid over it where the
@@ -263,8 +348,12 @@ void hair_front(cairo_t* cr, const Look& k, double px) {
 
 void cross_head_back(cairo_t* cr, const CrossHead& h) {
   const Look k = look(h.manner);
-  enter(cr, h);
-  hair_back(cr, k, h.manner == CrossHeadManner::Romanesque);
+  const double px = enter(cr, h);
+  switch (h.kind) {
+    case CrossHeadKind::Christ: hair_back(cr, k, h.manner == CrossHeadManner::Romanesque); break;
+    case CrossHeadKind::Woman: veil_back(cr, h, k); break;
+    case CrossHeadKind::Youth: youth_hair(cr, k, px, true); break;
+  }
   neck(cr, k);
   cairo_restore(cr);
 }
@@ -272,14 +361,22 @@ void cross_head_back(cairo_t* cr, const CrossHead& h) {
 void cross_head_front(cairo_t* cr, const CrossHead& h) {
   const Look k = look(h.manner);
   const double px = enter(cr, h);
-  if (h.manner == CrossHeadManner::Romanesque) {
-    romanesque_face(cr, k, px);
+  if (h.kind != CrossHeadKind::Christ) {
+    romanesque_face(cr, k, px, h.turn, h.eyes_lowered);
+    lips(cr, k, px, h.turn);
+    if (h.kind == CrossHeadKind::Woman)
+      veil_front(cr, h, k, px);
+    else
+      youth_hair(cr, k, px, false);
+  } else if (h.manner == CrossHeadManner::Romanesque) {
+    romanesque_face(cr, k, px, 0, false);
     beard(cr, k, px, false);
+    hair_front(cr, k, px);
   } else {
     byzantine_face(cr, k, px);
     beard(cr, k, px, true);
+    hair_front(cr, k, px);
   }
-  hair_front(cr, k, px);
   cairo_restore(cr);
 }
 

@@ -340,20 +340,19 @@ void draw_painted_cross(Canvas& c) {
                     .top = 49,
                     .h = 39.5,
                     .turn = 0.5,
-                    .hair = HairStyle::Veiled,
+                    .veiled = true,
                     .mantle = {0.93, 0.90, 0.82},
                     .robe = paint::kCrimson,
                     .gesture = Grief::HandToCheek,
-                    .eyes = Eyes::Lowered});
+                    .eyes_lowered = true});
   draw_mourner(cr, {.x = W - 28.5,
                     .top = 49,
                     .h = 39.5,
                     .turn = -0.5,
-                    .hair = HairStyle::ShortCurled,
+                    .veiled = false,
                     .mantle = {0.80, 0.30, 0.36},
                     .robe = paint::kWhite,
-                    .gesture = Grief::HandRaised,
-                    .hair_colour = {0.20, 0.11, 0.05}});
+                    .gesture = Grief::HandRaised});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
