@@ -56,36 +56,83 @@ void trickle(cairo_t* cr, P a, double len, double w) {
   cairo_stroke(cr);
 }
 
-// The nailed hand, the palm to us, the fingers half curled in death;
-// dir the forearm's direction, s -1 for the left hand.
+// The nailed hand, the palm to us, the fingers curled in death over the
+// beam; dir the forearm's direction, s -1 for the left hand.
 void hand(cairo_t* cr, P wrist, double dir, double len, int s, double lw) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
   cairo_rotate(cr, dir);
-  cairo_scale(cr, len, s < 0 ? -len : len);
-  cairo_move_to(cr, 0, -0.22);
-  cairo_curve_to(cr, 0.3, -0.3, 0.55, -0.25, 0.62, -0.12);  // the index finger's top
-  cairo_curve_to(cr, 0.8, -0.05, 0.95, 0.1, 0.85, 0.25);      // fingers curling down
-  cairo_curve_to(cr, 0.72, 0.32, 0.62, 0.22, 0.55, 0.2);
-  cairo_curve_to(cr, 0.4, 0.25, 0.2, 0.25, 0, 0.2);
+  cairo_scale(cr, len, s < 0 ? -len : len);  // local -y is the thumb's side
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const double edge = 0.5 * lw / len;
+  auto digit = [&](double x0, double y0, double x1, double y1, double x2, double y2, double w, Rgb c) {
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_move_to(cr, x0, y0);
+      cairo_line_to(cr, x1, y1);
+      cairo_line_to(cr, x2, y2);
+      set_rgb(cr, pass ? c : kShade * 0.6);
+      cairo_set_line_width(cr, pass ? w : w + 2 * edge);
+      cairo_stroke(cr);
+    }
+  };
+  // Four fingers from the knuckles, bent down at the middle joint, the
+  // little finger the shortest; then the palm over their roots.
+  const double ys[4] = {-0.11, -0.035, 0.04, 0.11}, ls[4] = {1.0, 1.05, 0.95, 0.8};
+  for (int i = 3; i >= 0; --i)
+    digit(0.44, ys[i], 0.44 + 0.2 * ls[i], ys[i] + 0.02, 0.5 + 0.24 * ls[i], ys[i] + 0.17 * ls[i], 0.085,
+          mix(kLight, kMid, 0.3 * i));
+  cairo_move_to(cr, 0, -0.13);
+  cairo_curve_to(cr, 0.15, -0.17, 0.35, -0.17, 0.47, -0.15);
+  cairo_curve_to(cr, 0.5, -0.05, 0.5, 0.06, 0.47, 0.15);
+  cairo_curve_to(cr, 0.33, 0.16, 0.15, 0.15, 0, 0.12);
   cairo_close_path(cr);
-  cairo_restore(cr);
-  flesh(cr, wrist.x, wrist.x + std::cos(dir) * len, lw);
-  cairo_save(cr);
-  cairo_translate(cr, wrist.x, wrist.y);
-  cairo_rotate(cr, dir);
-  cairo_scale(cr, len, s < 0 ? -len : len);
-  // The bent fingers parted by fine lines; the thumb lying along.
-  set_rgb(cr, kShade * 0.7, 0.8);
-  cairo_set_line_width(cr, lw / len);
-  for (double y : {-0.06, 0.06}) {
-    cairo_move_to(cr, 0.58, y - 0.02);
-    cairo_curve_to(cr, 0.7, y, 0.78, y + 0.06, 0.8, y + 0.12);
-  }
-  cairo_move_to(cr, 0.1, -0.2);
-  cairo_curve_to(cr, 0.25, -0.12, 0.35, -0.1, 0.45, -0.05);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, -0.17, 0, 0.16);
+  cairo_pattern_add_color_stop_rgb(p, 0, kLight.r, kLight.g, kLight.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, kMid.r, kMid.g, kMid.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, kShade * 0.6);
+  cairo_set_line_width(cr, edge);
   cairo_stroke(cr);
+  // The thumb lies along the beam above the palm.
+  digit(0.12, -0.12, 0.3, -0.2, 0.42, -0.2, 0.09, kLight);
   cairo_restore(cr);
+}
+
+void nail_head(cairo_t* cr, P at, double r) {
+  set_rgb(cr, {0.12, 0.10, 0.09});
+  cairo_arc(cr, at.x, at.y, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  set_rgb(cr, {0.45, 0.40, 0.36}, 0.8);
+  cairo_arc(cr, at.x - 0.25 * r, at.y - 0.25 * r, 0.4 * r, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
+// A foot hanging from the ankle, seen from the front and a little from
+// the side: the heel behind, the instep to the ball, the toes along the
+// tip; toe_dx turns it (the foot in front points down and inwards).
+void hanging_foot(cairo_t* cr, P ankle, double len, double toe_dx, double lw) {
+  const double w = 0.45 * len;
+  const P tip{ankle.x + toe_dx * len, ankle.y + len};
+  cairo_move_to(cr, ankle.x - 0.5 * w, ankle.y);
+  cairo_curve_to(cr, ankle.x - 0.6 * w, ankle.y + 0.4 * len, tip.x - 0.7 * w, tip.y - 0.35 * len, tip.x - 0.45 * w,
+                 tip.y - 0.05 * len);
+  cairo_curve_to(cr, tip.x - 0.2 * w, tip.y + 0.05 * len, tip.x + 0.25 * w, tip.y + 0.05 * len, tip.x + 0.5 * w,
+                 tip.y - 0.08 * len);
+  cairo_curve_to(cr, tip.x + 0.7 * w, tip.y - 0.35 * len, ankle.x + 0.6 * w, ankle.y + 0.4 * len, ankle.x + 0.5 * w,
+                 ankle.y);
+  cairo_close_path(cr);
+  flesh(cr, ankle.x - w, ankle.x + w, lw);
+  // The toes' partings.
+  set_rgb(cr, kShade * 0.7, 0.8);
+  cairo_set_line_width(cr, lw * 0.8);
+  for (double t : {-0.2, 0.05, 0.27}) {
+    cairo_move_to(cr, tip.x + t * w, tip.y - 0.2 * len);
+    cairo_line_to(cr, tip.x + t * w * 1.1, tip.y - 0.02 * len);
+  }
+  cairo_stroke(cr);
 }
 
 }  // namespace
@@ -131,13 +178,11 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
     shade_stroke(cr, {el.x - s * 0.006 * h, el.y - 0.012 * h, el.x, el.y, el.x + s * 0.004 * h, el.y + 0.006 * h, el.x + s * 0.01 * h, el.y + 0.012 * h},
                  lw, 0.3);
     const double dir = std::atan2(wr.y - el.y, wr.x - el.x);
-    hand(cr, wr, dir, 0.095 * h, s, lw);
+    hand(cr, wr, dir, 0.11 * h, s, lw);
     // The nail through the palm, blood running back down the forearm.
-    const P nail{wr.x + std::cos(dir) * 0.035 * h, wr.y + std::sin(dir) * 0.035 * h};
+    const P nail{wr.x + std::cos(dir) * 0.03 * h, wr.y + std::sin(dir) * 0.03 * h};
     trickle(cr, {wr.x - s * 0.01 * h, wr.y + 0.01 * h}, 0.05 * h, lw * 0.9);
-    set_rgb(cr, {0.10, 0.08, 0.07});
-    cairo_arc(cr, nail.x, nail.y, std::max(0.45, 0.011 * h), 0, 2 * M_PI);
-    cairo_fill(cr);
+    nail_head(cr, nail, std::max(0.4, 0.008 * h));
   }
   // Legs: the thighs from the hips carried right, the knees bent back to
   // the left, the right foot crossed over the left on one nail.
@@ -159,22 +204,14 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
     cairo_fill(cr);
     shade_stroke(cr, {knee.x + 0.02 * h, knee.y + 0.02 * h, calf.x + 0.03 * h, calf.y, ank.x + 0.02 * h, ank.y - 0.08 * h, ank.x + 0.012 * h, ank.y - 0.01 * h},
                  lw * 1.4, 0.45);
-    // The foot hangs from the ankle, toes down along the wood.
-    const double fs = front ? 1 : -1;
-    cairo_move_to(cr, ank.x - 0.018 * h, ank.y);
-    cairo_curve_to(cr, ank.x - 0.03 * h, ank.y + 0.025 * h, ank.x - 0.02 * h + fs * 0.01 * h, ank.y + 0.06 * h,
-                   ank.x + fs * 0.012 * h, ank.y + 0.07 * h);
-    cairo_curve_to(cr, ank.x + fs * 0.024 * h, ank.y + 0.066 * h, ank.x + 0.03 * h, ank.y + 0.03 * h,
-                   ank.x + 0.018 * h, ank.y);
-    cairo_close_path(cr);
-    flesh(cr, ank.x - 0.03 * h, ank.x + 0.03 * h, lw);
+    // The foot hangs from the ankle, the front one turned in over the
+    // other.
+    hanging_foot(cr, ank, (front ? 0.085 : 0.072) * h, front ? 0.12 : -0.12, lw);
   }
   // One nail through both feet, the blood running down the wood.
   const P fn = at(0.0, 0.965);
   trickle(cr, {fn.x + 0.004 * h, fn.y}, 0.05 * h, lw * 1.1);
-  set_rgb(cr, {0.10, 0.08, 0.07});
-  cairo_arc(cr, fn.x, fn.y, std::max(0.45, 0.011 * h), 0, 2 * M_PI);
-  cairo_fill(cr);
+  nail_head(cr, fn, std::max(0.4, 0.008 * h));
   // The torso: the chest hanging from the shoulders, the ribs standing
   // out over the drawn-in belly, the hips carried to the right.
   const P ls = at(-0.1, sh_v), rs = at(0.1, sh_v);

@@ -145,6 +145,22 @@ void bare_foot(cairo_t* cr, const Frame& m, double u) {
   cairo_stroke(cr);
 }
 
+// A thin ring of gold light round the head, a disc seen a little
+// from the side, as the Renaissance painters drew it.
+void halo_ring(cairo_t* cr, const Frame& m, double u, double v, double r, double tilt) {
+  cairo_save(cr);
+  cairo_translate(cr, m.X(u), m.Y(v));
+  cairo_rotate(cr, m.f * tilt);
+  cairo_scale(cr, 0.75, 1);
+  cairo_arc(cr, 0, 0, r * m.h, 0, 2 * M_PI);
+  cairo_restore(cr);
+  set_rgb(cr, {0.98, 0.85, 0.45}, 0.18);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.95, 0.78, 0.38}, 0.9);
+  cairo_set_line_width(cr, std::max(0.35, 0.008 * m.h));
+  cairo_stroke(cr);
+}
+
 void ground_shadow(cairo_t* cr, const Frame& m) {
   set_rgb(cr, {0.03, 0.02, 0.01}, 0.45);
   ellipse(cr, m.X(0.02), m.Y(0.995), 0.22 * m.h, 0.025 * m.h);
@@ -163,6 +179,7 @@ void mary(Canvas& c, const Frame& m) {
                        .gaze = PanelGaze::Down,
                        .veil = blue};
   ground_shadow(cr, m);
+  halo_ring(cr, m, 0.035, 0.07, 0.085, 0.3);
   panel_head_back(cr, head);
   // The red gown, seen down the front where the mantle parts.
   m.move(cr, 0.0, 0.3);
@@ -230,6 +247,7 @@ void john(Canvas& c, const Frame& m) {
                        .gaze = PanelGaze::Up,
                        .hair = {0.50, 0.28, 0.12}};
   ground_shadow(cr, m);
+  halo_ring(cr, m, 0.03, 0.06, 0.08, -0.3);
   panel_head_back(cr, head);
   bare_foot(cr, m, 0.06);
   bare_foot(cr, m, -0.05);

@@ -405,7 +405,13 @@ void draw_crucifixion(Canvas& c) {
   calvary_hill(c, k);
   // The cross of squared timber, tall and narrow, lit on its left edges.
   const Rgb wood{0.34, 0.22, 0.12};
-  set_rgb(cr, wood);
+  Texture grain(c.width(), c.height(), [&](double x, double y) {
+    // The grain runs along each timber: down the upright, across the beam.
+    const bool beam = y > 26.4 && y < 29.6 && std::fabs(x - W / 2) > 1.6;
+    const double g = beam ? fbm2(x * 0.15, y * 2.5, 3, 831) : fbm2(x * 2.5, y * 0.15, 3, 832);
+    return wood * (0.85 + 0.35 * g);
+  });
+  grain.use(cr);
   cairo_rectangle(cr, W / 2 - 1.6, 11, 3.2, k.hill_top + 1 - 11);
   cairo_rectangle(cr, 12, 26.5, W - 24, 3.0);
   cairo_fill(cr);
