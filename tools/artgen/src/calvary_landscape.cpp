@@ -173,6 +173,29 @@ void calvary_foreground(Canvas& c, const Calvary& k) {
   cairo_move_to(cr, k.cross_x - 5.5, k.hill_top + 3.5);
   cairo_line_to(cr, k.cross_x - 2.5, k.hill_top + 2.8);
   cairo_stroke(cr);
+  // Tufts of grass and small plants in the foreground, as the painters
+  // set them at the foot of the cross: blades fanning from a root, a few
+  // with a pale flower.
+  for (auto [x, y, n, flower] :
+       {std::tuple{k.cross_x - 13.0, k.y1 - 9.0, 5, true}, {k.cross_x + 12.0, k.y1 - 14.0, 4, false},
+        {k.cross_x - 4.0, k.y1 - 2.5, 6, false}, {k.cross_x + 9.0, k.y1 - 2.0, 5, true},
+        {k.cross_x - 10.0, k.hill_top + 9.0, 3, false}, {k.cross_x + 4.5, k.hill_top + 12.0, 4, false}}) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.35);
+    for (int i = 0; i < n; ++i) {
+      const double a = -M_PI / 2 + (i - (n - 1) / 2.0) * 0.32, len = 1.6 + 0.5 * ((i * 7) % 3);
+      cairo_move_to(cr, x, y);
+      cairo_curve_to(cr, x + std::cos(a) * len * 0.5, y + std::sin(a) * len * 0.6, x + std::cos(a) * len,
+                     y + std::sin(a) * len * 0.9, x + std::cos(a) * len * 1.15, y + std::sin(a) * len);
+      set_rgb(cr, i % 2 ? Rgb{0.26, 0.32, 0.14} : Rgb{0.16, 0.22, 0.09});
+      cairo_stroke(cr);
+    }
+    if (flower) {
+      set_rgb(cr, {0.92, 0.88, 0.74});
+      ellipse(cr, x + 0.6, y - 2.2, 0.45, 0.4);
+      cairo_fill(cr);
+    }
+  }
   // Stones half sunk in the earth, their tops lit.
   for (auto [x, y, r] : {std::tuple{k.cross_x - 9.0, k.hill_top + 6.0, 1.1}, {k.cross_x + 8.0, k.hill_top + 7.5, 1.3},
                          {k.cross_x - 2.0, k.y1 - 12.0, 1.6}, {k.cross_x + 5.0, k.y1 - 5.0, 1.2},

@@ -391,6 +391,16 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
   set_metal_gold(cr, x0, x1);
   cairo_fill(cr);
+  // The moulding: a dark groove and a bright bead inside the flat, and
+  // the dark sight edge where the panel begins.
+  set_rgb(cr, {0.45, 0.28, 0.08}, 0.8);
+  cairo_rectangle(cr, x0 + 1.25, y0 + 1.25, x1 - x0 - 2.5, y1 - y0 - 2.5);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  set_rgb(cr, {1.0, 0.92, 0.62}, 0.8);
+  cairo_rectangle(cr, x0 + 2.4, y0 + 2.4, x1 - x0 - 4.8, y1 - y0 - 4.8);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
   set_rgb(cr, {0.3, 0.15, 0.05});
   cairo_rectangle(cr, x0 + 3.5, y0 + 3.5, x1 - x0 - 7, y1 - y0 - 7);
   cairo_set_line_width(cr, 1.0);
