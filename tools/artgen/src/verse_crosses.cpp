@@ -130,8 +130,8 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
   cairo_curve_to(cr, cx - 3.6 * u, cy + 1.6 * u, cx - 4.2 * u, cy + 1.2 * u, cx - 4.4 * u, cy + 0.2 * u);
   cairo_close_path(cr);
   cairo_pattern_t* bone = cairo_pattern_create_radial(cx - 1.5 * u, cy - 2.8 * u, 0.5 * u, cx, cy, 5.5 * u);
-  cairo_pattern_add_color_stop_rgb(bone, 0, 0.96, 0.92, 0.80);
-  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.82, 0.75, 0.60);
+  cairo_pattern_add_color_stop_rgb(bone, 0, 0.90, 0.84, 0.68);
+  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.76, 0.66, 0.48);
   cairo_pattern_add_color_stop_rgb(bone, 1, 0.56, 0.48, 0.36);
   cairo_set_source(cr, bone);
   cairo_fill_preserve(cr);
@@ -452,20 +452,45 @@ void draw_red_crucifixion(Canvas& c) {
   red.use(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_fill(cr);
-  // Sun and moon mourn in the upper corners.
+  // Sun and moon mourn in the upper corners, each in a roundel of the
+  // blue heaven ringed with gold: the sun a gold disc with its rays, the
+  // moon a silver crescent.
+  for (double x : {14.0, W - 14}) {
+    set_rgb(cr, {0.95, 0.78, 0.38});
+    cairo_arc(cr, x, 15, 5.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, x, 15, 4.5, 0, 2 * M_PI);
+    cairo_pattern_t* sky = cairo_pattern_create_radial(x, 14, 0.5, x, 15, 4.5);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.22, 0.32, 0.66);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.08, 0.12, 0.36);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+  }
   set_rgb(cr, {0.98, 0.80, 0.35});
-  cairo_arc(cr, 14, 15, 4, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 0.4);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6;
+    cairo_move_to(cr, 14 + 2.4 * std::cos(a), 15 + 2.4 * std::sin(a));
+    cairo_line_to(cr, 14 + 3.9 * std::cos(a), 15 + 3.9 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  cairo_arc(cr, 14, 15, 2.3, 0, 2 * M_PI);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(13.4, 14.4, 0.2, 14, 15, 2.3);
+  cairo_pattern_add_color_stop_rgb(sun, 0, 1.0, 0.95, 0.7);
+  cairo_pattern_add_color_stop_rgb(sun, 1, 0.92, 0.62, 0.2);
+  cairo_set_source(cr, sun);
   cairo_fill(cr);
-  // The moon a single crescent: its disc less the dark part, filled by
-  // the even-odd rule inside the disc, so the ground shows through.
+  cairo_pattern_destroy(sun);
+  // The moon: its disc less the dark part, filled by the even-odd rule.
   cairo_save(cr);
-  cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
+  cairo_arc(cr, W - 14, 15, 3.1, 0, 2 * M_PI);
   cairo_clip(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
+  cairo_arc(cr, W - 14, 15, 3.1, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, W - 12, 14, 3.4, 0, 2 * M_PI);
-  set_rgb(cr, {0.92, 0.92, 0.88});
+  cairo_arc(cr, W - 12.6, 14.2, 2.7, 0, 2 * M_PI);
+  set_rgb(cr, {0.90, 0.92, 0.94});
   cairo_fill(cr);
   cairo_restore(cr);
   // Golgotha, its rock in ledges, and the cave with Adam's skull below
@@ -485,19 +510,25 @@ void draw_red_crucifixion(Canvas& c) {
   // a dark cut under it.
   for (auto [x, y, w] :
        {std::tuple{26.0, H - 13.0, 8.0}, {W - 34.0, H - 14.0, 7.0}, {30.5, H - 19.0, 6.0}, {W - 36.5, H - 19.5, 6.0}}) {
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + w * 0.3, y - 1.2, x + w * 0.7, y - 1.2, x + w, y);
-    cairo_curve_to(cr, x + w * 0.7, y - 0.2, x + w * 0.3, y - 0.2, x, y + 1.0);
+    // A shelf cut at angles: the lit top, the dark face under it.
+    cairo_move_to(cr, x, y + 0.6);
+    cairo_line_to(cr, x + w * 0.25, y - 1.0);
+    cairo_line_to(cr, x + w * 0.8, y - 1.3);
+    cairo_line_to(cr, x + w, y - 0.2);
+    cairo_line_to(cr, x + w * 0.75, y - 0.4);
+    cairo_line_to(cr, x + w * 0.3, y - 0.1);
     cairo_close_path(cr);
     set_rgb(cr, {0.66, 0.50, 0.32});
     cairo_fill(cr);
-    cairo_move_to(cr, x + 0.3, y + 1.1);
-    cairo_curve_to(cr, x + w * 0.3, y - 0.05, x + w * 0.7, y - 0.05, x + w - 0.3, y + 0.1);
+    cairo_move_to(cr, x + 0.2, y + 0.9);
+    cairo_line_to(cr, x + w * 0.3, y + 0.2);
+    cairo_line_to(cr, x + w * 0.75, y - 0.1);
+    cairo_line_to(cr, x + w - 0.1, y + 0.1);
     set_rgb(cr, {0.12, 0.07, 0.04}, 0.9);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
   }
-  adam_skull(cr, W / 2, H - 12.5, 9);
+  adam_skull(cr, W / 2, H - 12.5, 7.6);
   // A broad dark cross with a light edge, wide enough to bear the robed
   // figure: the title board above, the slanting footrest under the feet.
   const double post = 10, beam_y = 30.5, beam = 9.5;
