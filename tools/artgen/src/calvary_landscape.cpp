@@ -46,7 +46,7 @@ void tower(cairo_t* cr, double x, double base, double w, double hgt, Rgb stone, 
     cairo_fill(cr);
   } else if (roof == 2) {  // a dome
     cairo_arc(cr, x + w / 2, base - hgt, w * 0.55, M_PI, 2 * M_PI);
-    set_rgb(cr, hazed({0.55, 0.48, 0.36}, 0.3));
+    set_rgb(cr, hazed({0.30, 0.34, 0.40}, 0.3));  // lead, dark against the bright sky
     cairo_fill(cr);
   }
 }
@@ -100,10 +100,10 @@ void calvary_distance(Canvas& c, const Calvary& k) {
   // Jerusalem on its hill to the left of the cross: the wall with its
   // battlements, towers, the great dome of the Temple, roofs.
   const Rgb stone = hazed({0.80, 0.70, 0.52}, 0.25);
-  const double base = hz + 0.5, cx0 = k.cross_x - 16;
-  wall_piece(cr, cx0 - 10, base, 24, 2.2, stone, true);
+  const double base = hz + 0.5, cx0 = k.cross_x - 9.5;
+  wall_piece(cr, cx0 - 10, base, 21, 2.2, stone, true);
   for (auto [dx, w, hgt, roof] : {std::tuple{-9.5, 1.6, 4.5, 1}, {-5.0, 2.0, 3.6, 0}, {-1.5, 3.2, 4.2, 2},
-                                  {3.0, 1.5, 5.8, 1}, {6.5, 2.2, 3.4, 0}, {10.0, 1.6, 4.6, 1}})
+                                  {3.0, 1.5, 5.8, 1}, {5.6, 2.0, 3.4, 0}})
     tower(cr, cx0 + dx, base, w, hgt, stone, roof);
   // Beyond the cross, a castle on the far slope.
   const double cx1 = k.cross_x + 11;
