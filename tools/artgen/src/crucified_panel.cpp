@@ -229,7 +229,41 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   cairo_line_to(cr, cx - 0.04 * h, top + (sh_v - 0.045) * h);
   cairo_curve_to(cr, cx - 0.06 * h, top + (sh_v - 0.03) * h, cx - 0.08 * h, top + (sh_v - 0.02) * h, ls.x, ls.y);
   cairo_close_path(cr);
-  flesh(cr, cx - 0.11 * h, cx + 0.12 * h + sway * h, lw);
+  // Filled without an outline across the shoulders, so the arms grow out
+  // of the body; the modelling is laid in over the fill: light on the
+  // breast turned to the left, shade down the right flank and in the
+  // hollow under the ribs.
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(cx - 0.11 * h, 0, cx + 0.12 * h + sway * h, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, kMid.r, kMid.g, kMid.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.35, kLight.r, kLight.g, kLight.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.7, kMid.r, kMid.g, kMid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, kShade.r, kShade.g, kShade.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  for (auto [x, y, r, col, a] : {std::tuple{cx - 0.04 * h, top + 0.27 * h, 0.07 * h, kLight, 0.8},
+                                 {cx + 0.02 * h + sway * h, top + 0.44 * h, 0.05 * h, kLight, 0.5},
+                                 {cx + 0.05 * h, top + 0.37 * h, 0.05 * h, kShade, 0.45}}) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(g, 0, col.r, col.g, col.b, a);
+    cairo_pattern_add_color_stop_rgba(g, 1, col.r, col.g, col.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+  }
+  cairo_restore(cr);
+  for (int s : {-1, 1}) {
+    const double x0 = cx + s * 0.1 * h, x3 = (s < 0 ? hipL.x - 0.01 * h : hipR.x + 0.035 * h);
+    cairo_move_to(cr, x0, top + (sh_v + 0.01) * h);
+    cairo_curve_to(cr, cx + s * 0.115 * h, top + 0.3 * h, cx + s * 0.085 * h + (s > 0 ? 0.005 : 0) * h,
+                   top + 0.37 * h, cx + s * 0.066 * h + sway * 0.65 * h, top + 0.42 * h);
+    cairo_curve_to(cr, cx + s * 0.07 * h + sway * h, top + 0.46 * h, x3, top + 0.49 * h, x3, top + 0.52 * h);
+    set_rgb(cr, kShade * 0.6, 0.9);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  }
   // The breast muscles under the raised arms, the ribs in a fan, the
   // line of the breastbone and the belly, the navel.
   const double cy = top + 0.28 * h;
@@ -260,7 +294,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   cairo_line_to(cr, cx + 0.075 * h, cy + 0.06 * h);
   cairo_close_path(cr);
   cairo_fill(cr);
-  trickle(cr, {cx + 0.076 * h, cy + 0.055 * h}, 0.09 * h, lw * 1.1);
+  trickle(cr, {cx + 0.076 * h, cy + 0.055 * h}, 0.05 * h, lw * 0.8);
   // The loincloth: a thin linen wound low round the hips, knotted at the
   // right hip, its end blown out to the side; folds run to the knot.
   const Rgb linen{0.95, 0.94, 0.90};
