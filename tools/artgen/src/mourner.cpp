@@ -14,7 +14,7 @@ namespace artgen {
 
 namespace {
 
-constexpr Rgb kSkin{0.93, 0.78, 0.60}, kSkinShade{0.62, 0.46, 0.32}, kLine{0.30, 0.16, 0.08};
+constexpr Rgb kSkin{0.96, 0.83, 0.67}, kSkinShade{0.72, 0.56, 0.42}, kLine{0.36, 0.20, 0.10};
 
 // A long hand as the Romanesque painters drew it: a narrow palm, the
 // fingers held together and drawn out long, the thumb apart; from the
@@ -36,7 +36,7 @@ void long_hand(cairo_t* cr, double x, double y, double len, double angle, double
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  const double lw = std::max(0.03, 0.35 / len);
+  const double lw = std::max(0.03, 0.3 / len);
   set_rgb(cr, kLine);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
@@ -144,16 +144,16 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   if (m.gesture == Grief::HandToCheek) {
     // The forward arm bent up, the fingers laid along the cheek; the
     // other hand holds the mantle's edge at the breast.
-    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.12), Y(0.44)}, {X(0.09), Y(0.27)}, 0.09 * h, m.mantle);
+    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.12), Y(0.44)}, {X(0.1), Y(0.29)}, 0.09 * h, m.mantle);
     cross_head_front(cr, head);
-    long_hand(cr, X(0.09), Y(0.26), 0.09 * h, -M_PI / 2 - f * 0.3, f, true);
+    long_hand(cr, X(0.1), Y(0.29), 0.1 * h, -M_PI / 2 - f * 0.35, f, true);
     holding_hand(cr, X(-0.02), Y(0.42), 0.06 * h, f);
   } else {
     // The forward hand raised before the breast, palm out towards the
     // cross; the other holds the mantle's edge.
-    sleeve(cr, {X(0.07), Y(0.27)}, {X(0.1), Y(0.45)}, {X(0.09), Y(0.35)}, 0.09 * h, m.mantle);
+    sleeve(cr, {X(0.06), Y(0.27)}, {X(0.1), Y(0.45)}, {X(0.085), Y(0.37)}, 0.09 * h, m.mantle);
     cross_head_front(cr, head);
-    long_hand(cr, X(0.09), Y(0.35), 0.095 * h, -M_PI / 2 + f * 0.25, f, false);
+    long_hand(cr, X(0.085), Y(0.37), 0.11 * h, -M_PI / 2 + f * 0.2, f, false);
     holding_hand(cr, X(-0.03), Y(0.45), 0.06 * h, f);
   }
 }
