@@ -10,6 +10,7 @@
 #include "panel_mourner.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
+#include "tempera_surface.hpp"
 
 namespace artgen {
 namespace {
@@ -381,6 +382,7 @@ void draw_painted_cross(Canvas& c) {
   // him, standing on the footrest.
   footrest(cr, W / 2, 102.4, 13, 2.4, {0.78, 0.56, 0.26});
   crucified(cr, W / 2, 21.5, 82, 58);
+  tempera_surface(c, 0, 0, c.width(), c.height(), 301);
 }
 
 void draw_crucifixion(Canvas& c) {
@@ -439,6 +441,7 @@ void draw_crucifixion(Canvas& c) {
   // Mary and John at either side, standing on the ground before the hill.
   draw_panel_mourner(c, Mourning::MaryClasping, 19.0, 70, 52, 1);
   draw_panel_mourner(c, Mourning::JohnLookingUp, W - 18.5, 69.5, 52.5, -1);
+  tempera_surface(c, int(k.x0), int(k.y0), int(std::ceil(k.x1)), int(std::ceil(k.y1)), 801, 0.7);
 }
 
 void draw_red_crucifixion(Canvas& c) {
@@ -576,6 +579,7 @@ void draw_red_crucifixion(Canvas& c) {
   crucified(cr, W / 2, 25, 66, 46, true);
   reigning_crown(cr, W / 2, 25.9, 8.6);
   title_board(cr, W / 2, 16.5);
+  tempera_surface(c, 0, 0, c.width(), c.height(), 1101, 0.6);
 }
 
 }  // namespace artgen
