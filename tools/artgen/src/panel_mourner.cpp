@@ -1,9 +1,7 @@
-// Each figure is built back to front in shares of its height (the head
-// about an eighth of it): head behind, undergarment, mantle, arms,
-// face, hands. Cloth is shaded per pixel: the light from the left, and
-// folds as rounded tubes fanning out from where the cloth hangs, so the
-// drapery keeps its shape at every scale; the deepest folds are drawn
-// over it as dark grooves so they still read at 1x.
+// Each figure is built back to front in shares of its height, the head
+// about an eighth of it. Cloth is shaded per pixel, folds as rounded tubes
+// widening down from where the cloth hangs, and the deepest folds drawn
+// over it as grooves so they still read at 1x.
 #include "panel_mourner.hpp"
 
 #include <cmath>
