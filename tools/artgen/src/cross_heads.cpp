@@ -20,7 +20,7 @@ Look look(CrossHeadManner m) {
   if (m == CrossHeadManner::Romanesque)
     return {{0.96, 0.84, 0.68}, {0.88, 0.70, 0.52}, {0.60, 0.50, 0.34}, {0.26, 0.13, 0.06}, {0.24, 0.13, 0.06},
             {0.28, 0.15, 0.07}};
-  return {{0.92, 0.75, 0.52}, {0.74, 0.55, 0.33}, {0.40, 0.33, 0.18}, {0.20, 0.10, 0.05}, {0.14, 0.08, 0.05},
+  return {{0.95, 0.80, 0.58}, {0.80, 0.61, 0.38}, {0.44, 0.36, 0.20}, {0.20, 0.10, 0.05}, {0.14, 0.08, 0.05},
           {0.16, 0.09, 0.05}};
 }
 
@@ -294,6 +294,10 @@ void byzantine_face(cairo_t* cr, const Look& k, double px) {
 
 void beard(cairo_t* cr, const Look& k, double px, bool forked) {
   const double w = std::max(0.04, 0.45 * px);
+  // The forked beard of the icon is narrower, leaving the cheeks clear.
+  const double q = forked ? 0.85 : 1.0;
+  cairo_save(cr);
+  cairo_scale(cr, q, 1);
   // From the cheeks round the jaw; forked or rounded at the chin; the
   // moustache falling into it round the small mouth.
   cairo_move_to(cr, -0.35, 0.05);
@@ -311,9 +315,10 @@ void beard(cairo_t* cr, const Look& k, double px, bool forked) {
   cairo_close_path(cr);
   set_rgb(cr, k.beard);
   cairo_fill(cr);
+  cairo_restore(cr);
   for (int s : {-1, 1}) {
-    cairo_move_to(cr, s * 0.22, 0.32);
-    cairo_curve_to(cr, s * 0.18, 0.45, s * 0.1, 0.55, s * 0.03, 0.66);
+    cairo_move_to(cr, s * 0.22 * q, 0.32);
+    cairo_curve_to(cr, s * 0.18 * q, 0.45, s * 0.1 * q, 0.55, s * 0.03, 0.66);
     stroke(cr, mix(k.beard, {0.9, 0.7, 0.45}, 0.3), w * 0.6, 0.8);
   }
   // The lips.

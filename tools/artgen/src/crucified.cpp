@@ -284,7 +284,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
                        .cx = cx,
                        .cy = top + 0.075 * h,
                        .size = 0.13 * h};
-  halo(cr, cx, top + 0.07 * h, 0.12 * h, true);
+  halo(cr, cx, top + 0.07 * h, (robed ? 0.14 : 0.12) * h, true);
   cross_head_back(cr, head);
   // Arms: from the shoulders out to the nailed hands along the beam.
   const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;

@@ -173,20 +173,10 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
 }
 
 // The crown of the basileus that the reigning Christ wears on the cross:
-// a jewelled band with three low fleurons, strings of pearls hanging at
-// the temples; y is the band's lower edge at the brow.
+// a jewelled band with three low fleurons set with pearls; y is the
+// band's lower edge at the brow.
 void reigning_crown(cairo_t* cr, double cx, double y, double w) {
   const double band = 0.2 * w;
-  for (int s : {-1, 1}) {  // the pendants, behind the band
-    set_rgb(cr, {0.97, 0.93, 0.82});
-    for (int i = 0; i < 3; ++i) {
-      ellipse(cr, cx + s * 0.44 * w, y + 0.08 * w + i * 0.12 * w, 0.04 * w, 0.04 * w);
-      cairo_fill(cr);
-    }
-    set_rgb(cr, {0.75, 0.1, 0.1});
-    ellipse(cr, cx + s * 0.44 * w, y + 0.44 * w, 0.05 * w, 0.06 * w);
-    cairo_fill(cr);
-  }
   cairo_move_to(cr, cx - w / 2, y);
   cairo_line_to(cr, cx - w / 2, y - band);
   for (double k : {-0.32, 0.0, 0.32}) {  // trefoil points rising from the band
@@ -574,7 +564,7 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.22, 0.11, 0.05});
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 1.5);
-  set_rgb(cr, {0.80, 0.58, 0.26});
+  set_rgb(cr, {0.56, 0.32, 0.15});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, true);
   reigning_crown(cr, W / 2, 25.9, 8.6);
