@@ -327,8 +327,8 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
     leg_path(cr, hip, knee, ankle, h);
     fill_flesh(cr, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
     // The kneecap catches the light; a shade runs down the shin.
-    set_rgb(cr, kBodyLight, 0.8);
-    ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.014 * h, 0.018 * h);
+    set_rgb(cr, kBodyLight, 0.45);
+    ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.011 * h, 0.014 * h);
     cairo_fill(cr);
     soft_line(cr,
               {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h, ankle.x + 0.014 * h,
@@ -387,7 +387,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   cairo_fill(cr);
 
   // Loincloth wound round the hips, knotted at the side, an end falling.
-  const double lx = cx, ly0 = top + 0.46 * h, ly1 = top + (0.64) * h;
+  const double lx = cx, ly0 = top + 0.46 * h, ly1 = top + 0.64 * h;
   Rgb cloth{0.97, 0.96, 0.92};
   cairo_move_to(cr, lx - 0.085 * h, ly0);
   cairo_curve_to(cr, lx - 0.03 * h, ly0 + 0.02 * h, lx + 0.03 * h, ly0 + 0.02 * h, lx + 0.085 * h, ly0);
@@ -398,6 +398,10 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   set_rgb(cr, {0.55, 0.56, 0.6});
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
+  // A gold border along the lower edge, as the painted crosses have it.
+  hem(cr, {lx - 0.088 * h, ly1 - 0.012 * h, lx - 0.02 * h, ly1 + 0.008 * h, lx + 0.04 * h, ly1 - 0.002 * h,
+           lx + 0.093 * h, ly1 - 0.03 * h},
+      {0.90, 0.70, 0.30}, std::max(0.6, 0.012 * h));
   // The knot and the hanging end, then folds drawn diagonally across.
   const double kx = lx + 0.085 * h, ky = ly0 + 0.03 * h;
   cairo_move_to(cr, kx - 0.01 * h, ky);
