@@ -80,8 +80,10 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
 // A nailed hand seen from the palm side: the palm, four fingers spread
 // a little along the beam and the thumb turned up, each finger outlined
 // so it parts from its neighbour; the nail through the middle of the
-// palm. dir is the direction of the forearm; s the side (-1 left).
-void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, Rgb skin, Rgb shade) {
+// palm. dir is the direction of the forearm; s the side (-1 left);
+// spread 1 fans the fingers wide (the Romanesque hand), less holds them
+// together and a little bent (the icon's).
+void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double spread, Rgb skin, Rgb shade) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
   cairo_rotate(cr, dir);
@@ -96,7 +98,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, Rgb sk
   // Index to little finger, from the thumb's side down.
   const Digit fingers[4] = {
       {-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11}, {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
-  const double curl = 0.1;
+  const double curl = 0.1 + 0.25 * (1 - spread);
   auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
     double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
     cairo_move_to(cr, x0, y0);
@@ -114,7 +116,8 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, Rgb sk
     cairo_stroke(cr);
   };
   for (int i = 3; i >= 0; --i)
-    stroke_digit(0.5, fingers[i].y, fingers[i].spread, fingers[i].length, fingers[i].width, curl);
+    stroke_digit(0.5, fingers[i].y * (0.75 + 0.25 * spread), fingers[i].spread * spread, fingers[i].length,
+                 fingers[i].width, curl);
   // The palm: narrow at the wrist, broad at the knuckles, the heel of
   // the thumb rounded on its upper side.
   cairo_move_to(cr, -0.02, -0.1);
@@ -312,7 +315,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
                elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
               lw * 0.8, 0.5);
     const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
-    nailed_hand(cr, wrist, dir, 0.1 * h, s, kBody, kBodyShade);
+    nailed_hand(cr, wrist, dir, (robed ? 0.09 : 0.1) * h, s, robed ? 0.3 : 1.3, kBody, kBodyShade);
     // The nail through the palm, a little blood below it.
     Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
     nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
