@@ -12,21 +12,25 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kBodyLight{0.96, 0.88, 0.74};
-constexpr Rgb kBody{0.88, 0.74, 0.56};
-constexpr Rgb kBodyShade{0.60, 0.44, 0.30};
+struct Flesh {
+  Rgb light, mid, shade;
+};
+// The Romanesque painter's warm pale flesh; the icon painter's ochre over
+// an olive shade, to go with the icon's face.
+constexpr Flesh kWarmFlesh{{0.96, 0.88, 0.74}, {0.88, 0.74, 0.56}, {0.60, 0.44, 0.30}};
+constexpr Flesh kIconFlesh{{0.92, 0.76, 0.54}, {0.78, 0.60, 0.38}, {0.46, 0.36, 0.20}};
 constexpr Rgb kBlood{0.62, 0.05, 0.04};
 
 // Fills the current path with flesh lit from x_lit, shaded at x_dark.
-void fill_flesh(cairo_t* cr, double x_lit, double y_lit, double x_dark, double y_dark) {
+void fill_flesh(cairo_t* cr, const Flesh& fl, double x_lit, double y_lit, double x_dark, double y_dark) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x_lit, y_lit, x_dark, y_dark);
-  cairo_pattern_add_color_stop_rgb(p, 0, kBodyLight.r, kBodyLight.g, kBodyLight.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, kBody.r, kBody.g, kBody.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, kBodyShade.r, kBodyShade.g, kBodyShade.b);
+  cairo_pattern_add_color_stop_rgb(p, 0, fl.light.r, fl.light.g, fl.light.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, fl.mid.r, fl.mid.g, fl.mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, fl.shade.r, fl.shade.g, fl.shade.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, kBodyShade * 0.75);
+  set_rgb(cr, fl.shade * 0.75);
   cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
 }
@@ -56,8 +60,8 @@ void leg_path(cairo_t* cr, Point hip, Point knee, Point ankle, double h) {
                  {ankle.x, ankle.y, 0.03 * h}});
 }
 
-void soft_line(cairo_t* cr, const Curve& c, double width, double alpha) {
-  set_rgb(cr, kBodyShade * 0.85, alpha);
+void soft_line(cairo_t* cr, const Flesh& fl, const Curve& c, double width, double alpha) {
+  set_rgb(cr, fl.shade * 0.85, alpha);
   cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, c.x0, c.y0);
@@ -150,7 +154,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double
 // footrest: a slender ankle with its bones, the instep widening to the
 // ball, and five toes along the tip, the big toe the largest and on the
 // inner side (s the side, -1 left).
-void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
+void foot(cairo_t* cr, const Flesh& fl, Point ankle, Point tip, double w, int s, double lw) {
   const double len = tip.y - ankle.y;
   const double in = -s;  // towards the other foot
   cairo_move_to(cr, ankle.x - w * 0.32, ankle.y);
@@ -160,9 +164,9 @@ void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
   cairo_curve_to(cr, tip.x + w * 0.55, tip.y - len * 0.35, ankle.x + w * 0.42, ankle.y + len * 0.25, ankle.x + w * 0.32,
                  ankle.y);
   cairo_close_path(cr);
-  fill_flesh(cr, ankle.x - w, 0, ankle.x + w, 0);
+  fill_flesh(cr, fl, ankle.x - w, 0, ankle.x + w, 0);
   // The ankle bone on the inner side, the tendons down the instep.
-  set_rgb(cr, kBodyShade * 0.8, 0.5);
+  set_rgb(cr, fl.shade * 0.8, 0.5);
   cairo_set_line_width(cr, lw * 0.7);
   cairo_arc(cr, ankle.x + in * w * 0.3, ankle.y + len * 0.18, w * 0.12, -M_PI / 2, M_PI / 2);
   cairo_stroke(cr);
@@ -174,9 +178,9 @@ void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
     double tw = widths[i] * w, cxt = x - in * tw / 2;
     double cyt = tip.y - len * 0.1 - i * len * 0.025, th = (i == 0 ? 0.2 : 0.15) * len;
     ellipse(cr, cxt, cyt, tw / 2, th / 2);
-    set_rgb(cr, mix(kBodyLight, kBody, 0.3 + 0.12 * i));
+    set_rgb(cr, mix(fl.light, fl.mid, 0.3 + 0.12 * i));
     cairo_fill_preserve(cr);
-    set_rgb(cr, kBodyShade, 0.8);
+    set_rgb(cr, fl.shade, 0.8);
     cairo_set_line_width(cr, lw * 0.45);
     cairo_stroke(cr);
     x -= in * tw * 0.95;
@@ -281,6 +285,7 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
 
 void crucified(cairo_t* cr, double cx, double top, double h, double span, bool robed, Rgb robe) {
   auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
+  const Flesh& fl = robed ? kIconFlesh : kWarmFlesh;
   const double lw = std::max(0.5, 0.006 * h);
   // The head upright, looking out.
   const CrossHead head{.manner = robed ? CrossHeadManner::Byzantine : CrossHeadManner::Romanesque,
@@ -299,23 +304,23 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
     // The living Christ's arms are held out full and strong.
     const double k = robed ? 1.4 : 1.2;
     arm_path(cr, shoulder, elbow, wrist, h, k);
-    fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
+    fill_flesh(cr, fl, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
     // The shadow under the biceps and along the underside of the
     // forearm, the crease on the inside of the elbow.
-    soft_line(cr,
+    soft_line(cr, fl,
               {shoulder.x + s * 0.03 * h, shoulder.y + 0.022 * h, elbow.x - s * 0.05 * h, elbow.y + 0.02 * h,
                elbow.x - s * 0.02 * h, elbow.y + 0.02 * h, elbow.x, elbow.y + 0.016 * h},
               lw, 0.45);
-    soft_line(cr,
+    soft_line(cr, fl,
               {elbow.x + s * 0.01 * h, elbow.y + 0.018 * h, elbow.x + s * 0.05 * h, elbow.y + 0.02 * h,
                wrist.x - s * 0.05 * h, wrist.y + 0.016 * h, wrist.x, wrist.y + 0.012 * h},
               lw, 0.4);
-    soft_line(cr,
+    soft_line(cr, fl,
               {elbow.x - s * 0.008 * h, elbow.y - 0.004 * h, elbow.x, elbow.y + 0.002 * h, elbow.x + s * 0.004 * h,
                elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
               lw * 0.8, 0.5);
     const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
-    nailed_hand(cr, wrist, dir, (robed ? 0.09 : 0.1) * h, s, robed ? 0.3 : 1.3, kBody, kBodyShade);
+    nailed_hand(cr, wrist, dir, (robed ? 0.09 : 0.1) * h, s, robed ? 0.3 : 1.3, fl.mid, fl.shade);
     // The nail through the palm, a little blood below it.
     Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
     nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
@@ -328,16 +333,16 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
     Point knee = P(s * 0.026, knee_y);
     Point ankle = P(s * 0.02, ankle_y);
     leg_path(cr, hip, knee, ankle, h);
-    fill_flesh(cr, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
+    fill_flesh(cr, fl, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
     // The kneecap catches the light; a shade runs down the shin.
-    set_rgb(cr, kBodyLight, 0.45);
+    set_rgb(cr, fl.light, 0.45);
     ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.011 * h, 0.014 * h);
     cairo_fill(cr);
-    soft_line(cr,
+    soft_line(cr, fl,
               {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h, ankle.x + 0.014 * h,
                ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
               lw, 0.4);
-    foot(cr, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
+    foot(cr, fl, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
     nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.25, (0.004) * h), 0.004 * h);
   }
   // Torso: broad chest narrowing to the waist, the hips carried right.
@@ -354,10 +359,10 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   cairo_line_to(cr, cx - 0.03 * h, top + (sh_y - 0.04) * h);
   cairo_curve_to(cr, cx - 0.05 * h, top + (sh_y - 0.03) * h, cx - 0.075 * h, top + (sh_y - 0.018) * h, ls.x, ls.y);
   cairo_close_path(cr);
-  fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h, 0);
+  fill_flesh(cr, fl, cx - 0.1 * h, 0, cx + 0.11 * h, 0);
   // The collarbones from the pit of the neck out to the shoulders.
   for (int s : {-1, 1})
-    soft_line(cr,
+    soft_line(cr, fl,
               {cx + s * 0.012 * h, top + (sh_y + 0.004) * h, cx + s * 0.035 * h, top + (sh_y - 0.006) * h,
                cx + s * 0.06 * h, top + (sh_y - 0.004) * h, cx + s * 0.082 * h, top + (sh_y - 0.008) * h},
               lw * 0.9, 0.55);
@@ -365,27 +370,27 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   // the curve of the belly and the navel.
   const double chest = top + (sh_y + 0.075) * h;
   for (int s : {-1, 1}) {
-    soft_line(cr,
+    soft_line(cr, fl,
               {cx + s * 0.08 * h, chest - 0.01 * h, cx + s * 0.06 * h, chest + 0.012 * h, cx + s * 0.02 * h,
                chest + 0.012 * h, cx, chest - 0.004 * h},
               lw * 1.2, 0.75);
     for (int i = 0; i < 3; ++i) {
       double y = chest + (0.03 + 0.028 * i) * h;
-      soft_line(cr,
+      soft_line(cr, fl,
                 {cx + s * 0.075 * h, y - 0.012 * h, cx + s * 0.06 * h, y, cx + s * 0.04 * h,
                  y + 0.004 * h, cx + s * 0.028 * h, y},
                 lw * 0.8, 0.45);
     }
   }
-  soft_line(cr,
+  soft_line(cr, fl,
             {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx, top + 0.38 * h, cx,
              top + 0.43 * h},
             lw * 0.8, 0.4);
-  soft_line(cr,
+  soft_line(cr, fl,
             {cx - 0.055 * h, top + 0.4 * h, cx - 0.03 * h, top + 0.47 * h,
              cx + 0.03 * h, top + 0.47 * h, cx + 0.055 * h, top + 0.41 * h},
             lw, 0.5);
-  set_rgb(cr, kBodyShade * 0.8, 0.8);
+  set_rgb(cr, fl.shade * 0.8, 0.8);
   cairo_arc(cr, cx, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
   cairo_fill(cr);
 
