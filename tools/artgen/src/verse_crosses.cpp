@@ -440,7 +440,10 @@ void draw_red_crucifixion(Canvas& c) {
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4, {1, 1, 1}, false, {0.72, 0.12, 0.08});
   // A red ground with the brush's texture.
   Texture red(c.width(), c.height(), [&](double x, double y) {
-    return Rgb{0.74, 0.13, 0.08} * (0.88 + 0.18 * fbm2(x * 0.2, y * 0.2, 3, 11));
+    // Cinnabar laid on in vertical strokes: a faint streak, a gentle
+    // unevenness of the layer, no blotches.
+    const double streak = noise2(x * 1.6, y * 0.12, 12), layer = fbm2(x * 0.08, y * 0.08, 3, 11);
+    return Rgb{0.74, 0.13, 0.08} * (0.95 + 0.035 * streak + 0.07 * layer);
   });
   red.use(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
