@@ -1,32 +1,36 @@
-// Christ on the cross, modelled as the panel painters did it: the light
-// falls from the left, the body is rounded by shade along its right edge,
-// the chest, ribs and belly are drawn in soft strokes. The dead Christ's
-// body sways to the right as the head falls to the left.
+// Christ alive on the cross, modelled as the early painters did it: the
+// light falls from the left, the body is rounded by shade along its right
+// edge, the chest, ribs and belly are drawn in soft strokes.
 #include "crucified.hpp"
 
 #include <cmath>
 #include <utility>
 
+#include "cross_heads.hpp"
 #include "limb.hpp"
 
 namespace artgen {
 namespace {
 
-constexpr Rgb kBodyLight{0.96, 0.88, 0.74};
-constexpr Rgb kBody{0.88, 0.74, 0.56};
-constexpr Rgb kBodyShade{0.60, 0.44, 0.30};
+struct Flesh {
+  Rgb light, mid, shade;
+};
+// The Romanesque painter's warm pale flesh; the icon painter's ochre over
+// an olive shade, to go with the icon's face.
+constexpr Flesh kWarmFlesh{{0.96, 0.88, 0.74}, {0.88, 0.74, 0.56}, {0.60, 0.44, 0.30}};
+constexpr Flesh kIconFlesh{{0.92, 0.76, 0.54}, {0.78, 0.60, 0.38}, {0.46, 0.36, 0.20}};
 constexpr Rgb kBlood{0.62, 0.05, 0.04};
 
 // Fills the current path with flesh lit from x_lit, shaded at x_dark.
-void fill_flesh(cairo_t* cr, double x_lit, double y_lit, double x_dark, double y_dark) {
+void fill_flesh(cairo_t* cr, const Flesh& fl, double x_lit, double y_lit, double x_dark, double y_dark) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x_lit, y_lit, x_dark, y_dark);
-  cairo_pattern_add_color_stop_rgb(p, 0, kBodyLight.r, kBodyLight.g, kBodyLight.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, kBody.r, kBody.g, kBody.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, kBodyShade.r, kBodyShade.g, kBodyShade.b);
+  cairo_pattern_add_color_stop_rgb(p, 0, fl.light.r, fl.light.g, fl.light.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, fl.mid.r, fl.mid.g, fl.mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, fl.shade.r, fl.shade.g, fl.shade.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, kBodyShade * 0.75);
+  set_rgb(cr, fl.shade * 0.75);
   cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
 }
@@ -56,8 +60,8 @@ void leg_path(cairo_t* cr, Point hip, Point knee, Point ankle, double h) {
                  {ankle.x, ankle.y, 0.03 * h}});
 }
 
-void soft_line(cairo_t* cr, const Curve& c, double width, double alpha) {
-  set_rgb(cr, kBodyShade * 0.85, alpha);
+void soft_line(cairo_t* cr, const Flesh& fl, const Curve& c, double width, double alpha) {
+  set_rgb(cr, fl.shade * 0.85, alpha);
   cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, c.x0, c.y0);
@@ -80,9 +84,10 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
 // A nailed hand seen from the palm side: the palm, four fingers spread
 // a little along the beam and the thumb turned up, each finger outlined
 // so it parts from its neighbour; the nail through the middle of the
-// palm. dir is the direction of the forearm; s the side (-1 left).
-// Dead fingers curl in at their joints; living ones stay open.
-void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool curled, Rgb skin, Rgb shade) {
+// palm. dir is the direction of the forearm; s the side (-1 left);
+// spread 1 fans the fingers wide (the Romanesque hand), less holds them
+// together and a little bent (the icon's).
+void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double spread, Rgb skin, Rgb shade) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
   cairo_rotate(cr, dir);
@@ -97,7 +102,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool c
   // Index to little finger, from the thumb's side down.
   const Digit fingers[4] = {
       {-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11}, {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
-  const double curl = curled ? 0.35 : 0.1;
+  const double curl = 0.1 + 0.25 * (1 - spread);
   auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
     double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
     cairo_move_to(cr, x0, y0);
@@ -115,7 +120,8 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool c
     cairo_stroke(cr);
   };
   for (int i = 3; i >= 0; --i)
-    stroke_digit(0.5, fingers[i].y, fingers[i].spread, fingers[i].length, fingers[i].width, curl);
+    stroke_digit(0.5, fingers[i].y * (0.75 + 0.25 * spread), fingers[i].spread * spread, fingers[i].length,
+                 fingers[i].width, curl);
   // The palm: narrow at the wrist, broad at the knuckles, the heel of
   // the thumb rounded on its upper side.
   cairo_move_to(cr, -0.02, -0.1);
@@ -134,7 +140,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool c
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   // The thumb from the heel of the palm, turned up and out.
-  stroke_digit(0.2, -0.15, -0.55, 0.34, 0.13, curled ? 0.4 : 0.3);
+  stroke_digit(0.2, -0.15, -0.55, 0.34, 0.13, 0.3);
   // The crease of the palm.
   set_rgb(cr, edge, 0.6);
   cairo_set_line_width(cr, outline * 1.2);
@@ -148,7 +154,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, bool c
 // footrest: a slender ankle with its bones, the instep widening to the
 // ball, and five toes along the tip, the big toe the largest and on the
 // inner side (s the side, -1 left).
-void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
+void foot(cairo_t* cr, const Flesh& fl, Point ankle, Point tip, double w, int s, double lw) {
   const double len = tip.y - ankle.y;
   const double in = -s;  // towards the other foot
   cairo_move_to(cr, ankle.x - w * 0.32, ankle.y);
@@ -158,9 +164,9 @@ void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
   cairo_curve_to(cr, tip.x + w * 0.55, tip.y - len * 0.35, ankle.x + w * 0.42, ankle.y + len * 0.25, ankle.x + w * 0.32,
                  ankle.y);
   cairo_close_path(cr);
-  fill_flesh(cr, ankle.x - w, 0, ankle.x + w, 0);
+  fill_flesh(cr, fl, ankle.x - w, 0, ankle.x + w, 0);
   // The ankle bone on the inner side, the tendons down the instep.
-  set_rgb(cr, kBodyShade * 0.8, 0.5);
+  set_rgb(cr, fl.shade * 0.8, 0.5);
   cairo_set_line_width(cr, lw * 0.7);
   cairo_arc(cr, ankle.x + in * w * 0.3, ankle.y + len * 0.18, w * 0.12, -M_PI / 2, M_PI / 2);
   cairo_stroke(cr);
@@ -172,9 +178,9 @@ void foot(cairo_t* cr, Point ankle, Point tip, double w, int s, double lw) {
     double tw = widths[i] * w, cxt = x - in * tw / 2;
     double cyt = tip.y - len * 0.1 - i * len * 0.025, th = (i == 0 ? 0.2 : 0.15) * len;
     ellipse(cr, cxt, cyt, tw / 2, th / 2);
-    set_rgb(cr, mix(kBodyLight, kBody, 0.3 + 0.12 * i));
+    set_rgb(cr, mix(fl.light, fl.mid, 0.3 + 0.12 * i));
     cairo_fill_preserve(cr);
-    set_rgb(cr, kBodyShade, 0.8);
+    set_rgb(cr, fl.shade, 0.8);
     cairo_set_line_width(cr, lw * 0.45);
     cairo_stroke(cr);
     x -= in * tw * 0.95;
@@ -277,83 +283,75 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
 
 }  // namespace
 
-void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed, bool robed, Rgb robe) {
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool robed, Rgb robe) {
   auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
-  const double sway = bowed ? 0.03 : 0;  // hips move right as the head falls left
+  const Flesh& fl = robed ? kIconFlesh : kWarmFlesh;
   const double lw = std::max(0.5, 0.006 * h);
-  // The head, bowed towards his right (the picture's left) in death.
-  Head head{.cx = cx - (bowed ? 0.045 : 0) * h,
-            .cy = top + (bowed ? 0.085 : 0.075) * h,
-            .size = 0.13 * h,
-            .turn = bowed ? -0.45 : 0,
-            .tilt = bowed ? -0.42 : 0,
-            .hair_colour = robed ? Rgb{0.18, 0.10, 0.06} : Rgb{0.34, 0.20, 0.10},
-            .beard = true,
-            .eyes = bowed ? Eyes::Closed : Eyes::Open,
-            .skin = robed ? Rgb{0.78, 0.56, 0.36} : paint::kSkin,
-            .shade = robed ? Rgb{0.48, 0.30, 0.16} : paint::kSkinShade,
-            .icon = robed};
-  halo(cr, cx - (bowed ? 0.035 : 0) * h, top + 0.07 * h, 0.12 * h, true);
-  head_back(cr, head);
-  // Arms: from the shoulders up to the nailed hands on the beam, the dead
-  // body hanging so the arms rise a little towards the hands.
-  const double sh_y = bowed ? 0.19 : 0.175, hand_y = bowed ? 0.14 : robed ? 0.178 : 0.165;
+  // The head upright, looking out.
+  const CrossHead head{.manner = robed ? CrossHeadManner::Byzantine : CrossHeadManner::Romanesque,
+                       .cx = cx,
+                       .cy = top + 0.075 * h,
+                       .size = 0.13 * h};
+  halo(cr, cx, top + 0.07 * h, (robed ? 0.14 : 0.12) * h, true);
+  cross_head_back(cr, head);
+  // Arms: from the shoulders out to the nailed hands along the beam.
+  const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;
   const double reach = span / 2 / h;
   for (int s : {-1, 1}) {
     Point shoulder = P(s * 0.085, sh_y + 0.005);
     Point elbow = P(s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.014);
     Point wrist = P(s * (reach - 0.07), hand_y);
     // The living Christ's arms are held out full and strong.
-    const double k = bowed ? 1.0 : robed ? 1.4 : 1.2;
+    const double k = robed ? 1.4 : 1.2;
     arm_path(cr, shoulder, elbow, wrist, h, k);
-    fill_flesh(cr, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
+    fill_flesh(cr, fl, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
     // The shadow under the biceps and along the underside of the
     // forearm, the crease on the inside of the elbow.
-    soft_line(cr,
+    soft_line(cr, fl,
               {shoulder.x + s * 0.03 * h, shoulder.y + 0.022 * h, elbow.x - s * 0.05 * h, elbow.y + 0.02 * h,
                elbow.x - s * 0.02 * h, elbow.y + 0.02 * h, elbow.x, elbow.y + 0.016 * h},
               lw, 0.45);
-    soft_line(cr,
+    soft_line(cr, fl,
               {elbow.x + s * 0.01 * h, elbow.y + 0.018 * h, elbow.x + s * 0.05 * h, elbow.y + 0.02 * h,
                wrist.x - s * 0.05 * h, wrist.y + 0.016 * h, wrist.x, wrist.y + 0.012 * h},
               lw, 0.4);
-    soft_line(cr,
+    soft_line(cr, fl,
               {elbow.x - s * 0.008 * h, elbow.y - 0.004 * h, elbow.x, elbow.y + 0.002 * h, elbow.x + s * 0.004 * h,
                elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
               lw * 0.8, 0.5);
     const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
-    nailed_hand(cr, wrist, dir, 0.1 * h, s, bowed, kBody, kBodyShade);
-    // The nail through the palm; in death the blood runs down the wrist.
+    nailed_hand(cr, wrist, dir, (robed ? 0.09 : 0.1) * h, s, robed ? 0.3 : 1.3, fl.mid, fl.shade);
+    // The nail through the palm, a little blood below it.
     Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
-    nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), bowed ? 0.03 * h : 0.018 * h);
+    nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
   }
   // Legs: knees bent a little to the left, the feet side by side on the
   // footrest, which the painting supplies at about 0.99 of the height.
   const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.915;
   for (int s : {-1, 1}) {
-    Point hip = P(sway + s * 0.035, hip_y);
-    Point knee = P(sway * 0.2 + s * 0.026 - (bowed ? 0.02 : 0), knee_y);
+    Point hip = P(s * 0.035, hip_y);
+    Point knee = P(s * 0.026, knee_y);
     Point ankle = P(s * 0.02, ankle_y);
     leg_path(cr, hip, knee, ankle, h);
-    fill_flesh(cr, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
+    fill_flesh(cr, fl, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
     // The kneecap catches the light; a shade runs down the shin.
-    set_rgb(cr, kBodyLight, 0.8);
-    ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.014 * h, 0.018 * h);
+    set_rgb(cr, fl.light, 0.45);
+    ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.011 * h, 0.014 * h);
     cairo_fill(cr);
-    soft_line(cr,
+    soft_line(cr, fl,
               {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h, ankle.x + 0.014 * h,
                ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
               lw, 0.4);
-    foot(cr, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
-    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.35, 0.007 * h), 0.018 * h);
+    foot(cr, fl, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
+    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.25, (0.004) * h), 0.004 * h);
   }
   // Torso: broad chest narrowing to the waist, the hips carried right.
   Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);
   cairo_move_to(cr, ls.x, ls.y);
-  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h + sway * 0.5 * h, top + 0.38 * h,
-                 cx - 0.07 * h + sway * h, top + hip_y * h);
-  cairo_line_to(cr, cx + 0.07 * h + sway * h, top + hip_y * h);
-  cairo_curve_to(cr, cx + 0.075 * h + sway * 0.8 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
+  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h, top + 0.38 * h,
+                 cx - 0.07 * h, top + hip_y * h);
+  cairo_line_to(cr, cx + 0.07 * h, top + hip_y * h);
+  cairo_curve_to(cr, cx + 0.075 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
                  rs.y);
   // The shoulders slope up to the neck, not a square block.
   cairo_curve_to(cr, cx + 0.075 * h, top + (sh_y - 0.018) * h, cx + 0.05 * h, top + (sh_y - 0.03) * h, cx + 0.03 * h,
@@ -361,10 +359,10 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   cairo_line_to(cr, cx - 0.03 * h, top + (sh_y - 0.04) * h);
   cairo_curve_to(cr, cx - 0.05 * h, top + (sh_y - 0.03) * h, cx - 0.075 * h, top + (sh_y - 0.018) * h, ls.x, ls.y);
   cairo_close_path(cr);
-  fill_flesh(cr, cx - 0.1 * h, 0, cx + 0.11 * h + sway * h, 0);
+  fill_flesh(cr, fl, cx - 0.1 * h, 0, cx + 0.11 * h, 0);
   // The collarbones from the pit of the neck out to the shoulders.
   for (int s : {-1, 1})
-    soft_line(cr,
+    soft_line(cr, fl,
               {cx + s * 0.012 * h, top + (sh_y + 0.004) * h, cx + s * 0.035 * h, top + (sh_y - 0.006) * h,
                cx + s * 0.06 * h, top + (sh_y - 0.004) * h, cx + s * 0.082 * h, top + (sh_y - 0.008) * h},
               lw * 0.9, 0.55);
@@ -372,40 +370,32 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   // the curve of the belly and the navel.
   const double chest = top + (sh_y + 0.075) * h;
   for (int s : {-1, 1}) {
-    soft_line(cr,
+    soft_line(cr, fl,
               {cx + s * 0.08 * h, chest - 0.01 * h, cx + s * 0.06 * h, chest + 0.012 * h, cx + s * 0.02 * h,
                chest + 0.012 * h, cx, chest - 0.004 * h},
               lw * 1.2, 0.75);
     for (int i = 0; i < 3; ++i) {
       double y = chest + (0.03 + 0.028 * i) * h;
-      soft_line(cr,
-                {cx + s * 0.075 * h + sway * 0.3 * h, y - 0.012 * h, cx + s * 0.06 * h, y, cx + s * 0.04 * h,
-                 y + 0.004 * h, cx + s * 0.028 * h + sway * 0.3 * h, y},
+      soft_line(cr, fl,
+                {cx + s * 0.075 * h, y - 0.012 * h, cx + s * 0.06 * h, y, cx + s * 0.04 * h,
+                 y + 0.004 * h, cx + s * 0.028 * h, y},
                 lw * 0.8, 0.45);
     }
   }
-  soft_line(cr,
-            {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx + sway * 0.6 * h, top + 0.38 * h, cx + sway * 0.8 * h,
+  soft_line(cr, fl,
+            {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx, top + 0.38 * h, cx,
              top + 0.43 * h},
             lw * 0.8, 0.4);
-  soft_line(cr,
-            {cx - 0.055 * h + sway * 0.7 * h, top + 0.4 * h, cx - 0.03 * h + sway * h, top + 0.47 * h,
-             cx + 0.03 * h + sway * h, top + 0.47 * h, cx + 0.055 * h + sway * h, top + 0.41 * h},
+  soft_line(cr, fl,
+            {cx - 0.055 * h, top + 0.4 * h, cx - 0.03 * h, top + 0.47 * h,
+             cx + 0.03 * h, top + 0.47 * h, cx + 0.055 * h, top + 0.41 * h},
             lw, 0.5);
-  set_rgb(cr, kBodyShade * 0.8, 0.8);
-  cairo_arc(cr, cx + sway * 0.85 * h, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
+  set_rgb(cr, fl.shade * 0.8, 0.8);
+  cairo_arc(cr, cx, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
   cairo_fill(cr);
-  // The wound in the side.
-  if (bowed) {
-    set_rgb(cr, kBlood);
-    cairo_move_to(cr, cx + 0.06 * h, chest + 0.05 * h);
-    cairo_line_to(cr, cx + 0.075 * h, chest + 0.04 * h);
-    cairo_line_to(cr, cx + 0.07 * h, chest + 0.09 * h);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-  }
+
   // Loincloth wound round the hips, knotted at the side, an end falling.
-  const double lx = cx + sway * h, ly0 = top + 0.46 * h, ly1 = top + (bowed ? 0.6 : 0.64) * h;
+  const double lx = cx, ly0 = top + 0.46 * h, ly1 = top + 0.64 * h;
   Rgb cloth{0.97, 0.96, 0.92};
   cairo_move_to(cr, lx - 0.085 * h, ly0);
   cairo_curve_to(cr, lx - 0.03 * h, ly0 + 0.02 * h, lx + 0.03 * h, ly0 + 0.02 * h, lx + 0.085 * h, ly0);
@@ -416,6 +406,10 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   set_rgb(cr, {0.55, 0.56, 0.6});
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
+  // A gold border along the lower edge, as the painted crosses have it.
+  hem(cr, {lx - 0.088 * h, ly1 - 0.012 * h, lx - 0.02 * h, ly1 + 0.008 * h, lx + 0.04 * h, ly1 - 0.002 * h,
+           lx + 0.093 * h, ly1 - 0.03 * h},
+      {0.90, 0.70, 0.30}, std::max(0.6, 0.012 * h));
   // The knot and the hanging end, then folds drawn diagonally across.
   const double kx = lx + 0.085 * h, ky = ly0 + 0.03 * h;
   cairo_move_to(cr, kx - 0.01 * h, ky);
@@ -436,7 +430,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool b
   }
   cairo_stroke(cr);
   if (robed) colobium(cr, cx, top, h, sh_y, robe);
-  head_front(cr, head);
+  cross_head_front(cr, head);
 }
 
 }  // namespace artgen

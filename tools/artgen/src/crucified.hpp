@@ -8,10 +8,10 @@
 namespace artgen {
 
 // h is the height from the top of the head to the feet, span the reach
-// from hand to hand; bowed: the dead Christ, head fallen to his right;
+// from hand to hand; Christ alive, upright, his eyes open;
 // robed: Christ reigning from the cross in the long colobium, arms
 // straight along the beam, as the early painters showed him.
-void crucified(cairo_t* cr, double cx, double top, double h, double span, bool bowed = true,
-               bool robed = false, Rgb robe = {0.36, 0.10, 0.30});
+void crucified(cairo_t* cr, double cx, double top, double h, double span, bool robed = false,
+               Rgb robe = {0.36, 0.10, 0.30});
 
 }  // namespace artgen

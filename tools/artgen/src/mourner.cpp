@@ -3,29 +3,105 @@
 // shares of the figure's height; f is +1 when the figure faces right.
 #include "mourner.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "cross_heads.hpp"
+#include "drapery.hpp"
+#include "figure.hpp"
+
 namespace artgen {
+
+namespace {
+
+constexpr Rgb kSkin{0.96, 0.83, 0.67}, kSkinShade{0.72, 0.56, 0.42}, kLine{0.36, 0.20, 0.10};
+
+// A long hand as the Romanesque painters drew it: a narrow palm, the
+// fingers held together and drawn out long, the thumb apart; from the
+// wrist at (x, y) towards angle (radians, 0 = right). f is the way the
+// figure faces; palm: the palm shown, else the back with its knuckles.
+void long_hand(cairo_t* cr, double x, double y, double len, double angle, double f, bool palm) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, len, f * len);
+  cairo_move_to(cr, 0, -0.15);
+  cairo_curve_to(cr, 0.3, -0.22, 0.7, -0.22, 0.96, -0.1);
+  cairo_curve_to(cr, 1.04, -0.05, 1.04, 0.06, 0.96, 0.1);
+  cairo_curve_to(cr, 0.7, 0.18, 0.35, 0.18, 0, 0.14);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, -0.2, 0, 0.15);
+  cairo_pattern_add_color_stop_rgb(p, 0, kSkin.r, kSkin.g, kSkin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, kSkinShade.r, kSkinShade.g, kSkinShade.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  const double lw = std::max(0.03, 0.3 / len);
+  set_rgb(cr, kLine);
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  // The parting of the fingers, or the knuckles across the back.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double t : {-0.06, 0.02}) {
+    cairo_move_to(cr, 0.5, t);
+    cairo_line_to(cr, 0.95, t * 0.5);
+  }
+  if (!palm) {
+    cairo_move_to(cr, 0.45, -0.15);
+    cairo_curve_to(cr, 0.48, -0.05, 0.48, 0.05, 0.45, 0.13);
+  }
+  set_rgb(cr, kLine, 0.7);
+  cairo_set_line_width(cr, lw * 0.7);
+  cairo_stroke(cr);
+  // The thumb, apart from the fingers.
+  cairo_move_to(cr, 0.14, -0.15);
+  cairo_curve_to(cr, 0.24, -0.26, 0.34, -0.3, 0.42, -0.29);
+  set_rgb(cr, kLine);
+  cairo_set_line_width(cr, 0.13 + lw);
+  cairo_stroke_preserve(cr);
+  set_rgb(cr, kSkin);
+  cairo_set_line_width(cr, 0.13);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// A hand closed on the mantle's edge: the rounded fist, the folded
+// fingers marked along it.
+void holding_hand(cairo_t* cr, double x, double y, double size, double f) {
+  ellipse(cr, x, y, 0.55 * size, 0.45 * size);
+  set_rgb(cr, kSkin);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kLine);
+  cairo_set_line_width(cr, std::max(0.3, 0.06 * size));
+  cairo_stroke(cr);
+  set_rgb(cr, kLine, 0.7);
+  cairo_set_line_width(cr, std::max(0.25, 0.04 * size));
+  for (double t : {-0.2, 0.1}) {
+    cairo_move_to(cr, x + f * 0.05 * size, y + t * size);
+    cairo_line_to(cr, x + f * 0.45 * size, y + (t + 0.05) * size);
+  }
+  cairo_stroke(cr);
+}
+
+}  // namespace
 
 void draw_mourner(cairo_t* cr, const Mourner& m) {
   const double h = m.h, f = m.turn >= 0 ? 1 : -1;
   auto X = [&](double u) { return m.x + f * u * h; };  // forward is +u
   auto Y = [&](double v) { return m.top + v * h; };
   const double lw = std::max(0.45, 0.012 * h);
-  const bool veiled = m.hair == HairStyle::Veiled;
-  Head head{.cx = X(0.015),
-            .cy = Y(0.105),
-            .size = 0.15 * h,
-            .turn = m.turn,
-            .tilt = f * (m.gesture == Grief::HandToCheek ? 0.22 : -0.08),
-            .hair = m.hair,
-            .hair_colour = veiled ? paint::kHair : m.hair_colour,
-            .veil = m.mantle,
-            .eyes = m.eyes,
-            .gaze = m.turn,
-            .veil_drawn = veiled};
+  const bool veiled = m.veiled;
+  const CrossHead head{.manner = CrossHeadManner::Romanesque,
+                       .cx = X(0.015),
+                       .cy = Y(0.105),
+                       .size = 0.13 * h,
+                       .kind = veiled ? CrossHeadKind::Woman : CrossHeadKind::Youth,
+                       .turn = m.turn,
+                       .tilt = f * (m.gesture == Grief::HandToCheek ? 0.22 : -0.08),
+                       .eyes_lowered = m.eyes_lowered,
+                       .veil = m.mantle};
   halo(cr, X(0.0), Y(0.09), 0.135 * h, false);
-  head_back(cr, head);
+  cross_head_back(cr, head);
   // The robe shows below the mantle down to the feet; the feet step out
   // from under its hem.
   for (double s : {-1.0, 1.0}) {
@@ -46,12 +122,6 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   fold(cr, {X(0.0), Y(0.8), X(0.01), Y(0.88), X(0.0), Y(0.93), X(0.01), Y(0.975)}, m.robe, lw);
   // The mantle from the shoulders (or over the head) to below the knees,
   // its hem lifted where the hand gathers it; a veil's outline first.
-  if (veiled) {
-    veil_path(cr, head);
-    set_rgb(cr, paint::kOutline);
-    cairo_set_line_width(cr, 2 * lw);
-    cairo_stroke(cr);
-  }
   double top_y = veiled ? 0.15 : 0.2;
   cairo_move_to(cr, X(-0.05), Y(top_y));
   cairo_curve_to(cr, X(-0.13), Y(top_y + 0.02), X(-0.15), Y(0.3), X(-0.16), Y(0.45));
@@ -64,12 +134,6 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
-  if (veiled) {
-    // The veil is the mantle drawn over the head: one cloth, no seam.
-    veil_path(cr, head);
-    fill_cloth(cr, m.mantle, X(0.16), X(-0.17));
-    cairo_new_path(cr);
-  }
   // Long folds from the shoulder to the hem, one across the breast.
   fold(cr, {X(-0.09), Y(0.3), X(-0.1), Y(0.5), X(-0.12), Y(0.65), X(-0.11), Y(0.83)}, m.mantle, lw);
   fold(cr, {X(-0.02), Y(0.42), X(-0.03), Y(0.55), X(-0.03), Y(0.7), X(-0.02), Y(0.84)}, m.mantle, lw);
@@ -77,22 +141,20 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   hem(cr, {X(-0.17), Y(0.84), X(-0.08), Y(0.87), X(0.05), Y(0.82), X(0.16), Y(0.76)},
       mix(m.mantle, {1, 0.9, 0.6}, 0.45), lw);
   // Arms in their sleeves, then the head, then the hands over both.
-  Rgb skin = paint::kSkin, shade = paint::kSkinShade;
-  const Thumb inner = f > 0 ? Thumb::Left : Thumb::Right, outer = f > 0 ? Thumb::Right : Thumb::Left;
   if (m.gesture == Grief::HandToCheek) {
     // The forward arm bent up, the fingers laid along the cheek; the
     // other hand holds the mantle's edge at the breast.
-    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.11), Y(0.44)}, {X(0.07), Y(0.27)}, 0.09 * h, m.mantle);
-    head_front(cr, head);
-    draw_hand(cr, X(0.065), Y(0.255), 0.1 * h, M_PI + f * 0.12, Gesture::Flat, inner, skin, shade);
-    draw_hand(cr, X(-0.02), Y(0.42), 0.09 * h, -f * (M_PI / 2) + f * 0.4, Gesture::Holding, inner, skin, shade);
+    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.12), Y(0.44)}, {X(0.1), Y(0.29)}, 0.09 * h, m.mantle);
+    cross_head_front(cr, head);
+    long_hand(cr, X(0.1), Y(0.29), 0.1 * h, -M_PI / 2 - f * 0.35, f, true);
+    holding_hand(cr, X(-0.02), Y(0.42), 0.06 * h, f);
   } else {
     // The forward hand raised before the breast, palm out towards the
     // cross; the other holds the mantle's edge.
-    sleeve(cr, {X(0.07), Y(0.27)}, {X(0.1), Y(0.45)}, {X(0.09), Y(0.35)}, 0.09 * h, m.mantle);
-    head_front(cr, head);
-    draw_hand(cr, X(0.09), Y(0.355), 0.095 * h, M_PI - f * 0.25, Gesture::Open, outer, skin, shade);
-    draw_hand(cr, X(-0.03), Y(0.45), 0.09 * h, -f * (M_PI / 2) + f * 0.4, Gesture::Holding, inner, skin, shade);
+    sleeve(cr, {X(0.06), Y(0.27)}, {X(0.1), Y(0.45)}, {X(0.085), Y(0.37)}, 0.09 * h, m.mantle);
+    cross_head_front(cr, head);
+    long_hand(cr, X(0.085), Y(0.37), 0.11 * h, -M_PI / 2 + f * 0.2, f, false);
+    holding_hand(cr, X(-0.03), Y(0.45), 0.06 * h, f);
   }
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cairo.h>
 
-#include "figure.hpp"
+#include "colour.hpp"
 
 namespace artgen {
 
@@ -16,11 +16,10 @@ enum class Grief {
 struct Mourner {
   double x, top, h;  // centre line, top of the head, height to the soles
   double turn;       // -1 .. 1: faces left (-) or right (+)
-  HairStyle hair;    // Veiled for the women, ShortCurled for John
+  bool veiled;       // Mary, the mantle over her head; John bareheaded
   Rgb mantle, robe;
   Grief gesture;
-  Rgb hair_colour = {0.45, 0.26, 0.10};  // John's; Mary's hair is under the veil
-  Eyes eyes = Eyes::Open;
+  bool eyes_lowered = false;
 };
 
 void draw_mourner(cairo_t* cr, const Mourner& m);

@@ -1,18 +1,18 @@
 // Mary and John at the foot of the cross as a panel painter drew them,
-// not as icons: bodies bowed and turned to the cross, mantles hanging in
-// deep folds from the arms, hands clasped and wrung in grief.
+// not as icons: tall standing figures, mantles hanging in long folds
+// that fan out to the ground, the gestures of grief.
 #pragma once
-#include <cairo.h>
+#include "canvas.hpp"
 
 namespace artgen {
 
 enum class Mourning {
-  MaryBowed,     // veiled, the head bowed to the cross, hands clasped at the breast
-  JohnLookingUp  // the face raised to the cross, hands wrung at the waist
+  MaryClasping,  // veiled in blue, the head bowed, hands clasped before the chin
+  JohnLookingUp  // red mantle over green, the face raised, a hand at the cheek
 };
 
 // x: centre line, top: top of the head, h: height to the soles;
-// facing +1 right, -1 left.
-void draw_panel_mourner(cairo_t* cr, Mourning who, double x, double top, double h, double facing);
+// facing +1 right, -1 left (towards the cross).
+void draw_panel_mourner(Canvas& c, Mourning who, double x, double top, double h, double facing);
 
 }  // namespace artgen

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <tuple>
 
+#include "calvary_landscape.hpp"
 #include "crucified.hpp"
+#include "crucified_panel.hpp"
 #include "mourner.hpp"
 #include "panel_mourner.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
+#include "tempera_surface.hpp"
 
 namespace artgen {
 namespace {
@@ -128,8 +131,8 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
   cairo_curve_to(cr, cx - 3.6 * u, cy + 1.6 * u, cx - 4.2 * u, cy + 1.2 * u, cx - 4.4 * u, cy + 0.2 * u);
   cairo_close_path(cr);
   cairo_pattern_t* bone = cairo_pattern_create_radial(cx - 1.5 * u, cy - 2.8 * u, 0.5 * u, cx, cy, 5.5 * u);
-  cairo_pattern_add_color_stop_rgb(bone, 0, 0.96, 0.92, 0.80);
-  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.82, 0.75, 0.60);
+  cairo_pattern_add_color_stop_rgb(bone, 0, 0.90, 0.84, 0.68);
+  cairo_pattern_add_color_stop_rgb(bone, 0.6, 0.76, 0.66, 0.48);
   cairo_pattern_add_color_stop_rgb(bone, 1, 0.56, 0.48, 0.36);
   cairo_set_source(cr, bone);
   cairo_fill_preserve(cr);
@@ -167,6 +170,116 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
     cairo_line_to(cr, cx + k * u, cy + 3.9 * u);
   }
   cairo_stroke(cr);
+}
+
+// The crown of the basileus that the reigning Christ wears on the cross:
+// a jewelled band with three low fleurons set with pearls; y is the
+// band's lower edge at the brow.
+void reigning_crown(cairo_t* cr, double cx, double y, double w) {
+  const double band = 0.2 * w;
+  cairo_move_to(cr, cx - w / 2, y);
+  cairo_line_to(cr, cx - w / 2, y - band);
+  for (double k : {-0.32, 0.0, 0.32}) {  // trefoil points rising from the band
+    const double x = cx + k * w, top = y - band - (k == 0 ? 0.28 : 0.2) * w;
+    cairo_line_to(cr, x - 0.1 * w, y - band);
+    cairo_curve_to(cr, x - 0.16 * w, top + 0.08 * w, x - 0.06 * w, top, x, top);
+    cairo_curve_to(cr, x + 0.06 * w, top, x + 0.16 * w, top + 0.08 * w, x + 0.1 * w, y - band);
+  }
+  cairo_line_to(cr, cx + w / 2, y - band);
+  cairo_line_to(cr, cx + w / 2, y);
+  cairo_curve_to(cr, cx + w / 4, y + 0.06 * w, cx - w / 4, y + 0.06 * w, cx - w / 2, y);
+  cairo_close_path(cr);
+  set_metal_gold(cr, cx - w / 2, cx + w / 2);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.35, 0.18, 0.05});
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  // Jewels in the band between rows of pearls.
+  for (auto [k, col] : {std::pair{-0.34, Rgb{0.15, 0.55, 0.35}}, {-0.12, Rgb{0.2, 0.35, 0.85}},
+                        {0.0, Rgb{0.8, 0.08, 0.08}}, {0.12, Rgb{0.2, 0.35, 0.85}}, {0.34, Rgb{0.15, 0.55, 0.35}}}) {
+    set_rgb(cr, col);
+    ellipse(cr, cx + k * w, y - band / 2 + 0.01 * w, (k == 0 ? 0.075 : 0.055) * w, 0.06 * w);
+    cairo_fill(cr);
+  }
+  set_rgb(cr, {0.98, 0.95, 0.86});
+  for (double k : {-0.32, 0.0, 0.32}) {
+    ellipse(cr, cx + k * w, y - band - (k == 0 ? 0.28 : 0.2) * w + 0.07 * w, 0.045 * w, 0.045 * w);
+    cairo_fill(cr);
+  }
+}
+
+// A roundel of heaven, cx, cy its centre, r its radius: a red rim, gold
+// fillet, a blue field; the sleeve comes down out of a white cloud and
+// the hand blesses with two fingers held out, the others folded to the
+// thumb.
+void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
+  set_rgb(cr, paint::kCinnabar);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  set_rgb(cr, {0.95, 0.78, 0.38});
+  cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * M_PI);
+  cairo_pattern_t* sky = cairo_pattern_create_radial(cx, cy + r * 0.3, 0, cx, cy, r * 0.74);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.26, 0.40, 0.78);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 0.10, 0.16, 0.46);
+  cairo_set_source(cr, sky);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sky);
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * M_PI);
+  cairo_clip(cr);
+  const double u = r / 5.6;  // the drawing below is made for r = 5.6
+  // The sleeve, pale blue, straight down from the cloud.
+  cairo_move_to(cr, cx - 1.9 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.9 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.4 * u, cy - 0.6 * u);
+  cairo_line_to(cr, cx - 1.4 * u, cy - 0.6 * u);
+  cairo_close_path(cr);
+  set_rgb(cr, {0.80, 0.86, 0.96});
+  cairo_fill_preserve(cr);
+  set_rgb(cr, {0.30, 0.36, 0.55});
+  cairo_set_line_width(cr, 0.3);
+  cairo_stroke(cr);
+  set_rgb(cr, {0.95, 0.78, 0.38});  // the gold cuff
+  cairo_set_line_width(cr, 0.7 * u);
+  cairo_move_to(cr, cx - 1.45 * u, cy - 1.0 * u);
+  cairo_line_to(cr, cx + 1.45 * u, cy - 1.0 * u);
+  cairo_stroke(cr);
+  // The hand: the palm, the two blessing fingers pointing down and
+  // forward, the thumb meeting the folded ring finger.
+  const Rgb skin{0.93, 0.76, 0.58}, line{0.42, 0.24, 0.14};
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto [dx, len] : {std::pair{-0.8, 3.3}, {0.5, 3.1}}) {
+    cairo_move_to(cr, cx + dx * u, cy + 0.6 * u);
+    cairo_line_to(cr, cx + (dx + 0.3) * u, cy + (0.6 + len) * u);
+    set_rgb(cr, line);
+    cairo_set_line_width(cr, 1.1 * u);
+    cairo_stroke_preserve(cr);
+    set_rgb(cr, skin);
+    cairo_set_line_width(cr, 0.7 * u);
+    cairo_stroke(cr);
+  }
+  ellipse(cr, cx, cy + 0.2 * u, 1.6 * u, 1.35 * u);
+  set_rgb(cr, skin);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, line);
+  cairo_set_line_width(cr, 0.35 * u);
+  cairo_stroke(cr);
+  // The folded fingers and the thumb laid over them, on the right.
+  ellipse(cr, cx + 1.3 * u, cy + 1.1 * u, 0.75 * u, 0.6 * u);
+  set_rgb(cr, mix(skin, line, 0.2));
+  cairo_fill_preserve(cr);
+  set_rgb(cr, line);
+  cairo_stroke(cr);
+  // The cloud across the top, in scalloped rolls.
+  for (double dx : {-3.6, -1.8, 0.0, 1.8, 3.6}) {
+    cairo_arc(cr, cx + dx * u, cy - 4.3 * u + 0.12 * std::fabs(dx) * u, 1.5 * u, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+  }
+  set_rgb(cr, {0.94, 0.95, 0.98});
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -208,28 +321,9 @@ void draw_painted_cross(Canvas& c) {
   cairo_rectangle(cr, 21, 47.5, 14.5, 42);
   cairo_rectangle(cr, W - 35.5, 47.5, 14.5, 42);
   cairo_fill(cr);
-  // Rounded top: a gold medallion with the hand of God blessing from a
-  // cloud.
-  set_rgb(cr, {0.55, 0.10, 0.08});
-  cairo_arc(cr, W / 2, 14, 6.5, 0, 2 * M_PI);
-  cairo_fill(cr);
-  set_rgb(cr, {0.95, 0.78, 0.38});
-  cairo_arc(cr, W / 2, 14, 4.6, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_arc(cr, W / 2, 14, 4.6, 0, 2 * M_PI);
-  cairo_clip(cr);
-  for (double dx : {-2.6, -0.9, 0.9, 2.6}) {
-    cairo_arc(cr, W / 2 + dx, 10.2 - 0.4 * std::fabs(dx), 1.5, 0, 2 * M_PI);
-    cairo_new_sub_path(cr);
-  }
-  set_rgb(cr, {0.86, 0.90, 0.98});
-  cairo_fill(cr);
-  // The hand reaches down out of the cloud: an upright hand mirrored.
-  cairo_translate(cr, W / 2, 13.2);
-  cairo_scale(cr, 1, -1);
-  draw_hand(cr, 0, 0, 5.4, 0, Gesture::Blessing, Thumb::Left);
-  cairo_restore(cr);
+  // Rounded top: a medallion of heaven, the hand of God reaching down
+  // out of a cloud to bless, above the halo.
+  hand_of_god_medallion(cr, W / 2, 11.6, 5.6);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
   // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
@@ -237,20 +331,19 @@ void draw_painted_cross(Canvas& c) {
                     .top = 49,
                     .h = 39.5,
                     .turn = 0.5,
-                    .hair = HairStyle::Veiled,
+                    .veiled = true,
                     .mantle = {0.93, 0.90, 0.82},
                     .robe = paint::kCrimson,
                     .gesture = Grief::HandToCheek,
-                    .eyes = Eyes::Lowered});
+                    .eyes_lowered = true});
   draw_mourner(cr, {.x = W - 28.5,
                     .top = 49,
                     .h = 39.5,
                     .turn = -0.5,
-                    .hair = HairStyle::ShortCurled,
+                    .veiled = false,
                     .mantle = {0.80, 0.30, 0.36},
                     .robe = paint::kWhite,
-                    .gesture = Grief::HandRaised,
-                    .hair_colour = {0.20, 0.11, 0.05}});
+                    .gesture = Grief::HandRaised});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
@@ -278,7 +371,8 @@ void draw_painted_cross(Canvas& c) {
   // Christ alive on the cross, his eyes open, as the painted crosses show
   // him, standing on the footrest.
   footrest(cr, W / 2, 102.4, 13, 2.4, {0.78, 0.56, 0.26});
-  crucified(cr, W / 2, 21.5, 82, 58, false);
+  crucified(cr, W / 2, 21.5, 82, 58);
+  tempera_surface(c, 0, 0, c.width(), c.height(), 301);
 }
 
 void draw_crucifixion(Canvas& c) {
@@ -289,99 +383,55 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
   set_metal_gold(cr, x0, x1);
   cairo_fill(cr);
+  // The moulding: a dark groove and a bright bead inside the flat, and
+  // the dark sight edge where the panel begins.
+  set_rgb(cr, {0.45, 0.28, 0.08}, 0.8);
+  cairo_rectangle(cr, x0 + 1.25, y0 + 1.25, x1 - x0 - 2.5, y1 - y0 - 2.5);
+  cairo_set_line_width(cr, 0.5);
+  cairo_stroke(cr);
+  set_rgb(cr, {1.0, 0.92, 0.62}, 0.8);
+  cairo_rectangle(cr, x0 + 2.4, y0 + 2.4, x1 - x0 - 4.8, y1 - y0 - 4.8);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
   set_rgb(cr, {0.3, 0.15, 0.05});
   cairo_rectangle(cr, x0 + 3.5, y0 + 3.5, x1 - x0 - 7, y1 - y0 - 7);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  // Storm sky breaking open behind the cross.
-  const double fx0 = x0 + 4, fy0 = y0 + 4, fx1 = x1 - 4, fy1 = y1 - 4;
-  c.paint(1, [&](double x, double y) -> Rgba {
-    if (x < fx0 || x > fx1 || y < fy0 || y > fy1) return {{}, 0};
-    double t = (y - fy0) / (fy1 - fy0);
-    Rgb top{0.08, 0.08, 0.16}, mid{0.28, 0.22, 0.30}, low{0.85, 0.55, 0.25};
-    Rgb col = t < 0.6 ? mix(top, mid, t / 0.6) : mix(mid, low, (t - 0.6) / 0.4);
-    double glow = std::exp(-std::pow(std::hypot(x - W / 2, y - 42) / 24, 2));
-    double cloud = fbm2(x * 0.08, y * 0.15, 4, 5);
-    col = col * (0.8 + 0.5 * cloud) + Rgb{0.9, 0.7, 0.35} * (0.6 * glow);
-    return {col, 1};
-  });
+  const Calvary k{.x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 92,
+                  .hill_top = 97};
+  calvary_sky(c, k);
   cairo_save(cr);
-  cairo_rectangle(cr, fx0, fy0, fx1 - fx0, fy1 - fy0);
+  cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
   cairo_clip(cr);
-  // Far hills in the dusk, then Golgotha: a rounded hill with the cross on
-  // its crown, rocks in its slopes, the ground running out to the frame.
-  set_rgb(cr, {0.24, 0.17, 0.20});
-  cairo_move_to(cr, fx0, 100);
-  cairo_curve_to(cr, 16, 96, 24, 99, 30, 101);
-  cairo_curve_to(cr, 50, 97, 62, 95, fx1, 99);
-  cairo_line_to(cr, fx1, fy1);
-  cairo_line_to(cr, fx0, fy1);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_move_to(cr, fx0, 113);
-  cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
-  cairo_curve_to(cr, 54, 98, 62, 107, fx1, 111);
-  cairo_line_to(cr, fx1, fy1);
-  cairo_line_to(cr, fx0, fy1);
-  cairo_close_path(cr);
-  // The ground: earth and bare rock, mottled and cracked, lit from the
-  // glow behind the cross and darkening towards the frame.
-  Texture ground(c.width(), c.height(), [&](double x, double y) {
-    double t = clamp01((y - 96) / (fy1 - 96));
-    Rgb col = t < 0.35 ? mix(Rgb{0.32, 0.23, 0.14}, Rgb{0.19, 0.13, 0.08}, t / 0.35)
-                       : mix(Rgb{0.19, 0.13, 0.08}, Rgb{0.10, 0.07, 0.04}, (t - 0.35) / 0.65);
-    double mottle = fbm2(x * 0.25, y * 0.4, 4, 41), crack = ridged2(x * 0.18, y * 0.3, 3, 42);
-    double lit = std::exp(-std::pow((x - W / 2) / 22, 2)) * (1 - t);
-    col = col * (0.85 + 0.25 * mottle + 0.35 * lit) * (1 - 0.3 * smoothstep(0.75, 0.95, crack));
-    return col;
+  calvary_distance(c, k);
+  calvary_hill(c, k);
+  // The cross of squared timber, tall and narrow, lit on its left edges.
+  const Rgb wood{0.34, 0.22, 0.12};
+  Texture grain(c.width(), c.height(), [&](double x, double y) {
+    // The grain runs along each timber: down the upright, across the beam.
+    const bool beam = y > 26.4 && y < 29.6 && std::fabs(x - W / 2) > 1.6;
+    const double g = beam ? fbm2(x * 0.15, y * 2.5, 3, 831) : fbm2(x * 2.5, y * 0.15, 3, 832);
+    return wood * (0.85 + 0.35 * g);
   });
-  ground.use(cr);
+  grain.use(cr);
+  cairo_rectangle(cr, W / 2 - 1.6, 11, 3.2, k.hill_top + 1 - 11);
+  cairo_rectangle(cr, 12, 26.5, W - 24, 3.0);
   cairo_fill(cr);
-  // The crest lit by the glow behind, and a few rocks lit from above.
-  cairo_move_to(cr, fx0, 113);
-  cairo_curve_to(cr, 18, 108, 26, 98, W / 2, 96.5);
-  cairo_curve_to(cr, 54, 98, 62, 107, fx1, 111);
-  set_rgb(cr, {0.62, 0.42, 0.24}, 0.6);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  // Stones half sunk in the earth: low rounded shapes of varied size,
-  // their tops catching the glow, each with a soft shadow below.
-  for (auto [x, y, r, k] : {std::tuple{31.0, 103.5, 1.4, 0.9}, {50.5, 104.0, 1.0, 1.1}, {44.0, 110.5, 1.8, 0.8},
-                            {29.0, 116.5, 1.2, 1.2}, {57.0, 116.0, 1.6, 1.0}, {36.5, 119.5, 0.8, 1.3},
-                            {62.0, 108.5, 0.9, 0.9}}) {
-    set_rgb(cr, {0.05, 0.03, 0.02}, 0.4);
-    ellipse(cr, x + 0.2 * r, y + 0.35 * r, 1.25 * r, 0.3 * r);
-    cairo_fill(cr);
-    cairo_move_to(cr, x - 1.1 * r, y + 0.3 * r);
-    cairo_curve_to(cr, x - 1.1 * r, y - 0.3 * k * r, x - 0.5 * r, y - 0.6 * k * r, x + 0.1 * r, y - 0.55 * k * r);
-    cairo_curve_to(cr, x + 0.7 * r, y - 0.5 * k * r, x + 1.1 * r, y - 0.1 * r, x + 1.05 * r, y + 0.3 * r);
-    cairo_curve_to(cr, x + 0.4 * r, y + 0.42 * r, x - 0.5 * r, y + 0.42 * r, x - 1.1 * r, y + 0.3 * r);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 0.6 * r, 0, y + 0.4 * r);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.44, 0.32, 0.21);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.17, 0.12, 0.08);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-  }
-  // The cross, its title board reading INRI.
-  set_rgb(cr, {0.30, 0.17, 0.08});
-  cairo_rectangle(cr, W / 2 - 2.5, 13, 5, 86);
-  cairo_rectangle(cr, W / 2 - 22, 33, 44, 4.5);
+  set_rgb(cr, mix(wood, {0.9, 0.75, 0.5}, 0.35));
+  cairo_rectangle(cr, W / 2 - 1.6, 11, 0.8, k.hill_top + 1 - 11);
+  cairo_rectangle(cr, 12, 26.5, W - 24, 0.7);
   cairo_fill(cr);
-  set_rgb(cr, {0.45, 0.28, 0.14});
-  cairo_rectangle(cr, W / 2 - 2.5, 13, 1.2, 86);
-  cairo_rectangle(cr, W / 2 - 22, 33, 44, 1.1);
+  set_rgb(cr, wood * 0.5);
+  cairo_rectangle(cr, 12, 29.0, W - 24, 0.5);
   cairo_fill(cr);
-  footrest(cr, W / 2, 84.1, 9, 1.8, {0.40, 0.24, 0.11});
-  crucified(cr, W / 2, 27, 58, 42);
-  // The title is nailed to the upright above the halo, in front of it.
-  title_board(cr, W / 2 + 0.5, 20.5);
+  crucified_panel(cr, W / 2, 26.5, 58);
+  title_board(cr, W / 2 + 0.5, 19);
+  calvary_foreground(c, k);
   cairo_restore(cr);
-  // Mary in blue, bowed, and John in red looking up, at the foot of the
-  // cross: a little smaller than the crucified, who is the picture's measure.
-  draw_panel_mourner(cr, Mourning::MaryBowed, 17.0, 76, 43, 1);
-  draw_panel_mourner(cr, Mourning::JohnLookingUp, W - 17.0, 76.5, 42.5, -1);
+  // Mary and John at either side, standing on the ground before the hill.
+  draw_panel_mourner(c, Mourning::MaryClasping, 19.0, 70, 52, 1);
+  draw_panel_mourner(c, Mourning::JohnLookingUp, W - 18.5, 69.5, 52.5, -1);
+  tempera_surface(c, int(k.x0), int(k.y0), int(std::ceil(k.x1)), int(std::ceil(k.y1)), 801, 0.7);
 }
 
 void draw_red_crucifixion(Canvas& c) {
@@ -390,25 +440,53 @@ void draw_red_crucifixion(Canvas& c) {
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4, {1, 1, 1}, false, {0.72, 0.12, 0.08});
   // A red ground with the brush's texture.
   Texture red(c.width(), c.height(), [&](double x, double y) {
-    return Rgb{0.74, 0.13, 0.08} * (0.88 + 0.18 * fbm2(x * 0.2, y * 0.2, 3, 11));
+    // Cinnabar laid on in vertical strokes: a faint streak, a gentle
+    // unevenness of the layer, no blotches.
+    const double streak = noise2(x * 1.6, y * 0.12, 12), layer = fbm2(x * 0.08, y * 0.08, 3, 11);
+    return Rgb{0.74, 0.13, 0.08} * (0.95 + 0.035 * streak + 0.07 * layer);
   });
   red.use(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_fill(cr);
-  // Sun and moon mourn in the upper corners.
+  // Sun and moon mourn in the upper corners, each in a roundel of the
+  // blue heaven ringed with gold: the sun a gold disc with its rays, the
+  // moon a silver crescent.
+  for (double x : {14.0, W - 14}) {
+    set_rgb(cr, {0.95, 0.78, 0.38});
+    cairo_arc(cr, x, 15, 5.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, x, 15, 4.5, 0, 2 * M_PI);
+    cairo_pattern_t* sky = cairo_pattern_create_radial(x, 14, 0.5, x, 15, 4.5);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.22, 0.32, 0.66);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.08, 0.12, 0.36);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+  }
   set_rgb(cr, {0.98, 0.80, 0.35});
-  cairo_arc(cr, 14, 15, 4, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 0.4);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6;
+    cairo_move_to(cr, 14 + 2.4 * std::cos(a), 15 + 2.4 * std::sin(a));
+    cairo_line_to(cr, 14 + 3.9 * std::cos(a), 15 + 3.9 * std::sin(a));
+  }
+  cairo_stroke(cr);
+  cairo_arc(cr, 14, 15, 2.3, 0, 2 * M_PI);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(13.4, 14.4, 0.2, 14, 15, 2.3);
+  cairo_pattern_add_color_stop_rgb(sun, 0, 1.0, 0.95, 0.7);
+  cairo_pattern_add_color_stop_rgb(sun, 1, 0.92, 0.62, 0.2);
+  cairo_set_source(cr, sun);
   cairo_fill(cr);
-  // The moon a single crescent: its disc less the dark part, filled by
-  // the even-odd rule inside the disc, so the ground shows through.
+  cairo_pattern_destroy(sun);
+  // The moon: its disc less the dark part, filled by the even-odd rule.
   cairo_save(cr);
-  cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
+  cairo_arc(cr, W - 14, 15, 3.1, 0, 2 * M_PI);
   cairo_clip(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_arc(cr, W - 14, 15, 4, 0, 2 * M_PI);
+  cairo_arc(cr, W - 14, 15, 3.1, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, W - 12, 14, 3.4, 0, 2 * M_PI);
-  set_rgb(cr, {0.92, 0.92, 0.88});
+  cairo_arc(cr, W - 12.6, 14.2, 2.7, 0, 2 * M_PI);
+  set_rgb(cr, {0.90, 0.92, 0.94});
   cairo_fill(cr);
   cairo_restore(cr);
   // Golgotha, its rock in ledges, and the cave with Adam's skull below
@@ -428,19 +506,25 @@ void draw_red_crucifixion(Canvas& c) {
   // a dark cut under it.
   for (auto [x, y, w] :
        {std::tuple{26.0, H - 13.0, 8.0}, {W - 34.0, H - 14.0, 7.0}, {30.5, H - 19.0, 6.0}, {W - 36.5, H - 19.5, 6.0}}) {
-    cairo_move_to(cr, x, y);
-    cairo_curve_to(cr, x + w * 0.3, y - 1.2, x + w * 0.7, y - 1.2, x + w, y);
-    cairo_curve_to(cr, x + w * 0.7, y - 0.2, x + w * 0.3, y - 0.2, x, y + 1.0);
+    // A shelf cut at angles: the lit top, the dark face under it.
+    cairo_move_to(cr, x, y + 0.6);
+    cairo_line_to(cr, x + w * 0.25, y - 1.0);
+    cairo_line_to(cr, x + w * 0.8, y - 1.3);
+    cairo_line_to(cr, x + w, y - 0.2);
+    cairo_line_to(cr, x + w * 0.75, y - 0.4);
+    cairo_line_to(cr, x + w * 0.3, y - 0.1);
     cairo_close_path(cr);
     set_rgb(cr, {0.66, 0.50, 0.32});
     cairo_fill(cr);
-    cairo_move_to(cr, x + 0.3, y + 1.1);
-    cairo_curve_to(cr, x + w * 0.3, y - 0.05, x + w * 0.7, y - 0.05, x + w - 0.3, y + 0.1);
+    cairo_move_to(cr, x + 0.2, y + 0.9);
+    cairo_line_to(cr, x + w * 0.3, y + 0.2);
+    cairo_line_to(cr, x + w * 0.75, y - 0.1);
+    cairo_line_to(cr, x + w - 0.1, y + 0.1);
     set_rgb(cr, {0.12, 0.07, 0.04}, 0.9);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
   }
-  adam_skull(cr, W / 2, H - 12.5, 9);
+  adam_skull(cr, W / 2, H - 12.5, 7.6);
   // A broad dark cross with a light edge, wide enough to bear the robed
   // figure: the title board above, the slanting footrest under the feet.
   const double post = 10, beam_y = 30.5, beam = 9.5;
@@ -473,41 +557,22 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_line_to(cr, W / 2 + post / 2 - 1.4, beam_y + beam - 1.4);
   cairo_line_to(cr, W / 2 + post / 2 - 1.4, hill_top - 0.5);
   cairo_stroke(cr);
-  const double foot_y = 25 + 66 * 0.995;
-  cairo_move_to(cr, W / 2 - 7, foot_y + 2.2);
-  cairo_line_to(cr, W / 2 + 7, foot_y - 1.2);
+  // The footrest under the soles, slanting up on his right (the picture's
+  // left) as the Eastern crosses have it.
+  const double foot_y = 25 + 66 * 0.99 + 1.7;
+  cairo_move_to(cr, W / 2 - 6.5, foot_y - 1.4);
+  cairo_line_to(cr, W / 2 + 6.5, foot_y + 1.4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_width(cr, 2.6);
-  set_rgb(cr, {0.95, 0.78, 0.38});
+  cairo_set_line_width(cr, 2.4);
+  set_rgb(cr, {0.22, 0.11, 0.05});
   cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.6);
-  set_rgb(cr, {0.10, 0.06, 0.05});
+  cairo_set_line_width(cr, 1.5);
+  set_rgb(cr, {0.56, 0.32, 0.15});
   cairo_stroke(cr);
-  crucified(cr, W / 2, 25, 66, 46, false, true);
-  // He reigns from the cross: a gold crown set on the head.
-  const double crown_y = 25.6, crown_w = 7.6;
-  cairo_move_to(cr, W / 2 - crown_w / 2, crown_y);
-  cairo_line_to(cr, W / 2 - crown_w / 2 - 0.3, crown_y - 3.2);
-  cairo_line_to(cr, W / 2 - crown_w / 4, crown_y - 1.7);
-  cairo_line_to(cr, W / 2, crown_y - 3.8);
-  cairo_line_to(cr, W / 2 + crown_w / 4, crown_y - 1.7);
-  cairo_line_to(cr, W / 2 + crown_w / 2 + 0.3, crown_y - 3.2);
-  cairo_line_to(cr, W / 2 + crown_w / 2, crown_y);
-  cairo_curve_to(cr, W / 2 + crown_w / 4, crown_y + 0.6, W / 2 - crown_w / 4, crown_y + 0.6, W / 2 - crown_w / 2,
-                 crown_y);
-  cairo_close_path(cr);
-  set_metal_gold(cr, W / 2 - crown_w / 2, W / 2 + crown_w / 2);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, {0.35, 0.18, 0.05});
-  cairo_set_line_width(cr, 0.4);
-  cairo_stroke(cr);
-  for (auto [gx, col] : {std::pair{-crown_w / 4, Rgb{0.2, 0.45, 0.9}}, {0.0, Rgb{0.8, 0.1, 0.1}},
-                         {crown_w / 4, Rgb{0.2, 0.7, 0.4}}}) {
-    set_rgb(cr, col);
-    cairo_arc(cr, W / 2 + gx, crown_y - 0.5, 0.55, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
+  crucified(cr, W / 2, 25, 66, 46, true);
+  reigning_crown(cr, W / 2, 25.9, 8.6);
   title_board(cr, W / 2, 16.5);
+  tempera_surface(c, 0, 0, c.width(), c.height(), 1101, 0.6);
 }
 
 }  // namespace artgen
