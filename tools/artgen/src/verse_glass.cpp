@@ -1,5 +1,6 @@
 // Leaded glass: a tall lancet window with three medallions (Chi-Rho,
-// chalice and host, dove) on blue quarries.
+// chalice and host, dove) on a mosaic ground, in a jewelled border, the
+// panels carried on iron bars.
 #include <cmath>
 
 #include "figure.hpp"
@@ -10,19 +11,79 @@
 #include "rng.hpp"
 
 namespace artgen {
+namespace {
+
+constexpr double kX0 = 10, kX1 = 70, kBottom = 149, kSpring = 60, kCx = 40;
+
+// Position along the border's centre line, from the corner block up the
+// side and round the arch to the apex; both halves mirror each other, so
+// the pieces meet at the apex and the arch carries on the sides' rhythm.
+double border_along(double x, double y, double band, bool& bottom) {
+  double xm = std::min(x, 2 * kCx - x), c = band / 2;
+  bottom = kBottom - y < band && xm - kX0 > kBottom - y;
+  if (bottom) return kCx - xm;
+  if (y >= kSpring) return kBottom - band - y;
+  const double rc = kX1 - kX0 - c;
+  return kBottom - band - kSpring + rc * std::atan2(kSpring - y, kX1 - xm);
+}
+
+// The border: ruby and blue pieces alternating, a lozenge of yellow or
+// white glass leaded in at every joint, cut by hand so that lengths and
+// beads vary a little; square blocks of green in the corners.
+Rgb border_at(double x, double y, double side, double band) {
+  const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, yellow{0.98, 0.76, 0.22}, white{0.93, 0.93, 0.86};
+  const Rgb lead{0.07, 0.06, 0.06};
+  double xm = std::min(x, 2 * kCx - x);
+  if (xm - kX0 < band && kBottom - y < band) {
+    bool edge = std::min(band - (xm - kX0), band - (kBottom - y)) < 0.4;
+    return edge ? lead : glass_at({0.16, 0.50, 0.22}, x, y, x < kCx ? 1 : 2, 3);
+  }
+  bool bottom = false;
+  double s = border_along(x, y, band, bottom);
+  // Whole pieces on each run: the bottom from the middle to the corner,
+  // the side and arch from the corner to the apex.
+  const double rc = kX1 - kX0 - band / 2;
+  double run = bottom ? kCx - kX0 - band
+                      : kBottom - band - kSpring + rc * std::acos((kX1 - kCx) / rc);
+  int n = std::max(1, int(std::lround(run / (bottom ? 8.0 : 10.5))));
+  double pitch = run / n;
+  int salt = bottom ? 500 : 0;
+  auto joint = [&](int k) {
+    if (k <= 0 || k >= n) return k * pitch;
+    return (k + 0.22 * (hash01(k + salt, 1, 41) - 0.5)) * pitch;
+  };
+  int k = int(std::floor(s / pitch));
+  while (k > 0 && joint(k) > s) --k;
+  while (joint(k + 1) <= s) ++k;
+  // The nearest joint and its bead.
+  int kj = (s - joint(k) < joint(k + 1) - s) ? k : k + 1;
+  double ds = s - joint(kj), dt = side - band / 2;
+  double half_s = 1.9 + 0.5 * hash01(kj + salt, 2, 41), half_t = 1.9 + 0.3 * hash01(kj + salt, 3, 41);
+  double bead = std::fabs(ds) / half_s + std::fabs(dt) / half_t;
+  if (std::fabs(bead - 1) < 0.45 / half_s) return lead;
+  int id = k + salt + (x < kCx ? 0 : 1000);
+  if (bead < 1) return glass_at((kj & 1) ? white : yellow, x, y, kj + salt + 7000, 3);
+  if (std::fabs(ds) < 0.4) return lead;
+  return glass_at((k & 1) ? blue : ruby, x, y, id, 3);
+}
+
+}  // namespace
 
 void draw_lancet_window(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   const double x0 = 10, x1 = W - 10, bottom = H - 7, spring = 60;
   const double cx = W / 2;
-  // The pointed arch: two arcs of radius equal to the width.
+  // The pointed arch: two arcs of radius equal to the width, each centred
+  // on the far side's spring; an inset follows the same centres, so the
+  // border keeps its width all the way round to the apex.
   auto lancet = [&](double inset) {
-    double a = x0 + inset, b = x1 - inset, r = b - a;
+    double a = x0 + inset, b = x1 - inset, r = x1 - x0 - inset;
+    double apex = std::acos((x1 - cx) / r);
     cairo_move_to(cr, a, bottom - inset);
     cairo_line_to(cr, a, spring);
-    cairo_arc(cr, b, spring, r, M_PI, M_PI + M_PI / 3);
-    cairo_arc(cr, a, spring, r, -M_PI / 3, 0);
+    cairo_arc(cr, x1, spring, r, M_PI, M_PI + apex);
+    cairo_arc(cr, x0, spring, r, -apex, 0);
     cairo_line_to(cr, b, bottom - inset);
     cairo_close_path(cr);
   };
@@ -43,7 +104,7 @@ void draw_lancet_window(Canvas& c) {
   };
   const Medallion meds[] = {{42, 14, {0.78, 0.07, 0.10}}, {86, 20, {0.12, 0.45, 0.22}}, {126, 15, {0.78, 0.07, 0.10}}};
   const double ring = 3.2, band = 6, fillet = 7.6;
-  const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, amber{0.90, 0.62, 0.18};
+  const Rgb ruby{0.80, 0.08, 0.10};
   const Rgb yellow{1.0, 0.82, 0.25}, white{0.93, 0.93, 0.88};
   cairo_save(cr);
   lancet(0);
@@ -59,20 +120,7 @@ void draw_lancet_window(Canvas& c) {
     if (side < 0) return {{}, 0};
     Rgb col;
     if (side < band) {
-      // Border: long ruby and blue pieces, an amber bead on every other
-      // joint, quiet beside the medallions.
-      // Position along the border, continuous from the sides into the
-      // arch: on each arc, the arc length climbed from the spring line.
-      double along = y;
-      if (y < spring) {
-        const double r = x1 - x0;
-        double phi = x < cx ? std::atan2(spring - y, x1 - x) : std::atan2(spring - y, x - x0);
-        along = spring - r * phi;
-      }
-      if (bottom - y < band) along = x;
-      int piece = int(std::floor(along / 10));
-      bool is_bead = std::fabs(side - 3) < 1.1 && std::fmod(std::fabs(along) + 100, 20.0) < 2.0;
-      col = glass_at(is_bead ? amber : ((piece & 1) ? ruby : blue), x, y, piece, 3);
+      col = border_at(x, y, side, band);
     } else if (side < fillet) {
       col = glass_at(yellow, x, y, int(y / 9), 4);  // the thin fillet
     } else {
@@ -294,6 +342,18 @@ void draw_lancet_window(Canvas& c) {
   cairo_restore(cr);
   lancet(0);
   stroke_lead(cr, 1.5);
+  // The iron T-bars that carry the panels, set into the stone on either
+  // side, between the medallions.
+  for (double yb : {61.0, 108.5}) {
+    cairo_rectangle(cr, x0 - 2.6, yb - 0.9, x1 - x0 + 5.2, 1.8);
+    set_rgb(cr, {0.08, 0.07, 0.07});
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 2.4, yb - 0.55);
+    cairo_line_to(cr, x1 + 2.4, yb - 0.55);
+    set_rgb(cr, {0.32, 0.30, 0.28});
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
 }
 
 }  // namespace artgen
