@@ -1,11 +1,12 @@
-// Fish in the manner of the early Christian mosaics and catacomb walls: the
-// ichthys shape, body and forked tail in two crossing curves, outlined
-// dark with russet fins, swimming in calm pairs and alone over gentle
-// water, two pairs turned to a basket of loaves and one to an anchor.
-// Every fish its own pose; the groups at uneven gaps, clear of both ends.
+// Fish in the manner of the early Christian floor mosaics: the ichthys
+// shape, slim or deep, short-finned or with the lake fish's spined
+// dorsal, russet fins, set in tesserae that run along each body; calm
+// pairs turned to a basket of loaves or to the anchor-cross, and lone
+// fish over gentle water, at uneven gaps, clear of both ends.
 #include <cmath>
 #include <vector>
 
+#include "mosaic.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
 
@@ -18,6 +19,9 @@ struct Fish {
   double bend;  // the body's curve, px of sag at the tail
   bool left;
   Rgb body;
+  double depth = 0.17;  // body height over length: mullet slim, bream deep
+  bool spiny = false;   // a long spined dorsal, as the lake's fish have
+  double fork = 0.20;   // spread of the tail's lobes over length
 };
 
 const Rgb kOutline{0.16, 0.12, 0.10};
@@ -25,7 +29,7 @@ const Rgb kFin{0.72, 0.34, 0.20};
 
 // Draws a fish centred at (x, y). Local frame: snout at +L/2.
 void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
-  const double L = f.length, h = 0.17 * L;
+  const double L = f.length, h = f.depth * L;
   cairo_save(cr);
   cairo_translate(cr, x, y);
   if (f.left) cairo_scale(cr, -1, 1);
@@ -45,21 +49,43 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
     auto [a3, b3] = bent(x3, y3);
     cairo_curve_to(cr, a1, b1, a2, b2, a3, b3);
   };
-  const double snout = L / 2, root = -0.26 * L, tail = -L / 2, fork = 0.20 * L;
-  // Fins first, behind the body: dorsal, ventral, a small pectoral later.
-  move(0.10 * L, -0.9 * h);
-  curve(0.02 * L, -1.55 * h, -0.10 * L, -1.65 * h, -0.16 * L, -1.55 * h);
-  curve(-0.12 * L, -1.2 * h, -0.12 * L, -0.9 * h, -0.10 * L, -0.6 * h);
+  const double snout = L / 2, root = -0.26 * L, tail = -L / 2, fork = f.fork * L;
+  // Fins first, behind the body: the dorsal (a long spined one or a short
+  // sail), the pelvic under the belly and the anal before the tail.
+  if (f.spiny) {
+    move(0.16 * L, -0.85 * h);
+    curve(0.10 * L, -1.45 * h, -0.02 * L, -1.5 * h, -0.08 * L, -1.45 * h);
+    curve(-0.14 * L, -1.45 * h, -0.20 * L, -1.4 * h, -0.23 * L, -0.9 * h);
+    curve(-0.18 * L, -0.75 * h, 0.0, -0.8 * h, 0.16 * L, -0.85 * h);
+  } else {
+    move(0.10 * L, -0.9 * h);
+    curve(0.02 * L, -1.55 * h, -0.10 * L, -1.65 * h, -0.16 * L, -1.55 * h);
+    curve(-0.12 * L, -1.2 * h, -0.12 * L, -0.9 * h, -0.10 * L, -0.6 * h);
+  }
   cairo_close_path(cr);
-  move(-0.02 * L, 0.8 * h);
-  curve(-0.07 * L, 1.35 * h, -0.13 * L, 1.45 * h, -0.17 * L, 1.35 * h);
-  curve(-0.15 * L, 1.0 * h, -0.14 * L, 0.8 * h, -0.12 * L, 0.55 * h);
+  move(0.06 * L, 0.8 * h);
+  curve(0.02 * L, 1.3 * h, -0.04 * L, 1.45 * h, -0.08 * L, 1.35 * h);
+  curve(-0.06 * L, 1.0 * h, -0.05 * L, 0.8 * h, -0.03 * L, 0.6 * h);
+  cairo_close_path(cr);
+  move(-0.13 * L, 0.7 * h);
+  curve(-0.16 * L, 1.2 * h, -0.21 * L, 1.25 * h, -0.24 * L, 1.1 * h);
+  curve(-0.23 * L, 0.8 * h, -0.22 * L, 0.6 * h, -0.20 * L, 0.4 * h);
   cairo_close_path(cr);
   set_rgb(cr, kFin);
   cairo_fill_preserve(cr);
   set_rgb(cr, kOutline);
   cairo_set_line_width(cr, 0.45);
   cairo_stroke(cr);
+  if (f.spiny) {  // the spines, one stone's line each
+    for (int i = 0; i < 5; ++i) {
+      double u = 0.13 * L - i * 0.07 * L;
+      move(u, -0.85 * h);
+      cairo_line_to(cr, u - 0.02 * L, -1.42 * h);
+    }
+    set_rgb(cr, kOutline, 0.8);
+    cairo_set_line_width(cr, 0.35);
+    cairo_stroke(cr);
+  }
   // Body and tail in one outline: the back and belly curves cross at the
   // tail's root and run on into the two lobes, as the ichthys is drawn.
   auto outline = [&]() {
@@ -85,8 +111,8 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   cairo_new_path(cr);
   // Rows of scales as small arcs, as the mosaicist set them, and a pale
   // band along the flank.
-  set_rgb(cr, back * 0.7, 0.55);
-  cairo_set_line_width(cr, 0.3);
+  set_rgb(cr, back * 0.62, 0.8);
+  cairo_set_line_width(cr, 0.42);
   for (int row = -1; row <= 1; ++row)
     for (int i = 0; i < 5; ++i) {
       double sx = 0.12 * L - i * 0.075 * L - (row & 1) * 0.035 * L, sy = row * 0.55 * h;
@@ -117,14 +143,23 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   curve(0.20 * L, -0.3 * h, 0.20 * L, 0.3 * h, 0.26 * L, 0.75 * h);
   cairo_set_line_width(cr, 0.4);
   cairo_stroke(cr);
-  auto [ex, ey] = bent(0.36 * L, -0.22 * h);
-  cairo_arc(cr, ex, ey, 0.045 * L, 0, 2 * M_PI);
-  set_rgb(cr, {0.95, 0.92, 0.84});
+  // The pectoral fin, lying on the flank behind the gill.
+  move(0.20 * L, 0.15 * h);
+  curve(0.14 * L, 0.0, 0.08 * L, 0.25 * h, 0.07 * L, 0.5 * h);
+  curve(0.12 * L, 0.5 * h, 0.17 * L, 0.4 * h, 0.20 * L, 0.15 * h);
+  cairo_close_path(cr);
+  set_rgb(cr, kFin);
   cairo_fill_preserve(cr);
   set_rgb(cr, kOutline);
-  cairo_set_line_width(cr, 0.3);
+  cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
-  cairo_arc(cr, ex + 0.01 * L, ey, 0.022 * L, 0, 2 * M_PI);
+  // The eye: a pale ring round a dark stone, set high on the head.
+  auto [ex, ey] = bent(0.37 * L, -0.25 * h);
+  cairo_arc(cr, ex, ey, 0.032 * L + 0.2, 0, 2 * M_PI);
+  set_rgb(cr, {0.90, 0.86, 0.74});
+  cairo_fill(cr);
+  cairo_arc(cr, ex, ey, 0.018 * L + 0.15, 0, 2 * M_PI);
+  set_rgb(cr, kOutline);
   cairo_fill(cr);
   move(snout, 0.05 * h);
   cairo_line_to(cr, 0.44 * L, 0.22 * h);
@@ -274,15 +309,20 @@ void draw_strip_fish(Canvas& c) {
   }
   const Rgb grey{0.60, 0.64, 0.66}, ochre{0.80, 0.64, 0.40}, slate{0.46, 0.56, 0.64}, rose{0.76, 0.56, 0.50};
   const std::vector<Group> groups = {
-      {Symbol::kNone, {{30, 0.10, 1.2, false, grey}}, -1},
-      {Symbol::kLoaves, {{29, 0.06, -0.8, false, ochre}, {31, -0.04, 1.0, true, slate}}, 0},
-      {Symbol::kNone, {{26, -0.26, -1.5, true, rose}}, 1.5},
-      {Symbol::kNone, {{32, 0.30, 2.0, false, slate}}, -1},
-      {Symbol::kAnchor, {{30, 0.12, 0.6, false, grey}, {30, 0.12, 0.6, true, ochre}}, 0},
-      {Symbol::kNone, {{27, -0.08, -1.0, false, ochre}}, 1},
-      {Symbol::kNone, {{31, 0.03, 1.6, true, grey}}, -1},
-      {Symbol::kLoaves, {{28, -0.05, 1.0, false, rose}, {30, 0.08, -0.6, true, grey}}, 0.5},
-      {Symbol::kNone, {{29, -0.18, 1.2, true, slate}}, 0},
+      {Symbol::kNone, {{30, 0.10, 1.2, false, grey, 0.15}}, -1},
+      {Symbol::kLoaves, {{29, 0.06, -0.8, false, ochre, 0.21, true, 0.24}, {31, -0.04, 1.0, true, slate, 0.19, true}}, 0},
+      {Symbol::kNone, {{26, -0.26, -1.5, true, rose, 0.14, false, 0.17}}, 1.5},
+      {Symbol::kNone, {{33, 0.30, 2.0, false, slate, 0.13, false, 0.22}}, -1},
+      {Symbol::kAnchor, {{30, 0.12, 0.6, false, grey, 0.18}, {29, 0.10, 0.8, true, ochre, 0.18}}, 0},
+      {Symbol::kNone, {{25, -0.08, -1.0, false, ochre, 0.23, true, 0.25}}, 1},
+      {Symbol::kNone, {{31, 0.03, 1.6, true, grey, 0.16, false, 0.18}}, -1},
+      {Symbol::kLoaves, {{28, -0.05, 1.0, false, rose, 0.20, true}, {30, 0.08, -0.6, true, grey, 0.17}}, 0.5},
+      {Symbol::kNone, {{29, -0.18, 1.2, true, slate, 0.15, false, 0.23}}, 0},
+  };
+  std::vector<Course> courses;
+  auto fish_at = [&](double fx, double fy, const Fish& f) {
+    draw_fish(cr, fx, fy, f);
+    courses.push_back({fx, fy, f.left ? f.rise : -f.rise, f.length / 2 + 1.5, f.depth * f.length * 1.9});
   };
   double used = 0;
   for (const Group& g : groups) used += group_width(g);
@@ -296,17 +336,18 @@ void draw_strip_fish(Canvas& c) {
     const Group& g = groups[i];
     double y = mid + g.dy;
     if (g.symbol == Symbol::kNone) {
-      draw_fish(cr, x + g.fish[0].length / 2, y, g.fish[0]);
+      fish_at(x + g.fish[0].length / 2, y, g.fish[0]);
     } else {
       const Fish &a = g.fish[0], &b = g.fish[1];
-      draw_fish(cr, x + a.length / 2, y, a);
+      fish_at(x + a.length / 2, y, a);
       double sx = x + a.length + 12;
       if (g.symbol == Symbol::kLoaves) draw_basket(cr, sx, y - 3);
       else draw_anchor(cr, sx, y + 0.5);
-      draw_fish(cr, sx + 12 + b.length / 2, y, b);
+      fish_at(sx + 12 + b.length / 2, y, b);
     }
     x += group_width(g) + (i < gaps.size() ? gaps[i] / gap_sum * room : 0);
   }
+  set_in_tesserae(c, courses, 1.05, 2223);
 }
 
 }  // namespace artgen
