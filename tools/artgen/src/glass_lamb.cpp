@@ -273,6 +273,7 @@ void body_path(cairo_t* cr) {
     if (c < 0) y += 1.5 * (-c) * std::max(0.0, s);                      // the chest hangs deep
     double lock = 0.75 * std::pow(std::abs(std::sin(t * 14 + 0.6 * std::sin(t * 5))), 0.7);
     if (s < 0.3) x += lock * c, y += lock * std::min(s, 0.0) - lock * 0.3;
+    else y += 0.9 * lock * s;  // a fringe of locks hangs under the belly
     if (i == 0) cairo_move_to(cr, x, y);
     else cairo_line_to(cr, x, y);
   }
@@ -282,10 +283,11 @@ void body_path(cairo_t* cr) {
 // The neck: from the chest it rises and turns, the head looking back.
 void neck_path(cairo_t* cr) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 60, 74);
-  cairo_curve_to(cr, 56.5, 66, 55, 57, 56, 49);
+  cairo_move_to(cr, 60.5, 76);
+  cairo_curve_to(cr, 56.5, 67, 55, 57, 56, 49);
   cairo_line_to(cr, 64.5, 54);
   cairo_curve_to(cr, 66, 57, 68, 60, 71, 63);
+  cairo_curve_to(cr, 69.5, 68, 65, 73.5, 60.5, 76);
   cairo_close_path(cr);
 }
 
@@ -303,7 +305,10 @@ void paint_locks(cairo_t* cr, double x0, double y0, double x1, double y1, unsign
       double lx = x + rng.range(-0.6, 0.6), ly = y + rng.range(-0.5, 0.5);
       region();
       if (!cairo_in_fill(cr, lx, ly)) continue;
-      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.55 + rng.range(-0.6, 0.6), clean);
+      // Locks lie back along the spine and fall more steeply down the
+      // flanks, as a fleece parts over the back.
+      double fall = clamp01((ly - y0) / (y1 - y0));
+      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.15 + 1.0 * fall + rng.range(-0.35, 0.35), clean);
     }
   }
   cairo_new_path(cr);
@@ -482,10 +487,11 @@ void draw_lamb_roundel(Canvas& c) {
   use_glass(cr, wool);
   cairo_fill(cr);
   paint_locks(cr, 58, 58, 110, 82, 1014, clean, [&]() { body_path(cr); });
-  // A glazier's cut across the fleece, where two pieces of white meet.
+  // A glazier's cut across the fleece, where two pieces of white meet:
+  // it follows the front of the thigh, as a glazier hides his leads.
   cairo_new_path(cr);
-  cairo_move_to(cr, 89, 57.5);
-  cairo_curve_to(cr, 86.5, 65, 88.5, 73, 86.5, 81);
+  cairo_move_to(cr, 93, 57.5);
+  cairo_curve_to(cr, 96.5, 63, 96, 71, 92.5, 80.5);
   stroke_lead(cr, 0.9);
   // The near hind leg over the body: thigh, stifle, hock, cannon.
   draw_leg(cr, {{101, 73, 8}, {99.5, 81.5, 5.2}, {103, 88, 3.2}, {102.5, 93, 2.4}, {102.2, foot(102.2), 2.3}}, wool,
