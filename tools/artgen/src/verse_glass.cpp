@@ -186,10 +186,39 @@ void draw_lancet_window(Canvas& c) {
     cairo_line_to(cr, b, bottom - inset);
     cairo_close_path(cr);
   };
-  // Stone surround.
+  // Stone surround: weathered ashlar, coursed blocks up the jambs and
+  // voussoirs round the arch, each block its own tone.
+  Texture stone(c.width(), c.height(), [&](double x, double y) {
+    int block = y > spring ? int(std::floor((y - 3) / 13)) : 100 + int(std::floor(std::atan2(spring - y, x - cx) * 6));
+    block += x < cx ? 0 : 300;
+    double tone = 0.9 + 0.2 * hash01(block, 4, 77) + 0.1 * fbm2(x * 0.6, y * 0.6, 3, 78);
+    return Rgb{0.42, 0.39, 0.34} * tone;
+  });
   lancet(-3);
-  set_rgb(cr, {0.40, 0.37, 0.33});
+  stone.use(cr);
   cairo_fill(cr);
+  cairo_save(cr);
+  lancet(-3);
+  cairo_clip(cr);
+  for (double y = 16; y < bottom + 3; y += 13) {  // bed joints of the jambs
+    if (y <= spring) continue;
+    cairo_move_to(cr, x0 - 3, y);
+    cairo_line_to(cr, x0, y);
+    cairo_move_to(cr, x1, y);
+    cairo_line_to(cr, x1 + 3, y);
+  }
+  for (int k = 1; k < 7; ++k) {  // joints of the voussoirs, pointing to their centres
+    double a = k / 6.0;
+    for (double sd : {-1.0, 1.0}) {
+      double ccx = sd < 0 ? x1 : x0, ang = sd < 0 ? M_PI + a : -a, r = x1 - x0;
+      cairo_move_to(cr, ccx + (r - 0.5) * std::cos(ang), spring + (r - 0.5) * std::sin(ang));
+      cairo_line_to(cr, ccx + (r + 3.5) * std::cos(ang), spring + (r + 3.5) * std::sin(ang));
+    }
+  }
+  set_rgb(cr, {0.17, 0.15, 0.13}, 0.8);
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  cairo_restore(cr);
   lancet(-3);
   set_rgb(cr, {0.15, 0.13, 0.11});
   cairo_set_line_width(cr, 0.8);
