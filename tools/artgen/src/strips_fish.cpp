@@ -293,19 +293,27 @@ void draw_strip_fish(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   Rng rng(2222);
-  // Gentle water below: three low, uneven swells, the lower ones fainter.
+  // Gentle water below: three low, uneven swells, the lower ones fainter,
+  // each laid as runs of stones of a slightly different blue or green
+  // with small breaks between them, as the mosaicist sets ripples.
   const double x0 = kMargin + 3, x1 = W - kMargin - 3;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const double swells[][5] = {{H - 9.5, 0.9, 0.11, 0.0, 0.8},
                               {H - 7.2, 0.7, 0.083, 1.7, 0.6},
                               {H - 5.2, 0.6, 0.13, 3.1, 0.45}};
+  Rng water(2224);
   for (auto& s : swells) {
-    cairo_move_to(cr, x0, s[0]);
-    for (double x = x0; x <= x1; x += 0.5)
-      cairo_line_to(cr, x, s[0] + s[1] * std::sin(x * s[2] + s[3]) * (0.7 + 0.3 * std::sin(x * 0.017 + s[3])));
-    set_rgb(cr, Rgb{0.30, 0.52, 0.78} * s[4]);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    for (double a = x0 + water.range(0, 8); a < x1;) {
+      double b = std::min(x1, a + water.range(16, 64));
+      cairo_move_to(cr, a, s[0]);
+      for (double x = a; x <= b; x += 0.5)
+        cairo_line_to(cr, x, s[0] + s[1] * std::sin(x * s[2] + s[3]) * (0.7 + 0.3 * std::sin(x * 0.017 + s[3])));
+      Rgb tint = mix(Rgb{0.30, 0.52, 0.78}, Rgb{0.26, 0.60, 0.62}, water.uniform());
+      set_rgb(cr, tint * (s[4] * water.range(0.85, 1.1)));
+      cairo_set_line_width(cr, water.range(0.85, 1.15));
+      cairo_stroke(cr);
+      a = b + water.range(2.5, 9);
+    }
   }
   const Rgb grey{0.60, 0.64, 0.66}, ochre{0.80, 0.64, 0.40}, slate{0.46, 0.56, 0.64}, rose{0.76, 0.56, 0.50};
   const std::vector<Group> groups = {
