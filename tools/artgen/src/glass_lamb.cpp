@@ -71,21 +71,27 @@ Rgba panel_at(double x, double y) {
   return {clamp01(col * glow), 1};
 }
 
-// On each yellow piece of the border a painted fleuron: a stalk along
-// the ring and three lobes, laid freehand, so no two are quite alike.
+// On each yellow piece of the border a painted rosette: four petals
+// round a dot, laid freehand, so no two are quite alike.
 void paint_border(cairo_t* cr) {
   const double rm = (kBorder + kOuter - 0.6) / 2;
   for (int i = 1; i < 22; i += 2) {
     double a0 = border_joint(i), a1 = border_joint(i + 1), am = (a0 + a1) / 2 - M_PI;
-    double jit = 0.06 * (hash01(i, 9, 61) - 0.5), len = (a1 - a0) * rm * 0.36;
-    double ca = std::cos(am + jit), sa = std::sin(am + jit);
-    double tx = -sa, ty = ca;  // along the ring
-    double x = kCx + rm * ca, y = kCy + rm * sa;
-    auto at = [&](double u, double v, double w) { return Joint{x + u * tx + v * ca, y + u * ty + v * sa, w}; };
-    trace(cr, {at(-len, 0, 0.2), at(-0.3 * len, 0.1, 0.55), at(0.35 * len, 0, 0.25)}, 0.75);
-    for (double v : {-1.0, 1.0})
-      trace(cr, {at(0.2 * len, 0, 0.2), at(0.55 * len, v * 1.3, 0.6), at(0.95 * len, v * 1.0, 0.1)}, 0.75);
-    trace(cr, {at(0.3 * len, 0, 0.2), at(0.8 * len, 0, 0.55), at(1.15 * len, 0, 0.1)}, 0.75);
+    double turn = 0.5 * (hash01(i, 9, 61) - 0.5), size = 1.25 + 0.25 * hash01(i, 10, 61);
+    double x = kCx + rm * std::cos(am), y = kCy + rm * std::sin(am);
+    for (int p = 0; p < 4; ++p) {
+      double a = am + turn + p * M_PI / 2, ca = std::cos(a), sa = std::sin(a);
+      auto at = [&](double u, double v, double w) {
+        return Joint{x + (u * ca - v * sa) * size, y + (u * sa + v * ca) * size, w};
+      };
+      trace(cr, {at(0.45, -0.35, 0.12), at(1.2, -0.55, 0.32), at(1.75, 0, 0.35), at(1.2, 0.55, 0.32),
+                 at(0.45, 0.35, 0.12)},
+            0.75);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, 0.45 * size, 0, 2 * M_PI);
+    set_rgb(cr, kGrisaille, 0.8);
+    cairo_fill(cr);
   }
 }
 
@@ -367,14 +373,15 @@ void draw_head(cairo_t* cr, Texture& wool, Texture& face) {
   cairo_rotate(cr, 0.36);
   cairo_scale(cr, 1.12, 1.12);
   // The far ear just shows above the skull; the near one lies back.
-  auto ear = [&](double dy, double len) {
+  // Both hang a little, as a lamb's ears do, so they never read as horns.
+  auto ear = [&](double dy, double len, double droop) {
     cairo_new_path(cr);
     cairo_move_to(cr, 1.8, -4.2 + dy);
-    cairo_curve_to(cr, -1.5, -6.4 + dy, -5.5, -6.2 + dy, -len, -3.8 + dy);
-    cairo_curve_to(cr, -5.5, -2.0 + dy, -1.5, -1.8 + dy, 1.8, -2.0 + dy);
+    cairo_curve_to(cr, -1.5, -6.0 + dy, -5.0, -4.2 + dy + 0.6 * droop, -len, -3.8 + dy + droop);
+    cairo_curve_to(cr, -5.2, -1.6 + dy + 0.5 * droop, -1.5, -1.2 + dy, 1.8, -2.0 + dy);
     cairo_close_path(cr);
   };
-  ear(-1.6, 7.0);
+  ear(-1.6, 6.5, 2.0);
   glaze(cr, wool, 0.8);
   head_path(cr);
   glaze(cr, face, 1.1);
@@ -417,9 +424,9 @@ void draw_head(cairo_t* cr, Texture& wool, Texture& face) {
   trace(cr, {{5.6, -1.3, 0.1}, {7.0, -1.05, 0.25}, {8.3, -1.5, 0.1}}, 0.6);
   trace(cr, {{4.8, -3.6, 0.1}, {6.8, -4.1, 0.35}, {9.0, -3.4, 0.1}}, 0.5);
   // The near ear, lying back over the nimbus, its hollow painted.
-  ear(0.4, 8.0);
+  ear(0.4, 7.5, 3.2);
   glaze(cr, wool, 0.8);
-  trace(cr, {{1.0, -2.6, 0.15}, {-3.0, -3.6, 0.45}, {-6.4, -3.6, 0.1}}, 0.7);
+  trace(cr, {{1.0, -2.7, 0.15}, {-3.0, -2.3, 0.45}, {-6.2, -0.8, 0.1}}, 0.7);
   cairo_restore(cr);
 }
 
