@@ -410,6 +410,17 @@ void draw_lancet_window(Canvas& c) {
   cairo_curve_to(cr, cx - chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.6,
                  ctop + 0.95 * ch);
   cairo_stroke(cr);
+  // A band of pearls painted under the rim, between two trace lines.
+  for (double v : {1.9, 4.1}) {
+    double y = ctop + v;
+    trace(cr, {{cx - chw, y - 0.15 * v, 0.3}, {cx, y + 0.25, 0.4}, {cx + chw, y - 0.15 * v, 0.3}}, 0.6);
+  }
+  for (double u = -chw + 1.3; u < chw - 0.8; u += 1.45) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + u, ctop + 3.0 + 0.25 * (1 - std::pow(u / chw, 2)), 0.42, 0, 2 * M_PI);
+  }
+  set_rgb(cr, kGrisaille, 0.55);
+  cairo_fill(cr);
   cairo_restore(cr);
   chalice_path(cr, cx, ctop, 17, ch);
   stroke_lead(cr, 0.9);
@@ -421,13 +432,14 @@ void draw_lancet_window(Canvas& c) {
   clear.use(cr);
   cairo_fill_preserve(cr);
   stroke_lead(cr, 0.9);
-  cairo_move_to(cr, cx, cy1 - 12.5);
-  cairo_line_to(cr, cx, cy1 - 6.5);
-  cairo_move_to(cr, cx - 3, cy1 - 9.5);
-  cairo_line_to(cr, cx + 3, cy1 - 9.5);
-  set_rgb(cr, {0.75, 0.6, 0.3});
-  cairo_set_line_width(cr, 0.7);
+  // The host's stamp: a ring inside its edge and a cross, in trace line.
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy1 - 9.5, 4.0, 0, 2 * M_PI);
+  set_rgb(cr, kGrisaille, 0.45);
+  cairo_set_line_width(cr, 0.3);
   cairo_stroke(cr);
+  trace(cr, {{cx, cy1 - 12.7, 0.5}, {cx, cy1 - 9.5, 0.6}, {cx, cy1 - 6.3, 0.5}}, 0.7);
+  trace(cr, {{cx - 3.2, cy1 - 9.5, 0.5}, {cx, cy1 - 9.5, 0.6}, {cx + 3.2, cy1 - 9.5, 0.5}}, 0.7);
   draw_dove(cr, cx, meds[2].y, gold, clear);
   cairo_restore(cr);
   // Border leads over everything.
