@@ -23,3 +23,13 @@ struct Piece {
 Piece glass_piece(double x, double y, double size, unsigned seed);
 
 }  // namespace artgen
+
+namespace artgen {
+
+class Canvas;
+// Light through bright glass spreads a little over the leads beside it,
+// as it does to the eye and the camera: a soft halo of the bright panes
+// (radius in picture units) added over the picture.
+void irradiate(Canvas& c, double radius, double strength);
+
+}  // namespace artgen

@@ -520,6 +520,7 @@ void draw_lamb_roundel(Canvas& c) {
   stroke_lead(cr, 1.1);
   cairo_arc(cr, kCx, kCy, kOuter - 0.6, 0, 2 * M_PI);
   stroke_lead(cr, 2.0);
+  irradiate(c, 1.3, 0.22);
 }
 
 }  // namespace artgen

@@ -465,6 +465,7 @@ void draw_lancet_window(Canvas& c) {
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
+  irradiate(c, 1.1, 0.18);
 }
 
 }  // namespace artgen
