@@ -170,24 +170,25 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
 
 // A wicker basket holding round loaves, each scored with a cross.
 void draw_basket(cairo_t* cr, double x, double y) {
-  const double w = 14, hb = 8;
+  const double w = 16, hb = 8.5;
   cairo_save(cr);
   cairo_translate(cr, x, y);
   // Loaves first, rising out of the basket.
-  const double loaves[][3] = {{-4.2, -0.5, 3.3}, {4.2, -0.5, 3.3}, {-1.6, -2.6, 3.4}, {1.9, -1.2, 3.2}};
+  const double loaves[][3] = {{-4.6, -0.6, 3.6}, {4.7, -0.5, 3.5}, {-1.4, -3.0, 3.8}, {2.2, -1.4, 3.5}};
   for (auto& l : loaves) {
     cairo_arc(cr, l[0], l[1], l[2], 0, 2 * M_PI);
     cairo_pattern_t* p = cairo_pattern_create_radial(l[0] - 1, l[1] - 1.2, 0.3, l[0], l[1], l[2]);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.78, 0.48);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.66, 0.42, 0.18);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.88, 0.64);
+    cairo_pattern_add_color_stop_rgb(p, 0.7, 0.90, 0.70, 0.40);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.70, 0.46, 0.22);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     set_rgb(cr, kOutline);
-    cairo_set_line_width(cr, 0.4);
+    cairo_set_line_width(cr, 0.65);
     cairo_stroke(cr);
-    set_rgb(cr, {0.45, 0.25, 0.10}, 0.9);
-    cairo_set_line_width(cr, 0.35);
+    set_rgb(cr, {0.36, 0.18, 0.08}, 0.95);
+    cairo_set_line_width(cr, 0.7);
     cairo_move_to(cr, l[0] - 0.55 * l[2], l[1]);
     cairo_line_to(cr, l[0] + 0.55 * l[2], l[1]);
     cairo_move_to(cr, l[0], l[1] - 0.55 * l[2]);
@@ -203,19 +204,20 @@ void draw_basket(cairo_t* cr, double x, double y) {
     cairo_close_path(cr);
   };
   bowl();
-  set_rgb(cr, {0.58, 0.40, 0.20});
+  set_rgb(cr, {0.50, 0.33, 0.16});
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  set_rgb(cr, {0.35, 0.22, 0.10});
-  cairo_set_line_width(cr, 0.45);
-  for (double s = -w; s < w; s += 2.2) {
-    cairo_move_to(cr, s, 1);
-    cairo_line_to(cr, s + hb * 0.8, 1 + hb);
-    cairo_move_to(cr, s + hb * 0.8, 1);
-    cairo_line_to(cr, s, 1 + hb);
+  // Wicker as a mosaicist sets it: courses of light and dark stones,
+  // checked by the uprights, so the weave survives the stones.
+  for (int band = 0; band * 1.4 < hb; ++band) {
+    double y0 = 1.2 + band * 1.4;
+    for (double u = -w / 2 + (band & 1) * 1.3; u < w / 2; u += 2.6) {
+      cairo_rectangle(cr, u, y0, 1.3, 1.4);
+    }
   }
-  cairo_stroke(cr);
+  set_rgb(cr, {0.30, 0.19, 0.09});
+  cairo_fill(cr);
   cairo_restore(cr);
   bowl();
   set_rgb(cr, kOutline);
