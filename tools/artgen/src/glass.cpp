@@ -1,5 +1,6 @@
 // Glass texture: streaks along each sheet's own direction, slow changes of
-// density, a per-piece shift of tone and hue, and small seeds (bubbles).
+// density, a per-piece shift of tone and hue, small seeds (bubbles) and
+// the pits of weathering.
 #include "glass.hpp"
 
 #include <algorithm>
@@ -27,6 +28,15 @@ Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed) {
     double px = (sx + 0.5) * 1.7, py = (sy + 0.5) * 1.7;
     double d = std::hypot(x - px, y - py);
     c += Rgb{0.12, 0.12, 0.12} * std::max(0.0, 1 - d / 0.35);
+  }
+  // Pits where the weather has eaten into the outer face: small, dark.
+  int qx = int(std::floor(x / 2.3)), qy = int(std::floor(y / 2.3));
+  if (hash01(qx, qy, seed + 11) < 0.06) {
+    double px = (qx + 0.2 + 0.6 * hash01(qx, qy, seed + 12)) * 2.3, py = (qy + 0.2 + 0.6 * hash01(qx, qy, seed + 13)) * 2.3;
+    double d = std::hypot(x - px, y - py);
+    // They show in coloured glass; on white they would read as painted dots.
+    double lum = 0.3 * base.r + 0.55 * base.g + 0.15 * base.b;
+    c = c * (1 - 0.5 * clamp01(1 - lum) * std::max(0.0, 1 - d / 0.45));
   }
   return clamp01(c);
 }
