@@ -5,6 +5,13 @@
 
 namespace artgen {
 
+// Pot-metal colours shared by the windows.
+namespace pot_metal {
+inline constexpr Rgb kWhite{0.97, 0.98, 0.90};  // old white glass: faintly green
+inline constexpr Rgb kRuby{0.78, 0.06, 0.09};
+inline constexpr Rgb kYellow{0.96, 0.74, 0.20};
+}  // namespace pot_metal
+
 // Colour of a pane at (x, y); piece identifies the pane, so neighbouring
 // pieces of the same colour still differ in tint and density.
 Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed);
@@ -21,10 +28,6 @@ struct Piece {
   double lead;  // that lead's width
 };
 Piece glass_piece(double x, double y, double size, unsigned seed);
-
-}  // namespace artgen
-
-namespace artgen {
 
 class Canvas;
 // Light through bright glass spreads a little over the leads beside it,
