@@ -181,8 +181,10 @@ void draw_lancet_window(Canvas& c) {
           col = glass_at(mix(Rgb{0.08, 0.16, 0.62}, Rgb{0.18, 0.34, 0.85}, hash01(piece, 3, 6)), x, y, piece, 7);
       }
     }
-    // Light through the glass is strongest in the middle of the window.
-    double glow = 0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - 86) / 50, 2));
+    // Light through the glass is strongest in the middle of the window,
+    // with slow patches where the sky behind it is brighter.
+    double glow = 0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - 86) / 50, 2)) +
+                  0.07 * fbm2(x * 0.04, y * 0.04, 2, 29);
     return {clamp01(col * glow), 1};
   });
   // Leads of the mosaic, kept out of the medallions.
