@@ -1,5 +1,6 @@
-// Glass texture: streaks of uneven thickness (stretched noise) and small
-// seeds (bubbles), plus a per-piece tone shift.
+// Glass texture: streaks along each sheet's own direction, slow changes of
+// density, a per-piece shift of tone and hue, small seeds (bubbles) and
+// the pits of weathering.
 #include "glass.hpp"
 
 #include <algorithm>
@@ -10,10 +11,34 @@
 namespace artgen {
 
 Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed) {
-  double tone = 0.88 + 0.24 * hash01(piece, 17, seed);
-  double streak = fbm2(x * 0.08, y * 0.3, 3, seed + 1);
-  double k = tone * (0.92 + 0.22 * streak);
-  return clamp01(base * k + Rgb{0.05, 0.05, 0.05} * std::max(0.0, streak));
+  double tone = 0.86 + 0.26 * hash01(piece, 17, seed);
+  double dir = hash01(piece, 23, seed) * M_PI, cs = std::cos(dir), sn = std::sin(dir);
+  double along = x * cs + y * sn, across = y * cs - x * sn;
+  double streak = fbm2(along * 0.07, across * 0.33, 3, seed + 1);
+  double density = fbm2(x * 0.11, y * 0.11, 2, seed + 5);
+  double k = tone * (0.93 + 0.18 * streak + 0.10 * density);
+  // Pot metal from one melt varies in hue too: reds towards orange or
+  // purple, blues towards violet or green.
+  double hue = hash01(piece, 29, seed) - 0.5;
+  Rgb c{base.r * (1 + 0.10 * hue), base.g * (1 + 0.06 * hue * hue), base.b * (1 - 0.10 * hue)};
+  c = c * k + Rgb{0.05, 0.05, 0.05} * std::max(0.0, streak);
+  // Seeds: a few tiny bubbles that catch the light.
+  int sx = int(std::floor(x / 1.7)), sy = int(std::floor(y / 1.7));
+  if (hash01(sx, sy, seed + 9) < 0.05) {
+    double px = (sx + 0.5) * 1.7, py = (sy + 0.5) * 1.7;
+    double d = std::hypot(x - px, y - py);
+    c += Rgb{0.12, 0.12, 0.12} * std::max(0.0, 1 - d / 0.35);
+  }
+  // Pits where the weather has eaten into the outer face: small, dark.
+  int qx = int(std::floor(x / 2.3)), qy = int(std::floor(y / 2.3));
+  if (hash01(qx, qy, seed + 11) < 0.06) {
+    double px = (qx + 0.2 + 0.6 * hash01(qx, qy, seed + 12)) * 2.3, py = (qy + 0.2 + 0.6 * hash01(qx, qy, seed + 13)) * 2.3;
+    double d = std::hypot(x - px, y - py);
+    // They show in coloured glass; on white they would read as painted dots.
+    double lum = 0.3 * base.r + 0.55 * base.g + 0.15 * base.b;
+    c = c * (1 - 0.5 * clamp01(1 - lum) * std::max(0.0, 1 - d / 0.45));
+  }
+  return clamp01(c);
 }
 
 int quarry(double x, double y, double size, double& lead_dist) {
@@ -21,6 +46,47 @@ int quarry(double x, double y, double size, double& lead_dist) {
   double fu = u - std::floor(u), fv = v - std::floor(v);
   lead_dist = std::min({fu, 1 - fu, fv, 1 - fv}) * size * 0.7071;
   return int(std::floor(u)) * 131 + int(std::floor(v));
+}
+
+Piece glass_piece(double x, double y, double size, unsigned seed) {
+  const double gx = x / size, gy = y / size;
+  const int ix = int(std::floor(gx)), iy = int(std::floor(gy));
+  struct Site {
+    double x, y;
+    int id;
+  };
+  Site sites[25];
+  int n = 0, best = 0;
+  double best_d = 1e9;
+  for (int j = -2; j <= 2; ++j)
+    for (int i = -2; i <= 2; ++i) {
+      int cx = ix + i, cy = iy + j;
+      Site s{cx + 0.15 + 0.7 * hash01(cx, cy, seed), cy + 0.15 + 0.7 * hash01(cx, cy, seed + 1), cx * 977 + cy};
+      double d = std::hypot(gx - s.x, gy - s.y);
+      if (d < best_d) {
+        best_d = d;
+        best = n;
+      }
+      sites[n++] = s;
+    }
+  // Distance to each bisector between the nearest site and another; the
+  // smallest is the distance to the piece's edge.
+  const Site& p = sites[best];
+  double edge = 1e9;
+  int other = p.id;
+  for (int k = 0; k < n; ++k) {
+    if (k == best) continue;
+    const Site& q = sites[k];
+    double dq = std::hypot(gx - q.x, gy - q.y), dp = std::hypot(gx - p.x, gy - p.y);
+    double e = (dq * dq - dp * dp) / (2 * std::hypot(q.x - p.x, q.y - p.y));
+    if (e < edge) {
+      edge = e;
+      other = q.id;
+    }
+  }
+  int lo = std::min(p.id, other), hi = std::max(p.id, other);
+  double lead = 0.75 + 0.55 * hash01(lo, hi, seed + 3);
+  return {p.id, edge * size, lead};
 }
 
 }  // namespace artgen

@@ -1,355 +1,159 @@
 // The round window of the Lamb of God: the Lamb walks to the left on a
-// green hill and turns its head back to the banner of the resurrection,
-// the raised foreleg crooked round the cross-staff; white glass painted
-// with curled locks, leaded piece by piece inside a red and gold ring.
+// green mound with the banner-cross crooked in its raised foreleg and
+// turns its head back under the cross-nimbus; white glass painted with
+// curled locks in grisaille, on a mosaic of blue pieces in a pearled ring.
 #include <cmath>
 
 #include "glass.hpp"
-#include "limb.hpp"
+#include "glass_paint.hpp"
+#include "lamb_of_god.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
+#include "rng.hpp"
 
 namespace artgen {
 namespace {
 
-constexpr Rgb kWool{0.97, 0.96, 0.91}, kWoolShade{0.62, 0.61, 0.64}, kHoof{0.28, 0.23, 0.22};
-constexpr Rgb kTrace{0.30, 0.27, 0.28};  // the glass painter's grisaille
+constexpr double kCx = 77, kCy = 69.5;
+constexpr double kOuter = 64, kBorder = 57.5, kField = 54.5;  // radii of the rings
 
-// Fleece: locks as cells of a jittered grid, each lit on its upper left
-// with dark creases between them; (ox, oy) and (rx, ry) place the body's
-// light, which falls from the upper left and leaves the belly in shade.
-Rgb fleece_at(double x, double y, double ox, double oy, double rx, double ry, unsigned seed) {
-  const double cell = 2.9;
-  double gx = x / cell, gy = y / cell * 1.15;
-  int ix = int(std::floor(gx)), iy = int(std::floor(gy));
-  double f1 = 9, f2 = 9, dx = 0, dy = 0;
-  for (int j = -1; j <= 1; ++j)
-    for (int i = -1; i <= 1; ++i) {
-      double px = ix + i + 0.15 + 0.7 * hash01(ix + i, iy + j, seed);
-      double py = iy + j + 0.15 + 0.7 * hash01(ix + i, iy + j, seed + 1);
-      double d = std::hypot(gx - px, gy - py);
-      if (d < f1) {
-        f2 = f1;
-        f1 = d;
-        dx = gx - px;
-        dy = gy - py;
-      } else if (d < f2) {
-        f2 = d;
-      }
+double ground(double x) { return 103 - 8 * std::exp(-std::pow((x - 80) / 32, 2)) + 0.8 * std::sin(x * 0.15); }
+
+// Angles where the border's pieces meet: cut by hand, so a little uneven.
+double border_joint(int i) { return (i + 0.3 * (hash01(i, 5, 61) - 0.5)) * 2 * M_PI / 22; }
+
+// The panel behind the figure, one shader: the blue mosaic, the mound,
+// the pearled fillet and the border of ruby and yellow, leads included.
+Rgba panel_at(double x, double y) {
+  double r = std::hypot(x - kCx, y - kCy);
+  if (r > kOuter) return {{}, 0};
+  Rgb col;
+  bool lead = false;
+  if (r > kBorder) {
+    double a = std::atan2(y - kCy, x - kCx) + M_PI;
+    int i = int(std::floor(a / (2 * M_PI) * 22));
+    while (border_joint(i) > a) --i;
+    while (border_joint(i + 1) <= a) ++i;
+    double gap = std::min(a - border_joint(i), border_joint(i + 1) - a) * r;
+    lead = gap < 0.45 + 0.25 * hash01(i, 7, 61);
+    int k = (i % 22 + 22) % 22;
+    col = glass_at((k & 1) ? pot_metal::kYellow : pot_metal::kRuby, x, y, k, 11);
+  } else if (r > kField) {
+    // White glass painted over in matt, the pearls wiped out of it.
+    double a = std::atan2(y - kCy, x - kCx), s = a * (kBorder + kField) / 2;
+    const double pitch = 3.1;
+    double along = s - pitch * std::round(s / pitch), across = r - (kBorder + kField) / 2;
+    double d = std::hypot(along, across);
+    col = glass_at(pot_metal::kWhite, x, y, int(s / 9), 14) * (d < 1.05 ? 1.0 : 0.22);
+  } else if (y > ground(x) - 0.6) {
+    lead = y < ground(x) + 0.6;
+    Piece p = glass_piece(x, y, 12, 21);
+    lead = lead || p.edge < p.lead / 2;
+    col = glass_at(mix(Rgb{0.10, 0.42, 0.14}, Rgb{0.30, 0.60, 0.16}, hash01(p.id, 1, 2)), x, y, p.id, 12);
+  } else {
+    Piece p = glass_piece(x, y, 10, 22);
+    lead = p.edge < p.lead / 2;
+    col = glass_at(mix(Rgb{0.06, 0.13, 0.58}, Rgb{0.15, 0.30, 0.80}, hash01(p.id, 2, 3)), x, y, p.id, 13);
+  }
+  if (lead) return {paint::kLead, 1};
+  // Light comes through unevenly: brightest in the middle, with slow
+  // patches where the glass is thinner or the sky behind it brighter.
+  double glow = 0.80 + 0.30 * std::exp(-std::pow(r / 46, 2)) + 0.07 * fbm2(x * 0.035, y * 0.035, 2, 19);
+  return {clamp01(col * glow), 1};
+}
+
+// On each yellow piece of the border a painted rosette: four petals
+// round a dot, laid freehand, so no two are quite alike.
+void paint_border(cairo_t* cr) {
+  const double rm = (kBorder + kOuter - 0.6) / 2;
+  for (int i = 1; i < 22; i += 2) {
+    double a0 = border_joint(i), a1 = border_joint(i + 1), am = (a0 + a1) / 2 - M_PI;
+    double turn = 0.5 * (hash01(i, 9, 61) - 0.5), size = 1.25 + 0.25 * hash01(i, 10, 61);
+    double x = kCx + rm * std::cos(am), y = kCy + rm * std::sin(am);
+    for (int p = 0; p < 4; ++p) {
+      double a = am + turn + p * M_PI / 2, ca = std::cos(a), sa = std::sin(a);
+      auto at = [&](double u, double v, double w) {
+        return Joint{x + (u * ca - v * sa) * size, y + (u * sa + v * ca) * size, w};
+      };
+      trace(cr, {at(0.45, -0.35, 0.12), at(1.2, -0.55, 0.32), at(1.75, 0, 0.35), at(1.2, 0.55, 0.32),
+                 at(0.45, 0.35, 0.12)},
+            0.75);
     }
-  // Each lock is a curl: a dark crescent on its lower right, a light
-  // crown on its upper left, and a fine crease where two locks meet.
-  double crease = smoothstep(0.0, 0.12, f2 - f1);
-  double ang = std::atan2(dy, dx) - M_PI / 4;  // 0 towards the lower right
-  double curl = std::exp(-std::pow((f1 - 0.36) / 0.11, 2)) * (0.5 + 0.5 * std::cos(ang));
-  double crown = std::exp(-std::pow(std::hypot(dx + 0.12, dy + 0.12) / 0.25, 2));
-  double ux = (x - ox) / rx, uy = (y - oy) / ry;
-  double body = std::clamp(0.98 - 0.42 * std::max(0.0, uy + 0.2) - 0.12 * ux, 0.4, 1.0);
-  double k = body * (0.86 + 0.14 * crown) * (1 - 0.38 * curl) * (0.72 + 0.28 * crease);
-  return mix(kWoolShade * 0.8, kWool, clamp01(k));
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, 0.45 * size, 0, 2 * M_PI);
+    set_rgb(cr, kGrisaille, 0.8);
+    cairo_fill(cr);
+  }
 }
 
-// Strokes the current path twice: a lead line and the glass inside it.
-void leaded(cairo_t* cr, Rgb col, double width, double lead) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_path_t* path = cairo_copy_path(cr);
-  stroke_lead(cr, width + 2 * lead);
-  cairo_append_path(cr, path);
-  set_rgb(cr, col);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-  cairo_path_destroy(path);
+// Grass on the mound: tufts of three blades painted in trace line.
+void paint_grass(cairo_t* cr) {
+  Rng rng(1011);
+  for (double x = 30; x < 126; x += rng.range(4.5, 8)) {
+    double y = ground(x) + rng.range(1.5, 9);
+    if (std::hypot(x - kCx, y - kCy) > kField - 3) continue;
+    for (int b = -1; b <= 1; ++b) {
+      double lean = b * 0.9 + rng.range(-0.4, 0.4), len = rng.range(2.2, 3.6) - std::abs(b) * 0.6;
+      trace(cr, {{x, y, 0.45}, {x + lean * 0.6, y - len * 0.55, 0.3}, {x + lean, y - len, 0.06}}, 0.75);
+    }
+  }
 }
 
-// Fills the current path with a source and leads its edge.
-void fill_leaded(cairo_t* cr, double lead) {
-  cairo_fill_preserve(cr);
-  stroke_lead(cr, lead);
+// A flower of the field: a painted stem with two leaves and a lily-like
+// head of three petals, the middle one upright, cut from one piece.
+void flower(cairo_t* cr, double x, double y, double lean, Texture& glass) {
+  trace(cr, {{x - lean, y + 6, 0.55}, {x - lean * 0.4, y + 3, 0.45}, {x, y + 0.8, 0.35}}, 0.85);
+  for (double s : {-1.0, 1.0})
+    trace(cr, {{x - lean * 0.6, y + 4.2, 0.2}, {x + s * 1.4, y + 3.0, 0.7}, {x + s * 2.6, y + 2.6, 0.1}}, 0.8);
+  auto head = [&]() {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + 1.2);
+    cairo_curve_to(cr, x - 1.6, y + 1.0, x - 2.6, y - 0.2, x - 2.4, y - 1.6);   // left petal
+    cairo_curve_to(cr, x - 1.7, y - 0.9, x - 1.2, y - 0.6, x - 0.8, y - 0.6);
+    cairo_curve_to(cr, x - 1.0, y - 1.8, x - 0.6, y - 2.8, x, y - 3.3);        // middle
+    cairo_curve_to(cr, x + 0.6, y - 2.8, x + 1.0, y - 1.8, x + 0.8, y - 0.6);
+    cairo_curve_to(cr, x + 1.2, y - 0.6, x + 1.7, y - 0.9, x + 2.4, y - 1.6);  // right petal
+    cairo_curve_to(cr, x + 2.6, y - 0.2, x + 1.6, y + 1.0, x, y + 1.2);
+    cairo_close_path(cr);
+  };
+  head();
+  stroke_lead(cr, 1.5);
+  head();
+  use_glass(cr, glass);
+  cairo_fill(cr);
+  trace(cr, {{x, y - 2.4, 0.1}, {x, y - 0.6, 0.3}, {x, y + 0.6, 0.1}}, 0.6);
 }
 
 }  // namespace
 
 void draw_lamb_roundel(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double W = c.width(), H = c.height();
-  const double cx = W / 2, cy = H / 2, R = 64, Rin = 55;
-  // The hill: a low mound under the Lamb with a gentle swell.
-  auto ground = [&](double x) { return 101 - 6 * std::exp(-std::pow((x - 80) / 34, 2)) + 1.2 * std::sin(x * 0.13); };
-  c.paint(3, [&](double x, double y) -> Rgba {
-    double r = std::hypot(x - cx, y - cy);
-    if (r > R) return {{}, 0};
-    Rgb col;
-    if (r > Rin) {
-      double a = std::atan2(y - cy, x - cx);
-      int seg = int(std::floor((a + M_PI) / (2 * M_PI) * 20));
-      col = glass_at((seg & 1) ? Rgb{0.82, 0.07, 0.10} : Rgb{0.95, 0.72, 0.18}, x, y, seg, 11);
-    } else if (y > ground(x)) {
-      double ld;
-      int piece = quarry(x, y, 14, ld);
-      col = glass_at(mix(Rgb{0.10, 0.40, 0.13}, Rgb{0.26, 0.58, 0.18}, hash01(piece, 1, 2)), x, y, piece, 12);
-    } else {
-      double ld;
-      int piece = quarry(x, y, 13, ld);
-      col = glass_at(mix(Rgb{0.07, 0.15, 0.60}, Rgb{0.16, 0.32, 0.80}, hash01(piece, 2, 3)), x, y, piece, 13);
-    }
-    double glow = 0.82 + 0.3 * std::exp(-std::pow(r / 45, 2));
-    return {clamp01(col * glow), 1};
-  });
+  const int W = c.width(), H = c.height();
+  c.paint(3, panel_at);
+  paint_border(cr);
   cairo_save(cr);
-  cairo_arc(cr, cx, cy, Rin, 0, 2 * M_PI);
+  cairo_arc(cr, kCx, kCy, kField, 0, 2 * M_PI);
   cairo_clip(cr);
-  cairo_set_line_width(cr, 0.8);
-  set_rgb(cr, paint::kLead);
-  for (double k = -2 * W; k < 2 * W; k += 13) {
-    cairo_move_to(cr, k, 0);
-    cairo_line_to(cr, k + H, H);
-    cairo_move_to(cr, k, 0);
-    cairo_line_to(cr, k - H, H);
-  }
-  cairo_stroke(cr);
-  // Three small flowers of the hill, white and red glass.
-  for (auto [fx, col] :
-       {std::pair{38.0, paint::kWhite}, std::pair{112.0, Rgb{0.85, 0.12, 0.12}}, std::pair{86.0, paint::kWhite}}) {
-    double fy = ground(fx) + (fx > 100 ? 5 : fx > 80 ? 15 : 7);
-    cairo_move_to(cr, fx, fy + 5);
-    cairo_line_to(cr, fx, fy);
-    leaded(cr, {0.2, 0.55, 0.2}, 0.8, 0.4);
-    for (int p = 0; p < 5; ++p) {
-      double a = p * 2 * M_PI / 5 - M_PI / 2;
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, fx + 1.3 * std::cos(a), fy + 1.3 * std::sin(a), 1.0, 0, 2 * M_PI);
-    }
-    set_rgb(cr, col);
-    cairo_fill(cr);
-    cairo_arc(cr, fx, fy, 0.7, 0, 2 * M_PI);
-    set_rgb(cr, {1.0, 0.82, 0.25});
-    cairo_fill(cr);
-  }
-  cairo_move_to(cr, 0, ground(0));
-  for (double x = 0; x <= W; x += 1) cairo_line_to(cr, x, ground(x));
+  paint_grass(cr);
+  Texture white_flower(W, H, [](double x, double y) { return glass_at(pot_metal::kWhite, x, y, 3, 30); });
+  Texture red_flower(W, H, [](double x, double y) { return glass_at(pot_metal::kRuby * 1.1, x, y, 4, 31); });
+  flower(cr, 37, ground(37) + 5, 0.6, white_flower);
+  flower(cr, 84, ground(84) + 10, -0.4, white_flower);
+  flower(cr, 115, ground(115) + 3.5, -0.8, red_flower);
+  cairo_restore(cr);
+
+  draw_lamb_of_god(c, ground);
+
+  // Frame leads: the field's rim and the iron band round the whole.
+  cairo_new_path(cr);
+  cairo_arc(cr, kCx, kCy, kField, 0, 2 * M_PI);
   stroke_lead(cr, 1.3);
-  cairo_restore(cr);
-
-  const double bx = 84, by = 77, brx = 21, bry = 11.5;  // the body
-  Texture fleece(c.width(), c.height(),
-                 [&](double x, double y) { return fleece_at(x, y, bx - 4, by - 2, brx, bry, 1010); });
-  Texture fleece_far(c.width(), c.height(),
-                     [&](double x, double y) { return fleece_at(x, y, bx - 4, by - 2, brx, bry, 1010) * 0.8; });
-  const Rgb gold{0.98, 0.80, 0.28};
-
-  // The cross-staff stands on the hill in front of the Lamb, leaning back.
-  const double sx0 = 49, sy0 = ground(49) + 2, sx1 = 59, sy1 = 19;
-  auto staff_x = [&](double y) { return sx0 + (sx1 - sx0) * (y - sy0) / (sy1 - sy0); };
-  // The banner flies back from the staff over the Lamb's back, in two
-  // waves, ending in a swallow tail; folds are shaded across it.
-  auto banner = [&]() {
-    cairo_move_to(cr, staff_x(27), 27);
-    cairo_curve_to(cr, 70, 21, 80, 32, 92, 27);
-    cairo_curve_to(cr, 98, 25, 102, 23, 107, 22);
-    cairo_line_to(cr, 100, 31);
-    cairo_line_to(cr, 108, 38);
-    cairo_curve_to(cr, 101, 40, 97, 42, 92, 43);
-    cairo_curve_to(cr, 80, 46, 70, 36, staff_x(40), 40);
-    cairo_close_path(cr);
-  };
-  banner();
-  cairo_pattern_t* cloth = cairo_pattern_create_linear(staff_x(30), 0, 108, 0);
-  cairo_pattern_add_color_stop_rgb(cloth, 0, 0.96, 0.95, 0.90);
-  cairo_pattern_add_color_stop_rgb(cloth, 0.22, 0.78, 0.78, 0.82);
-  cairo_pattern_add_color_stop_rgb(cloth, 0.42, 0.97, 0.96, 0.92);
-  cairo_pattern_add_color_stop_rgb(cloth, 0.68, 0.80, 0.80, 0.84);
-  cairo_pattern_add_color_stop_rgb(cloth, 1, 0.95, 0.94, 0.89);
-  cairo_set_source(cr, cloth);
-  cairo_fill(cr);
-  cairo_pattern_destroy(cloth);
-  cairo_save(cr);
-  banner();
-  cairo_clip(cr);
-  // The red cross follows the cloth's wave.
-  cairo_move_to(cr, 74, 20);
-  cairo_curve_to(cr, 76, 30, 75, 38, 77, 50);
-  cairo_line_to(cr, 82, 50);
-  cairo_curve_to(cr, 80, 38, 81, 30, 79, 20);
-  cairo_close_path(cr);
-  set_rgb(cr, {0.82, 0.08, 0.10});
-  cairo_fill(cr);
-  cairo_move_to(cr, 55, 31.5);
-  cairo_curve_to(cr, 70, 27, 80, 38.5, 92, 33.5);
-  cairo_curve_to(cr, 98, 31.5, 103, 30, 112, 29);
-  cairo_line_to(cr, 112, 33.5);
-  cairo_curve_to(cr, 103, 34.5, 98, 36, 92, 38);
-  cairo_curve_to(cr, 80, 43, 70, 31.5, 55, 36);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  banner();
-  stroke_lead(cr, 1.2);
-  // Fold lines painted on the cloth.
-  cairo_move_to(cr, 66, 26);
-  cairo_curve_to(cr, 68, 31, 68, 35, 70, 39);
-  cairo_move_to(cr, 92, 28);
-  cairo_curve_to(cr, 91, 33, 91, 38, 92, 42);
-  set_rgb(cr, kTrace, 0.6);
-  cairo_set_line_width(cr, 0.45);
-  cairo_stroke(cr);
-  // The staff and its cross.
-  cairo_move_to(cr, sx0, sy0);
-  cairo_line_to(cr, sx1, sy1);
-  leaded(cr, gold, 1.9, 0.85);
-  cairo_move_to(cr, staff_x(23.5) - 4.8, 23.5);
-  cairo_line_to(cr, staff_x(23.5) + 4.8, 23.5);
-  leaded(cr, gold, 1.9, 0.85);
-
-  // A leg as hip or shoulder, joint, fetlock and a cloven hoof.
-  auto leg = [&](std::vector<Joint> j, Texture& wool) {
-    limb_path(cr, j);
-    wool.use(cr);
-    fill_leaded(cr, 0.8);
-    const Joint& f = j.back();
-    double yf = f.y + 2.6;
-    cairo_move_to(cr, f.x - 1.5, f.y);
-    cairo_line_to(cr, f.x + 1.4, f.y);
-    cairo_line_to(cr, f.x + 1.9, yf);
-    cairo_line_to(cr, f.x - 2.3, yf);
-    cairo_close_path(cr);
-    set_rgb(cr, kHoof);
-    fill_leaded(cr, 0.6);
-  };
-  auto foot = [&](double x) { return ground(x) - 1.6; };
-  // Far legs first, in the shade of the body.
-  leg({{100, 82, 6.5}, {103, 91, 3.4}, {101, 96, 2.4}, {101, foot(101), 2.3}}, fleece_far);
-  leg({{72, 84, 5.5}, {71.5, 93, 3.3}, {71, 97, 2.4}, {71.5, foot(71.5), 2.3}}, fleece_far);
-  // The tail, short and hanging.
-  limb_path(cr, {{103, 71, 5}, {107, 75, 4.2}, {107.5, 81, 3}});
-  fleece.use(cr);
-  fill_leaded(cr, 0.9);
-  // The body: a fleece with a scalloped edge of locks.
-  auto body = [&]() {
-    cairo_new_path(cr);
-    Rng edge(77);
-    for (int i = 0; i < 26; ++i) {
-      double a = i * 2 * M_PI / 26 + edge.range(-0.05, 0.05);
-      double r = 3.0 + edge.range(0, 1.3);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, bx + (brx - 1.5) * std::cos(a), by + (bry - 1.2) * std::sin(a), r, 0, 2 * M_PI);
-    }
-    ellipse(cr, bx, by, brx - 0.5, bry - 0.3);
-  };
-  body();
-  stroke_lead(cr, 2.0);
-  body();
-  fleece.use(cr);
-  cairo_fill(cr);
-  // Near legs over the body's edge: the hind leg bends back at the hock.
-  leg({{95, 80, 8}, {98, 89, 4}, {97.5, 95, 2.6}, {96.5, foot(96.5), 2.4}}, fleece);
-  // The neck rises from the chest to the head turned back over the shoulder.
-  cairo_move_to(cr, 60, 80);
-  cairo_curve_to(cr, 57.5, 74, 57, 66, 58.5, 59);
-  cairo_line_to(cr, 68.5, 61);
-  cairo_curve_to(cr, 70, 65, 72.5, 67, 76, 69);
-  cairo_close_path(cr);
-  fleece.use(cr);
-  fill_leaded(cr, 1.0);
-  // The raised foreleg: the forearm lifted forward from the shoulder, the
-  // cannon hanging from the bent knee, the hoof tucked back.
-  leg({{65, 80, 6.5}, {58.5, 77.5, 4.4}, {55.5, 79.5, 3.6}, {55.0, 85.5, 2.8}, {56.5, 88.5, 2.4}}, fleece);
-  leg({{66, 84, 6}, {64.5, 93, 3.4}, {64, 97, 2.4}, {64.5, foot(64.5), 2.3}}, fleece);
-
-  // The cross halo behind the head.
-  const double hx = 59, hy = 53;  // back of the skull
-  halo(cr, hx + 4, hy - 1.5, 10.5, true);
-  cairo_arc(cr, hx + 4, hy - 1.5, 10.5, 0, 2 * M_PI);
+  cairo_arc(cr, kCx, kCy, kBorder, 0, 2 * M_PI);
   stroke_lead(cr, 1.1);
-  // The head in profile, looking back to the right: broad skull, long
-  // tapering face, soft muzzle, the ear lying back.
-  cairo_save(cr);
-  cairo_translate(cr, hx, hy);
-  cairo_rotate(cr, 0.30);
-  cairo_scale(cr, 1.12, 1.12);
-  auto head = [&]() {
-    cairo_move_to(cr, -1.5, -4.2);
-    cairo_curve_to(cr, 2, -6.6, 7, -6.2, 10, -4.2);
-    cairo_curve_to(cr, 12.5, -2.8, 14.6, -1.2, 15.4, 0.8);
-    cairo_curve_to(cr, 16.2, 3.0, 15.4, 5.0, 13.2, 5.2);
-    cairo_curve_to(cr, 10.5, 5.6, 7.5, 6.8, 4, 6.6);
-    cairo_curve_to(cr, 0.5, 6.4, -2.6, 4.4, -3.0, 1.2);
-    cairo_curve_to(cr, -3.2, -1.2, -2.8, -3.2, -1.5, -4.2);
-    cairo_close_path(cr);
-  };
-  head();
-  cairo_pattern_t* face = cairo_pattern_create_linear(0, -6, 0, 6.6);
-  cairo_pattern_add_color_stop_rgb(face, 0, kWool.r, kWool.g, kWool.b);
-  cairo_pattern_add_color_stop_rgb(face, 0.6, 0.90, 0.89, 0.87);
-  cairo_pattern_add_color_stop_rgb(face, 1, 0.74, 0.73, 0.75);
-  cairo_set_source(cr, face);
-  fill_leaded(cr, 1.0);
-  cairo_pattern_destroy(face);
-  // Painted modelling: the line of the nose, the jaw, a nostril, the
-  // closed mouth, the eye under its lid.
-  cairo_move_to(cr, 9.5, -3.0);
-  cairo_curve_to(cr, 11.5, -1.8, 13.5, -0.4, 14.6, 1.0);
-  set_rgb(cr, kTrace, 0.35);
-  cairo_set_line_width(cr, 0.9);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 2.5, 5.6);
-  cairo_curve_to(cr, 6, 4.4, 9, 4.2, 12, 4.3);
-  set_rgb(cr, kTrace, 0.3);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 14.0, 1.0);
-  cairo_curve_to(cr, 14.6, 0.7, 15.1, 1.1, 15.0, 1.6);
-  cairo_move_to(cr, 15.5, 3.6);
-  cairo_curve_to(cr, 14.8, 4.2, 14.0, 4.2, 13.3, 3.9);
-  set_rgb(cr, kTrace);
-  cairo_set_line_width(cr, 0.45);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 5.6, -1.6);
-  cairo_curve_to(cr, 6.6, -2.5, 8.0, -2.4, 8.8, -1.5);
-  cairo_curve_to(cr, 7.9, -0.9, 6.5, -0.9, 5.6, -1.6);
-  cairo_close_path(cr);
-  set_rgb(cr, {0.16, 0.12, 0.12});
-  cairo_fill(cr);
-  cairo_move_to(cr, 5.0, -2.4);
-  cairo_curve_to(cr, 6.2, -3.3, 8.0, -3.3, 9.2, -2.2);
-  set_rgb(cr, kTrace);
-  cairo_set_line_width(cr, 0.4);
-  cairo_stroke(cr);
-  // The ear stands out backwards from behind the eye, a broad leaf of
-  // wool-grey glass against the gold of the halo, pink inside.
-  cairo_move_to(cr, 2.4, -3.9);
-  cairo_curve_to(cr, -1, -6.8, -6, -7.2, -10.0, -5.4);
-  cairo_curve_to(cr, -6.8, -2.4, -1.6, -1.4, 2.4, -1.6);
-  cairo_close_path(cr);
-  set_rgb(cr, {0.86, 0.84, 0.82});
-  fill_leaded(cr, 0.8);
-  cairo_move_to(cr, 1.2, -2.9);
-  cairo_curve_to(cr, -1.5, -4.4, -4.8, -4.7, -7.6, -4.9);
-  cairo_curve_to(cr, -4.8, -3.3, -1.8, -2.6, 1.2, -2.9);
-  set_rgb(cr, {0.86, 0.62, 0.60}, 0.8);
-  cairo_fill(cr);
-  // A forelock of wool on the poll.
-  for (int i = 0; i < 3; ++i) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, -0.5 + i * 1.8, -3.6 - 0.3 * (i == 1), 1.3, M_PI, 2 * M_PI);
-  }
-  set_rgb(cr, kTrace, 0.7);
-  cairo_set_line_width(cr, 0.4);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-
-  // Frame leads of the roundel.
-  cairo_arc(cr, cx, cy, Rin, 0, 2 * M_PI);
-  stroke_lead(cr, 1.6);
-  for (int i = 0; i < 20; ++i) {
-    double a = i * 2 * M_PI / 20 - M_PI;
-    cairo_move_to(cr, cx + Rin * std::cos(a), cy + Rin * std::sin(a));
-    cairo_line_to(cr, cx + R * std::cos(a), cy + R * std::sin(a));
-  }
-  stroke_lead(cr, 1.1);
-  cairo_arc(cr, cx, cy, R, 0, 2 * M_PI);
+  cairo_arc(cr, kCx, kCy, kOuter - 0.6, 0, 2 * M_PI);
   stroke_lead(cr, 2.0);
+  irradiate(c, 1.3, 0.22);
 }
 
 }  // namespace artgen

@@ -1,11 +1,12 @@
-// Fish in the manner of the early Christian mosaics and catacomb walls: the
-// ichthys shape, body and forked tail in two crossing curves, outlined
-// dark with russet fins, swimming in calm pairs and alone over gentle
-// water, two pairs turned to a basket of loaves and one to an anchor.
-// Every fish its own pose; the groups at uneven gaps, clear of both ends.
+// Fish in the manner of the early Christian floor mosaics: the ichthys
+// shape, slim or deep, short-finned or with the lake fish's spined
+// dorsal, russet fins, set in tesserae that run along each body; calm
+// pairs turned to a basket of loaves or to the anchor-cross, and lone
+// fish over gentle water, at uneven gaps, clear of both ends.
 #include <cmath>
 #include <vector>
 
+#include "mosaic.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
 
@@ -18,6 +19,9 @@ struct Fish {
   double bend;  // the body's curve, px of sag at the tail
   bool left;
   Rgb body;
+  double depth = 0.17;  // body height over length: mullet slim, bream deep
+  bool spiny = false;   // a long spined dorsal, as the lake's fish have
+  double fork = 0.20;   // spread of the tail's lobes over length
 };
 
 const Rgb kOutline{0.16, 0.12, 0.10};
@@ -25,7 +29,7 @@ const Rgb kFin{0.72, 0.34, 0.20};
 
 // Draws a fish centred at (x, y). Local frame: snout at +L/2.
 void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
-  const double L = f.length, h = 0.17 * L;
+  const double L = f.length, h = f.depth * L;
   cairo_save(cr);
   cairo_translate(cr, x, y);
   if (f.left) cairo_scale(cr, -1, 1);
@@ -45,21 +49,43 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
     auto [a3, b3] = bent(x3, y3);
     cairo_curve_to(cr, a1, b1, a2, b2, a3, b3);
   };
-  const double snout = L / 2, root = -0.26 * L, tail = -L / 2, fork = 0.20 * L;
-  // Fins first, behind the body: dorsal, ventral, a small pectoral later.
-  move(0.10 * L, -0.9 * h);
-  curve(0.02 * L, -1.55 * h, -0.10 * L, -1.65 * h, -0.16 * L, -1.55 * h);
-  curve(-0.12 * L, -1.2 * h, -0.12 * L, -0.9 * h, -0.10 * L, -0.6 * h);
+  const double snout = L / 2, root = -0.26 * L, tail = -L / 2, fork = f.fork * L;
+  // Fins first, behind the body: the dorsal (a long spined one or a short
+  // sail), the pelvic under the belly and the anal before the tail.
+  if (f.spiny) {
+    move(0.16 * L, -0.85 * h);
+    curve(0.10 * L, -1.45 * h, -0.02 * L, -1.5 * h, -0.08 * L, -1.45 * h);
+    curve(-0.14 * L, -1.45 * h, -0.20 * L, -1.4 * h, -0.23 * L, -0.9 * h);
+    curve(-0.18 * L, -0.75 * h, 0.0, -0.8 * h, 0.16 * L, -0.85 * h);
+  } else {
+    move(0.10 * L, -0.9 * h);
+    curve(0.02 * L, -1.55 * h, -0.10 * L, -1.65 * h, -0.16 * L, -1.55 * h);
+    curve(-0.12 * L, -1.2 * h, -0.12 * L, -0.9 * h, -0.10 * L, -0.6 * h);
+  }
   cairo_close_path(cr);
-  move(-0.02 * L, 0.8 * h);
-  curve(-0.07 * L, 1.35 * h, -0.13 * L, 1.45 * h, -0.17 * L, 1.35 * h);
-  curve(-0.15 * L, 1.0 * h, -0.14 * L, 0.8 * h, -0.12 * L, 0.55 * h);
+  move(0.06 * L, 0.8 * h);
+  curve(0.02 * L, 1.3 * h, -0.04 * L, 1.45 * h, -0.08 * L, 1.35 * h);
+  curve(-0.06 * L, 1.0 * h, -0.05 * L, 0.8 * h, -0.03 * L, 0.6 * h);
+  cairo_close_path(cr);
+  move(-0.13 * L, 0.7 * h);
+  curve(-0.16 * L, 1.2 * h, -0.21 * L, 1.25 * h, -0.24 * L, 1.1 * h);
+  curve(-0.23 * L, 0.8 * h, -0.22 * L, 0.6 * h, -0.20 * L, 0.4 * h);
   cairo_close_path(cr);
   set_rgb(cr, kFin);
   cairo_fill_preserve(cr);
   set_rgb(cr, kOutline);
   cairo_set_line_width(cr, 0.45);
   cairo_stroke(cr);
+  if (f.spiny) {  // the spines, one stone's line each
+    for (int i = 0; i < 5; ++i) {
+      double u = 0.13 * L - i * 0.07 * L;
+      move(u, -0.85 * h);
+      cairo_line_to(cr, u - 0.02 * L, -1.42 * h);
+    }
+    set_rgb(cr, kOutline, 0.8);
+    cairo_set_line_width(cr, 0.35);
+    cairo_stroke(cr);
+  }
   // Body and tail in one outline: the back and belly curves cross at the
   // tail's root and run on into the two lobes, as the ichthys is drawn.
   auto outline = [&]() {
@@ -85,8 +111,8 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   cairo_new_path(cr);
   // Rows of scales as small arcs, as the mosaicist set them, and a pale
   // band along the flank.
-  set_rgb(cr, back * 0.7, 0.55);
-  cairo_set_line_width(cr, 0.3);
+  set_rgb(cr, back * 0.62, 0.8);
+  cairo_set_line_width(cr, 0.42);
   for (int row = -1; row <= 1; ++row)
     for (int i = 0; i < 5; ++i) {
       double sx = 0.12 * L - i * 0.075 * L - (row & 1) * 0.035 * L, sy = row * 0.55 * h;
@@ -117,14 +143,23 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   curve(0.20 * L, -0.3 * h, 0.20 * L, 0.3 * h, 0.26 * L, 0.75 * h);
   cairo_set_line_width(cr, 0.4);
   cairo_stroke(cr);
-  auto [ex, ey] = bent(0.36 * L, -0.22 * h);
-  cairo_arc(cr, ex, ey, 0.045 * L, 0, 2 * M_PI);
-  set_rgb(cr, {0.95, 0.92, 0.84});
+  // The pectoral fin, lying on the flank behind the gill.
+  move(0.20 * L, 0.15 * h);
+  curve(0.14 * L, 0.0, 0.08 * L, 0.25 * h, 0.07 * L, 0.5 * h);
+  curve(0.12 * L, 0.5 * h, 0.17 * L, 0.4 * h, 0.20 * L, 0.15 * h);
+  cairo_close_path(cr);
+  set_rgb(cr, kFin);
   cairo_fill_preserve(cr);
   set_rgb(cr, kOutline);
-  cairo_set_line_width(cr, 0.3);
+  cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
-  cairo_arc(cr, ex + 0.01 * L, ey, 0.022 * L, 0, 2 * M_PI);
+  // The eye: a pale ring round a dark stone, set high on the head.
+  auto [ex, ey] = bent(0.37 * L, -0.25 * h);
+  cairo_arc(cr, ex, ey, 0.032 * L + 0.2, 0, 2 * M_PI);
+  set_rgb(cr, {0.90, 0.86, 0.74});
+  cairo_fill(cr);
+  cairo_arc(cr, ex, ey, 0.018 * L + 0.15, 0, 2 * M_PI);
+  set_rgb(cr, kOutline);
   cairo_fill(cr);
   move(snout, 0.05 * h);
   cairo_line_to(cr, 0.44 * L, 0.22 * h);
@@ -135,24 +170,25 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
 
 // A wicker basket holding round loaves, each scored with a cross.
 void draw_basket(cairo_t* cr, double x, double y) {
-  const double w = 14, hb = 8;
+  const double w = 16, hb = 8.5;
   cairo_save(cr);
   cairo_translate(cr, x, y);
   // Loaves first, rising out of the basket.
-  const double loaves[][3] = {{-4.2, -0.5, 3.3}, {4.2, -0.5, 3.3}, {-1.6, -2.6, 3.4}, {1.9, -1.2, 3.2}};
+  const double loaves[][3] = {{-4.6, -0.6, 3.6}, {4.7, -0.5, 3.5}, {-1.4, -3.0, 3.8}, {2.2, -1.4, 3.5}};
   for (auto& l : loaves) {
     cairo_arc(cr, l[0], l[1], l[2], 0, 2 * M_PI);
     cairo_pattern_t* p = cairo_pattern_create_radial(l[0] - 1, l[1] - 1.2, 0.3, l[0], l[1], l[2]);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.78, 0.48);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.66, 0.42, 0.18);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.88, 0.64);
+    cairo_pattern_add_color_stop_rgb(p, 0.7, 0.90, 0.70, 0.40);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.70, 0.46, 0.22);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     set_rgb(cr, kOutline);
-    cairo_set_line_width(cr, 0.4);
+    cairo_set_line_width(cr, 0.65);
     cairo_stroke(cr);
-    set_rgb(cr, {0.45, 0.25, 0.10}, 0.9);
-    cairo_set_line_width(cr, 0.35);
+    set_rgb(cr, {0.36, 0.18, 0.08}, 0.95);
+    cairo_set_line_width(cr, 0.7);
     cairo_move_to(cr, l[0] - 0.55 * l[2], l[1]);
     cairo_line_to(cr, l[0] + 0.55 * l[2], l[1]);
     cairo_move_to(cr, l[0], l[1] - 0.55 * l[2]);
@@ -168,19 +204,20 @@ void draw_basket(cairo_t* cr, double x, double y) {
     cairo_close_path(cr);
   };
   bowl();
-  set_rgb(cr, {0.58, 0.40, 0.20});
+  set_rgb(cr, {0.50, 0.33, 0.16});
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  set_rgb(cr, {0.35, 0.22, 0.10});
-  cairo_set_line_width(cr, 0.45);
-  for (double s = -w; s < w; s += 2.2) {
-    cairo_move_to(cr, s, 1);
-    cairo_line_to(cr, s + hb * 0.8, 1 + hb);
-    cairo_move_to(cr, s + hb * 0.8, 1);
-    cairo_line_to(cr, s, 1 + hb);
+  // Wicker as a mosaicist sets it: courses of light and dark stones,
+  // checked by the uprights, so the weave survives the stones.
+  for (int band = 0; band * 1.4 < hb; ++band) {
+    double y0 = 1.2 + band * 1.4;
+    for (double u = -w / 2 + (band & 1) * 1.3; u < w / 2; u += 2.6) {
+      cairo_rectangle(cr, u, y0, 1.3, 1.4);
+    }
   }
-  cairo_stroke(cr);
+  set_rgb(cr, {0.30, 0.19, 0.09});
+  cairo_fill(cr);
   cairo_restore(cr);
   bowl();
   set_rgb(cr, kOutline);
@@ -258,31 +295,44 @@ void draw_strip_fish(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   Rng rng(2222);
-  // Gentle water below: three low, uneven swells, the lower ones fainter.
+  // Gentle water below: three low, uneven swells, the lower ones fainter,
+  // each laid as runs of stones of a slightly different blue or green
+  // with small breaks between them, as the mosaicist sets ripples.
   const double x0 = kMargin + 3, x1 = W - kMargin - 3;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const double swells[][5] = {{H - 9.5, 0.9, 0.11, 0.0, 0.8},
                               {H - 7.2, 0.7, 0.083, 1.7, 0.6},
                               {H - 5.2, 0.6, 0.13, 3.1, 0.45}};
+  Rng water(2224);
   for (auto& s : swells) {
-    cairo_move_to(cr, x0, s[0]);
-    for (double x = x0; x <= x1; x += 0.5)
-      cairo_line_to(cr, x, s[0] + s[1] * std::sin(x * s[2] + s[3]) * (0.7 + 0.3 * std::sin(x * 0.017 + s[3])));
-    set_rgb(cr, Rgb{0.30, 0.52, 0.78} * s[4]);
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
+    for (double a = x0 + water.range(0, 8); a < x1;) {
+      double b = std::min(x1, a + water.range(16, 64));
+      cairo_move_to(cr, a, s[0]);
+      for (double x = a; x <= b; x += 0.5)
+        cairo_line_to(cr, x, s[0] + s[1] * std::sin(x * s[2] + s[3]) * (0.7 + 0.3 * std::sin(x * 0.017 + s[3])));
+      Rgb tint = mix(Rgb{0.30, 0.52, 0.78}, Rgb{0.26, 0.60, 0.62}, water.uniform());
+      set_rgb(cr, tint * (s[4] * water.range(0.85, 1.1)));
+      cairo_set_line_width(cr, water.range(0.85, 1.15));
+      cairo_stroke(cr);
+      a = b + water.range(2.5, 9);
+    }
   }
   const Rgb grey{0.60, 0.64, 0.66}, ochre{0.80, 0.64, 0.40}, slate{0.46, 0.56, 0.64}, rose{0.76, 0.56, 0.50};
   const std::vector<Group> groups = {
-      {Symbol::kNone, {{30, 0.10, 1.2, false, grey}}, -1},
-      {Symbol::kLoaves, {{29, 0.06, -0.8, false, ochre}, {31, -0.04, 1.0, true, slate}}, 0},
-      {Symbol::kNone, {{26, -0.26, -1.5, true, rose}}, 1.5},
-      {Symbol::kNone, {{32, 0.30, 2.0, false, slate}}, -1},
-      {Symbol::kAnchor, {{30, 0.12, 0.6, false, grey}, {30, 0.12, 0.6, true, ochre}}, 0},
-      {Symbol::kNone, {{27, -0.08, -1.0, false, ochre}}, 1},
-      {Symbol::kNone, {{31, 0.03, 1.6, true, grey}}, -1},
-      {Symbol::kLoaves, {{28, -0.05, 1.0, false, rose}, {30, 0.08, -0.6, true, grey}}, 0.5},
-      {Symbol::kNone, {{29, -0.18, 1.2, true, slate}}, 0},
+      {Symbol::kNone, {{30, 0.10, 1.2, false, grey, 0.15}}, -1},
+      {Symbol::kLoaves, {{29, 0.06, -0.8, false, ochre, 0.21, true, 0.24}, {31, -0.04, 1.0, true, slate, 0.19, true}}, 0},
+      {Symbol::kNone, {{26, -0.26, -1.5, true, rose, 0.14, false, 0.17}}, 1.5},
+      {Symbol::kNone, {{33, 0.30, 2.0, false, slate, 0.13, false, 0.22}}, -1},
+      {Symbol::kAnchor, {{30, 0.12, 0.6, false, grey, 0.18}, {29, 0.10, 0.8, true, ochre, 0.18}}, 0},
+      {Symbol::kNone, {{25, -0.08, -1.0, false, ochre, 0.23, true, 0.25}}, 1},
+      {Symbol::kNone, {{31, 0.03, 1.6, true, grey, 0.16, false, 0.18}}, -1},
+      {Symbol::kLoaves, {{28, -0.05, 1.0, false, rose, 0.20, true}, {30, 0.08, -0.6, true, grey, 0.17}}, 0.5},
+      {Symbol::kNone, {{29, -0.18, 1.2, true, slate, 0.15, false, 0.23}}, 0},
+  };
+  std::vector<Course> courses;
+  auto fish_at = [&](double fx, double fy, const Fish& f) {
+    draw_fish(cr, fx, fy, f);
+    courses.push_back({fx, fy, f.left ? f.rise : -f.rise, f.length / 2 + 1.5, f.depth * f.length * 1.9});
   };
   double used = 0;
   for (const Group& g : groups) used += group_width(g);
@@ -296,17 +346,18 @@ void draw_strip_fish(Canvas& c) {
     const Group& g = groups[i];
     double y = mid + g.dy;
     if (g.symbol == Symbol::kNone) {
-      draw_fish(cr, x + g.fish[0].length / 2, y, g.fish[0]);
+      fish_at(x + g.fish[0].length / 2, y, g.fish[0]);
     } else {
       const Fish &a = g.fish[0], &b = g.fish[1];
-      draw_fish(cr, x + a.length / 2, y, a);
+      fish_at(x + a.length / 2, y, a);
       double sx = x + a.length + 12;
       if (g.symbol == Symbol::kLoaves) draw_basket(cr, sx, y - 3);
       else draw_anchor(cr, sx, y + 0.5);
-      draw_fish(cr, sx + 12 + b.length / 2, y, b);
+      fish_at(sx + 12 + b.length / 2, y, b);
     }
     x += group_width(g) + (i < gaps.size() ? gaps[i] / gap_sum * room : 0);
   }
+  set_in_tesserae(c, courses, 1.05, 2223);
 }
 
 }  // namespace artgen

@@ -1,35 +1,127 @@
 // Leaded glass: a tall lancet window with three medallions (Chi-Rho,
-// chalice and host, dove) on blue quarries.
+// chalice and host, dove) on a mosaic ground, in a jewelled border, the
+// panels carried on iron bars.
 #include <cmath>
 
 #include "figure.hpp"
 #include "glass.hpp"
+#include "glass_dove.hpp"
+#include "glass_paint.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
 #include "rng.hpp"
 
 namespace artgen {
+namespace {
+
+constexpr double kX0 = 10, kX1 = 70, kBottom = 149, kSpring = 60, kCx = 40;
+
+// Position along the border's centre line, from the corner block up the
+// side and round the arch to the apex; both halves mirror each other, so
+// the pieces meet at the apex and the arch carries on the sides' rhythm.
+double border_along(double x, double y, double band, bool& bottom) {
+  double xm = std::min(x, 2 * kCx - x), c = band / 2;
+  bottom = kBottom - y < band && xm - kX0 > kBottom - y;
+  if (bottom) return kCx - xm;
+  if (y >= kSpring) return kBottom - band - y;
+  const double rc = kX1 - kX0 - c;
+  return kBottom - band - kSpring + rc * std::atan2(kSpring - y, kX1 - xm);
+}
+
+// The border: ruby and blue pieces alternating, a lozenge of yellow or
+// white glass leaded in at every joint, cut by hand so that lengths and
+// beads vary a little; square blocks of green in the corners.
+Rgb border_at(double x, double y, double side, double band) {
+  const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, yellow{0.98, 0.76, 0.22}, white{0.93, 0.93, 0.86};
+  const Rgb lead{0.07, 0.06, 0.06};
+  double xm = std::min(x, 2 * kCx - x);
+  if (xm - kX0 < band && kBottom - y < band) {
+    bool edge = std::min(band - (xm - kX0), band - (kBottom - y)) < 0.4;
+    return edge ? lead : glass_at({0.16, 0.50, 0.22}, x, y, x < kCx ? 1 : 2, 3);
+  }
+  bool bottom = false;
+  double s = border_along(x, y, band, bottom);
+  // Whole pieces on each run: the bottom from the middle to the corner,
+  // the side and arch from the corner to the apex.
+  const double rc = kX1 - kX0 - band / 2;
+  double run = bottom ? kCx - kX0 - band
+                      : kBottom - band - kSpring + rc * std::acos((kX1 - kCx) / rc);
+  int n = std::max(1, int(std::lround(run / (bottom ? 8.0 : 10.5))));
+  double pitch = run / n;
+  int salt = bottom ? 500 : 0;
+  auto joint = [&](int k) {
+    if (k <= 0 || k >= n) return k * pitch;
+    return (k + 0.22 * (hash01(k + salt, 1, 41) - 0.5)) * pitch;
+  };
+  int k = int(std::floor(s / pitch));
+  while (k > 0 && joint(k) > s) --k;
+  while (joint(k + 1) <= s) ++k;
+  // The nearest joint and its bead.
+  int kj = (s - joint(k) < joint(k + 1) - s) ? k : k + 1;
+  double ds = s - joint(kj), dt = side - band / 2;
+  double half_s = 1.9 + 0.5 * hash01(kj + salt, 2, 41), half_t = 1.9 + 0.3 * hash01(kj + salt, 3, 41);
+  double bead = std::fabs(ds) / half_s + std::fabs(dt) / half_t;
+  if (std::fabs(bead - 1) < 0.45 / half_s) return lead;
+  int id = k + salt + (x < kCx ? 0 : 1000);
+  if (bead < 1) return glass_at((kj & 1) ? white : yellow, x, y, kj + salt + 7000, 3);
+  if (std::fabs(ds) < 0.4) return lead;
+  return glass_at((k & 1) ? blue : ruby, x, y, id, 3);
+}
+
+}  // namespace
 
 void draw_lancet_window(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   const double x0 = 10, x1 = W - 10, bottom = H - 7, spring = 60;
   const double cx = W / 2;
-  // The pointed arch: two arcs of radius equal to the width.
+  // The pointed arch: two arcs of radius equal to the width, each centred
+  // on the far side's spring; an inset follows the same centres, so the
+  // border keeps its width all the way round to the apex.
   auto lancet = [&](double inset) {
-    double a = x0 + inset, b = x1 - inset, r = b - a;
+    double a = x0 + inset, b = x1 - inset, r = x1 - x0 - inset;
+    double apex = std::acos((x1 - cx) / r);
     cairo_move_to(cr, a, bottom - inset);
     cairo_line_to(cr, a, spring);
-    cairo_arc(cr, b, spring, r, M_PI, M_PI + M_PI / 3);
-    cairo_arc(cr, a, spring, r, -M_PI / 3, 0);
+    cairo_arc(cr, x1, spring, r, M_PI, M_PI + apex);
+    cairo_arc(cr, x0, spring, r, -apex, 0);
     cairo_line_to(cr, b, bottom - inset);
     cairo_close_path(cr);
   };
-  // Stone surround.
+  // Stone surround: weathered ashlar, coursed blocks up the jambs and
+  // voussoirs round the arch, each block its own tone.
+  Texture stone(c.width(), c.height(), [&](double x, double y) {
+    int block = y > spring ? int(std::floor((y - 3) / 13)) : 100 + int(std::floor(std::atan2(spring - y, x - cx) * 6));
+    block += x < cx ? 0 : 300;
+    double tone = 0.9 + 0.2 * hash01(block, 4, 77) + 0.1 * fbm2(x * 0.6, y * 0.6, 3, 78);
+    return Rgb{0.42, 0.39, 0.34} * tone;
+  });
   lancet(-3);
-  set_rgb(cr, {0.40, 0.37, 0.33});
+  stone.use(cr);
   cairo_fill(cr);
+  cairo_save(cr);
+  lancet(-3);
+  cairo_clip(cr);
+  for (double y = 16; y < bottom + 3; y += 13) {  // bed joints of the jambs
+    if (y <= spring) continue;
+    cairo_move_to(cr, x0 - 3, y);
+    cairo_line_to(cr, x0, y);
+    cairo_move_to(cr, x1, y);
+    cairo_line_to(cr, x1 + 3, y);
+  }
+  for (int k = 1; k < 7; ++k) {  // joints of the voussoirs, pointing to their centres
+    double a = k / 6.0;
+    for (double sd : {-1.0, 1.0}) {
+      double ccx = sd < 0 ? x1 : x0, ang = sd < 0 ? M_PI + a : -a, r = x1 - x0;
+      cairo_move_to(cr, ccx + (r - 0.5) * std::cos(ang), spring + (r - 0.5) * std::sin(ang));
+      cairo_line_to(cr, ccx + (r + 3.5) * std::cos(ang), spring + (r + 3.5) * std::sin(ang));
+    }
+  }
+  set_rgb(cr, {0.17, 0.15, 0.13}, 0.8);
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  cairo_restore(cr);
   lancet(-3);
   set_rgb(cr, {0.15, 0.13, 0.11});
   cairo_set_line_width(cr, 0.8);
@@ -43,7 +135,7 @@ void draw_lancet_window(Canvas& c) {
   };
   const Medallion meds[] = {{42, 14, {0.78, 0.07, 0.10}}, {86, 20, {0.12, 0.45, 0.22}}, {126, 15, {0.78, 0.07, 0.10}}};
   const double ring = 3.2, band = 6, fillet = 7.6;
-  const Rgb ruby{0.80, 0.08, 0.10}, blue{0.12, 0.22, 0.78}, amber{0.90, 0.62, 0.18};
+  const Rgb ruby{0.80, 0.08, 0.10};
   const Rgb yellow{1.0, 0.82, 0.25}, white{0.93, 0.93, 0.88};
   cairo_save(cr);
   lancet(0);
@@ -59,20 +151,7 @@ void draw_lancet_window(Canvas& c) {
     if (side < 0) return {{}, 0};
     Rgb col;
     if (side < band) {
-      // Border: long ruby and blue pieces, an amber bead on every other
-      // joint, quiet beside the medallions.
-      // Position along the border, continuous from the sides into the
-      // arch: on each arc, the arc length climbed from the spring line.
-      double along = y;
-      if (y < spring) {
-        const double r = x1 - x0;
-        double phi = x < cx ? std::atan2(spring - y, x1 - x) : std::atan2(spring - y, x - x0);
-        along = spring - r * phi;
-      }
-      if (bottom - y < band) along = x;
-      int piece = int(std::floor(along / 10));
-      bool is_bead = std::fabs(side - 3) < 1.1 && std::fmod(std::fabs(along) + 100, 20.0) < 2.0;
-      col = glass_at(is_bead ? amber : ((piece & 1) ? ruby : blue), x, y, piece, 3);
+      col = border_at(x, y, side, band);
     } else if (side < fillet) {
       col = glass_at(yellow, x, y, int(y / 9), 4);  // the thin fillet
     } else {
@@ -102,8 +181,10 @@ void draw_lancet_window(Canvas& c) {
           col = glass_at(mix(Rgb{0.08, 0.16, 0.62}, Rgb{0.18, 0.34, 0.85}, hash01(piece, 3, 6)), x, y, piece, 7);
       }
     }
-    // Light through the glass is strongest in the middle of the window.
-    double glow = 0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - 86) / 50, 2));
+    // Light through the glass is strongest in the middle of the window,
+    // with slow patches where the sky behind it is brighter.
+    double glow = 0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - 86) / 50, 2)) +
+                  0.07 * fbm2(x * 0.04, y * 0.04, 2, 29);
     return {clamp01(col * glow), 1};
   });
   // Leads of the mosaic, kept out of the medallions.
@@ -176,6 +257,16 @@ void draw_lancet_window(Canvas& c) {
     cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    // Matt along the edges, wiped off down the middle, so the bar looks
+    // rounded as the painter models a letter.
+    cairo_append_path(cr, path);
+    set_rgb(cr, kGrisaille, 0.28);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_append_path(cr, path);
+    t.use(cr);
+    cairo_set_line_width(cr, width * 0.5);
+    cairo_stroke(cr);
     cairo_path_destroy(path);
   };
   // Chi-Rho: the X of two crossing bars, the P's stem and loop through it.
@@ -224,6 +315,17 @@ void draw_lancet_window(Canvas& c) {
   cairo_curve_to(cr, cx - chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.2, ctop + 0.92 * ch, cx + chw * 0.6,
                  ctop + 0.95 * ch);
   cairo_stroke(cr);
+  // A band of pearls painted under the rim, between two trace lines.
+  for (double v : {1.9, 4.1}) {
+    double y = ctop + v;
+    trace(cr, {{cx - chw, y - 0.15 * v, 0.3}, {cx, y + 0.25, 0.4}, {cx + chw, y - 0.15 * v, 0.3}}, 0.6);
+  }
+  for (double u = -chw + 1.3; u < chw - 0.8; u += 1.45) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + u, ctop + 3.0 + 0.25 * (1 - std::pow(u / chw, 2)), 0.42, 0, 2 * M_PI);
+  }
+  set_rgb(cr, kGrisaille, 0.55);
+  cairo_fill(cr);
   cairo_restore(cr);
   chalice_path(cr, cx, ctop, 17, ch);
   stroke_lead(cr, 0.9);
@@ -235,53 +337,15 @@ void draw_lancet_window(Canvas& c) {
   clear.use(cr);
   cairo_fill_preserve(cr);
   stroke_lead(cr, 0.9);
-  cairo_move_to(cr, cx, cy1 - 12.5);
-  cairo_line_to(cr, cx, cy1 - 6.5);
-  cairo_move_to(cr, cx - 3, cy1 - 9.5);
-  cairo_line_to(cr, cx + 3, cy1 - 9.5);
-  set_rgb(cr, {0.75, 0.6, 0.3});
-  cairo_set_line_width(cr, 0.7);
+  // The host's stamp: a ring inside its edge and a cross, in trace line.
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy1 - 9.5, 4.0, 0, 2 * M_PI);
+  set_rgb(cr, kGrisaille, 0.45);
+  cairo_set_line_width(cr, 0.3);
   cairo_stroke(cr);
-  // The dove descending, wings raised, in a cross halo of gold.
-  const double dy = meds[2].y;
-  cairo_arc(cr, cx, dy - 4.5, 4.2, 0, 2 * M_PI);
-  gold.use(cr);
-  cairo_fill_preserve(cr);
-  stroke_lead(cr, 0.7);
-  auto dove = [&]() {
-    cairo_move_to(cr, cx, dy - 7);  // head
-    cairo_curve_to(cr, cx + 2, dy - 7, cx + 2, dy - 4, cx + 1.3, dy - 2.5);
-    cairo_curve_to(cr, cx + 4, dy - 4, cx + 8, dy - 8, cx + 11, dy - 7);  // right wing
-    cairo_curve_to(cr, cx + 9, dy - 3, cx + 6, dy, cx + 1.6, dy + 2);
-    cairo_line_to(cr, cx + 3, dy + 8);  // tail
-    cairo_line_to(cr, cx - 3, dy + 8);
-    cairo_line_to(cr, cx - 1.6, dy + 2);
-    cairo_curve_to(cr, cx - 6, dy, cx - 9, dy - 3, cx - 11, dy - 7);  // left wing
-    cairo_curve_to(cr, cx - 8, dy - 8, cx - 4, dy - 4, cx - 1.3, dy - 2.5);
-    cairo_curve_to(cr, cx - 2, dy - 4, cx - 2, dy - 7, cx, dy - 7);
-    cairo_close_path(cr);
-  };
-  dove();
-  clear.use(cr);
-  cairo_fill(cr);
-  dove();
-  stroke_lead(cr, 0.9);
-  // Feathers painted on the wings.
-  set_rgb(cr, {0.55, 0.55, 0.55});
-  cairo_set_line_width(cr, 0.4);
-  for (double sd : {-1.0, 1.0})
-    for (int f = 0; f < 3; ++f) {
-      cairo_move_to(cr, cx + sd * (3 + f * 2.2), dy - 2.5 - f * 1.2);
-      cairo_line_to(cr, cx + sd * (4 + f * 2.2), dy - 0.5 - f * 1.0);
-    }
-  cairo_stroke(cr);
-  // A short beak, so the head reads as a bird's.
-  cairo_move_to(cr, cx - 0.9, dy - 4.9);
-  cairo_line_to(cr, cx + 0.9, dy - 4.9);
-  cairo_line_to(cr, cx, dy - 3.1);
-  cairo_close_path(cr);
-  set_rgb(cr, {0.90, 0.55, 0.20});
-  cairo_fill(cr);
+  trace(cr, {{cx, cy1 - 12.7, 0.5}, {cx, cy1 - 9.5, 0.6}, {cx, cy1 - 6.3, 0.5}}, 0.7);
+  trace(cr, {{cx - 3.2, cy1 - 9.5, 0.5}, {cx, cy1 - 9.5, 0.6}, {cx + 3.2, cy1 - 9.5, 0.5}}, 0.7);
+  draw_dove(cr, cx, meds[2].y, gold, clear);
   cairo_restore(cr);
   // Border leads over everything.
   cairo_save(cr);
@@ -294,6 +358,19 @@ void draw_lancet_window(Canvas& c) {
   cairo_restore(cr);
   lancet(0);
   stroke_lead(cr, 1.5);
+  // The iron T-bars that carry the panels, set into the stone on either
+  // side, between the medallions.
+  for (double yb : {61.0, 108.5}) {
+    cairo_rectangle(cr, x0 - 2.6, yb - 0.9, x1 - x0 + 5.2, 1.8);
+    set_rgb(cr, {0.08, 0.07, 0.07});
+    cairo_fill(cr);
+    cairo_move_to(cr, x0 - 2.4, yb - 0.55);
+    cairo_line_to(cr, x1 + 2.4, yb - 0.55);
+    set_rgb(cr, {0.32, 0.30, 0.28});
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
+  irradiate(c, 1.1, 0.18);
 }
 
 }  // namespace artgen
