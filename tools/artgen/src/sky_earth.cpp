@@ -53,12 +53,19 @@ void draw_earth(Canvas& c) {
         // The surface as the satellites see it; the sea takes the sun's
         // glint, which the mosaic (made of many noons) has none of.
         Rgb col = earth_colour(dlon, dlat);
+        // The mosaic's ice is one flat white: give the ice sheets the faint
+        // swells and the bluish grey of snow seen from orbit.
+        double ice = smoothstep(0.78, 0.92, std::min({col.r, col.g, col.b}));
+        col = mix(col, Rgb{0.80, 0.84, 0.90} * (0.92 + 0.10 * fine), 0.6 * ice);
         double hx = lx, hy = ly, hz = lz + 1, hn = std::sqrt(hx * hx + hy * hy + hz * hz);
         double glint = std::pow(std::max(0.0, (u * hx + v * hy + nz * hz) / hn), 50);
         col = col + Rgb{0.50, 0.52, 0.50} * (0.55 * glint * (1 - land));
-        // The clouds as a satellite saw them; the map's faint haze over
+        // The clouds as the satellites saw them; the map's faint haze over
         // clear ground is left out.
         double cl = smoothstep(0.10, 0.80, earth_cloud(dlon, dlat));
+        // Beyond 70° N the map (a mosaic of geostationary views) smears into
+        // streaks; the ice shows there.
+        cl *= 1 - smoothstep(64, 74, dlat);
         double thick = 0.80 + 0.2 * smoothstep(0.2, 0.8, cl) + 0.05 * fine;
         col = mix(col, Rgb{0.97, 0.98, 1.0} * thick, 0.92 * cl);
         // Day, a soft terminator, and a dim night side.
