@@ -30,6 +30,9 @@ const Rgb kFin{0.72, 0.34, 0.20};
 // Draws a fish centred at (x, y). Local frame: snout at +L/2.
 void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   const double L = f.length, h = f.depth * L;
+  // Each fish's fins take something of its own body's colour, as the
+  // mosaicist picked their stones from the same tray.
+  const Rgb fin = mix(kFin, f.body * 0.85, 0.35);
   cairo_save(cr);
   cairo_translate(cr, x, y);
   if (f.left) cairo_scale(cr, -1, 1);
@@ -71,8 +74,17 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   curve(-0.16 * L, 1.2 * h, -0.21 * L, 1.25 * h, -0.24 * L, 1.1 * h);
   curve(-0.23 * L, 0.8 * h, -0.22 * L, 0.6 * h, -0.20 * L, 0.4 * h);
   cairo_close_path(cr);
-  set_rgb(cr, kFin);
-  cairo_fill_preserve(cr);
+  {
+    // Darker at the root, paler at the edge, with the rays showing.
+    cairo_pattern_t* web = cairo_pattern_create_linear(0, -0.8 * h, 0, -1.6 * h);
+    const Rgb root_shade = fin * 0.8, edge = mix(fin, {0.95, 0.85, 0.70}, 0.3);
+    cairo_pattern_add_color_stop_rgb(web, 0, root_shade.r, root_shade.g, root_shade.b);
+    cairo_pattern_add_color_stop_rgb(web, 1, edge.r, edge.g, edge.b);
+    cairo_pattern_set_extend(web, CAIRO_EXTEND_REFLECT);
+    cairo_set_source(cr, web);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(web);
+  }
   set_rgb(cr, kOutline);
   cairo_set_line_width(cr, 0.45);
   cairo_stroke(cr);
@@ -132,7 +144,7 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   cairo_line_to(cr, tail - 1, h + fork);
   cairo_line_to(cr, root + 0.02 * L, h);
   cairo_close_path(cr);
-  set_rgb(cr, kFin, 0.55);
+  set_rgb(cr, fin, 0.55);
   cairo_fill(cr);
   cairo_restore(cr);
   set_rgb(cr, kOutline);
@@ -148,7 +160,7 @@ void draw_fish(cairo_t* cr, double x, double y, const Fish& f) {
   curve(0.14 * L, 0.0, 0.08 * L, 0.25 * h, 0.07 * L, 0.5 * h);
   curve(0.12 * L, 0.5 * h, 0.17 * L, 0.4 * h, 0.20 * L, 0.15 * h);
   cairo_close_path(cr);
-  set_rgb(cr, kFin);
+  set_rgb(cr, fin);
   cairo_fill_preserve(cr);
   set_rgb(cr, kOutline);
   cairo_set_line_width(cr, 0.35);
