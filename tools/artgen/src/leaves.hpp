@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <vector>
 
 #include "colour.hpp"
 #include "leaf_shapes.hpp"
@@ -40,6 +41,9 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
 // The box the leaf and its stalk cover, in picture units.
 LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, int variant = 0,
                  const LeafPose& pose = {});
+// The blade's outline, posed and placed, in picture units.
+std::vector<LeafPt> leaf_outline(LeafKind kind, double x, double y, double size, double angle, int variant = 0,
+                                 const LeafPose& pose = {});
 // Where the stalk ends, in picture units: the point a twig or cane meets.
 void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose,
                     double& sx, double& sy);
