@@ -66,9 +66,9 @@ void draw_strip_grapes(Canvas& c) {
     double x, y, bow;
   };
   std::vector<Knot> knots{{cane0, rng.range(8, 10), rng.range(-1, 1)}};
-  for (double x : xs) knots.push_back({x, std::clamp(knots.back().y + rng.range(-4, 4), 6.5, 13.0), 0});
+  for (double x : xs) knots.push_back({x, std::clamp(knots.back().y + rng.range(-5, 5), 6.0, 14.0), 0});
   knots.push_back({cane1, std::clamp(knots.back().y + rng.range(-2, 2), 6.5, 11.5), 0});
-  for (Knot& k : knots) k.bow = (rng.chance(0.5) ? 1 : -1) * rng.range(0.8, 2.0);
+  for (Knot& k : knots) k.bow = (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.6);
   const double p1 = rng.range(0, 6);
   auto cane_y = [&](double x) {
     size_t i = 0;
