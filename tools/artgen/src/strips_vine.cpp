@@ -156,12 +156,29 @@ void draw_strip_vine(Canvas& c) {
     stem.push_back({x, y_at(x), girth(x)});
     light.push_back({x, y_at(x) - 0.3 * girth(x), 0.42 * girth(x)});
   }
+  // Brown old wood turning to the green of this year's growth at the tip.
+  auto along = [&](Rgb old_wood, Rgb young_wood, double alpha) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(stem0, 0, stem1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, old_wood.r, old_wood.g, old_wood.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, old_wood.r, old_wood.g, old_wood.b, alpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, young_wood.r, young_wood.g, young_wood.b, alpha);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  };
   limb_path(cr, stem);
-  set_rgb(cr, {0.30, 0.19, 0.07});
-  cairo_fill(cr);
+  along({0.30, 0.19, 0.07}, {0.30, 0.32, 0.10}, 1);
   limb_path(cr, light);
-  set_rgb(cr, {0.64, 0.48, 0.22}, 0.85);
-  cairo_fill(cr);
+  along({0.58, 0.44, 0.22}, {0.56, 0.62, 0.26}, 0.7);
+  // Fine streaks of bark along the older wood.
+  set_rgb(cr, {0.16, 0.09, 0.03}, 0.45);
+  cairo_set_line_width(cr, 0.22);
+  for (double x = stem0 + 2; x < stem0 + 0.6 * (stem1 - stem0); x += rng.range(2.0, 5.0)) {
+    const double off = rng.range(-0.3, 0.3), len = rng.range(2.0, 5.0);
+    cairo_move_to(cr, x, y_at(x) + off * girth(x));
+    for (double u = 0.5; u <= len; u += 0.5) cairo_line_to(cr, x + u, y_at(x + u) + off * girth(x + u));
+  }
+  cairo_stroke(cr);
   // The growing tip curls on as a tendril.
   {
     const double x = stem1, y = y_at(stem1), a = std::atan2(y - y_at(stem1 - 1), 1);
