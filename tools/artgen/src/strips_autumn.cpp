@@ -153,12 +153,12 @@ void draw_strip_leaves(Canvas& c) {
     const double clear = p.x + rng.range(2.5, 4.0);
     bool heap = in_heap < (row.size() > 20 ? 3 : 2) && int(row.size()) - last_heap > 3 && rng.chance(0.35);
     if (heap) {
-      const double want = rng.range(0.08, 0.16);
+      const double want = rng.range(0.06, 0.12);
       heap = false;
       for (double x = p.x; x > prev.x + 3; x -= 0.5) {
         place(p, x, y);
         const double share = covered(prev, p);
-        if (share > 0.22 || inside(p.shape, prev.x, prev.y) || touches(row.size() - 1)) break;
+        if (share > 0.16 || inside(p.shape, prev.x, prev.y) || touches(row.size() - 1)) break;
         if (share >= want) {
           heap = true;
           break;
