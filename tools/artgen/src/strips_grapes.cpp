@@ -208,20 +208,17 @@ void draw_strip_grapes(Canvas& c) {
     grape_bunch(cr, rng, px, top, s, colours[colour], std::max(kMargin + 1.5, (prev + n.x) / 2 - 2),
                 std::min(W - kMargin - 1.5, (n.x + next) / 2 + 2));
   }
-  // Opposite a leaf with no bunch, a tendril, coiling down into the gap
-  // or up over the cane.
+  // Opposite a leaf with no bunch, a tendril, setting out down and away
+  // from the leaf and coiling in the gap (there is no room above).
   const Rgb tendril_green{0.58, 0.66, 0.26};
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
     if (n.what != Hang::kLeaf) continue;
     const double gap = std::min(i > 0 ? n.x - nodes[i - 1].x : 20.0, i + 1 < nodes.size() ? nodes[i + 1].x - n.x : 20.0);
     const double x = n.x - n.side * 0.8, y = cane_y(x);
-    const bool down = rng.chance(0.7);
-    const double turn = n.side > 0 ? 1.0 : -1.0;
-    const double a = (down ? M_PI / 2 : -M_PI / 2) + n.side * (down ? 1 : -1) * rng.range(0.4, 0.8);
-    const TendrilBox box{x - gap * 0.5, down ? y : lo, x + gap * 0.5, down ? hi : y};
-    tendril(cr, x, y + (down ? 0.8 : -0.8), a, down ? rng.range(13, 18) : rng.range(9, 12), turn, 0.9, tendril_green,
-            box, rng.chance(0.4));
+    const double a = M_PI / 2 + n.side * rng.range(0.1, 0.4);
+    const TendrilBox box{x - gap * 0.5, y - 1, x + gap * 0.5, hi};
+    tendril(cr, x, y + 0.8, a, rng.range(13, 18), n.side > 0 ? 1.0 : -1.0, 0.9, tendril_green, box, rng.chance(0.4));
   }
   // The growing tip at the right curls on as a tendril.
   tendril(cr, cane1 - 0.5, cane_y(cane1), -0.4, 10, -1.0, 1.0, tendril_green, {cane1 - 6, lo, W - kMargin - 0.8, hi});
