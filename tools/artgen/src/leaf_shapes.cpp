@@ -133,7 +133,7 @@ LeafShape palmate_shape(LeafKind kind, int variant) {
     for (LeafLine& line : *lines)
       for (LeafPt& q : line) fit(q);
   s.joint = {0, -y0 * k - 1};
-  s.stalk = kind == LeafKind::kMaple ? 0.5 : 0.38;
+  s.stalk = 0.5;  // vine and maple leaves both hang on long stalks
   return s;
 }
 
