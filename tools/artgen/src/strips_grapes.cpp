@@ -62,21 +62,6 @@ void draw_strip_grapes(Canvas& c) {
   for (double x = cane0 + 12; x < cane1 - 12; x += rng.range(22, 42)) xs.push_back(x);
   const double stretch = (cane1 - 12 - (cane0 + 12)) / (xs.back() - (cane0 + 12));
   for (double& x : xs) x = cane0 + 12 + (x - cane0 - 12) * stretch;
-  struct Knot {
-    double x, y, bow;
-  };
-  std::vector<Knot> knots{{cane0, rng.range(8, 10), rng.range(-1, 1)}};
-  for (double x : xs) knots.push_back({x, std::clamp(knots.back().y + rng.range(-5, 5), 6.0, 14.0), 0});
-  knots.push_back({cane1, std::clamp(knots.back().y + rng.range(-2, 2), 6.5, 11.5), 0});
-  for (Knot& k : knots) k.bow = (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.6);
-  const double p1 = rng.range(0, 6);
-  auto cane_y = [&](double x) {
-    size_t i = 0;
-    while (i + 2 < knots.size() && knots[i + 1].x < x) ++i;
-    const Knot &a = knots[i], &b = knots[i + 1];
-    const double t = std::clamp((x - a.x) / (b.x - a.x), 0.0, 1.0);
-    return a.y + (b.y - a.y) * t + a.bow * std::sin(M_PI * t) + 0.25 * std::sin(x * 0.45 + p1);
-  };
   // At each node a leaf, and opposite it either a bunch or a tendril; the
   // leaves fall to alternate sides, now and then twice to the same side.
   std::vector<Node> nodes;
@@ -87,6 +72,24 @@ void draw_strip_grapes(Canvas& c) {
     nodes.push_back({x, bunch ? Hang::kBunch : Hang::kLeaf, side});
     if (!rng.chance(0.2)) side = -side;
   }
+  struct Knot {
+    double x, y, bow;
+  };
+  std::vector<Knot> knots{{cane0, rng.range(8, 10), rng.range(-1, 1)}};
+  // A node with a bunch stays high enough for the bunch to hang; between
+  // them the cane may sag low.
+  for (const Node& n : nodes)
+    knots.push_back({n.x, std::clamp(knots.back().y + rng.range(-5, 5), 5.5, n.what == Hang::kBunch ? 9.5 : 16.0), 0});
+  knots.push_back({cane1, std::clamp(knots.back().y + rng.range(-2, 2), 6.5, 11.5), 0});
+  for (Knot& k : knots) k.bow = (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.6);
+  const double p1 = rng.range(0, 6);
+  auto cane_y = [&](double x) {
+    size_t i = 0;
+    while (i + 2 < knots.size() && knots[i + 1].x < x) ++i;
+    const Knot &a = knots[i], &b = knots[i + 1];
+    const double t = std::clamp((x - a.x) / (b.x - a.x), 0.0, 1.0);
+    return a.y + (b.y - a.y) * t + a.bow * std::sin(M_PI * t) + 0.25 * std::sin(x * 0.45 + p1);
+  };
   // Leaves first, behind everything, each falling away to its side.
   const LeafLook looks[] = {{{0.46, 0.64, 0.26}, {0.14, 0.32, 0.10}, {}, 0, 0, 0, 0, 0.2},
                             {{0.40, 0.58, 0.24}, {0.10, 0.27, 0.10}, {}, 0, 0, 0, 0, 0.2},
@@ -104,7 +107,7 @@ void draw_strip_grapes(Canvas& c) {
     bag.pop_back();
     const double nx = n.x + n.side * rng.range(0.5, 1.5);
     const double angle = M_PI - n.side * rng.range(n.what == Hang::kBunch ? 0.45 : 0.15, 0.8);
-    const double size = rng.range(19, 24);
+    const double size = rng.range(17, 22);
     const int variant = 60 + leaves;
     const HungLeaf h =
         hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.2, size, angle, variant, pose,
@@ -169,7 +172,7 @@ void draw_strip_grapes(Canvas& c) {
     // A short woody peduncle leaves the underside of the node and bends
     // down, away from the leaf; the bunch hangs from its end.
     const double px = n.x - n.side * rng.range(1.5, 3.0), py0 = cane_y(n.x) + 0.3 * girth(n.x);
-    const double top = py0 + rng.range(2.5, 4.0), room = hi - top - 0.5;
+    const double top = py0 + rng.range(2.0, 3.2), room = hi - top - 0.5;
     {
       std::vector<Joint> stalk;
       for (int k = 0; k <= 8; ++k) {
