@@ -58,13 +58,17 @@ Palmate palmate(LeafKind kind, int variant) {
     case LeafKind::kVine:
       // Broad, nearly round, five lobes with coarse teeth, the upper
       // sinuses cut about a third of the way in.
-      return {{{0.0, 1.0, 0.52 + 0.06 * u, 0.85, 4, 0.26},
-               {-1.2 - 0.08 * v, 0.88 + 0.06 * v, 0.50, 0.85, 4, 0.26},
-               {1.2 + 0.06 * w, 0.88 - 0.05 * v, 0.50, 0.85, 4, 0.26},
-               {-2.25, 0.64 + 0.05 * w, 0.48, 0.8, 3, 0.24},
-               {2.22, 0.62 - 0.04 * w, 0.48, 0.8, 3, 0.24}},
-              0.44 + 0.05 * w,
-              0.40};
+      // Vines differ: some leaves are cut deep, others barely lobed.
+      {
+        const double deep = hash01(variant, 13, 97), t = 0.20 + 0.12 * hash01(variant, 17, 98);
+        return {{{0.0, 1.0, 0.52 + 0.06 * u, 0.85, 4, t},
+                 {-1.2 - 0.08 * v, 0.88 + 0.06 * v, 0.50 + 0.06 * w, 0.85, 4, t},
+                 {1.2 + 0.06 * w, 0.88 - 0.05 * v, 0.50 - 0.05 * u, 0.85, 4, t},
+                 {-2.25, 0.64 + 0.05 * w, 0.48, 0.8, 3, t - 0.02},
+                 {2.22, 0.62 - 0.04 * w, 0.48, 0.8, 3, t - 0.02}},
+                0.38 + 0.2 * deep,
+                0.40};
+      }
     case LeafKind::kMaple:
       // Five lobes drawn out to points, each with two or three long
       // teeth, the sinuses between them round.
