@@ -28,9 +28,9 @@ struct LeafLook {
   Rgb light, dark;  // sunlit and shaded colour of the upper side
   Rgb blotch{};     // patches of another colour, as autumn leaves turn unevenly
   int blotches = 0;
-  double burn = 0;   // how browned the edge is, 0..1
-  int spots = 0;     // small brown freckles, as rot marks fallen leaves
-  double gloss = 0;  // the sheen of a fresh leaf, 0..1
+  double burn = 0;       // how browned the edge is, 0..1
+  int spots = 0;         // small brown freckles, as rot marks fallen leaves
+  double gloss = 0;      // the sheen of a fresh leaf, 0..1
   double mottle = 0.15;  // how strongly the blade is mottled, 0..1
 };
 

@@ -46,9 +46,9 @@ struct Placed {
   LeafPose pose;
   LeafLook look;
   int variant;
-  double x = 0, y = 0;         // the blade's middle
+  double x = 0, y = 0;        // the blade's middle
   std::vector<LeafPt> shape;  // its outline there, thinned
-  LeafBox box{};               // of the outline there
+  LeafBox box{};              // of the outline there
 };
 
 void place(Placed& p, double x, double y) {
@@ -177,7 +177,9 @@ void draw_strip_leaves(Canvas& c) {
   for (size_t i = 1; i < row.size(); ++i)
     if (!heaped[i]) weight += (extra[i] = rng.chance(0.3) ? rng.range(2.0, 4.0) : rng.range(0.2, 1.2));
   const Placed& last = row.back();
-  const double room = W - end - std::max(last.box.x1, leaf_box(last.kind, last.x, last.y, last.size, last.angle, last.variant, last.pose).x1);
+  const double room =
+      W - end -
+      std::max(last.box.x1, leaf_box(last.kind, last.x, last.y, last.size, last.angle, last.variant, last.pose).x1);
   double shift = 0;
   for (size_t i = 0; i < row.size(); ++i) {
     Placed& p = row[i];

@@ -94,7 +94,7 @@ void draw_strip_grapes(Canvas& c) {
   const LeafLook looks[] = {{{0.46, 0.64, 0.26}, {0.14, 0.32, 0.10}, {}, 0, 0, 0, 0, 0.2},
                             {{0.40, 0.58, 0.24}, {0.10, 0.27, 0.10}, {}, 0, 0, 0, 0, 0.2},
                             {{0.54, 0.68, 0.28}, {0.20, 0.36, 0.10}, {}, 0, 0, 0, 0, 0.2},
-                            {{0.36, 0.52, 0.26}, {0.08, 0.22, 0.10}, {}, 0, 0, 0, 0, 0.25},   // old, dark
+                            {{0.36, 0.52, 0.26}, {0.08, 0.22, 0.10}, {}, 0, 0, 0, 0, 0.25},  // old, dark
                             {{0.64, 0.72, 0.30}, {0.30, 0.42, 0.12}, {}, 0, 0, 0, 0, 0.2}};  // young, yellower
   std::vector<int> bag;
   int leaves = 0;
@@ -110,8 +110,9 @@ void draw_strip_grapes(Canvas& c) {
     const double size = rng.range(17, 22);
     const int variant = 60 + leaves;
     const HungLeaf h =
-        hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.2, size, angle, variant, pose,
-                  [&](const LeafBox& b) { return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1; });
+        hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.2, size, angle, variant, pose, [&](const LeafBox& b) {
+          return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1;
+        });
     leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, looks[rng.below(5)], variant, pose);
     ++leaves;
   }
@@ -217,7 +218,8 @@ void draw_strip_grapes(Canvas& c) {
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
     if (n.what != Hang::kLeaf) continue;
-    const double gap = std::min(i > 0 ? n.x - nodes[i - 1].x : 20.0, i + 1 < nodes.size() ? nodes[i + 1].x - n.x : 20.0);
+    const double gap =
+        std::min(i > 0 ? n.x - nodes[i - 1].x : 20.0, i + 1 < nodes.size() ? nodes[i + 1].x - n.x : 20.0);
     const double x = n.x - n.side * 0.8, y = cane_y(x);
     const double a = M_PI / 2 + n.side * rng.range(0.1, 0.4);
     const TendrilBox box{x - gap * 0.5, y - 1, x + gap * 0.5, hi};

@@ -70,7 +70,8 @@ void draw_strip_vine(Canvas& c) {
   // Short tight bends and long lazy ones come in no order.
   std::vector<double> steps{rng.range(12, 16)};
   double span = steps[0];
-  while (span < stem1 - stem0 - 12) span += steps.emplace_back(rng.chance(0.35) ? rng.range(15, 21) : rng.range(24, 42));
+  while (span < stem1 - stem0 - 12)
+    span += steps.emplace_back(rng.chance(0.35) ? rng.range(15, 21) : rng.range(24, 42));
   const double stretch = (stem1 - stem0 - 11) / span;
   std::vector<Turn> turns{{stem0, cy + 1}};
   int up = -1;
@@ -184,6 +185,7 @@ void draw_strip_vine(Canvas& c) {
     const double x = stem1, y = y_at(stem1), a = std::atan2(y - y_at(stem1 - 1), 1);
     tendril(cr, x, y, a, 11, up > 0 ? 1.0 : -1.0, 0.9, tendril_green, {x - 2, lo, W - kMargin - 0.8, hi});
   }
+  int bunches = 0;  // every third a white one among the black
   for (size_t k = 0; k < bays.size(); ++k) {
     const Bay& bay = bays[k];
     if (bay.bunch) {
@@ -191,7 +193,8 @@ void draw_strip_vine(Canvas& c) {
       BunchShape s{std::min(14.0, hi - top - 0.3), rng.range(7.0, 8.5),
                    rng.range(1.2, 1.35),           rng.chance(0.5) ? (rng.chance(0.5) ? 1 : -1) : 0,
                    rng.range(-0.12, 0.12),         0};
-      grape_bunch(cr, rng, nx, top, s, rng.chance(0.75) ? black : white, nx - bay.room / 2 + 1, nx + bay.room / 2 - 1);
+      grape_bunch(cr, rng, nx, top, s, bunches++ % 3 == 1 ? white : black, nx - bay.room / 2 + 1,
+                  nx + bay.room / 2 - 1);
     }
     // A tendril from the stem into a free corner of the bay, beside the
     // leaf, coiling away from it.
