@@ -115,6 +115,11 @@ void draw_strip_vine(Canvas& c) {
       bays.push_back(bay);
       continue;
     }
+    // Now and then a bay is left to a tendril or a shoot alone.
+    if (k > 1 && k + 2 < turns.size() && rng.chance(0.14)) {
+      bays.push_back(bay);
+      continue;
+    }
     if (bag.empty()) {
       for (int p = 0; p < 5; ++p) bag.push_back(p);
       for (int p = 4; p > 0; --p) std::swap(bag[p], bag[rng.below(p + 1)]);
