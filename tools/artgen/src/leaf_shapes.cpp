@@ -58,13 +58,17 @@ Palmate palmate(LeafKind kind, int variant) {
     case LeafKind::kVine:
       // Broad, nearly round, five lobes with coarse teeth, the upper
       // sinuses cut about a third of the way in.
-      return {{{0.0, 1.0, 0.52 + 0.06 * u, 0.85, 4, 0.26},
-               {-1.2 - 0.08 * v, 0.88 + 0.06 * v, 0.50, 0.85, 4, 0.26},
-               {1.2 + 0.06 * w, 0.88 - 0.05 * v, 0.50, 0.85, 4, 0.26},
-               {-2.25, 0.64 + 0.05 * w, 0.48, 0.8, 3, 0.24},
-               {2.22, 0.62 - 0.04 * w, 0.48, 0.8, 3, 0.24}},
-              0.44 + 0.05 * w,
-              0.40};
+      // Vines differ: some leaves are cut deep, others barely lobed.
+      {
+        const double deep = hash01(variant, 13, 97), t = 0.20 + 0.12 * hash01(variant, 17, 98);
+        return {{{0.0, 1.0, 0.52 + 0.06 * u, 0.85, 4, t},
+                 {-1.2 - 0.08 * v, 0.88 + 0.06 * v, 0.50 + 0.06 * w, 0.85, 4, t},
+                 {1.2 + 0.06 * w, 0.88 - 0.05 * v, 0.50 - 0.05 * u, 0.85, 4, t},
+                 {-2.25, 0.64 + 0.05 * w, 0.48, 0.8, 3, t - 0.02},
+                 {2.22, 0.62 - 0.04 * w, 0.48, 0.8, 3, t - 0.02}},
+                0.38 + 0.2 * deep,
+                0.40};
+      }
     case LeafKind::kMaple:
       // Five lobes drawn out to points, each with two or three long
       // teeth, the sinuses between them round.
@@ -97,25 +101,29 @@ LeafShape palmate_shape(LeafKind kind, int variant) {
     if (back < p.notch) r *= 0.15 + 0.85 * smoothstep(0, p.notch, back);
     s.outline.push_back({r * dx, r * dy});
   }
-  // Veins: one to each lobe's tip, bowing a little, with side veins to
-  // the teeth on either side.
+  // Veins: one from the joint to each lobe's tip, bowing a little; from
+  // each, side veins curve out to the points of that lobe's teeth, as the
+  // palmate veins of a real vine or maple leaf do.
   for (const Lobe& l : p.lobes) {
     const double dx = std::sin(l.dir), dy = -std::cos(l.dir), bow = 0.04 * (hash01(variant, int(l.dir * 10), 96) - 0.5);
+    auto at = [&](double t, double across) {  // t along the lobe from the joint, across to its right
+      const double off = bow * std::sin(M_PI * std::clamp(t / (0.88 * l.len), 0.0, 1.0)) + across;
+      return LeafPt{t * dx - off * dy, t * dy + off * dx};
+    };
     LeafLine vein;
-    for (int k = 0; k <= 8; ++k) {
-      double t = 0.88 * l.len * k / 8, off = bow * std::sin(M_PI * k / 8);
-      vein.push_back({t * dx - off * dy, t * dy + off * dx});
-    }
+    for (int k = 0; k <= 8; ++k) vein.push_back(at(0.88 * l.len * k / 8, 0));
     s.main_veins.push_back(vein);
-    const int n = std::clamp(l.teeth, 2, 3);
-    for (int k = 0; k < n; ++k) {
-      double f = 0.3 + 0.55 * (k + 0.5) / n;
+    for (int k = 1; k < l.teeth; ++k) {
+      const double tip = 0.3 + 0.7 * k / l.teeth - 0.012;  // a tooth's point, just before its notch
+      const double from = std::max(0.08, tip - 0.28);
       for (double side : {-1.0, 1.0}) {
-        double t0 = f * l.len, t1 = std::min(0.95, f + 0.14) * l.len;
-        double across = side * 0.8 * lobe_half(l, t1 / l.len);
-        s.side_veins.push_back({{t0 * dx, t0 * dy},
-                                {(t0 + t1) / 2 * dx - side * 0.4 * across * dy, (t0 + t1) / 2 * dy + 0.4 * across * dx},
-                                {t1 * dx - across * dy, t1 * dy + across * dx}});
+        const double reach = side * 0.86 * lobe_half(l, tip);
+        LeafLine sv;
+        for (int j = 0; j <= 5; ++j) {
+          const double u = j / 5.0;
+          sv.push_back(at((from + (tip - from) * (1 - (1 - u) * (1 - u))) * l.len, reach * u));
+        }
+        s.side_veins.push_back(sv);
       }
     }
   }
@@ -129,7 +137,7 @@ LeafShape palmate_shape(LeafKind kind, int variant) {
     for (LeafLine& line : *lines)
       for (LeafPt& q : line) fit(q);
   s.joint = {0, -y0 * k - 1};
-  s.stalk = kind == LeafKind::kMaple ? 0.5 : 0.38;
+  s.stalk = 0.5;  // vine and maple leaves both hang on long stalks
   return s;
 }
 
@@ -192,15 +200,22 @@ LeafShape midrib_shape(LeafKind kind, int variant) {
   const int n = kind == LeafKind::kBeech ? 8 : kind == LeafKind::kBirch ? 7 : 5;
   if (kind == LeafKind::kLime)  // the lime's lowest veins spread from the joint into the ears
     for (double side : {-1.0, 1.0}) s.side_veins.push_back({{0, 0}, {side * 0.2, 0.0}, {side * 0.36, -0.02}});
-  const double rise = kind == LeafKind::kOak ? 0.05 : 0.10;
+  const double rise = kind == LeafKind::kOak ? 0.06 : kind == LeafKind::kBirch ? 0.16 : 0.19;
   for (int k = 0; k < n; ++k)
     for (double side : {-1.0, 1.0}) {
       double t = (k + 0.5) / (n + 0.6) + (side > 0 ? 0.02 : 0);
       if (kind == LeafKind::kOak)
         t = (k + 0.5 - (side > 0 ? 0.45 : 0.0)) / (kOakLobes + 0.6 * (hash01(variant, 7, 93) - 0.5));
       if (t < 0.08 || t > 0.9) continue;
-      double te = std::min(0.97, t + rise), w = side * 0.9 * midrib_half(kind, te, side, variant);
-      s.side_veins.push_back({{0, -t}, {0.45 * w, -t - 0.55 * rise}, {w, -te}});
+      // Each leaves the midrib at a slant and bends towards the tip as it
+      // nears the edge, ending where the blade is widest at that height.
+      double te = std::min(0.97, t + rise), w = side * 0.88 * midrib_half(kind, te, side, variant);
+      LeafLine sv;
+      for (int j = 0; j <= 5; ++j) {
+        const double u = j / 5.0;
+        sv.push_back({w * u, -t - (te - t) * (0.6 * u + 0.4 * u * u)});
+      }
+      s.side_veins.push_back(sv);
     }
   s.joint = {0, 0};
   s.stalk = kind == LeafKind::kOak ? 0.08 : kind == LeafKind::kBeech ? 0.14 : kind == LeafKind::kLime ? 0.34 : 0.26;

@@ -93,7 +93,9 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
   const LeafShape& s = leaf_shape(kind, variant);
   const Posed warp(pose);
   Rgb light = look.light, dark = look.dark;
-  if (pose.underside) light = mix(light, {0.80, 0.82, 0.70}, 0.35), dark = mix(dark, light, 0.35);
+  // The underside is a duller, greyer tone of the same colour, solid,
+  // never washed out.
+  if (pose.underside) light = mix(light, {0.62, 0.66, 0.52}, 0.22), dark = mix(dark, light, 0.25);
   cairo_save(cr);
   transform(cr, x, y, size, angle, pose);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -181,7 +183,7 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
     const double c = std::cos(angle), sn = std::sin(angle), d = 0.45 * px;
     cairo_save(cr);
     cairo_translate(cr, d * (c + sn), d * (c - sn));
-    set_rgb(cr, dark * 0.6, 0.3);
+    set_rgb(cr, dark * 0.6, 0.2);
     cairo_set_line_width(cr, 2.2 * std::max(0.5, 0.03 * size) * px);
     for (const LeafLine& l : s.main_veins) line_path(cr, l, warp);
     cairo_stroke(cr);
@@ -197,14 +199,14 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
     cairo_paint(cr);
     cairo_pattern_destroy(q);
   }
-  // Veins: lighter than the blade, standing out more beneath.
-  const Rgb vein = mix(light, {1.0, 0.98, 0.8}, pose.underside ? 0.45 : 0.2);
-  const double strong = pose.underside ? 1.2 : 1.0;
-  set_rgb(cr, vein, pose.underside ? 0.62 : 0.42);
+  // Veins: a little lighter than the blade, a little more beneath.
+  const Rgb vein = mix(mix(light, dark, 0.2), {1.0, 0.97, 0.8}, pose.underside ? 0.25 : 0.12);
+  const double strong = pose.underside ? 1.15 : 1.0;
+  set_rgb(cr, vein, pose.underside ? 0.45 : 0.34);
   cairo_set_line_width(cr, strong * std::max(0.5, 0.03 * size) * px);
   for (const LeafLine& l : s.main_veins) line_path(cr, l, warp);
   cairo_stroke(cr);
-  set_rgb(cr, vein, pose.underside ? 0.42 : 0.24);
+  set_rgb(cr, vein, pose.underside ? 0.3 : 0.2);
   cairo_set_line_width(cr, strong * std::max(0.35, 0.018 * size) * px);
   for (const LeafLine& l : s.side_veins) line_path(cr, l, warp);
   cairo_stroke(cr);
@@ -231,6 +233,19 @@ LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, i
     b.x1 = std::max(b.x1, rx), b.y1 = std::max(b.y1, ry);
   }
   return b;
+}
+
+std::vector<LeafPt> leaf_outline(LeafKind kind, double x, double y, double size, double angle, int variant,
+                                 const LeafPose& pose) {
+  const Posed warp(pose);
+  const double c = std::cos(angle), sn = std::sin(angle);
+  std::vector<LeafPt> pts;
+  for (LeafPt q : leaf_shape(kind, variant).outline) {
+    q = warp(q);
+    const double px = q.x * size, py = (q.y + 0.5 * pose.nod) * size;
+    pts.push_back({x + px * c - py * sn, y + px * sn + py * c});
+  }
+  return pts;
 }
 
 void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose,

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <vector>
 
 #include "colour.hpp"
 #include "leaf_shapes.hpp"
@@ -27,9 +28,9 @@ struct LeafLook {
   Rgb light, dark;  // sunlit and shaded colour of the upper side
   Rgb blotch{};     // patches of another colour, as autumn leaves turn unevenly
   int blotches = 0;
-  double burn = 0;   // how browned the edge is, 0..1
-  int spots = 0;     // small brown freckles, as rot marks fallen leaves
-  double gloss = 0;  // the sheen of a fresh leaf, 0..1
+  double burn = 0;       // how browned the edge is, 0..1
+  int spots = 0;         // small brown freckles, as rot marks fallen leaves
+  double gloss = 0;      // the sheen of a fresh leaf, 0..1
   double mottle = 0.15;  // how strongly the blade is mottled, 0..1
 };
 
@@ -40,6 +41,9 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
 // The box the leaf and its stalk cover, in picture units.
 LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, int variant = 0,
                  const LeafPose& pose = {});
+// The blade's outline, posed and placed, in picture units.
+std::vector<LeafPt> leaf_outline(LeafKind kind, double x, double y, double size, double angle, int variant = 0,
+                                 const LeafPose& pose = {});
 // Where the stalk ends, in picture units: the point a twig or cane meets.
 void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose,
                     double& sx, double& sy);

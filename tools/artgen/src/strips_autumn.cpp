@@ -1,6 +1,7 @@
-// The autumn strip: fallen leaves of six trees in a loose frieze, each in
-// its own season's colour, lying every way up, some turned over, singly
-// and in little drifts, the gaps between them uneven.
+// The autumn strip: fallen leaves of six trees lying along a path, each in
+// its own season's colour, every way up, some turned over; most alone, a
+// few in little heaps where one lies over the edge of another, never
+// over its heart, the gaps between them uneven.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -45,8 +46,45 @@ struct Placed {
   LeafPose pose;
   LeafLook look;
   int variant;
-  LeafBox box;  // about a blade middle at (0, 0)
+  double x = 0, y = 0;        // the blade's middle
+  std::vector<LeafPt> shape;  // its outline there, thinned
+  LeafBox box{};              // of the outline there
 };
+
+void place(Placed& p, double x, double y) {
+  p.x = x, p.y = y;
+  const std::vector<LeafPt> full = leaf_outline(p.kind, x, y, p.size, p.angle, p.variant, p.pose);
+  p.shape.clear();
+  for (size_t i = 0; i < full.size(); i += 4) p.shape.push_back(full[i]);
+  p.box = {1e9, 1e9, -1e9, -1e9};
+  for (const LeafPt& q : p.shape)
+    p.box = {std::min(p.box.x0, q.x), std::min(p.box.y0, q.y), std::max(p.box.x1, q.x), std::max(p.box.y1, q.y)};
+}
+
+bool inside(const std::vector<LeafPt>& poly, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    if ((poly[i].y > y) != (poly[j].y > y) &&
+        x < poly[j].x + (poly[i].x - poly[j].x) * (y - poly[j].y) / (poly[i].y - poly[j].y))
+      in = !in;
+  return in;
+}
+
+// The share of a's blade that b covers, sampled on a fine grid.
+double covered(const Placed& a, const Placed& b) {
+  const double x0 = std::max(a.box.x0, b.box.x0), x1 = std::min(a.box.x1, b.box.x1);
+  const double y0 = std::max(a.box.y0, b.box.y0), y1 = std::min(a.box.y1, b.box.y1);
+  if (x0 >= x1 || y0 >= y1) return 0;
+  const double step = 0.4;
+  int both = 0, in_a = 0;
+  for (double y = a.box.y0 + step / 2; y < a.box.y1; y += step)
+    for (double x = a.box.x0 + step / 2; x < a.box.x1; x += step) {
+      if (!inside(a.shape, x, y)) continue;
+      ++in_a;
+      if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && inside(b.shape, x, y)) ++both;
+    }
+  return in_a > 0 ? double(both) / in_a : 0;
+}
 
 }  // namespace
 
@@ -72,12 +110,12 @@ void draw_strip_leaves(Canvas& c) {
     return last_kind;
   };
   std::vector<Placed> row;
-  std::vector<double> step;  // from the box's left edge to the next one's
-  double used = 0;
+  std::vector<bool> heaped;  // lies over the leaf before it
+  int in_heap = 1, last_heap = -9;
   for (int i = 0;; ++i) {
     const LeafKind kind = kinds[next_kind()];
     const std::vector<LeafLook> looks = autumn_looks(kind);
-    Placed p{kind, 0, 0, {}, looks[rng.below(int(looks.size()))], 11 + i, {}};
+    Placed p{kind, 0, 0, {}, looks[rng.below(int(looks.size()))], 11 + i, 0, 0, {}, {}};
     p.look.mottle = 0.3;  // a fallen leaf has turned unevenly
     // Fallen leaves lie any way round; some turned over, some curled so
     // that one half rises from the ground and we see it foreshortened.
@@ -90,31 +128,76 @@ void draw_strip_leaves(Canvas& c) {
     p.pose.underside = rng.chance(0.18);
     p.size = rng.chance(0.3) ? rng.range(17, 21) : rng.range(23, 31);
     if (kind == LeafKind::kBirch) p.size *= 0.8;
-    p.box = leaf_box(kind, 0, 0, p.size, p.angle, p.variant, p.pose);
-    const double fit = (bottom - top) / (p.box.y1 - p.box.y0);
-    if (fit < 1) p.size *= fit, p.box = leaf_box(kind, 0, 0, p.size, p.angle, p.variant, p.pose);
-    const double wid = p.box.x1 - p.box.x0;
-    // Now and then a leaf lies partly over the one before it.
-    const bool over = !row.empty() && rng.chance(0.3);
-    const double gap = row.empty() ? 0 : over ? -0.3 * std::min(wid, row.back().box.x1 - row.back().box.x0) : 1.5;
-    if (used + gap + wid > W - 2 * end) break;
-    used += gap + wid;
-    step.push_back(gap);
-    row.push_back(p);
+    // The stalk reaches beyond the blade: the strip's edges keep clear of both.
+    auto reach = [&](const Placed& q) { return leaf_box(q.kind, q.x, q.y, q.size, q.angle, q.variant, q.pose); };
+    place(p, 0, 0);
+    const double fit = (bottom - top) / (reach(p).y1 - reach(p).y0);
+    if (fit < 1) p.size *= fit, place(p, 0, 0);
+    const LeafBox all = reach(p);
+    const double y = top + rng.range(0.0, std::max(0.0, bottom - top - (all.y1 - all.y0))) - all.y0;
+    if (row.empty()) {
+      place(p, end - std::min(p.box.x0, reach(p).x0), y);
+      row.push_back(p), heaped.push_back(false);
+      continue;
+    }
+    // Slide the leaf in from the right until it would touch one already
+    // lying there; a few go on until they lie over the edge of the last.
+    const Placed& prev = row.back();
+    place(p, prev.box.x1 + 1 - p.box.x0, y);
+    auto touches = [&](size_t upto) {
+      for (size_t k = row.size() > 5 ? row.size() - 5 : 0; k < upto; ++k)
+        if (covered(row[k], p) > 0 || covered(p, row[k]) > 0) return true;
+      return false;
+    };
+    while (!touches(row.size()) && p.x > prev.x + 3) place(p, p.x - 0.5, y);
+    const double clear = p.x + rng.range(2.5, 4.0);
+    bool heap = in_heap < (row.size() > 20 ? 3 : 2) && int(row.size()) - last_heap > 3 && rng.chance(0.35);
+    if (heap) {
+      const double want = rng.range(0.06, 0.12);
+      heap = false;
+      for (double x = p.x; x > prev.x + 3; x -= 0.5) {
+        place(p, x, y);
+        const double share = covered(prev, p);
+        if (share > 0.16 || inside(p.shape, prev.x, prev.y) || touches(row.size() - 1)) break;
+        if (share >= want) {
+          heap = true;
+          break;
+        }
+      }
+    }
+    if (!heap) place(p, clear, y);
+    in_heap = heap ? in_heap + 1 : 1;
+    if (heap) last_heap = int(row.size());
+    if (std::max(p.box.x1, reach(p).x1) > W - end) break;
+    row.push_back(p), heaped.push_back(heap);
   }
-  // What room is left goes to the free gaps, unevenly.
+  // What room is left goes to the gaps between the heaps, unevenly.
   std::vector<double> extra(row.size(), 0.0);
   double weight = 0;
   for (size_t i = 1; i < row.size(); ++i)
-    if (step[i] > 0) weight += (extra[i] = rng.chance(0.3) ? rng.range(2.0, 4.0) : rng.range(0.2, 1.2));
-  const double room = W - 2 * end - used;
-  double x = end;
+    if (!heaped[i]) weight += (extra[i] = rng.chance(0.3) ? rng.range(2.0, 4.0) : rng.range(0.2, 1.2));
+  const Placed& last = row.back();
+  const double room =
+      W - end -
+      std::max(last.box.x1, leaf_box(last.kind, last.x, last.y, last.size, last.angle, last.variant, last.pose).x1);
+  double shift = 0;
   for (size_t i = 0; i < row.size(); ++i) {
-    const Placed& p = row[i];
-    if (i > 0) x += row[i - 1].box.x1 - row[i - 1].box.x0 + step[i] + (weight > 0 ? extra[i] / weight * room : 0);
-    const double h = p.box.y1 - p.box.y0;
-    const double y = top + rng.range(0.0, std::max(0.0, bottom - top - h)) - p.box.y0;
-    leaf(cr, p.kind, x - p.box.x0, y, p.size, p.angle, p.look, p.variant, p.pose);
+    Placed& p = row[i];
+    shift += weight > 0 ? extra[i] / weight * room : 0;
+    p.x += shift;
+    // A leaf lying on another throws a faint shadow on it.
+    if (i > 0 && heaped[i]) {
+      cairo_save(cr);
+      cairo_translate(cr, 0.6, 0.8);
+      const std::vector<LeafPt> o = leaf_outline(p.kind, p.x, p.y, p.size, p.angle, p.variant, p.pose);
+      cairo_move_to(cr, o[0].x, o[0].y);
+      for (const LeafPt& q : o) cairo_line_to(cr, q.x, q.y);
+      cairo_close_path(cr);
+      cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+    leaf(cr, p.kind, p.x, p.y, p.size, p.angle, p.look, p.variant, p.pose);
   }
 }
 

@@ -1,7 +1,6 @@
-// The grape strip: an old cane along the top, knotted at its nodes, and
-// hanging from it bunches of four shapes and four colours among leaves
-// in every pose, some in front of a leaf, some alone, at uneven gaps,
-// with tendrils coiling between.
+// The grape strip: an old cane along the top, bending at its knobbed
+// nodes; at each node a leaf falling to one side and opposite it a bunch
+// on a short woody peduncle or a tendril, the internodes uneven.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,11 +16,12 @@
 namespace artgen {
 namespace {
 
-enum class Hang { kBunch, kLeaf, kLeafBehindBunch };
+enum class Hang { kBunch, kLeaf };  // what hangs opposite the node's leaf: a bunch, or a tendril
 
 struct Node {
   double x;
   Hang what;
+  int side;  // the leaf falls to the left (-1) or right (1), the bunch or tendril the other way
 };
 
 LeafPose hanging_pose(int which, Rng& rng) {
@@ -55,66 +55,80 @@ void draw_strip_grapes(Canvas& c) {
   const double W = c.width(), H = c.height();
   Rng rng(404);
   const double lo = kMargin + 0.6, hi = H - kMargin - 0.8;
-  const double p1 = rng.range(0, 6), p2 = rng.range(0, 6);
-  auto cane_y = [&](double x) { return 8.0 + 1.5 * std::sin(x * 0.031 + p1) + 0.7 * std::sin(x * 0.093 + p2); };
   const double cane0 = kMargin + 4, cane1 = W - kMargin - 5;
-  // Nodes at uneven steps: mostly bunches and leaves in no fixed order,
-  // now and then a bunch hanging in front of a leaf.
+  // Nodes at uneven steps. An old cane bends a little at every node, so it
+  // runs as a zigzag of bowed lengths wandering up and down.
+  std::vector<double> xs;
+  for (double x = cane0 + 12; x < cane1 - 12; x += rng.range(22, 42)) xs.push_back(x);
+  const double stretch = (cane1 - 12 - (cane0 + 12)) / (xs.back() - (cane0 + 12));
+  for (double& x : xs) x = cane0 + 12 + (x - cane0 - 12) * stretch;
+  // At each node a leaf, and opposite it either a bunch or a tendril; the
+  // leaves fall to alternate sides, now and then twice to the same side.
   std::vector<Node> nodes;
-  int last = -1;
-  for (double x = cane0 + 10; x < cane1 - 10;) {
-    int what = rng.below(3);
-    if (what == 2 && rng.chance(0.5)) what = rng.below(2);
-    if (what == last && rng.chance(0.6)) what = (what + 1 + rng.below(2)) % 3;
-    last = what;
-    const Hang h = Hang(what);
-    nodes.push_back({x, h});
-    x += h == Hang::kLeaf ? rng.range(19, 26) : h == Hang::kBunch ? rng.range(20, 28) : rng.range(27, 33);
+  int side = rng.chance(0.5) ? 1 : -1, bunches_in_row = 0;
+  for (double x : xs) {
+    const bool bunch = bunches_in_row < 2 && rng.chance(0.72);
+    bunches_in_row = bunch ? bunches_in_row + 1 : 0;
+    nodes.push_back({x, bunch ? Hang::kBunch : Hang::kLeaf, side});
+    if (!rng.chance(0.2)) side = -side;
   }
-  // Stretch the row to end as far from the right end as it begins.
-  const double stretch = (cane1 - 10 - (cane0 + 10)) / (nodes.back().x - (cane0 + 10));
-  for (Node& n : nodes) n.x = cane0 + 10 + (n.x - cane0 - 10) * stretch;
-  // Leaves first, behind everything, hanging on their stalks from the cane.
-  const Rgb greens[][2] = {{{0.50, 0.78, 0.28}, {0.10, 0.34, 0.08}},
-                           {{0.44, 0.72, 0.26}, {0.07, 0.30, 0.10}},
-                           {{0.60, 0.80, 0.30}, {0.14, 0.38, 0.08}},
-                           {{0.48, 0.74, 0.36}, {0.08, 0.32, 0.14}},
-                           {{0.62, 0.70, 0.24}, {0.20, 0.30, 0.06}}};
+  struct Knot {
+    double x, y, bow;
+  };
+  std::vector<Knot> knots{{cane0, rng.range(8, 10), rng.range(-1, 1)}};
+  // A node with a bunch stays high enough for the bunch to hang; between
+  // them the cane may sag low.
+  for (const Node& n : nodes)
+    knots.push_back({n.x, std::clamp(knots.back().y + rng.range(-5, 5), 5.5, n.what == Hang::kBunch ? 9.5 : 16.0), 0});
+  knots.push_back({cane1, std::clamp(knots.back().y + rng.range(-2, 2), 6.5, 11.5), 0});
+  for (Knot& k : knots) k.bow = (rng.chance(0.5) ? 1 : -1) * rng.range(1.0, 2.6);
+  const double p1 = rng.range(0, 6);
+  auto cane_y = [&](double x) {
+    size_t i = 0;
+    while (i + 2 < knots.size() && knots[i + 1].x < x) ++i;
+    const Knot &a = knots[i], &b = knots[i + 1];
+    const double t = std::clamp((x - a.x) / (b.x - a.x), 0.0, 1.0);
+    return a.y + (b.y - a.y) * t + a.bow * std::sin(M_PI * t) + 0.25 * std::sin(x * 0.45 + p1);
+  };
+  // Leaves first, behind everything, each falling away to its side.
+  const LeafLook looks[] = {{{0.46, 0.64, 0.26}, {0.14, 0.32, 0.10}, {}, 0, 0, 0, 0, 0.2},
+                            {{0.40, 0.58, 0.24}, {0.10, 0.27, 0.10}, {}, 0, 0, 0, 0, 0.2},
+                            {{0.54, 0.68, 0.28}, {0.20, 0.36, 0.10}, {}, 0, 0, 0, 0, 0.2},
+                            {{0.36, 0.52, 0.26}, {0.08, 0.22, 0.10}, {}, 0, 0, 0, 0, 0.25},  // old, dark
+                            {{0.64, 0.72, 0.30}, {0.30, 0.42, 0.12}, {}, 0, 0, 0, 0, 0.2}};  // young, yellower
   std::vector<int> bag;
   int leaves = 0;
   for (const Node& n : nodes) {
-    if (n.what == Hang::kBunch) continue;
     if (bag.empty()) {
       for (int p = 0; p < 5; ++p) bag.push_back(p);
       for (int p = 4; p > 0; --p) std::swap(bag[p], bag[rng.below(p + 1)]);
     }
     const LeafPose pose = hanging_pose(bag.back(), rng);
     bag.pop_back();
-    const bool behind = n.what == Hang::kLeafBehindBunch;
-    // A leaf behind a bunch hangs off to one side of it.
-    const double nx = n.x + (behind ? (rng.chance(0.5) ? 1 : -1) * rng.range(4, 6) : rng.range(-2, 2));
-    const double angle = M_PI + (behind ? (nx > n.x ? -1 : 1) * rng.range(0.5, 0.8) : rng.range(-0.6, 0.6));
-    const double size = rng.range(19, 23);
+    const double nx = n.x + n.side * rng.range(0.5, 1.5);
+    const double angle = M_PI - n.side * rng.range(n.what == Hang::kBunch ? 0.45 : 0.15, 0.8);
+    const double size = rng.range(17, 22);
     const int variant = 60 + leaves;
     const HungLeaf h =
-        hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.5, size, angle, variant, pose,
-                  [&](const LeafBox& b) { return b.y1 <= hi && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1; });
-    const Rgb li = greens[leaves % 5][0], da = greens[leaves % 5][1];
-    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, 0, 0, 0.16}, variant, pose);
+        hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.2, size, angle, variant, pose, [&](const LeafBox& b) {
+          return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1;
+        });
+    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, looks[rng.below(5)], variant, pose);
     ++leaves;
   }
-  // The cane: old wood, swelling a little at each node, lit from above,
-  // with a round end at either side well clear of the border.
+  // The cane: old wood, knobbed at its nodes and uneven between, lit from
+  // above, with a round end at either side well clear of the border.
+  const double p2 = rng.range(0, 6);
   auto girth = [&](double x) {
-    double g = 3.6 - 1.2 * (x - cane0) / (cane1 - cane0);
-    for (const Node& n : nodes) g += 0.7 * std::exp(-std::pow((x - n.x) / 1.6, 2));
+    double g = 3.4 - 1.1 * (x - cane0) / (cane1 - cane0) + 0.3 * std::sin(x * 0.17 + p2);
+    for (const Node& n : nodes) g += 0.9 * std::exp(-std::pow((x - n.x) / 1.8, 2));
     return g * std::min(1.0, 0.55 + 0.45 * std::min(x - cane0, cane1 - x) / 6);
   };
   std::vector<Joint> wood, lit, shade;
-  for (double x = cane0; x <= cane1 + 1e-9; x += 1.5) {
+  for (double x = cane0; x <= cane1 + 1e-9; x += 1.0) {
     wood.push_back({x, cane_y(x), girth(x)});
     shade.push_back({x, cane_y(x) + 0.3 * girth(x), 0.35 * girth(x)});
-    lit.push_back({x, cane_y(x) - 0.28 * girth(x), 0.32 * girth(x)});
+    lit.push_back({x, cane_y(x) - 0.28 * girth(x), 0.3 * girth(x)});
   }
   limb_path(cr, wood);
   set_rgb(cr, {0.30, 0.18, 0.08});
@@ -123,13 +137,13 @@ void draw_strip_grapes(Canvas& c) {
   set_rgb(cr, {0.16, 0.09, 0.04}, 0.8);
   cairo_fill(cr);
   limb_path(cr, lit);
-  set_rgb(cr, {0.62, 0.45, 0.24}, 0.85);
+  set_rgb(cr, {0.58, 0.42, 0.22}, 0.8);
   cairo_fill(cr);
-  // Cracks in the bark: short dark strokes along the cane.
-  set_rgb(cr, {0.14, 0.08, 0.03}, 0.5);
+  // Bark peeling in long strips: dark cracks along the cane.
+  set_rgb(cr, {0.14, 0.08, 0.03}, 0.55);
   cairo_set_line_width(cr, 0.28);
   for (double x = cane0 + 3; x < cane1 - 3; x += rng.range(1.5, 4.5)) {
-    const double off = rng.range(-0.3, 0.3), len = rng.range(2.0, 6.0);
+    const double off = rng.range(-0.35, 0.35), len = rng.range(2.0, 7.0);
     cairo_move_to(cr, x, cane_y(x) + off * girth(x));
     for (double u = 0.5; u <= len; u += 0.5) cairo_line_to(cr, x + u, cane_y(x + u) + off * girth(x + u));
   }
@@ -156,7 +170,24 @@ void draw_strip_grapes(Canvas& c) {
     const Node& n = nodes[i];
     if (n.what == Hang::kLeaf) continue;
     const int colour = dealer(colour_bag, last_colour), shape = dealer(shape_bag, last_shape);
-    const double top = cane_y(n.x) + 0.8, room = hi - top - 0.5;
+    // A short woody peduncle leaves the underside of the node and bends
+    // down, away from the leaf; the bunch hangs from its end.
+    const double px = n.x - n.side * rng.range(1.5, 3.0), py0 = cane_y(n.x) + 0.3 * girth(n.x);
+    const double top = py0 + rng.range(2.0, 3.2), room = hi - top - 0.5;
+    {
+      std::vector<Joint> stalk;
+      for (int k = 0; k <= 8; ++k) {
+        const double u = k / 8.0;
+        stalk.push_back({n.x + (px - n.x) * std::pow(u, 0.7), py0 - 0.6 + (top - py0 + 0.8) * u, 1.8 - 0.8 * u});
+      }
+      limb_path(cr, stalk);
+      set_rgb(cr, {0.36, 0.26, 0.10});
+      cairo_fill(cr);
+      for (Joint& j : stalk) j.x -= 0.2 * j.width, j.width *= 0.35;
+      limb_path(cr, stalk);
+      set_rgb(cr, {0.58, 0.48, 0.22}, 0.7);
+      cairo_fill(cr);
+    }
     BunchShape s{};
     switch (shape) {
       case 0:  // long and tapering
@@ -178,22 +209,21 @@ void draw_strip_grapes(Canvas& c) {
              0.8};
     }
     const double prev = i > 0 ? nodes[i - 1].x : cane0, next = i + 1 < nodes.size() ? nodes[i + 1].x : cane1;
-    grape_bunch(cr, rng, n.x, top, s, colours[colour], std::max(kMargin + 1.5, (prev + n.x) / 2 - 2),
+    grape_bunch(cr, rng, px, top, s, colours[colour], std::max(kMargin + 1.5, (prev + n.x) / 2 - 2),
                 std::min(W - kMargin - 1.5, (n.x + next) / 2 + 2));
   }
-  // Tendrils from the cane between some neighbours, coiling down into the
-  // gap or up over the cane.
+  // Opposite a leaf with no bunch, a tendril, setting out down and away
+  // from the leaf and coiling in the gap (there is no room above).
   const Rgb tendril_green{0.58, 0.66, 0.26};
-  for (size_t i = 0; i + 1 < nodes.size(); ++i) {
-    if (!rng.chance(0.55)) continue;
-    const double gap = nodes[i + 1].x - nodes[i].x;
-    const double x = nodes[i].x + gap * rng.range(0.4, 0.6), y = cane_y(x);
-    const bool down = rng.chance(0.75);
-    const double turn = rng.chance(0.5) ? 1.0 : -1.0;
-    const double a = (down ? M_PI / 2 : -M_PI / 2) + turn * (down ? -1 : 1) * rng.range(0.4, 0.8);
-    const TendrilBox box{x - gap * 0.35, down ? y : lo, x + gap * 0.35, down ? hi : y};
-    tendril(cr, x, y + (down ? 0.8 : -0.8), a, down ? rng.range(13, 18) : rng.range(9, 12), turn, 0.9, tendril_green,
-            box, rng.chance(0.4));
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Node& n = nodes[i];
+    if (n.what != Hang::kLeaf) continue;
+    const double gap =
+        std::min(i > 0 ? n.x - nodes[i - 1].x : 20.0, i + 1 < nodes.size() ? nodes[i + 1].x - n.x : 20.0);
+    const double x = n.x - n.side * 0.8, y = cane_y(x);
+    const double a = M_PI / 2 + n.side * rng.range(0.1, 0.4);
+    const TendrilBox box{x - gap * 0.5, y - 1, x + gap * 0.5, hi};
+    tendril(cr, x, y + 0.8, a, rng.range(13, 18), n.side > 0 ? 1.0 : -1.0, 0.9, tendril_green, box, rng.chance(0.4));
   }
   // The growing tip at the right curls on as a tendril.
   tendril(cr, cane1 - 0.5, cane_y(cane1), -0.4, 10, -1.0, 1.0, tendril_green, {cane1 - 6, lo, W - kMargin - 0.8, hi});
