@@ -11,6 +11,9 @@
 namespace artgen {
 namespace {
 
+// The hands in the faces' warm ochre, not a pale flesh of their own.
+constexpr Rgb kHandSkin{0.86, 0.66, 0.44}, kHandShade{0.48, 0.34, 0.18};
+
 // The priest's embroidered cuff (epimanikion) laced over the sleeve at the
 // wrist: a gold band across the arm, edged, with a cross on it.
 void epimanikion(cairo_t* cr, Point elbow, Point wrist, double half_width) {
@@ -101,8 +104,9 @@ void draw_icon_chalice(Canvas& c) {
   // One hand closes round the stem below the knop; the other bears the
   // cup from beneath, the foot standing on its palm, the thumb raised
   // against the foot's side.
-  draw_hand(cr, cx - 8.0, 85.8, 12, -M_PI / 2, Gesture::Grasp, Thumb::Left);
-  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right);
+  draw_hand(cr, cx - 9.0, 86.2, 14, -M_PI / 2, Gesture::Grasp, Thumb::Left, kHandSkin, kHandShade);
+  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right, kHandSkin,
+            kHandShade);
   cairo_restore(cr);
 }
 
@@ -196,7 +200,7 @@ void draw_pantocrator(Canvas& c) {
   cairo_restore(cr);
   // The palm under the book's lower edge, the fingers curled up over the
   // cover to hold it.
-  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right);
+  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right, kHandSkin, kHandShade);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
@@ -207,8 +211,7 @@ void draw_pantocrator(Canvas& c) {
   assist(cr, {cx - 18.5, 55, cx - 19.5, 62, cx - 19.5, 68, cx - 18.5, 73}, 0.4);
   assist(cr, {cx - 18, 78, cx - 16, 74, cx - 14.5, 71, cx - 12.5, 67.5}, 0.45);
   assist(cr, {cx - 20, 75.5, cx - 18, 72, cx - 16.5, 69.5, cx - 15, 67}, 0.4);
-  draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, {0.86, 0.66, 0.44},
-            {0.48, 0.34, 0.18});
+  draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, kHandSkin, kHandShade);
   cairo_restore(cr);
 }
 
