@@ -82,8 +82,8 @@ void draw_icon_chalice(Canvas& c) {
   // elbows to bring the hands together before the breast, the gold
   // cuffs laced at the wrists.
   const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
-  sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
-  sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
+  modelled_sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth, 2);
+  modelled_sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth, 2);
   epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
   epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
   // The host stands in the cup, its foot hidden behind the near rim,
@@ -142,9 +142,7 @@ void draw_pantocrator(Canvas& c) {
   christ_head_front(cr, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine);
-  assist(cr, {cx + 21, 55, cx + 22.5, 65, cx + 23, 75, cx + 22.5, 84}, 0.45);
-  assist(cr, {cx + 18.5, 57, cx + 19.5, 66, cx + 19.5, 74, cx + 19, 82}, 0.4);
+  modelled_sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine, 3);
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
@@ -204,13 +202,8 @@ void draw_pantocrator(Canvas& c) {
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16));
-  // Gold lines of light down the upper arm and up the forearm, meeting
-  // in the crook of the elbow.
-  assist(cr, {cx - 20.5, 53, cx - 22, 60, cx - 22.5, 68, cx - 21.5, 76}, 0.45);
-  assist(cr, {cx - 18.5, 55, cx - 19.5, 62, cx - 19.5, 68, cx - 18.5, 73}, 0.4);
-  assist(cr, {cx - 18, 78, cx - 16, 74, cx - 14.5, 71, cx - 12.5, 67.5}, 0.45);
-  assist(cr, {cx - 20, 75.5, cx - 18, 72, cx - 16.5, 69.5, cx - 15, 67}, 0.4);
+  modelled_sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16),
+                  3);
   draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, kHandSkin, kHandShade);
   cairo_restore(cr);
 }
