@@ -437,9 +437,11 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   cairo_save(cr);
   back_hair_path(cr, h);
   cairo_clip(cr);
-  cairo_move_to(cr, x - s * 0.04, 0.42);
-  cairo_curve_to(cr, x - s * 0.02, 0.7, x + s * 0.08, 0.95, x + s * 0.2, 1.2);
-  cairo_curve_to(cr, x + s * 0.22, 1.0, x + s * 0.16, 0.7, x + s * 0.1, 0.42);
+  // It comes out from under the hair at the ear, pointed, and widens.
+  cairo_move_to(cr, x + s * 0.03, 0.3);
+  cairo_curve_to(cr, x - s * 0.04, 0.45, x - s * 0.02, 0.7, x + s * 0.08, 0.95);
+  cairo_curve_to(cr, x + s * 0.12, 1.05, x + s * 0.16, 1.12, x + s * 0.2, 1.2);
+  cairo_curve_to(cr, x + s * 0.22, 1.0, x + s * 0.16, 0.7, x + s * 0.08, 0.45);
   cairo_close_path(cr);
   set_rgb(cr, h.hair);
   cairo_fill_preserve(cr);

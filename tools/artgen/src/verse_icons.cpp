@@ -62,11 +62,11 @@ void draw_icon_chalice(Canvas& c) {
                   .hair = {0.36, 0.20, 0.09},
                   .hair_light = {0.72, 0.50, 0.26},
                   .beard = BeardCut::Rounded,
-                  .beard_length = 0.17,
+                  .beard_length = 0.2,
                   .lights = FleshLights::Melted,
                   .gaze = -0.35,
                   .lock = Shoulder::Left,
-                  .neck = 1.15};
+                  .neck = 1.05};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
@@ -75,7 +75,7 @@ void draw_icon_chalice(Canvas& c) {
   christ_head_back(cr, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
-  phelonion(cr, cx, hy + 1.0 * head.size, 25, H - 7, vestment);
+  phelonion(cr, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
   christ_head_front(cr, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
