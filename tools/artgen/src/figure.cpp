@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "sheen.hpp"
+
 namespace artgen {
 
 void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom, Rgb chiton, Rgb himation) {
@@ -19,6 +21,7 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   cairo_curve_to(cr, cx + 0.95 * hw, sh - 0.1 * hw, cx + 0.6 * hw, neck_y + 0.05 * hw, cx + 0.22 * hw, neck_y);
   cairo_close_path(cr);
   fill_cloth(cr, chiton, cx - hw, cx + 0.3 * hw);
+  sheen(cr, cx - 0.6 * hw, sh + 0.05 * hw, 0.4 * hw, 0.3 * hw, mix(chiton, {1, 0.95, 0.9}, 0.35), 0.5);
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
@@ -55,6 +58,7 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   cairo_curve_to(cr, cx + 0.1 * hw, sh + 0.2 * hw, cx + 0.05 * hw, neck_y + 0.2 * hw, cx + 0.18 * hw,
                  neck_y + 0.05 * hw);
   fill_cloth(cr, himation, cx - 0.2 * hw, cx + 1.1 * hw);
+  sheen(cr, cx + 0.55 * hw, sh + 0.05 * hw, 0.4 * hw, 0.3 * hw, mix(himation, {0.9, 0.95, 1}, 0.35), 0.55);
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
@@ -101,6 +105,10 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   cairo_curve_to(cr, cx + 1.02 * hw, sh, cx + 0.7 * hw, neck_y, cx + 0.2 * hw, neck_y);
   cairo_close_path(cr);
   fill_cloth(cr, cloth, cx - hw, cx + 1.1 * hw);
+  // The round of each shoulder catches the light, the left more.
+  const Rgb pale{1, 0.95, 0.9};
+  sheen(cr, cx - 0.62 * hw, sh + 0.02 * hw, 0.4 * hw, 0.26 * hw, mix(cloth, pale, 0.45), 0.55);
+  sheen(cr, cx + 0.62 * hw, sh + 0.02 * hw, 0.36 * hw, 0.24 * hw, mix(cloth, pale, 0.35), 0.4);
   set_rgb(cr, line);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
@@ -145,13 +153,26 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   // The omophorion: round the shoulders, then straight down the front.
   const Rgb white{0.95, 0.93, 0.86};
   const double band = std::max(2.4, 0.22 * hw);
-  hem(cr,
-      {cx - 0.85 * hw, sh + 0.12 * hw, cx - 0.45 * hw, sh + 0.5 * hw, cx + 0.45 * hw, sh + 0.5 * hw, cx + 0.85 * hw,
-       sh + 0.12 * hw},
-      white, band);
+  // The wool band is round: shaded along its lower edge where it turns
+  // under, lit along its upper.
+  const Curve round{cx - 0.85 * hw, sh + 0.12 * hw, cx - 0.45 * hw, sh + 0.5 * hw,
+                    cx + 0.45 * hw, sh + 0.5 * hw,  cx + 0.85 * hw, sh + 0.12 * hw};
+  hem(cr, round, white * 0.72, band);
+  hem(cr, {round.x0, round.y0 - band * 0.1, round.x1, round.y1 - band * 0.1, round.x2, round.y2 - band * 0.1,
+           round.x3, round.y3 - band * 0.1},
+      white * 0.88, band * 0.8);
+  hem(cr, {round.x0, round.y0 - band * 0.2, round.x1, round.y1 - band * 0.2, round.x2, round.y2 - band * 0.2,
+           round.x3, round.y3 - band * 0.2},
+      white, band * 0.45);
   cairo_rectangle(cr, cx - band / 2, sh + 0.42 * hw, band, bottom - sh - 0.42 * hw);
-  set_rgb(cr, white);
+  cairo_pattern_t* across = cairo_pattern_create_linear(cx - band / 2, 0, cx + band / 2, 0);
+  const Rgb edge = white * 0.74, mid_tone = white * 0.9;
+  cairo_pattern_add_color_stop_rgb(across, 0, mid_tone.r, mid_tone.g, mid_tone.b);
+  cairo_pattern_add_color_stop_rgb(across, 0.35, white.r, white.g, white.b);
+  cairo_pattern_add_color_stop_rgb(across, 1, edge.r, edge.g, edge.b);
+  cairo_set_source(cr, across);
   cairo_fill(cr);
+  cairo_pattern_destroy(across);
   set_rgb(cr, {0.10, 0.08, 0.08});
   cairo_set_line_width(cr, std::max(0.6, band * 0.22));
   for (double y = sh + 0.75 * hw; y < bottom - band; y += 1.6 * band) {
