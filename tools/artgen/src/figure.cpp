@@ -72,14 +72,12 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
     // Gold lines of light hatched along each ridge, as Christ's mantle is painted.
     assist_hatching(cr, c, 3, -0.5, 0, 0.3);
   }
-  // Where the mantle crosses the shoulder the gold lines fan out from it.
-  for (int i = 0; i < 4; ++i) {
-    double a = 0.15 + 0.12 * i;
-    assist(cr,
-           {cx + 0.5 * hw, sh - 0.02 * hw, cx + (0.55 + a) * hw, sh - 0.05 * hw + a * 0.2 * hw,
-            cx + (0.62 + a * 0.6) * hw, sh + a * 0.6 * hw, cx + (0.7 + a * 0.4) * hw, sh + (0.1 + a) * hw},
-           0.45);
-  }
+  // Over the round of the shoulder the gold lines follow its curve, one
+  // inside the other, shorter as they come down onto the lit plane.
+  assist_hatching(cr,
+                  {cx + 0.4 * hw, neck_y + 0.12 * hw, cx + 0.7 * hw, neck_y + 0.12 * hw, cx + 0.9 * hw,
+                   sh - 0.02 * hw, cx + 0.92 * hw, sh + 0.55 * hw},
+                  3, -0.45, 0.3, 0.3);
   for (int i = 0; i < 2; ++i) {
     double y = sh + (0.95 + 0.3 * i) * hw;
     modelled_fold(cr,
