@@ -165,7 +165,7 @@ void lights(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   }
   cairo_stroke(cr);
   // The nose's ridge and its tip, brightest.
-  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.95 : 0.75);
+  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.8 : 0.65);
   f.width(0.018, 0.25);
   cairo_move_to(cr, m - 0.005, -0.13);
   cairo_curve_to(cr, m, -0.03, m + 0.01 + 0.02 * h.turn, 0.06, m + 0.01 + 0.03 * h.turn, 0.125);

@@ -122,7 +122,7 @@ void draw_pantocrator(Canvas& c) {
                   .cy = hy,
                   .size = 15,
                   .turn = -0.04,
-                  .width = 0.64,
+                  .width = 0.67,
                   .ochre = {0.80, 0.59, 0.36},
                   .light = {0.97, 0.86, 0.66},
                   .beard = BeardCut::Forked,
