@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheen.hpp"
+
 namespace artgen {
 namespace {
 
@@ -95,7 +97,9 @@ void fill_silhouette(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, shade * 0.75);
+  // The back of the hand rounds towards the light.
+  sheen(cr, 0.06, 0.3, 0.16, 0.32, mix(skin, {1, 0.95, 0.85}, 0.5), 0.6);
+  set_rgb(cr, mix(shade * 0.75, skin, 0.2));
   cairo_set_line_width(cr, 2 * outline);
   cairo_stroke(cr);
 }
@@ -141,10 +145,10 @@ void grasp(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   crease(cr, shade, outline, -0.19, 0.46, 0.0, 0.5, 0.19, 0.46);
   for (int i = 0; i < 4; ++i) finger_light(cr, skin, 0.028, xs[i] + 0.01, 0.5, xs[i] + 0.01, ys[i] + 0.01);
   // The thumb over the index finger, its tip towards the little finger.
-  cairo_move_to(cr, 0.17, 0.12);
-  cairo_curve_to(cr, 0.26, 0.3, 0.2, 0.5, 0.06, 0.56);
-  cairo_curve_to(cr, 0.0, 0.58, -0.02, 0.52, 0.02, 0.49);
-  cairo_curve_to(cr, 0.1, 0.44, 0.12, 0.32, 0.08, 0.2);
+  cairo_move_to(cr, 0.18, 0.14);
+  cairo_curve_to(cr, 0.25, 0.3, 0.21, 0.5, 0.07, 0.57);
+  cairo_curve_to(cr, 0.01, 0.59, -0.01, 0.53, 0.03, 0.5);
+  cairo_curve_to(cr, 0.13, 0.45, 0.16, 0.34, 0.13, 0.22);
   cairo_close_path(cr);
   fill_silhouette(cr, skin, shade, outline);
 }
@@ -256,7 +260,7 @@ void name_blessing(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
 // the book (towards +x) with their tips turned to the little finger.
 void clasp(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   cairo_move_to(cr, -0.13, 0.0);
-  cairo_curve_to(cr, -0.19, 0.2, -0.17, 0.5, -0.09, 0.72);
+  cairo_curve_to(cr, -0.23, 0.18, -0.22, 0.52, -0.09, 0.72);
   cairo_curve_to(cr, -0.0, 0.78, 0.1, 0.76, 0.13, 0.7);
   cairo_line_to(cr, 0.14, 0.1);
   cairo_curve_to(cr, 0.13, 0.05, 0.11, 0.0, 0.09, -0.02);
