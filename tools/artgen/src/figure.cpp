@@ -26,8 +26,8 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // Gold band (clavus) down the right breast, and the neckline.
-  const Curve clavus{cx - 0.4 * hw, sh - 0.1 * hw, cx - 0.42 * hw, sh + 0.5 * hw, cx - 0.46 * hw, bottom - 0.5 * hw,
-                     cx - 0.48 * hw, bottom};
+  const Curve clavus{cx - 0.4 * hw,  sh - 0.1 * hw,     cx - 0.42 * hw, sh + 0.5 * hw,
+                     cx - 0.46 * hw, bottom - 0.5 * hw, cx - 0.48 * hw, bottom};
   hem(cr, clavus, chiton * 0.55, std::max(1.4, 0.09 * hw));
   hem(cr, clavus, {0.90, 0.68, 0.28}, std::max(0.9, 0.06 * hw));
   hem(cr,
@@ -66,7 +66,7 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   // waist where the mantle is gathered.
   for (int i = 0; i < 4; ++i) {
     double t = 0.22 * i;
-    const Curve c{cx + (0.3 + t) * hw, sh + 0.1 * hw, cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw,
+    const Curve c{cx + (0.3 + t) * hw,  sh + 0.1 * hw,      cx + (0.45 + 0.8 * t) * hw, sh + 0.6 * hw,
                   cx + (0.25 + t) * hw, bottom - 0.45 * hw, cx + (0.12 + 0.9 * t) * hw, bottom};
     modelled_fold(cr, c, himation, 0.75, -0.7, 0);
     // Gold lines of light hatched along each ridge, as Christ's mantle is painted.
@@ -75,8 +75,8 @@ void icon_robes(cairo_t* cr, double cx, double neck_y, double hw, double bottom,
   // Over the round of the shoulder the gold lines follow its curve, one
   // inside the other, shorter as they come down onto the lit plane.
   assist_hatching(cr,
-                  {cx + 0.4 * hw, neck_y + 0.12 * hw, cx + 0.7 * hw, neck_y + 0.12 * hw, cx + 0.9 * hw,
-                   sh - 0.02 * hw, cx + 0.92 * hw, sh + 0.55 * hw},
+                  {cx + 0.4 * hw, neck_y + 0.12 * hw, cx + 0.7 * hw, neck_y + 0.12 * hw, cx + 0.9 * hw, sh - 0.02 * hw,
+                   cx + 0.92 * hw, sh + 0.55 * hw},
                   3, -0.45, 0.3, 0.3);
   for (int i = 0; i < 2; ++i) {
     double y = sh + (0.95 + 0.3 * i) * hw;
@@ -156,11 +156,13 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
   const Curve round{cx - 0.85 * hw, sh + 0.12 * hw, cx - 0.45 * hw, sh + 0.5 * hw,
                     cx + 0.45 * hw, sh + 0.5 * hw,  cx + 0.85 * hw, sh + 0.12 * hw};
   hem(cr, round, white * 0.72, band);
-  hem(cr, {round.x0, round.y0 - band * 0.1, round.x1, round.y1 - band * 0.1, round.x2, round.y2 - band * 0.1,
-           round.x3, round.y3 - band * 0.1},
+  hem(cr,
+      {round.x0, round.y0 - band * 0.1, round.x1, round.y1 - band * 0.1, round.x2, round.y2 - band * 0.1, round.x3,
+       round.y3 - band * 0.1},
       white * 0.88, band * 0.8);
-  hem(cr, {round.x0, round.y0 - band * 0.2, round.x1, round.y1 - band * 0.2, round.x2, round.y2 - band * 0.2,
-           round.x3, round.y3 - band * 0.2},
+  hem(cr,
+      {round.x0, round.y0 - band * 0.2, round.x1, round.y1 - band * 0.2, round.x2, round.y2 - band * 0.2, round.x3,
+       round.y3 - band * 0.2},
       white, band * 0.45);
   cairo_rectangle(cr, cx - band / 2, sh + 0.42 * hw, band, bottom - sh - 0.42 * hw);
   cairo_pattern_t* across = cairo_pattern_create_linear(cx - band / 2, 0, cx + band / 2, 0);
@@ -269,8 +271,7 @@ void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width,
   cuff(cr, elbow, wrist, a);
 }
 
-void modelled_sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth,
-                     int gold_lines) {
+void modelled_sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth, int gold_lines) {
   sleeve(cr, shoulder, elbow, wrist, width, cloth);
   const ArmFrame a = arm_frame(shoulder, elbow, wrist, width);
   cairo_save(cr);
@@ -283,10 +284,9 @@ void modelled_sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, doub
   const Point l0 = lit(a.n0), l1 = lit(a.n1), l2 = lit(a.n2);
   auto along = [&](double k, double t0, double t1, double t2) {
     // A curve down the arm at k half widths towards the light.
-    return Curve{shoulder.x + l0.x * a.w0 * k, shoulder.y + l0.y * a.w0 * k,
-                 elbow.x + l1.x * a.w1 * k * t0,  elbow.y + l1.y * a.w1 * k * t0,
-                 elbow.x + l1.x * a.w1 * k * t1,  elbow.y + l1.y * a.w1 * k * t1,
-                 wrist.x + l2.x * a.w2 * k * t2,  wrist.y + l2.y * a.w2 * k * t2};
+    return Curve{shoulder.x + l0.x * a.w0 * k,   shoulder.y + l0.y * a.w0 * k,   elbow.x + l1.x * a.w1 * k * t0,
+                 elbow.y + l1.y * a.w1 * k * t0, elbow.x + l1.x * a.w1 * k * t1, elbow.y + l1.y * a.w1 * k * t1,
+                 wrist.x + l2.x * a.w2 * k * t2, wrist.y + l2.y * a.w2 * k * t2};
   };
   const Rgb pale{1, 0.97, 0.9};
   // The shade down the far side, then the broad light in steps.
@@ -325,9 +325,9 @@ void modelled_sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, doub
     Point m{elbow.x + (wrist.x - elbow.x) * t, elbow.y + (wrist.y - elbow.y) * t};
     double w = a.w1 + (a.w2 - a.w1) * t;
     double dx = (wrist.x - elbow.x) * 0.12, dy = (wrist.y - elbow.y) * 0.12;
-    Curve c{m.x - l2.x * w * 0.9 - dx, m.y - l2.y * w * 0.9 - dy, m.x - l2.x * w * 0.3, m.y - l2.y * w * 0.3,
-            m.x + l2.x * w * 0.3 + dx * 0.5, m.y + l2.y * w * 0.3 + dy * 0.5, m.x + l2.x * w * 0.85 + dx,
-            m.y + l2.y * w * 0.85 + dy};
+    Curve c{m.x - l2.x * w * 0.9 - dx,  m.y - l2.y * w * 0.9 - dy,       m.x - l2.x * w * 0.3,
+            m.y - l2.y * w * 0.3,       m.x + l2.x * w * 0.3 + dx * 0.5, m.y + l2.y * w * 0.3 + dy * 0.5,
+            m.x + l2.x * w * 0.85 + dx, m.y + l2.y * w * 0.85 + dy};
     modelled_fold(cr, c, cloth, fw * 0.85, -dx * 0.35, -dy * 0.35);
     if (gold_lines > 0) assist_hatching(cr, c, std::min(gold_lines, 2), -dx * 0.3, -dy * 0.3, 0.22);
   }
