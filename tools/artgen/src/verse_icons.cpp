@@ -105,8 +105,7 @@ void draw_icon_chalice(Canvas& c) {
   // cup from beneath, the foot standing on its palm, the thumb raised
   // against the foot's side.
   draw_hand(cr, cx - 9.0, 86.2, 14, -M_PI / 2, Gesture::Grasp, Thumb::Left, kHandSkin, kHandShade);
-  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right, kHandSkin,
-            kHandShade);
+  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right, kHandSkin, kHandShade);
   cairo_restore(cr);
 }
 
@@ -179,11 +178,10 @@ void draw_pantocrator(Canvas& c) {
     double x, y, r;
     Rgb colour;
   };
-  const Gem gems[] = {{-8.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {6.5, -12.5, 1.3, {0.15, 0.35, 0.8}},
-                      {-8.5, 11.5, 1.3, {0.15, 0.35, 0.8}},  {6.5, 11.5, 1.3, {0.15, 0.35, 0.8}},
-                      {-1, -3, 1.8, {0.1, 0.55, 0.3}},       {-1, -10, 0.9, {0.9, 0.2, 0.25}},
-                      {-1, 9, 0.9, {0.9, 0.2, 0.25}},        {-6.5, -3, 0.9, {0.9, 0.2, 0.25}},
-                      {4.5, -3, 0.9, {0.9, 0.2, 0.25}}};
+  const Gem gems[] = {
+      {-8.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {6.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {-8.5, 11.5, 1.3, {0.15, 0.35, 0.8}},
+      {6.5, 11.5, 1.3, {0.15, 0.35, 0.8}},   {-1, -3, 1.8, {0.1, 0.55, 0.3}},      {-1, -10, 0.9, {0.9, 0.2, 0.25}},
+      {-1, 9, 0.9, {0.9, 0.2, 0.25}},        {-6.5, -3, 0.9, {0.9, 0.2, 0.25}},    {4.5, -3, 0.9, {0.9, 0.2, 0.25}}};
   for (const Gem& g : gems) {
     set_rgb(cr, {0.55, 0.38, 0.1});
     cairo_arc(cr, g.x, g.y, g.r + 0.3, 0, 2 * M_PI);
@@ -202,9 +200,11 @@ void draw_pantocrator(Canvas& c) {
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  modelled_sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16),
-                  3);
-  draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, kHandSkin, kHandShade);
+  modelled_sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16), 3);
+  // Its skin a little lighter than the book hand's, so the raised fingers
+  // stand out against the red sleeve even at the smallest size.
+  draw_hand(cr, cx - 11.5, 64.5, 16, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right,
+            mix(kHandSkin, {1, 0.92, 0.8}, 0.3), kHandShade);
   cairo_restore(cr);
 }
 
