@@ -338,14 +338,14 @@ void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   Curve c[kStrands];
   for (int i = 0; i < kStrands; ++i) {
     double u = double(i) / (kStrands - 1) * 2 - 1, x = u * hw * 0.92;
-    double y0 = 0.15 + 0.2 * (1 - std::fabs(u)) * (1 - std::fabs(u)) + 0.04 * std::sin(5.3 * i);
+    double y0 = 0.22 + 0.13 * (1 - std::fabs(u)) * (1 - std::fabs(u)) + 0.04 * std::sin(5.3 * i);
     if (std::fabs(u) < 0.35) y0 = 0.345;
     double to = h.beard == BeardCut::Forked ? m + (u < 0 ? -1 : 1) * 0.07 + u * 0.06 : m + u * 0.12;
     double ye = end - 0.02 - 0.14 * u * u + 0.015 * std::sin(3.1 * i);
     c[i] = {m + x, y0, m + x * 1.02, y0 + 0.12, to + u * 0.12, ye - 0.1, to + 0.01 * std::sin(2.3 * i), ye + 0.03};
   }
   for (int pass = 0; pass < 2; ++pass) {
-    set_rgb(cr, pass == 0 ? h.hair * 0.5 : h.hair_light, pass == 0 ? 0.7 : 0.55);
+    set_rgb(cr, pass == 0 ? h.hair * 0.5 : h.hair_light, pass == 0 ? 0.6 : 0.55);
     f.width(pass == 0 ? 0.016 : 0.012, pass == 0 ? 0.24 : 0.2);
     for (int i = pass; i < kStrands; i += 2) {
       double o = pass == 0 ? 0 : 0.012;
