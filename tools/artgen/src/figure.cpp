@@ -182,7 +182,8 @@ void phelonion(cairo_t* cr, double cx, double neck_y, double hw, double bottom, 
     cairo_line_to(cr, cx, y + band * 0.32);
   }
   for (int s : {-1, 1}) {
-    double x = cx + s * 0.62 * hw, y = sh + 0.34 * hw;
+    // On the band where it crosses the breast, clear of the arms.
+    double x = cx + s * 0.38 * hw, y = sh + 0.34 * hw;
     cairo_move_to(cr, x - band * 0.3, y);
     cairo_line_to(cr, x + band * 0.3, y);
     cairo_move_to(cr, x, y - band * 0.3);
