@@ -283,18 +283,20 @@ void modelled_sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, doub
   // one whose normal points left.
   auto lit = [](Point n) { return n.x <= 0 ? n : Point{-n.x, -n.y}; };
   const Point l0 = lit(a.n0), l1 = lit(a.n1), l2 = lit(a.n2);
-  auto along = [&](double k, double t0, double t1, double t2) {
-    // A curve down the arm at k half widths towards the light.
-    return Curve{shoulder.x + l0.x * a.w0 * k,   shoulder.y + l0.y * a.w0 * k,   elbow.x + l1.x * a.w1 * k * t0,
-                 elbow.y + l1.y * a.w1 * k * t0, elbow.x + l1.x * a.w1 * k * t1, elbow.y + l1.y * a.w1 * k * t1,
-                 wrist.x + l2.x * a.w2 * k * t2, wrist.y + l2.y * a.w2 * k * t2};
+  // A curve down the arm at k half widths towards the light, from a little
+  // below the shoulder, where the sleeve leaves the garment, to the wrist.
+  auto along = [&](double k) {
+    const Point top{shoulder.x + (elbow.x - shoulder.x) * 0.18, shoulder.y + (elbow.y - shoulder.y) * 0.18};
+    return Curve{top.x + l0.x * a.w0 * k,   top.y + l0.y * a.w0 * k,   elbow.x + l1.x * a.w1 * k,
+                 elbow.y + l1.y * a.w1 * k, elbow.x + l1.x * a.w1 * k, elbow.y + l1.y * a.w1 * k,
+                 wrist.x + l2.x * a.w2 * k, wrist.y + l2.y * a.w2 * k};
   };
   const Rgb pale{1, 0.97, 0.9};
   // The shade down the far side, then the broad light in steps.
   for (int i = 0; i < 3; ++i) {
     set_rgb(cr, cloth * 0.6, 0.25);
     cairo_set_line_width(cr, width * (0.2 + 0.12 * i));
-    const Curve c = along(-0.95, 1, 1, 1);
+    const Curve c = along(-0.95);
     cairo_move_to(cr, c.x0, c.y0);
     cairo_curve_to(cr, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
     cairo_stroke(cr);
@@ -302,7 +304,7 @@ void modelled_sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, doub
   for (int i = 0; i < 3; ++i) {
     set_rgb(cr, mix(cloth, pale, 0.14 + 0.1 * i), 0.45);
     cairo_set_line_width(cr, width * (0.5 - 0.14 * i));
-    const Curve c = along(0.4 + 0.05 * i, 1, 1, 1);
+    const Curve c = along(0.4 + 0.05 * i);
     cairo_move_to(cr, c.x0, c.y0);
     cairo_curve_to(cr, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
     cairo_stroke(cr);
