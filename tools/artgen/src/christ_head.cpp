@@ -48,75 +48,94 @@ void face_path(cairo_t* cr, const ChristHead& h) {
   cairo_close_path(cr);
 }
 
+// A form the light rises on: a pool of colour, full at its centre and
+// fading smoothly to nothing at its rim, so the layers melt into one
+// another instead of leaving the edges of shapes.
+void soft_form(cairo_t* cr, double x, double y, double rx, double ry, double angle, Rgb c, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  for (double t = 0; t <= 1.001; t += 0.125) {
+    double fall = 1 - t * t;
+    cairo_pattern_add_color_stop_rgba(p, t, c.r, c.g, c.b, alpha * fall * fall);
+  }
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+struct Form {
+  double x, y, rx, ry, angle;
+};
+
 // The forms the light builds up on: the two lobes of the brow, the upper
-// lids, the cheekbones, the nose's ridge, the lip and the lower cheeks.
-// k < 1 shrinks each towards its own centre for the later, lighter layers.
-void flesh_forms(cairo_t* cr, const ChristHead& h, double k) {
+// lids, the cheekbones, the nose's ridge, the lip, the lower cheeks and
+// the chin under the beard.
+int flesh_forms(const ChristHead& h, Form* out) {
   const double m = mid(h);
+  int n = 0;
   for (int s : {-1, 1}) {
     double f = far_scale(h, s);
-    ellipse(cr, m * 0.6 + s * 0.1 * f, -0.33, 0.15 * k * f, 0.12 * k);
-    ellipse(cr, eye_x(h, s), -0.115, 0.085 * k * f, 0.03 * k);
+    out[n++] = {m * 0.6 + s * 0.1 * f, -0.32, 0.17 * f, 0.14, s * 0.3};
+    out[n++] = {eye_x(h, s), -0.11, 0.09 * f, 0.035, 0};
     // The cheekbone slants from under the eye's outer corner towards the
     // nose's wing.
-    cairo_save(cr);
-    cairo_translate(cr, m + s * 0.18 * f, 0.1);
-    cairo_rotate(cr, -s * 0.45);
-    ellipse(cr, 0, 0, 0.075 * k * f, 0.135 * k);
-    cairo_restore(cr);
+    out[n++] = {m + s * 0.18 * f, 0.09, 0.085 * f, 0.15, -s * 0.45};
+    out[n++] = {m + s * 0.15 * f, 0.27, 0.08 * f, 0.08, 0};
   }
-  ellipse(cr, m + 0.01, -0.01, 0.04 * k + 0.005, 0.17 * k);
-  // The lip under the nose and the cheeks beside the mouth, above the beard.
-  ellipse(cr, m + 0.02 * h.turn, 0.245, 0.1 * k, 0.045 * k);
-  for (int s : {-1, 1}) ellipse(cr, m + s * 0.15 * far_scale(h, s), 0.27, 0.07 * k, 0.07 * k);
+  out[n++] = {m + 0.01, -0.02, 0.05, 0.19, 0};
+  out[n++] = {m + 0.02 * h.turn, 0.245, 0.11, 0.05, 0};
+  return n;
 }
 
-void fill_layer(cairo_t* cr, Rgb c, double alpha) {
-  set_rgb(cr, c, alpha);
-  cairo_fill(cr);
-}
-
-// Underpaint, ochre in layers, the turned side in shadow, warm cheeks.
+// Underpaint, ochre built up in melting layers towards the light, the
+// turned side and the rim of the face left in shade, warm cheeks.
 void flesh(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
-  const double m = mid(h);
+  const double m = mid(h), hw = h.width / 2;
   face_path(cr, h);
-  set_rgb(cr, h.sankir);
+  set_rgb(cr, mix(h.sankir, h.ochre, 0.35));
   cairo_fill(cr);
   cairo_save(cr);
   face_path(cr, h);
   cairo_clip(cr);
+  // The ochre over the whole face, thinning towards its rim where the
+  // underpaint shows through as the shadow of the turning form.
+  soft_form(cr, m * 0.5, -0.02, hw * 1.15, 0.62, 0, h.ochre, 1.0);
+  soft_form(cr, m * 0.5, -0.02, hw * 0.95, 0.5, 0, h.ochre, 0.8);
+  Form forms[12];
+  const int n = flesh_forms(h, forms);
   const bool hatched = h.lights == FleshLights::Hatched;
-  const int layers = hatched ? 4 : 7;
+  const int layers = hatched ? 4 : 5;
   for (int i = 0; i < layers; ++i) {
-    double t = double(i) / (layers - 1);
-    Rgb c = mix(mix(h.sankir, h.ochre, 0.55), h.light, t);
-    if (t > 0) c = mix(h.ochre, h.light, t);
-    double k = 1.25 - 0.8 * t;
-    if (!hatched) {
-      flesh_forms(cr, h, k * 1.12);
-      fill_layer(cr, c, 0.3);
+    double t = double(i) / (layers - 1), k = 1.35 - 0.75 * t;
+    Rgb c = mix(h.ochre, h.light, 0.25 + 0.75 * t);
+    for (int j = 0; j < n; ++j) {
+      const Form& g = forms[j];
+      soft_form(cr, g.x, g.y, g.rx * k, g.ry * k, g.angle, c, hatched ? 0.7 : 0.55);
     }
-    flesh_forms(cr, h, k);
-    fill_layer(cr, c, hatched ? 0.9 : 0.6);
   }
   // The side turned away keeps its sankir.
   if (std::fabs(h.turn) > 0.05) {
     double s = h.turn > 0 ? 1 : -1;
     cairo_pattern_t* g = cairo_pattern_create_linear(m + s * 0.1, 0, m + s * 0.36, 0);
     cairo_pattern_add_color_stop_rgba(g, 0, h.sankir.r, h.sankir.g, h.sankir.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, h.sankir.r, h.sankir.g, h.sankir.b, 0.6 * std::fabs(h.turn) + 0.25);
+    cairo_pattern_add_color_stop_rgba(g, 1, h.sankir.r, h.sankir.g, h.sankir.b, 0.45 * std::fabs(h.turn) + 0.2);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
   }
   // The cheeks and the nose's foot a little flushed.
-  set_rgb(cr, {0.80, 0.36, 0.22}, 0.22);
-  for (int s : {-1, 1}) ellipse(cr, m + s * 0.2 * far_scale(h, s), 0.16, 0.08, 0.06);
-  cairo_fill(cr);
+  for (int s : {-1, 1}) soft_form(cr, m + s * 0.19 * far_scale(h, s), 0.17, 0.1, 0.08, 0, {0.82, 0.38, 0.24}, 0.3);
+  soft_form(cr, m + 0.03 * h.turn, 0.17, 0.05, 0.035, 0, {0.8, 0.4, 0.25}, 0.25);
   cairo_restore(cr);
+  // A fine warm contour, not a dark rim: the form is made by the light.
   face_path(cr, h);
-  set_rgb(cr, h.line);
-  f.width(0.025, 0.35);
+  set_rgb(cr, mix(h.line, h.sankir, 0.35), 0.75);
+  f.width(0.014, 0.25);
   cairo_stroke(cr);
 }
 
@@ -146,7 +165,7 @@ void lights(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   }
   cairo_stroke(cr);
   // The nose's ridge and its tip, brightest.
-  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.95 : 0.75);
+  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.8 : 0.65);
   f.width(0.018, 0.25);
   cairo_move_to(cr, m - 0.005, -0.13);
   cairo_curve_to(cr, m, -0.03, m + 0.01 + 0.02 * h.turn, 0.06, m + 0.01 + 0.03 * h.turn, 0.125);
@@ -173,9 +192,7 @@ void eye(cairo_t* cr, const ChristHead& h, const HeadFrame& f, int s) {
     cairo_close_path(cr);
   };
   // The socket in shadow round the eye, and the lid's fold above it.
-  set_rgb(cr, h.sankir * 0.85, 0.55);
-  ellipse(cr, ex + s * 0.01, ey - 0.015, ew * 1.15, 0.055);
-  cairo_fill(cr);
+  soft_form(cr, ex + s * 0.01, ey - 0.012, ew * 1.45, 0.075, 0, h.sankir * 0.85, 0.6);
   almond();
   set_rgb(cr, lowered ? mix(h.ochre, {0.9, 0.85, 0.75}, 0.3) : mix(h.light, {0.92, 0.9, 0.84}, 0.5));
   cairo_fill(cr);
@@ -222,13 +239,10 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   // The nose: its shadow side one line with the brow, the wings and the
   // nostrils at its foot, the shadow it throws on the lip.
   const double ns = t >= 0 ? 1 : -1, tip = m + 0.03 * t;
-  set_rgb(cr, h.sankir * 0.9, 0.7);
-  f.width(0.04, 0.3);
-  cairo_move_to(cr, m + ns * 0.045, -0.1);
-  cairo_curve_to(cr, m + ns * 0.05, 0.0, tip + ns * 0.055, 0.08, tip + ns * 0.06, 0.14);
-  cairo_stroke(cr);
-  set_rgb(cr, h.line);
-  f.width(0.022, 0.3);
+  for (double y = -0.08; y < 0.15; y += 0.03)
+    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.035, 0.03, 0, h.sankir * 0.9, 0.3);
+  set_rgb(cr, mix(h.line, h.sankir, 0.25), 0.85);
+  f.width(0.018, 0.27);
   cairo_move_to(cr, m + ns * 0.03, -0.14);
   cairo_curve_to(cr, m + ns * 0.03, -0.03, tip + ns * 0.035, 0.08, tip + ns * 0.04, 0.15);
   cairo_curve_to(cr, tip + ns * 0.075, 0.16, tip + ns * 0.07, 0.195, tip + ns * 0.03, 0.19);
@@ -239,9 +253,7 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   set_rgb(cr, h.line * 0.7);
   for (int s : {-1, 1}) ellipse(cr, tip + s * 0.03, 0.188, 0.013, 0.007);
   cairo_fill(cr);
-  set_rgb(cr, h.sankir * 0.8, 0.6);
-  ellipse(cr, tip + ns * 0.01, 0.215, 0.05, 0.012);
-  cairo_fill(cr);
+  soft_form(cr, tip + ns * 0.01, 0.215, 0.06, 0.02, 0, h.sankir * 0.8, 0.55);
 }
 
 void mouth(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
@@ -285,7 +297,7 @@ void beard_path(cairo_t* cr, const ChristHead& h) {
   if (h.beard == BeardCut::Forked) {
     cairo_curve_to(cr, -0.98 * hw, 0.35, -0.5 * hw, 0.5, m - 0.12, end - 0.02);
     cairo_curve_to(cr, m - 0.1, end + 0.01, m - 0.07, end + 0.02, m - 0.05, end);
-    cairo_curve_to(cr, m - 0.03, end - 0.08, m + 0.03, end - 0.08, m + 0.05, end);
+    cairo_curve_to(cr, m - 0.025, end - 0.035, m + 0.025, end - 0.035, m + 0.05, end);
     cairo_curve_to(cr, m + 0.07, end + 0.02, m + 0.1, end + 0.01, m + 0.12, end - 0.02);
     cairo_curve_to(cr, 0.5 * hw, 0.5, 0.98 * hw, 0.35, 0.98 * hw, 0.0);
   } else {
@@ -302,40 +314,64 @@ void beard_path(cairo_t* cr, const ChristHead& h) {
 }
 
 void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
-  const double m = mid(h), end = 0.5 + h.beard_length;
-  // The beard a little lighter than the hair, so the chin keeps its form.
+  const double m = mid(h), hw = h.width / 2, end = 0.5 + h.beard_length;
+  // The beard grows out of the cheeks: thin where it starts on them, so
+  // the flesh shows through, thick and a little lighter over the chin,
+  // darker at its ends.
+  const Rgb top = mix(h.hair, h.hair_light, 0.3), low = h.hair * 0.85;
   beard_path(cr, h);
-  set_rgb(cr, mix(h.hair, h.hair_light, 0.15));
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0.0, 0, end);
+  cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0.3 / end, top.r, top.g, top.b, 0.75);
+  cairo_pattern_add_color_stop_rgba(g, 0.42 / end, top.r, top.g, top.b, 1);
+  cairo_pattern_add_color_stop_rgba(g, 1, low.r, low.g, low.b, 1);
+  cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
-  set_rgb(cr, h.hair * 0.6);
-  f.width(0.015, 0.25);
-  cairo_stroke(cr);
-  Curve c[9];
-  int n = 0;
-  for (double x : {-0.24, -0.17, -0.1, -0.04, 0.03, 0.09, 0.15, 0.21, 0.26}) {
-    double to = h.beard == BeardCut::Forked ? (x < 0 ? m - 0.085 : m + 0.085) : m + x * 0.4;
-    c[n++] = {m + x,     0.36 + 0.1 * std::fabs(x), m + x * 1.05, 0.45, to + x * 0.3, end - 0.12, to + x * 0.05,
-              end - 0.04};
+  cairo_pattern_destroy(g);
+  cairo_save(cr);
+  cairo_clip(cr);
+  soft_form(cr, m, 0.46, hw * 0.6, 0.1, 0, h.hair_light, 0.35);
+  cairo_restore(cr);
+  // Strands in the beard's own curl: they start among the cheek's hairs,
+  // so its edge is a fringe of strands, and run past its end in points.
+  const int kStrands = 15;
+  Curve c[kStrands];
+  for (int i = 0; i < kStrands; ++i) {
+    double u = double(i) / (kStrands - 1) * 2 - 1, x = u * hw * 0.92;
+    double y0 = 0.22 + 0.13 * (1 - std::fabs(u)) * (1 - std::fabs(u)) + 0.04 * std::sin(5.3 * i);
+    if (std::fabs(u) < 0.35) y0 = 0.345;
+    double to = h.beard == BeardCut::Forked ? m + (u < 0 ? -1 : 1) * 0.07 + u * 0.06 : m + u * 0.12;
+    double ye = end - 0.02 - 0.14 * u * u + 0.015 * std::sin(3.1 * i);
+    c[i] = {m + x, y0, m + x * 1.02, y0 + 0.12, to + u * 0.12, ye - 0.1, to + 0.01 * std::sin(2.3 * i), ye + 0.03};
   }
-  strands(cr, h, f, c, n, 0.7);
+  for (int pass = 0; pass < 2; ++pass) {
+    set_rgb(cr, pass == 0 ? h.hair * 0.5 : h.hair_light, pass == 0 ? 0.6 : 0.55);
+    f.width(pass == 0 ? 0.016 : 0.012, pass == 0 ? 0.24 : 0.2);
+    for (int i = pass; i < kStrands; i += 2) {
+      double o = pass == 0 ? 0 : 0.012;
+      cairo_move_to(cr, c[i].x0 + o, c[i].y0 + 0.02);
+      cairo_curve_to(cr, c[i].x1 + o, c[i].y1, c[i].x2 + o, c[i].y2, c[i].x3 + o, c[i].y3 - 0.02 * pass);
+    }
+    cairo_stroke(cr);
+  }
   // The moustache droops from under the nose round the mouth's corners
-  // into the beard, parted under the nose.
+  // and runs into the beard, parted under the nose.
   for (int s : {-1, 1}) {
     cairo_move_to(cr, m + s * 0.012, 0.222);
-    cairo_curve_to(cr, m + s * 0.07, 0.212, m + s * 0.12, 0.25, m + s * 0.135, 0.37);
-    cairo_curve_to(cr, m + s * 0.1, 0.31, m + s * 0.075, 0.272, m + s * 0.01, 0.262);
+    cairo_curve_to(cr, m + s * 0.07, 0.212, m + s * 0.125, 0.25, m + s * 0.15, 0.4);
+    cairo_curve_to(cr, m + s * 0.1, 0.32, m + s * 0.075, 0.272, m + s * 0.01, 0.262);
     cairo_close_path(cr);
   }
   set_rgb(cr, mix(h.hair, h.hair_light, 0.3));
   cairo_fill_preserve(cr);
-  set_rgb(cr, h.hair * 0.5);
-  f.width(0.012, 0.2);
+  set_rgb(cr, h.hair * 0.5, 0.45);
+  f.width(0.01, 0.18);
   cairo_stroke(cr);
   set_rgb(cr, h.hair_light, 0.7);
   f.width(0.012, 0.2);
   for (int s : {-1, 1}) {
     cairo_move_to(cr, m + s * 0.03, 0.232);
-    cairo_curve_to(cr, m + s * 0.07, 0.232, m + s * 0.1, 0.26, m + s * 0.11, 0.31);
+    cairo_curve_to(cr, m + s * 0.07, 0.232, m + s * 0.1, 0.26, m + s * 0.12, 0.33);
   }
   cairo_stroke(cr);
 }
@@ -378,13 +414,34 @@ void hair_front(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   cairo_stroke(cr);
 }
 
+// The hair behind falls in one mass on both sides of the neck and
+// spreads over the shoulders, where the robe covers it.
+void back_hair_path(cairo_t* cr, const ChristHead& h) {
+  const double hw = h.width / 2;
+  cairo_move_to(cr, 0, -0.7);
+  cairo_curve_to(cr, -0.7 * hw - 0.1, -0.7, -hw - 0.1, -0.35, -hw - 0.09, 0.1);
+  cairo_curve_to(cr, -hw - 0.1, 0.55, -hw - 0.2, 0.95, -hw - 0.36, 1.35);
+  cairo_line_to(cr, -hw - 0.5, 1.6);
+  cairo_line_to(cr, hw + 0.5, 1.6);
+  cairo_line_to(cr, hw + 0.36, 1.35);
+  cairo_curve_to(cr, hw + 0.2, 0.95, hw + 0.1, 0.55, hw + 0.09, 0.1);
+  cairo_curve_to(cr, hw + 0.1, -0.35, 0.7 * hw + 0.1, -0.7, 0, -0.7);
+  cairo_close_path(cr);
+}
+
 // The lock that falls in front over one shoulder, in three strands.
 void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const int s = h.lock == Shoulder::Right ? 1 : -1;
-  const double hw = h.width / 2, x = s * (hw + 0.04);
-  cairo_move_to(cr, x - s * 0.04, 0.42);
-  cairo_curve_to(cr, x - s * 0.02, 0.75, x + s * 0.12, 1.05, x + s * 0.3, 1.4);
-  cairo_curve_to(cr, x + s * 0.3, 1.15, x + s * 0.2, 0.75, x + s * 0.1, 0.42);
+  const double hw = h.width / 2, x = s * (hw + 0.02);
+  // It stays within the hair's outline, so it never crosses the halo.
+  cairo_save(cr);
+  back_hair_path(cr, h);
+  cairo_clip(cr);
+  // It comes out from under the hair at the ear, pointed, and widens.
+  cairo_move_to(cr, x + s * 0.03, 0.3);
+  cairo_curve_to(cr, x - s * 0.04, 0.45, x - s * 0.02, 0.7, x + s * 0.08, 0.95);
+  cairo_curve_to(cr, x + s * 0.12, 1.05, x + s * 0.16, 1.12, x + s * 0.2, 1.2);
+  cairo_curve_to(cr, x + s * 0.22, 1.0, x + s * 0.16, 0.7, x + s * 0.08, 0.45);
   cairo_close_path(cr);
   set_rgb(cr, h.hair);
   cairo_fill_preserve(cr);
@@ -394,9 +451,10 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   Curve c[3];
   for (int i = 0; i < 3; ++i) {
     double o = s * (-0.01 + 0.045 * i);
-    c[i] = {x + o, 0.46, x + o + s * 0.01, 0.75, x + o + s * 0.1, 1.0, x + s * (0.24 + 0.02 * i), 1.33};
+    c[i] = {x + o, 0.46, x + o + s * 0.01, 0.7, x + o + s * 0.08, 0.92, x + s * (0.15 + 0.02 * i), 1.15};
   }
   strands(cr, h, f, c, 3, 0.8);
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -404,43 +462,48 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 void christ_head_back(cairo_t* cr, const ChristHead& h) {
   HeadFrame f(cr, h);
   const double hw = h.width / 2, m = mid(h);
-  // The hair behind falls to the shoulders, where the robe covers it.
-  cairo_move_to(cr, 0, -0.7);
-  cairo_curve_to(cr, -0.7 * hw - 0.1, -0.7, -hw - 0.1, -0.35, -hw - 0.09, 0.1);
-  cairo_curve_to(cr, -hw - 0.1, 0.6, -hw - 0.16, 1.0, -hw - 0.24, 1.3);
-  cairo_line_to(cr, hw + 0.24, 1.3);
-  cairo_curve_to(cr, hw + 0.16, 1.0, hw + 0.1, 0.6, hw + 0.09, 0.1);
-  cairo_curve_to(cr, hw + 0.1, -0.35, 0.7 * hw + 0.1, -0.7, 0, -0.7);
-  cairo_close_path(cr);
+  back_hair_path(cr, h);
   set_rgb(cr, h.hair * 0.8);
   cairo_fill(cr);
-  // The neck: sankir, ochre on the lit side, the shadow under the beard.
-  const double n = h.neck, nw = 0.14;
+  // Its strands, each side falling and spreading outwards.
+  Curve c[12];
+  int n = 0;
+  for (int s : {-1, 1})
+    for (double k : {0.1, 0.3, 0.5, 0.7, 0.85, 1.0}) {
+      double x0 = s * (hw + 0.02 + 0.06 * k), x1 = s * (hw + 0.04 + 0.3 * k);
+      c[n++] = {x0, 0.0, x0 + s * 0.02, 0.45, x1 - s * 0.08, 0.9, x1, 1.35};
+    }
+  strands(cr, h, f, c, n, 0.6);
+  // The neck in the face's own flesh: ochre lit on the side towards the
+  // light, turning into shade on the other, the beard's soft shadow
+  // across its top.
+  const double nk = h.neck, nw = 0.14;
   auto neck_path = [&] {
     cairo_move_to(cr, m - nw, 0.3);
-    cairo_curve_to(cr, m - nw, 0.6, m - nw - 0.02, 0.8, m - nw - 0.06, n);
-    cairo_line_to(cr, m + nw + 0.06, n);
+    cairo_curve_to(cr, m - nw, 0.6, m - nw - 0.02, 0.8, m - nw - 0.06, nk);
+    cairo_line_to(cr, m + nw + 0.06, nk);
     cairo_curve_to(cr, m + nw + 0.02, 0.8, m + nw, 0.6, m + nw, 0.3);
     cairo_close_path(cr);
   };
   neck_path();
-  set_rgb(cr, h.sankir);
+  set_rgb(cr, mix(h.sankir, h.ochre, 0.6));
   cairo_fill(cr);
   cairo_save(cr);
   neck_path();
   cairo_clip(cr);
   const double lit = h.turn > 0 ? -1 : 1;  // the side towards the light
-  cairo_pattern_t* g = cairo_pattern_create_linear(m - lit * nw, 0, m + lit * nw, 0);
-  const Rgb lit_neck = mix(h.ochre, h.light, 0.3);
-  cairo_pattern_add_color_stop_rgba(g, 0.15, h.ochre.r, h.ochre.g, h.ochre.b, 0);
-  cairo_pattern_add_color_stop_rgba(g, 0.7, lit_neck.r, lit_neck.g, lit_neck.b, 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 1, h.ochre.r, h.ochre.g, h.ochre.b, 0.5);
-  cairo_set_source(cr, g);
-  cairo_paint(cr);
-  cairo_pattern_destroy(g);
-  set_rgb(cr, h.sankir * 0.6, 0.8);
-  ellipse(cr, m, 0.68, 0.22, 0.08);
-  cairo_fill(cr);
+  soft_form(cr, m + lit * 0.04, 0.82, nw * 1.1, 0.22, 0, h.ochre, 1);
+  soft_form(cr, m + lit * 0.06, 0.84, nw * 0.6, 0.14, 0, mix(h.ochre, h.light, 0.55), 0.8);
+  // The two sinews running down to the collarbone, lit along their edge.
+  set_rgb(cr, mix(h.ochre, h.light, 0.7), 0.55);
+  f.width(0.012, 0.2);
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, m + s * 0.09, 0.68);
+    cairo_curve_to(cr, m + s * 0.07, 0.78, m + s * 0.04, 0.86, m + s * 0.02, nk);
+  }
+  cairo_stroke(cr);
+  soft_form(cr, m, 0.66, 0.26, 0.1, 0, h.sankir * 0.6, 0.85);
+  soft_form(cr, m - lit * nw, 0.8, 0.06, 0.3, 0, h.sankir * 0.8, 0.6);
   cairo_restore(cr);
 }
 

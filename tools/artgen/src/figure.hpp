@@ -23,6 +23,11 @@ struct Point {
 
 // An arm in a sleeve, bent at the elbow, with a gold cuff at the wrist.
 void sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth);
+// The same arm modelled as the icon painters model a sleeve: a broad
+// light down its lit side, the shade on the other, folds falling along
+// the upper arm and gathering across the forearm, and `gold_lines` of
+// chrysography hatched on each ridge (none for an unhallowed robe).
+void modelled_sleeve(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double width, Rgb cloth, int gold_lines);
 // A chalice with bowl, knop and foot; top is the rim.
 void chalice(cairo_t* cr, double cx, double top, double width, double height);
 // Its outline alone, as the current path, for a chalice cut from glass.

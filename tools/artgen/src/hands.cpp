@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sheen.hpp"
+
 namespace artgen {
 namespace {
 
@@ -95,7 +97,9 @@ void fill_silhouette(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, shade * 0.75);
+  // The back of the hand rounds towards the light.
+  sheen(cr, 0.06, 0.3, 0.16, 0.32, mix(skin, {1, 0.95, 0.85}, 0.5), 0.6);
+  set_rgb(cr, mix(shade * 0.75, skin, 0.2));
   cairo_set_line_width(cr, 2 * outline);
   cairo_stroke(cr);
 }
@@ -105,6 +109,16 @@ void crease(cairo_t* cr, Rgb shade, double width, double x0, double y0, double x
   cairo_set_line_width(cr, width);
   cairo_move_to(cr, x0, y0);
   cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
+  cairo_stroke(cr);
+}
+
+// The light on a finger's rounded back, from its root to its tip, so each
+// finger of a closed hand reads as its own form and not as a mitten.
+void finger_light(cairo_t* cr, Rgb skin, double width, double x0, double y0, double x1, double y1) {
+  set_rgb(cr, mix(skin, {1, 0.96, 0.86}, 0.55), 0.85);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
   cairo_stroke(cr);
 }
 
@@ -123,17 +137,18 @@ void grasp(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   cairo_close_path(cr);
   fill_silhouette(cr, skin, shade, outline);
   // Partings between the fingers, the row of the middle joints.
-  const double fine = outline * 1.1;
+  const double fine = outline * 1.6;
   for (int i = 0; i < 3; ++i) {
     double x = (xs[i] + xs[i + 1]) / 2;
-    crease(cr, shade, fine, x, 0.44, x, 0.58, x, std::min(ys[i], ys[i + 1]) + 0.02);
+    crease(cr, shade, fine, x, 0.46, x, 0.6, x, std::min(ys[i], ys[i + 1]) + 0.04);
   }
-  crease(cr, shade, fine, -0.19, 0.46, 0.0, 0.5, 0.19, 0.46);
+  crease(cr, shade, outline, -0.19, 0.46, 0.0, 0.5, 0.19, 0.46);
+  for (int i = 0; i < 4; ++i) finger_light(cr, skin, 0.028, xs[i] + 0.01, 0.5, xs[i] + 0.01, ys[i] + 0.01);
   // The thumb over the index finger, its tip towards the little finger.
-  cairo_move_to(cr, 0.17, 0.12);
-  cairo_curve_to(cr, 0.26, 0.3, 0.2, 0.5, 0.06, 0.56);
-  cairo_curve_to(cr, 0.0, 0.58, -0.02, 0.52, 0.02, 0.49);
-  cairo_curve_to(cr, 0.1, 0.44, 0.12, 0.32, 0.08, 0.2);
+  cairo_move_to(cr, 0.18, 0.14);
+  cairo_curve_to(cr, 0.25, 0.3, 0.21, 0.5, 0.07, 0.57);
+  cairo_curve_to(cr, 0.01, 0.59, -0.01, 0.53, 0.03, 0.5);
+  cairo_curve_to(cr, 0.13, 0.45, 0.16, 0.34, 0.13, 0.22);
   cairo_close_path(cr);
   fill_silhouette(cr, skin, shade, outline);
 }
@@ -160,8 +175,9 @@ void cradle(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   // The partings of the four fingers, down from the knuckles.
   for (int i = 0; i < 3; ++i) {
     double x = (xs[i] + xs[i + 1]) / 2 + r * 0.0;
-    crease(cr, shade, fine, x, 0.52, x + 0.005, 0.7, x + 0.005, std::min(ys[i], ys[i + 1]) - 0.02);
+    crease(cr, shade, fine * 1.5, x, 0.52, x + 0.005, 0.7, x + 0.005, std::min(ys[i], ys[i + 1]) + 0.01);
   }
+  for (int i = 0; i < 4; ++i) finger_light(cr, skin, 0.026, xs[i] + 0.012, 0.56, xs[i] + 0.012, ys[i] - 0.01);
   crease(cr, shade, fine, -0.18, 0.5, 0.0, 0.54, 0.19, 0.5);
   // The thumb, raised from the heel of the palm.
   cairo_move_to(cr, 0.14, 0.08);
@@ -208,17 +224,17 @@ void digit(cairo_t* cr, const double (&p)[3][2], double w, Rgb skin, Rgb shade, 
 // finger (X), the little finger bowed (C). Palm towards the viewer.
 void name_blessing(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   const double w = 0.095;
-  const double index[3][2] = {{0.12, 0.42}, {0.135, 0.7}, {0.14, 0.97}};
-  const double middle[3][2] = {{0.035, 0.44}, {0.035, 0.74}, {0.11, 0.85}};
-  const double little[3][2] = {{-0.13, 0.4}, {-0.18, 0.56}, {-0.1, 0.64}};
+  const double index[3][2] = {{0.11, 0.42}, {0.13, 0.7}, {0.14, 0.98}};
+  const double middle[3][2] = {{0.015, 0.44}, {0.0, 0.72}, {0.07, 0.86}};
+  const double little[3][2] = {{-0.13, 0.4}, {-0.21, 0.62}, {-0.14, 0.74}};
   digit(cr, little, w * 0.85, skin, shade, outline);
   digit(cr, middle, w, skin, shade, outline);
   digit(cr, index, w, skin, shade, outline);
   // The palm, its heel rounded, the thumb's mound on its side.
-  cairo_move_to(cr, -0.14, 0.0);
-  cairo_curve_to(cr, -0.2, 0.12, -0.2, 0.3, -0.18, 0.44);
-  cairo_curve_to(cr, -0.06, 0.49, 0.08, 0.48, 0.17, 0.44);
-  cairo_curve_to(cr, 0.22, 0.3, 0.22, 0.12, 0.15, 0.0);
+  cairo_move_to(cr, -0.12, 0.0);
+  cairo_curve_to(cr, -0.18, 0.12, -0.19, 0.3, -0.17, 0.44);
+  cairo_curve_to(cr, -0.06, 0.48, 0.08, 0.47, 0.16, 0.44);
+  cairo_curve_to(cr, 0.2, 0.3, 0.2, 0.12, 0.13, 0.0);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(0.2, 0, -0.2, 0);
   Rgb dark = mix(skin, shade, 0.4);
@@ -233,9 +249,9 @@ void name_blessing(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
   // The palm's crease round the thumb's mound.
   crease(cr, shade, outline, 0.1, 0.06, 0.02, 0.25, -0.1, 0.38);
   // The ring finger bent down over the palm, the thumb across to meet it.
-  const double ring[3][2] = {{-0.05, 0.43}, {-0.055, 0.58}, {0.02, 0.35}};
+  const double ring[3][2] = {{-0.07, 0.43}, {-0.08, 0.6}, {-0.02, 0.36}};
   digit(cr, ring, w, skin, shade, outline);
-  const double thumb[3][2] = {{0.2, 0.1}, {0.13, 0.33}, {-0.07, 0.42}};
+  const double thumb[3][2] = {{0.18, 0.08}, {0.12, 0.3}, {-0.1, 0.44}};
   digit(cr, thumb, w * 1.15, skin, shade, outline);
 }
 
@@ -243,18 +259,18 @@ void name_blessing(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
 // below the edge (towards -x), the four fingers bent up over the face of
 // the book (towards +x) with their tips turned to the little finger.
 void clasp(cairo_t* cr, Rgb skin, Rgb shade, double outline) {
-  cairo_move_to(cr, -0.15, 0.0);
-  cairo_curve_to(cr, -0.22, 0.2, -0.2, 0.5, -0.12, 0.72);
-  cairo_curve_to(cr, -0.02, 0.78, 0.1, 0.76, 0.14, 0.7);
-  cairo_line_to(cr, 0.15, 0.1);
-  cairo_curve_to(cr, 0.14, 0.05, 0.12, 0.0, 0.1, -0.02);
+  cairo_move_to(cr, -0.13, 0.0);
+  cairo_curve_to(cr, -0.23, 0.18, -0.22, 0.52, -0.09, 0.72);
+  cairo_curve_to(cr, -0.0, 0.78, 0.1, 0.76, 0.13, 0.7);
+  cairo_line_to(cr, 0.14, 0.1);
+  cairo_curve_to(cr, 0.13, 0.05, 0.11, 0.0, 0.09, -0.02);
   cairo_close_path(cr);
   fill_silhouette(cr, skin, shade, outline);
   crease(cr, shade, outline, -0.1, 0.12, -0.05, 0.4, -0.08, 0.64);
-  const double w = 0.11;
+  const double w = 0.1;
   for (int i = 3; i >= 0; --i) {
-    double y = 0.3 + 0.13 * i, len = i == 0 ? 0.7 : 1.0;  // the little finger shortest
-    const double f[3][2] = {{0.08, y}, {0.26 * len + 0.06, y + 0.02}, {0.36 * len + 0.04, y + 0.11}};
+    double y = 0.28 + 0.14 * i, len = i == 0 ? 0.7 : 1.0;  // the little finger shortest
+    const double f[3][2] = {{0.08, y}, {0.26 * len + 0.06, y + 0.02}, {0.34 * len + 0.04, y + 0.12}};
     digit(cr, f, w, skin, shade, outline);
   }
 }

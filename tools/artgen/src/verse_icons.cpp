@@ -11,6 +11,9 @@
 namespace artgen {
 namespace {
 
+// The hands in the faces' warm ochre, not a pale flesh of their own.
+constexpr Rgb kHandSkin{0.86, 0.66, 0.44}, kHandShade{0.48, 0.34, 0.18};
+
 // The priest's embroidered cuff (epimanikion) laced over the sleeve at the
 // wrist: a gold band across the arm, edged, with a cross on it.
 void epimanikion(cairo_t* cr, Point elbow, Point wrist, double half_width) {
@@ -59,11 +62,11 @@ void draw_icon_chalice(Canvas& c) {
                   .hair = {0.36, 0.20, 0.09},
                   .hair_light = {0.72, 0.50, 0.26},
                   .beard = BeardCut::Rounded,
-                  .beard_length = 0.17,
+                  .beard_length = 0.2,
                   .lights = FleshLights::Melted,
                   .gaze = -0.35,
                   .lock = Shoulder::Left,
-                  .neck = 1.15};
+                  .neck = 1.05};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
@@ -72,15 +75,15 @@ void draw_icon_chalice(Canvas& c) {
   christ_head_back(cr, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
-  phelonion(cr, cx, hy + 1.0 * head.size, 25, H - 7, vestment);
+  phelonion(cr, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
   christ_head_front(cr, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
   // elbows to bring the hands together before the breast, the gold
   // cuffs laced at the wrists.
   const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
-  sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
-  sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
+  modelled_sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth, 2);
+  modelled_sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth, 2);
   epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
   epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
   // The host stands in the cup, its foot hidden behind the near rim,
@@ -101,8 +104,8 @@ void draw_icon_chalice(Canvas& c) {
   // One hand closes round the stem below the knop; the other bears the
   // cup from beneath, the foot standing on its palm, the thumb raised
   // against the foot's side.
-  draw_hand(cr, cx - 8.0, 85.8, 12, -M_PI / 2, Gesture::Grasp, Thumb::Left);
-  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right);
+  draw_hand(cr, cx - 9.0, 86.2, 14, -M_PI / 2, Gesture::Grasp, Thumb::Left, kHandSkin, kHandShade);
+  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right, kHandSkin, kHandShade);
   cairo_restore(cr);
 }
 
@@ -118,7 +121,7 @@ void draw_pantocrator(Canvas& c) {
                   .cy = hy,
                   .size = 15,
                   .turn = -0.04,
-                  .width = 0.64,
+                  .width = 0.67,
                   .ochre = {0.80, 0.59, 0.36},
                   .light = {0.97, 0.86, 0.66},
                   .beard = BeardCut::Forked,
@@ -138,9 +141,7 @@ void draw_pantocrator(Canvas& c) {
   christ_head_front(cr, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine);
-  assist(cr, {cx + 21, 55, cx + 22.5, 65, cx + 23, 75, cx + 22.5, 84}, 0.45);
-  assist(cr, {cx + 18.5, 57, cx + 19.5, 66, cx + 19.5, 74, cx + 19, 82}, 0.4);
+  modelled_sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine, 3);
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
@@ -177,11 +178,10 @@ void draw_pantocrator(Canvas& c) {
     double x, y, r;
     Rgb colour;
   };
-  const Gem gems[] = {{-8.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {6.5, -12.5, 1.3, {0.15, 0.35, 0.8}},
-                      {-8.5, 11.5, 1.3, {0.15, 0.35, 0.8}},  {6.5, 11.5, 1.3, {0.15, 0.35, 0.8}},
-                      {-1, -3, 1.8, {0.1, 0.55, 0.3}},       {-1, -10, 0.9, {0.9, 0.2, 0.25}},
-                      {-1, 9, 0.9, {0.9, 0.2, 0.25}},        {-6.5, -3, 0.9, {0.9, 0.2, 0.25}},
-                      {4.5, -3, 0.9, {0.9, 0.2, 0.25}}};
+  const Gem gems[] = {
+      {-8.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {6.5, -12.5, 1.3, {0.15, 0.35, 0.8}}, {-8.5, 11.5, 1.3, {0.15, 0.35, 0.8}},
+      {6.5, 11.5, 1.3, {0.15, 0.35, 0.8}},   {-1, -3, 1.8, {0.1, 0.55, 0.3}},      {-1, -10, 0.9, {0.9, 0.2, 0.25}},
+      {-1, 9, 0.9, {0.9, 0.2, 0.25}},        {-6.5, -3, 0.9, {0.9, 0.2, 0.25}},    {4.5, -3, 0.9, {0.9, 0.2, 0.25}}};
   for (const Gem& g : gems) {
     set_rgb(cr, {0.55, 0.38, 0.1});
     cairo_arc(cr, g.x, g.y, g.r + 0.3, 0, 2 * M_PI);
@@ -196,19 +196,15 @@ void draw_pantocrator(Canvas& c) {
   cairo_restore(cr);
   // The palm under the book's lower edge, the fingers curled up over the
   // cover to hold it.
-  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right);
+  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right, kHandSkin, kHandShade);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16));
-  // Gold lines of light down the upper arm and up the forearm, meeting
-  // in the crook of the elbow.
-  assist(cr, {cx - 20.5, 53, cx - 22, 60, cx - 22.5, 68, cx - 21.5, 76}, 0.45);
-  assist(cr, {cx - 18.5, 55, cx - 19.5, 62, cx - 19.5, 68, cx - 18.5, 73}, 0.4);
-  assist(cr, {cx - 18, 78, cx - 16, 74, cx - 14.5, 71, cx - 12.5, 67.5}, 0.45);
-  assist(cr, {cx - 20, 75.5, cx - 18, 72, cx - 16.5, 69.5, cx - 15, 67}, 0.4);
-  draw_hand(cr, cx - 11.5, 64, 15, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right, {0.86, 0.66, 0.44},
-            {0.48, 0.34, 0.18});
+  modelled_sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16), 3);
+  // Its skin a little lighter than the book hand's, so the raised fingers
+  // stand out against the red sleeve even at the smallest size.
+  draw_hand(cr, cx - 11.5, 64.5, 16, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right,
+            mix(kHandSkin, {1, 0.92, 0.8}, 0.3), kHandShade);
   cairo_restore(cr);
 }
 
