@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exposure.hpp"
+#include "globules.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
@@ -106,6 +107,7 @@ void draw_red_nebula(Canvas& c) {
   };
   star_field(c, rng, 900, 0.5, crowd);
   star_field(c, rng, 1100, 0.2, crowd);
+  const GlobuleField globules{cx + 2, cy - 2, 79};
   expose_over(
       c, 2,
       [&](double x, double y, Rgb& l, double& ab) {
@@ -117,9 +119,12 @@ void draw_red_nebula(Canvas& c) {
         double a = std::atan2(wy, wx);
         double r = std::hypot(wx * 1.05, wy * 0.95);
         double inner = 17 + 4 * std::sin(a * 2 + 0.7) + 3 * std::sin(a * 3 - 1.1);
-        double outer =
-            58 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) + 10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79);
-        double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 14, outer + 6, r));
+        // The outer edge is ragged at several sizes: broad lobes and bays,
+        // and short tongues of gas.
+        double outer = 56 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) +
+                       10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79) +
+                       7 * fbm2(std::cos(a) * 5 + 4, std::sin(a) * 5, 3, 80) + 6 * fbm2(x * 0.08, y * 0.08, 2, 81);
+        double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 9, outer + 4, r));
         // Gas at three sizes: broad clumps, filaments, fine mottling.
         double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
         double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
@@ -132,12 +137,19 @@ void draw_red_nebula(Canvas& c) {
         // Wisps trail out beyond the shell's edge.
         gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
                std::max(0.0, clumps);
+        // Outlying wisps: faint loose filaments well beyond the edge, in a
+        // few directions only.
+        double loose = ridged2(x * 0.03 - 17, y * 0.03 + 8, 4, 82);
+        gas += 0.7 * std::pow(loose, 4) * smoothstep(0.0, 0.5, fbm2(std::cos(a) * 2 + 9, std::sin(a) * 2, 2, 83)) *
+               smoothstep(outer - 6, outer + 4, r) * (1 - smoothstep(outer + 10, outer + 34, r));
         // The inner face of the shell glows brightest where the cluster's
         // light strikes it; a faint haze fills the cavity.
         double face = std::exp(-std::pow((r - inner - 6) / 6, 2)) * (0.5 + 0.5 * std::sin(a * 2 + 2.1));
         double cavity = 0.12 * (1 - smoothstep(inner - 2, inner + 8, r));
-        double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin));
-        double fade = 1 - smoothstep(0.7, 0.95, e);
+        // Kept inside the frame by a fade whose edge is itself roughened,
+        // so no oval shows.
+        double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin)) * (1 + 0.12 * fbm2(x * 0.03 + 40, y * 0.03, 3, 84));
+        double fade = 1 - smoothstep(0.78, 1.0, e);
         gas = (gas + 0.5 * face * shell + cavity) * fade;
         // Hydrogen red throughout, a little warmer or bluer from place to
         // place, and pink-white where the gas is densest.
@@ -154,25 +166,8 @@ void draw_red_nebula(Canvas& c) {
         double reach_in = inner + 6 + 14 * hash01(int(std::floor((ra + M_PI) * 2)), 0, 78);
         double dust = 0.9 * smoothstep(0.3, 0.5, trunks) * smoothstep(reach_in - 3, reach_in + 4, r) *
                       (1 - smoothstep(outer - 4, outer + 8, r));
-        // Globules: soft dark knots of dust, ragged at the edge and drawn
-        // out into a faint tail away from the cluster, a lit rim on the
-        // side facing it.
         double glob = 0, glob_rim = 0;
-        for (auto [gx, gy, gr] : {std::tuple{cx + 24.0, cy - 22.0, 3.4},
-                                  {cx - 28.0, cy + 10.0, 2.8},
-                                  {cx + 8.0, cy + 32.0, 2.4},
-                                  {cx - 15.0, cy - 30.0, 2.6},
-                                  {cx + 31.0, cy + 15.0, 2.0}}) {
-          double ox = gx - cx, oy = gy - cy, ol = std::hypot(ox, oy);
-          double ex = x - gx, ey = y - gy;
-          double out = (ex * ox + ey * oy) / ol, side = (-ex * oy + ey * ox) / ol;
-          double stretch = out > 0 ? 1 + 1.6 * smoothstep(0, 3 * gr, out) : 1;
-          double ragged = 1 + 0.35 * fbm2(x * 0.45, y * 0.45, 3, 79);
-          double d = std::hypot(out / stretch, side) / (gr * ragged);
-          glob = std::max(glob, 0.78 * (1 - smoothstep(0.0, 1.35, d)) * (out > 0 ? 1 - 0.4 * smoothstep(0, 3 * gr, out) : 1));
-          double toward = clamp01(-out / (std::hypot(ex, ey) + 1e-6));
-          glob_rim = std::max(glob_rim, 0.6 * std::exp(-std::pow((d - 0.95) / 0.35, 2)) * toward);
-        }
+        globules_at(globules, x, y, glob, glob_rim);
         double lanes = smoothstep(0.3, 0.55, fbm2(x * 0.03 + 7, y * 0.03, 4, 77)) *
                        smoothstep(outer - 30, outer - 5, r) * (1 - smoothstep(outer + 5, outer + 25, r));
         dust = std::max(dust, 0.8 * lanes);
@@ -183,7 +178,7 @@ void draw_red_nebula(Canvas& c) {
         dust = std::max(dust, 0.75 * strands);
         dust = std::max(dust, glob);
         double rim = glob_rim * shell;
-        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.40} * (0.9 * rim * fade);
+        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.36, 0.36} * (0.9 * rim * fade);
         ab = 0.75 * dust * fade;
       },
       1.0);
