@@ -39,10 +39,12 @@ std::vector<Knot> place_knots(const TiltedSpiral& g, Rng& rng, int count) {
       t -= std::remainder(ph, 6.2831853) / 2;  // d(phase)/d(theta) is 2
     }
     t += rng.normal() * 0.03;
+    // Many faint knots and a few bright complexes, not a string of beads.
     bool pink = rng.chance(0.7);
-    double size = (pink ? 0.006 : 0.012) + 0.009 * std::pow(rng.uniform(), 2);
+    double bright = std::pow(rng.uniform(), 2.5);
+    double size = (pink ? 0.006 : 0.012) + 0.012 * bright + 0.004 * rng.uniform();
     double fade = 1 - 0.7 * smoothstep(0.5, 0.85, r);
-    knots.push_back({r * std::cos(t), r * std::sin(t), size, fade * rng.range(0.3, 0.9), pink});
+    knots.push_back({r * std::cos(t), r * std::sin(t), size, fade * (0.12 + 1.0 * bright), pink});
   }
   return knots;
 }
@@ -94,7 +96,9 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
       double d2 = kx * kx + ky * ky;
       if (d2 > 12 * k.size * k.size) continue;
       Rgb tint = k.pink ? Rgb{1.0, 0.42, 0.66} : Rgb{0.70, 0.82, 1.0};
-      knot_light += tint * (k.gain * (k.pink ? 1.0 : 0.5) * std::exp(-d2 / (2 * k.size * k.size)));
+      // A knot is a compact bright core in a softer cloud.
+      const double s2 = k.size * k.size;
+      knot_light += tint * (k.gain * (k.pink ? 1.0 : 0.5) * (std::exp(-d2 / (2 * s2)) + 0.9 * std::exp(-d2 / (0.3 * s2))));
     }
 
     // Dust: a thin lane just inside each arm (the phase grows inward),
