@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "exposure.hpp"
-#include "galaxy.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
+#include "tilted_spiral.hpp"
 
 namespace artgen {
 namespace {
@@ -30,16 +30,8 @@ void elliptical(Canvas& c, double cx, double cy, double radius, double flattenin
 void draw_tilted_galaxy(Canvas& c) {
   Rng rng(606);
   star_field(c, rng, 340, 0.8);
-  Galaxy g{98.5, 86, 92};
-  g.angle = -0.55;
-  g.incline = 0.34;
-  g.pitch = 0.28;
-  g.bulge = 0.14;
-  g.brightness = 1.1;
-  g.dust = 0.9;
-  g.seed = 61;
-  add_knots(g, rng, 50);
-  draw_galaxy(c, g, 1.0);
+  Rng arm_rng(61);
+  draw_tilted_spiral(c, {98.5, 86, 92, -0.55, 0.34, 61}, arm_rng);
   // Its two companions: a small round one close to the disc, and a fainter
   // elongated one further out.
   elliptical(c, 128, 114, 5.0, 0.8, 0.3, 1.0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exposure.hpp"
+#include "globules.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
@@ -20,33 +21,76 @@ void star_glow(Canvas& c, double x, double y, double size, Rgb tint) {
   });
 }
 
+// The Pleiades as they stand on the sky, north up and east to the left,
+// about 2.2 pixels to the minute of arc: x, y, visual magnitude.
+const double kPleiades[][3] = {
+    {79.3, 87.3, 2.87},   // Alcyone
+    {28.8, 94.1, 3.62},   // Atlas
+    {157.8, 86.2, 3.70},  // Electra
+    {129.2, 52.6, 3.87},  // Maia
+    {114.1, 108.0, 4.18}, // Merope
+    {147.8, 39.5, 4.30},  // Taygeta
+    {28.1, 83.1, 5.05},   // Pleione
+    {159.9, 63.0, 5.45},  // Celaeno
+    {126.7, 28.0, 5.76},  // Asterope
+    {122.5, 31.5, 6.43},  // its companion
+};
+
+// Light of a cluster star relative to Alcyone's, from its magnitude.
+double relative_flux(double magnitude) { return std::pow(10.0, -0.4 * (magnitude - 2.87)); }
+
+// Fine striations of the dust the cluster is drifting through, in three
+// families whose directions take over from one another across the field.
+double striations(double x, double y) {
+  const double angles[] = {0.62, 1.15, 0.2};
+  double sum = 0, weight = 0;
+  for (int k = 0; k < 3; ++k) {
+    double w = std::exp(6.0 * fbm2(x * 0.012 + 7 * k, y * 0.012 - 3 * k, 2, 30 + k));
+    double ca = std::cos(angles[k]), sa = std::sin(angles[k]);
+    double along = x * ca + y * sa, across = -x * sa + y * ca;
+    double ridge = ridged2(along * 0.016 + 5 * k, across * 0.23, 4, 21 + k);
+    // Each strand brightens and fades along its length.
+    double strand = 0.45 + 0.55 * smoothstep(-0.4, 0.5, fbm2(along * 0.03, across * 0.05, 3, 40 + k));
+    sum += w * ridge * ridge * strand;
+    weight += w;
+  }
+  return sum / weight;
+}
+
 }  // namespace
 
 void draw_blue_cluster(Canvas& c) {
   Rng rng(202);
-  star_field(c, rng, 380, 0.6);
-  // The seven sisters and a few more, in their familiar little dipper.
-  const double sisters[][3] = {{96, 74, 1.35}, {138, 78, 1.05}, {142, 66, 0.8}, {80, 90, 1.0}, {58, 74, 1.1},
-                               {72, 56, 1.05}, {60, 44, 0.85},  {50, 57, 0.75}, {74, 40, 0.6}, {112, 96, 0.55},
-                               {122, 60, 0.5}, {90, 112, 0.45}, {38, 96, 0.5}};
-  expose_over(c, 2, [&](double x, double y, Rgb& l, double&) {
+  star_field(c, rng, 340, 0.6);
+  // Fainter members crowd the cluster's middle.
+  for (int i = 0; i < 26; ++i) {
+    double x = 94 + rng.normal() * 38, y = 70 + rng.normal() * 26;
+    if (x > 8 && x < 180 && y > 8 && y < 138) star(c, x, y, rng.range(0.12, 0.32), {0.80, 0.88, 1.0});
+  }
+  // The reflection nebula: starlight scattered by dust, brightest close
+  // round the brightest stars and in Merope's fan, which spreads south
+  // and west of her.
+  expose_over(c, 3, [&](double x, double y, Rgb& l, double&) {
     double haze = 0;
-    for (auto& s : sisters) {
+    for (auto& s : kPleiades) {
+      double f = relative_flux(s[2]);
       double d = std::hypot(x - s[0], y - s[1]);
-      haze += s[2] * std::exp(-d / 15);
+      haze += std::sqrt(f) * (1.4 * std::exp(-d / 7) + 0.55 * std::exp(-d / 16));
     }
-    // Streaky wisps running diagonally, as the dust drifts past the stars.
-    double sx = x * 0.8 + y * 0.5, sy = -x * 0.5 + y * 0.8;
-    double wisp = ridged2(sx * 0.02, sy * 0.09, 5, 21);
-    double base = 0.5 + 0.5 * fbm2(x * 0.02, y * 0.02, 4, 22);
-    double v = haze * (0.15 + 1.0 * wisp * wisp) * base;
-    l = Rgb{0.16, 0.32, 0.85} * (0.5 * v);
+    const double mx = x - kPleiades[4][0] - 5, my = y - kPleiades[4][1] - 7;
+    const double fan = std::hypot(mx * 0.75 + my * 0.35, (-mx * 0.35 + my * 0.75) * 1.5);
+    haze += 2.6 * std::exp(-fan / 10);
+    double patchy = 0.55 + 0.45 * smoothstep(-0.5, 0.6, fbm2(x * 0.022, y * 0.022, 4, 22));
+    double v = haze * patchy * (0.22 + 1.5 * striations(x, y));
+    Rgb blue{0.14, 0.30, 0.88}, pale{0.55, 0.70, 1.0};
+    l = mix(blue, pale, clamp01(0.25 * haze)) * (0.6 * v);
   });
-  // The brightest sisters much brighter than the rest, so the pattern
-  // stands out: flux grows faster than the listed magnitude.
-  for (auto& s : sisters) {
-    double f = std::pow(s[2], 1.6);
-    star_glow(c, s[0], s[1], 2.5 + 4 * f, Rgb{0.45, 0.65, 1.0} * (1.2 * f * s[2]));
+  // Flux grows faster than the magnitude scale here, so the nine named
+  // stars stand out as the pattern the eye knows.
+  for (auto& s : kPleiades) {
+    double w = std::pow(relative_flux(s[2]), 0.35);
+    double f = std::pow(1.35 * w, 1.6);
+    star_glow(c, s[0], s[1], 2.5 + 4 * f, Rgb{0.45, 0.65, 1.0} * (1.2 * f * 1.35 * w));
     star(c, s[0], s[1], 1.25 * f, {0.78, 0.87, 1.0});
   }
   c.feather(4);
@@ -63,6 +107,7 @@ void draw_red_nebula(Canvas& c) {
   };
   star_field(c, rng, 900, 0.5, crowd);
   star_field(c, rng, 1100, 0.2, crowd);
+  const GlobuleField globules{cx + 2, cy - 2, 79};
   expose_over(
       c, 2,
       [&](double x, double y, Rgb& l, double& ab) {
@@ -74,9 +119,12 @@ void draw_red_nebula(Canvas& c) {
         double a = std::atan2(wy, wx);
         double r = std::hypot(wx * 1.05, wy * 0.95);
         double inner = 17 + 4 * std::sin(a * 2 + 0.7) + 3 * std::sin(a * 3 - 1.1);
-        double outer =
-            58 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) + 10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79);
-        double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 14, outer + 6, r));
+        // The outer edge is ragged at several sizes: broad lobes and bays,
+        // and short tongues of gas.
+        double outer = 56 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) +
+                       10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79) +
+                       7 * fbm2(std::cos(a) * 5 + 4, std::sin(a) * 5, 3, 80) + 6 * fbm2(x * 0.08, y * 0.08, 2, 81);
+        double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 9, outer + 4, r));
         // Gas at three sizes: broad clumps, filaments, fine mottling.
         double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
         double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
@@ -89,12 +137,19 @@ void draw_red_nebula(Canvas& c) {
         // Wisps trail out beyond the shell's edge.
         gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
                std::max(0.0, clumps);
+        // Outlying wisps: faint loose filaments well beyond the edge, in a
+        // few directions only.
+        double loose = ridged2(x * 0.03 - 17, y * 0.03 + 8, 4, 82);
+        gas += 0.7 * std::pow(loose, 4) * smoothstep(0.0, 0.5, fbm2(std::cos(a) * 2 + 9, std::sin(a) * 2, 2, 83)) *
+               smoothstep(outer - 6, outer + 4, r) * (1 - smoothstep(outer + 10, outer + 34, r));
         // The inner face of the shell glows brightest where the cluster's
         // light strikes it; a faint haze fills the cavity.
         double face = std::exp(-std::pow((r - inner - 6) / 6, 2)) * (0.5 + 0.5 * std::sin(a * 2 + 2.1));
         double cavity = 0.12 * (1 - smoothstep(inner - 2, inner + 8, r));
-        double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin));
-        double fade = 1 - smoothstep(0.7, 0.95, e);
+        // Kept inside the frame by a fade whose edge is itself roughened,
+        // so no oval shows.
+        double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin)) * (1 + 0.12 * fbm2(x * 0.03 + 40, y * 0.03, 3, 84));
+        double fade = 1 - smoothstep(0.78, 1.0, e);
         gas = (gas + 0.5 * face * shell + cavity) * fade;
         // Hydrogen red throughout, a little warmer or bluer from place to
         // place, and pink-white where the gas is densest.
@@ -111,25 +166,8 @@ void draw_red_nebula(Canvas& c) {
         double reach_in = inner + 6 + 14 * hash01(int(std::floor((ra + M_PI) * 2)), 0, 78);
         double dust = 0.9 * smoothstep(0.3, 0.5, trunks) * smoothstep(reach_in - 3, reach_in + 4, r) *
                       (1 - smoothstep(outer - 4, outer + 8, r));
-        // Globules: soft dark knots of dust, ragged at the edge and drawn
-        // out into a faint tail away from the cluster, a lit rim on the
-        // side facing it.
         double glob = 0, glob_rim = 0;
-        for (auto [gx, gy, gr] : {std::tuple{cx + 24.0, cy - 22.0, 3.4},
-                                  {cx - 28.0, cy + 10.0, 2.8},
-                                  {cx + 8.0, cy + 32.0, 2.4},
-                                  {cx - 15.0, cy - 30.0, 2.6},
-                                  {cx + 31.0, cy + 15.0, 2.0}}) {
-          double ox = gx - cx, oy = gy - cy, ol = std::hypot(ox, oy);
-          double ex = x - gx, ey = y - gy;
-          double out = (ex * ox + ey * oy) / ol, side = (-ex * oy + ey * ox) / ol;
-          double stretch = out > 0 ? 1 + 1.6 * smoothstep(0, 3 * gr, out) : 1;
-          double ragged = 1 + 0.35 * fbm2(x * 0.45, y * 0.45, 3, 79);
-          double d = std::hypot(out / stretch, side) / (gr * ragged);
-          glob = std::max(glob, 0.78 * (1 - smoothstep(0.0, 1.35, d)) * (out > 0 ? 1 - 0.4 * smoothstep(0, 3 * gr, out) : 1));
-          double toward = clamp01(-out / (std::hypot(ex, ey) + 1e-6));
-          glob_rim = std::max(glob_rim, 0.6 * std::exp(-std::pow((d - 0.95) / 0.35, 2)) * toward);
-        }
+        globules_at(globules, x, y, glob, glob_rim);
         double lanes = smoothstep(0.3, 0.55, fbm2(x * 0.03 + 7, y * 0.03, 4, 77)) *
                        smoothstep(outer - 30, outer - 5, r) * (1 - smoothstep(outer + 5, outer + 25, r));
         dust = std::max(dust, 0.8 * lanes);
@@ -140,7 +178,7 @@ void draw_red_nebula(Canvas& c) {
         dust = std::max(dust, 0.75 * strands);
         dust = std::max(dust, glob);
         double rim = glob_rim * shell;
-        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.40} * (0.9 * rim * fade);
+        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.36, 0.36} * (0.9 * rim * fade);
         ab = 0.75 * dust * fade;
       },
       1.0);
