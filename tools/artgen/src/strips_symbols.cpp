@@ -1,126 +1,283 @@
-// A strip of symbols in gold: six-pointed stars alternating with lit
-// seven-branched candlesticks.
+// A gilded frieze in the manner of a Torah ark: interlaced six-pointed
+// stars and seven-branched lampstands with knops, flowers and a tripod
+// foot, pomegranate scrolls between them, a guilloche along both edges.
 #include <cmath>
+#include <functional>
+#include <vector>
 
+#include "gold_rod.hpp"
+#include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
+#include "rng.hpp"
 
 namespace artgen {
 namespace {
 
-void band_lines(Canvas& c, double y0, double y1, Rgb colour) {
-  cairo_t* cr = c.cr();
-  set_rgb(cr, colour);
-  cairo_set_line_width(cr, 1.0);
-  for (double y : {y0, y1}) {
-    cairo_move_to(cr, kMargin + 1, y);
-    cairo_line_to(cr, c.width() - kMargin - 1, y);
-  }
-  cairo_stroke(cr);
+// Deep blue paint under the gilding, worn a little and darker at the ends.
+void ground(Canvas& c) {
+  const double W = c.width();
+  c.filter([&](double x, double y, Rgb) {
+    double grain = 0.85 + 0.15 * fbm2(x * 0.15, y * 0.6, 4, 31);
+    double ends = 0.75 + 0.25 * smoothstep(0, 40, std::min(x, W - x));
+    return Rgb{0.05, 0.10, 0.27} * (grain * ends);
+  });
 }
 
-void star_of_david(cairo_t* cr, double cx, double cy, double r) {
-  for (int t = 0; t < 2; ++t) {
-    double a0 = -M_PI / 2 + t * M_PI;
-    cairo_move_to(cr, cx + r * std::cos(a0), cy + r * std::sin(a0));
-    for (int k = 1; k <= 3; ++k)
-      cairo_line_to(cr, cx + r * std::cos(a0 + k * 2 * M_PI / 3), cy + r * std::sin(a0 + k * 2 * M_PI / 3));
-    cairo_close_path(cr);
+// Two gold strands twisted round each other, over and under in turn,
+// with an enamel bead, red or blue, in every eye.
+void guilloche(cairo_t* cr, double x0, double x1, double yc, Rng& rng) {
+  const double amp = 1.25, period = 7.0, w = 1.0, k = 2 * M_PI / period;
+  auto strand = [&](double sign) {
+    return [=]() {
+      cairo_move_to(cr, x0, yc);
+      for (double x = x0; x <= x1; x += 0.25) cairo_line_to(cr, x, yc + sign * amp * std::sin(k * (x - x0)));
+    };
+  };
+  int eye = 0;
+  for (double x = x0 + period / 4; x < x1; x += period / 2, ++eye) {
+    Rgb bead = eye % 2 ? Rgb{0.62, 0.08, 0.10} : Rgb{0.10, 0.30, 0.75};
+    set_rgb(cr, bead * rng.range(0.85, 1.1));
+    ellipse(cr, x, yc, 0.8, 0.6);
+    cairo_fill(cr);
   }
+  gold_rod(cr, strand(1), w);
+  gold_rod(cr, strand(-1), w);
+  // Where the strands cross, the one whose turn it is passes over.
+  int n = 0;
+  for (double x = x0 + period / 2; x < x1; x += period / 2, ++n) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x - period * 0.17, yc - 3, period * 0.34, 6);
+    cairo_clip(cr);
+    gold_rod_body(cr, strand(n % 2 ? 1 : -1), w);
+    cairo_restore(cr);
+  }
+}
+
+// Two triangles as one gold band each, interlaced: at the six crossings
+// the bands pass over and under in turn.
+void hexagram(cairo_t* cr, double cx, double cy, double r, double tone) {
+  const double w = 1.9;
+  auto triangle = [&](double a0) {
+    return [=]() {
+      for (int k = 0; k < 3; ++k) {
+        double a = a0 + k * 2 * M_PI / 3;
+        (k ? cairo_line_to : cairo_move_to)(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+      }
+      cairo_close_path(cr);
+    };
+  };
+  const auto up = triangle(-M_PI / 2), down = triangle(M_PI / 2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  set_rgb(cr, {0.35, 0.2, 0.05});
-  cairo_set_line_width(cr, 3.4);
-  cairo_stroke_preserve(cr);
-  set_metal_gold(cr, cx - r, cx + r);
-  cairo_set_line_width(cr, 2.2);
-  cairo_stroke(cr);
+  gold_rod(cr, up, w, tone);
+  gold_rod(cr, down, w, tone);
+  for (int k = 0; k < 6; ++k) {
+    double a = -M_PI / 3 + k * M_PI / 3, d = r / std::sqrt(3.0);
+    cairo_save(cr);
+    cairo_arc(cr, cx + d * std::cos(a), cy + d * std::sin(a), 2.4, 0, 2 * M_PI);
+    cairo_clip(cr);
+    gold_rod_body(cr, k % 2 ? down : up, w, tone);
+    cairo_restore(cr);
+  }
+  gold_ball(cr, cx, cy, 1.7, 1.7, tone);
 }
 
-void menorah(Canvas& c, double cx, double base, double top) {
-  cairo_t* cr = c.cr();
-  const double arm = top + 2;
-  double h = base - arm;
-  const double pitch = 5.0;  // between the seven lamps
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // The shaft and three pairs of arms, each pair a half circle, with open
-  // space between them so the seven branches read one by one.
-  auto branches = [&]() {
-    cairo_move_to(cr, cx, arm);
-    cairo_line_to(cr, cx, base - 3);
-    for (int i = 1; i <= 3; ++i) {
-      double r = i * pitch;
-      cairo_move_to(cr, cx - r, arm);
+// Where a flame's warm light spreads, added once the gold is laid.
+struct Glow {
+  double x, y;
+};
+
+// A flame on its wick, leaning a little in the air of the room.
+void flame(cairo_t* cr, std::vector<Glow>& glows, double fx, double fy, double height, double lean) {
+  glows.push_back({fx, fy - height * 0.4});
+  const double tx = fx + lean, ty = fy - height;
+  cairo_move_to(cr, tx, ty);
+  cairo_curve_to(cr, fx + 1.3, fy - height * 0.45, fx + 1.1, fy, fx, fy);
+  cairo_curve_to(cr, fx - 1.1, fy, fx - 1.3, fy - height * 0.45, tx, ty);
+  set_rgb(cr, {1.0, 0.78, 0.30});
+  cairo_fill(cr);
+  set_rgb(cr, {1.0, 0.98, 0.85});
+  ellipse(cr, fx + lean * 0.3, fy - height * 0.3, 0.45, height * 0.25);
+  cairo_fill(cr);
+}
+
+// The lampstand beaten of one piece: a shaft and three pairs of branches
+// curving up to one height, a knop under each pair, knops and almond
+// flowers along the branches, a cup for each lamp, three feet below.
+void menorah(cairo_t* cr, std::vector<Glow>& glows, double cx, double lamp_y, double foot_y, Rng& rng) {
+  const double pitch = 4.0, sag = 0.85, w = 1.15, tone = rng.range(0.95, 1.04);
+  const double leg_top = foot_y - 4.2;
+  // Tripod: a middle foot and two splayed legs ending in pads.
+  for (double s : {-1.0, 1.0})
+    gold_rod(cr, [&]() {
+      cairo_move_to(cr, cx, leg_top);
+      cairo_curve_to(cr, cx + s * 1.0, leg_top + 2.6, cx + s * 3.2, foot_y - 1.0, cx + s * 4.6, foot_y - 0.4);
+    }, w, tone);
+  gold_rod(cr, [&]() { cairo_move_to(cr, cx, leg_top); cairo_line_to(cr, cx, foot_y - 0.5); }, w, tone);
+  for (double s : {-1.0, 0.0, 1.0}) gold_ball(cr, cx + s * 4.7, foot_y - 0.3, 1.0, 0.55, tone);
+  for (int i = 3; i >= 1; --i) {
+    const double r = i * pitch;
+    gold_rod(cr, [&]() {
       cairo_save(cr);
-      cairo_translate(cr, cx, arm);
-      cairo_scale(cr, 1, 0.85 + 0.05 * i);
+      cairo_translate(cr, cx, lamp_y);
+      cairo_scale(cr, 1, sag);
       cairo_arc_negative(cr, 0, 0, r, M_PI, 0);
       cairo_restore(cr);
+    }, w, tone);
+  }
+  gold_rod(cr, [&]() { cairo_move_to(cr, cx, lamp_y); cairo_line_to(cr, cx, leg_top); }, w * 1.15, tone);
+  // Along each branch, from the lamp down: a flower, then a knop.
+  for (int i = 2; i <= 3; ++i)
+    for (double s : {-1.0, 1.0}) {
+      const double r = i * pitch;
+      for (int j = 0; j < i - 1; ++j) {
+        double a = 0.55 + j * 0.55;
+        double x = cx + s * r * std::cos(a), y = lamp_y + sag * r * std::sin(a);
+        if (j % 2 == 0) {
+          gold_ball(cr, x, y, 0.95, 0.95, tone);  // the flower's swelling
+          gold_ball(cr, x - s * 0.25, y - 0.55, 0.55, 0.4, tone * 1.03);
+        } else {
+          gold_ball(cr, x, y, 0.85, 0.75, tone);
+        }
+      }
     }
-  };
-  branches();
-  set_rgb(cr, {0.35, 0.2, 0.05});
-  cairo_set_line_width(cr, 2.3);
-  cairo_stroke(cr);
-  branches();
-  set_metal_gold(cr, cx - 16, cx + 16);
-  cairo_set_line_width(cr, 1.25);
-  cairo_stroke(cr);
-  // A cup at the head of each branch, and knops on the shaft.
-  set_metal_gold(cr, cx - 16, cx + 16);
+  for (int i = 1; i <= 3; ++i) gold_ball(cr, cx, lamp_y + sag * i * pitch, 1.35, 0.95, tone);
+  gold_ball(cr, cx, leg_top, 1.2, 0.9, tone);
+  // Cups like almond blossoms, then the seven lamps lit.
   for (int i = -3; i <= 3; ++i) {
     double x = cx + i * pitch;
-    cairo_move_to(cr, x - 1.5, arm - 1.4);
-    cairo_line_to(cr, x + 1.5, arm - 1.4);
-    cairo_line_to(cr, x + 0.6, arm + 0.6);
-    cairo_line_to(cr, x - 0.6, arm + 0.6);
-    cairo_close_path(cr);
+    gold_rod(cr, [&]() {
+      cairo_move_to(cr, x - 1.2, lamp_y - 1.3);
+      cairo_curve_to(cr, x - 0.6, lamp_y - 0.2, x + 0.6, lamp_y - 0.2, x + 1.2, lamp_y - 1.3);
+    }, 0.8, tone);
+    gold_ball(cr, x, lamp_y - 0.2, 0.7, 0.55, tone);
   }
-  for (double y : {arm + 5.0, arm + 10.0, arm + 15.0}) {
-    cairo_new_sub_path(cr);
-    ellipse(cr, cx, y, 1.3, 0.9);
-  }
+  for (int i = -3; i <= 3; ++i) flame(cr, glows, cx + i * pitch, lamp_y - 1.6, rng.range(3.0, 3.8), rng.range(-0.35, 0.35));
+}
+
+// A pomegranate with its crown of sepals, red as garnet, lit from the left.
+void pomegranate(cairo_t* cr, double x, double y, double r, double tilt, double tone) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, tilt);
+  cairo_arc(cr, 0.5, 0.6, r + 0.4, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
   cairo_fill(cr);
-  (void)h;
-  // Foot: a stepped base.
-  set_metal_gold(cr, cx - 7, cx + 7);
-  cairo_move_to(cr, cx - 2, base - 4);
-  cairo_line_to(cr, cx + 2, base - 4);
-  cairo_line_to(cr, cx + 6.5, base);
-  cairo_line_to(cr, cx - 6.5, base);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  // Seven flames with a warm glow.
-  for (int i = -3; i <= 3; ++i) {
-    double fx = cx + i * pitch, fy = arm - 3.6;
-    c.glow([&](double x, double y) {
-      double d2 = (x - fx) * (x - fx) + (y - fy) * (y - fy) * 0.6;
-      return Rgb{1.0, 0.55, 0.15} * (0.35 * std::exp(-d2 / 6.0));
-    });
-    cairo_move_to(cr, fx, fy - 3.2);
-    cairo_curve_to(cr, fx + 1.8, fy - 0.5, fx + 1.5, fy + 1.5, fx, fy + 1.6);
-    cairo_curve_to(cr, fx - 1.5, fy + 1.5, fx - 1.8, fy - 0.5, fx, fy - 3.2);
-    set_rgb(cr, {1.0, 0.85, 0.35});
-    cairo_fill(cr);
-    set_rgb(cr, {1.0, 1.0, 0.9});
-    ellipse(cr, fx, fy + 0.4, 0.6, 0.9);
-    cairo_fill(cr);
-  }
+  cairo_pattern_t* p = cairo_pattern_create_radial(-0.35 * r, -0.4 * r, 0.1, 0, 0, r);
+  cairo_pattern_add_color_stop_rgb(p, 0.0, 1.0, 0.55, 0.45);
+  cairo_pattern_add_color_stop_rgb(p, 0.35, 0.72, 0.10, 0.10);
+  cairo_pattern_add_color_stop_rgb(p, 0.85, 0.32, 0.03, 0.05);
+  cairo_pattern_add_color_stop_rgb(p, 1.0, 0.48, 0.08, 0.08);
+  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  set_rgb(cr, {0.14, 0.05, 0.02});
+  cairo_set_line_width(cr, 0.4);
+  cairo_stroke(cr);
+  gold_rod(cr, [&]() {
+    cairo_move_to(cr, -1.3, -r - 1.3);
+    cairo_line_to(cr, -0.6, -r + 0.2);
+    cairo_move_to(cr, 0, -r - 1.7);
+    cairo_line_to(cr, 0, -r + 0.2);
+    cairo_move_to(cr, 1.3, -r - 1.3);
+    cairo_line_to(cr, 0.6, -r + 0.2);
+  }, 0.7, tone);
+  cairo_restore(cr);
+}
+
+// A stem that rises from the fruit's stalk and rolls into a curl, with a
+// pointed leaf where it bends; side -1 runs left, +1 right.
+void scroll_arm(cairo_t* cr, double x, double y, double side, double reach, Rng& rng, double tone) {
+  const double curl = rng.range(3.0, 3.8), turn = rng.range(1.6, 2.1) * M_PI;
+  const double ox = x + side * (reach - curl), oy = y - rng.range(1.5, 3.0);  // the curl's eye
+  auto path = [&]() {
+    cairo_move_to(cr, x, y + 4);
+    // Sweep out low, then up into the curl's outer turn.
+    cairo_curve_to(cr, x + side * reach * 0.35, y + 5.5, ox - side * 0.2, oy + curl + 1.5, ox, oy + curl);
+    for (double a = 0; a <= turn; a += 0.12) {
+      double rr = curl * (1 - 0.78 * a / turn);
+      double ang = M_PI / 2 - side * a;  // starts below the eye, turns outward and up
+      cairo_line_to(cr, ox + rr * std::cos(ang) * -side * -1, oy + rr * std::sin(ang));
+    }
+  };
+  gold_rod(cr, path, 0.9, tone);
+  // A leaf on the stem's outer bend, pointing back towards the fruit.
+  const double lx = x + side * reach * 0.42, ly = y + 4.9, la = rng.range(-0.5, -0.15);
+  cairo_save(cr);
+  cairo_translate(cr, lx, ly);
+  cairo_scale(cr, -side, 1);
+  cairo_rotate(cr, la);
+  gold_rod(cr, [&]() {
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, 1.2, -2.0, 3.0, -2.4, 4.2, -2.8);
+    cairo_curve_to(cr, 3.2, -1.0, 1.8, 0.2, 0, 0);
+  }, 0.7, tone);
+  cairo_restore(cr);
+  gold_ball(cr, ox, oy, 0.7, 0.7, tone);
+}
+
+void pomegranate_scroll(cairo_t* cr, double xm, double y, double half, Rng& rng) {
+  const double tone = rng.range(0.95, 1.04);
+  const double fy = y + rng.range(-0.5, 0.6);
+  for (double side : {-1.0, 1.0}) scroll_arm(cr, xm + side * 0.6, fy, side, half * rng.range(0.86, 0.97), rng, tone);
+  pomegranate(cr, xm + rng.range(-0.4, 0.4), fy + 0.4, rng.range(2.9, 3.3), rng.range(-0.15, 0.15), tone);
+}
+
+// The gilding is drawn on its own layer at least four device pixels to
+// the picture unit and then reduced onto the ground, so its fine rods
+// and glints average to the same tones at every scale.
+void gilded_layer(Canvas& c, const std::function<void(cairo_t*)>& draw) {
+  const int s = c.scale(), f = (4 + s - 1) / s;
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.device_width() * f, c.device_height() * f);
+  cairo_t* lcr = cairo_create(layer);
+  cairo_scale(lcr, s * f, s * f);
+  draw(lcr);
+  cairo_destroy(lcr);
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_scale(cr, 1.0 / (s * f), 1.0 / (s * f));
+  cairo_set_source_surface(cr, layer, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(layer);
 }
 
 }  // namespace
 
 void draw_strip_stars_menorahs(Canvas& c) {
-  const double W = c.width(), H = c.height();
-  band_lines(c, 4.5, H - 4.5, {0.6, 0.45, 0.15});
-  const int n = 9;
-  const double step = (W - 2 * kMargin) / n;
-  for (int i = 0; i < n; ++i) {
-    double x = kMargin + step * (i + 0.5);
-    if (i % 2 == 0)
-      star_of_david(c.cr(), x, H / 2, 10.5);  // mitred tips clear of the rules
-    else
-      menorah(c, x, H - 7, 10);
-  }
+  Rng rng(1);
+  const double W = c.width(), H = c.height(), cy = H / 2;
+  ground(c);
+  std::vector<Glow> glows;
+  gilded_layer(c, [&](cairo_t* cr) {
+    const double x0 = kMargin + 1.8, x1 = W - kMargin - 1.8;
+    guilloche(cr, x0, x1, kMargin + 3.2, rng);
+    guilloche(cr, x0, x1, H - kMargin - 3.2, rng);
+    for (double x : {x0, x1})
+      gold_rod(cr, [&]() { cairo_move_to(cr, x, kMargin + 2.0); cairo_line_to(cr, x, H - kMargin - 2.0); }, 1.0);
+    // Seven motifs, stars at both ends, with a scroll in every gap and at
+    // each end; each laid by hand, a little off the exact place.
+    const int motifs = 7;
+    const double slot = 28, gap = (x1 - x0 - motifs * slot) / (motifs + 1);
+    for (int i = 0; i <= motifs; ++i) pomegranate_scroll(cr, x0 + i * (slot + gap) + gap / 2, cy, gap / 2 - 0.5, rng);
+    for (int i = 0; i < motifs; ++i) {
+      double x = x0 + gap + i * (slot + gap) + slot / 2 + rng.range(-0.4, 0.4);
+      if (i % 2 == 0)
+        hexagram(cr, x, cy + rng.range(-0.3, 0.3), 10.6, rng.range(0.95, 1.04));
+      else
+        menorah(cr, glows, x, 14.6, H - kMargin - 5.6, rng);
+    }
+  });
+  for (const Glow& g : glows)
+    c.glow(
+        [&](double x, double y) {
+          double dx = x - g.x, dy = y - g.y;
+          return Rgb{1.0, 0.55, 0.15} * (0.28 * std::exp(-(dx * dx + dy * dy * 0.5) / 5.0));
+        },
+        int(g.x) - 6, int(g.y) - 8, int(g.x) + 7, int(g.y) + 9);
+  c.clear_margin();
 }
 
 }  // namespace artgen
