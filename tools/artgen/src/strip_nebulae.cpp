@@ -40,19 +40,25 @@ void paint_emission_cloud(Canvas& c, const NebulaPlace& p) {
   expose_in(c, p, 2, [&](double px, double py, Rgb& l, double& absorb) {
     // The cloud's outline is warped noise, so it frays rather than ends.
     double wx = px + 3 * fbm2(px * 0.04, py * 0.08, 3, seed + 5);
-    double dx = (wx - cx) / (p.half_w * 0.8), dy = (py - cy) / (p.half_h * 0.62);
+    double dx = (wx - cx) / (p.half_w * 0.66), dy = (py - cy) / (p.half_h * 0.56);
     double ragged = 1 + 0.5 * fbm2(px * 0.06, py * 0.06, 3, seed + 1);
     double r2 = (dx * dx + dy * dy) / (ragged * ragged);
     double f = fbm2(px * 0.08, py * 0.08, 5, seed);
-    double body = std::exp(-r2 * 2.2) * std::max(0.0, 0.55 + 1.1 * f);
+    // Gas thins smoothly into a faint outer glow; no threshold cuts it.
+    double body = std::exp(-r2 * 2.2) * std::exp(1.3 * f) * 0.55 + 0.1 * std::exp(-r2 * 1.1);
     double threads = std::pow(ridged2(px * 0.07, py * 0.07, 4, seed + 2), 3);
     double v = body * (0.7 + 1.1 * threads);
-    l = Rgb{1.0, 0.18, 0.28} * (2.4 * v) + Rgb{1.0, 0.6, 0.65} * (0.9 * v * v);
+    // A small bright knot round the hot star at the cloud's heart.
+    double kx = px - (cx + 3), ky = py - (cy - 1);
+    double knot = 0.9 * std::exp(-(kx * kx + ky * ky * 1.6) / 5.0);
+    l = Rgb{1.0, 0.18, 0.28} * (2.4 * v) + Rgb{1.0, 0.6, 0.65} * (0.9 * v * v) + Rgb{1.0, 0.72, 0.62} * knot;
     double rift = smoothstep(0.35, 0.6, fbm2(px * 0.05 + 3, py * 0.12, 3, seed + 3) + 0.5);
     absorb = std::exp(-r2 * 1.2) * 0.5 * rift;
     l = l * (1 - 0.7 * rift);
   });
   star(c, cx + 3, cy - 1, 0.95, {0.85, 0.9, 1.0});
+  // Its young cluster, a few blue stars scattered through the gas.
+  for (double k : {-9.0, -4.5, 7.0, 12.0}) star(c, cx + k, cy + 0.35 * k * std::sin(k), 0.3, {0.8, 0.88, 1.0});
 }
 
 void paint_bipolar_nebula(Canvas& c, const NebulaPlace& p, double angle) {

@@ -73,14 +73,14 @@ void draw_strip_galaxies(Canvas& c) {
     double wob = 2.5 * fbm2(x * 0.02, y * 0.05, 2, 83);
     double thread = std::pow(ridged2(x * 0.012, (y + wob) * 0.085, 4, 81), 3);
     double patches = smoothstep(-0.15, 0.35, fbm2(x * 0.009, y * 0.03, 3, 82));
-    return clamp01(1.3 * thread * patches);
+    return clamp01(1.6 * thread * patches);
   };
   expose_over(c, 1, [&](double x, double y, Rgb& l, double&) {
     double b = band(x, y);
     if (b <= 0.002) return;
     double clump = 0.55 + 0.45 * fbm2(x * 0.035, y * 0.09, 4, 77);
     double sc = clouds(x, y);
-    l = (Rgb{0.55, 0.58, 0.75} * (0.26 * clump) + Rgb{0.85, 0.78, 0.62} * (0.30 * sc)) * (b * (1 - 0.85 * dust(x, y)));
+    l = (Rgb{0.55, 0.58, 0.75} * (0.30 * clump) + Rgb{0.85, 0.78, 0.62} * (0.42 * sc)) * (b * (1 - 0.85 * dust(x, y)));
   });
   star_field(c, rng, 420, 0.7);
   // The band's own stars: many and faint, crowded in the clouds and
