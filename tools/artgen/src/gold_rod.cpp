@@ -23,7 +23,6 @@ void stroke_at(cairo_t* cr, const std::function<void()>& trace, double dx, doubl
 
 void gold_rod_body(cairo_t* cr, const std::function<void()>& trace, double w, double tone) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const double t = tone;
   stroke_at(cr, trace, 0, 0, w + 0.7, 0.14, 0.07, 0.02);                           // the dark edge
   stroke_at(cr, trace, 0, 0, w, 0.66 * t, 0.44 * t, 0.14);                         // body
@@ -34,7 +33,6 @@ void gold_rod_body(cairo_t* cr, const std::function<void()>& trace, double w, do
 
 void gold_rod(cairo_t* cr, const std::function<void()>& trace, double w, double tone) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   stroke_at(cr, trace, 0.55, 0.65, w + 0.9, 0, 0, 0, 0.45);
   gold_rod_body(cr, trace, w, tone);
 }

@@ -9,7 +9,8 @@
 namespace artgen {
 
 // Strokes the path that trace() builds as a gold rod w wide; tone scales
-// the metal's warmth a little so pieces beaten by hand differ.
+// the metal's warmth a little so pieces beaten by hand differ. Corners
+// follow the line join set on cr.
 void gold_rod(cairo_t* cr, const std::function<void()>& trace, double w, double tone = 1.0);
 // The same rod without its shadow, for redrawing over a crossing.
 void gold_rod_body(cairo_t* cr, const std::function<void()>& trace, double w, double tone = 1.0);

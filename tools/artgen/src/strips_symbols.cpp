@@ -74,12 +74,13 @@ void hexagram(cairo_t* cr, double cx, double cy, double r, double tone) {
   for (int k = 0; k < 6; ++k) {
     double a = -M_PI / 3 + k * M_PI / 3, d = r / std::sqrt(3.0);
     cairo_save(cr);
-    cairo_arc(cr, cx + d * std::cos(a), cy + d * std::sin(a), 2.4, 0, 2 * M_PI);
+    cairo_arc(cr, cx + d * std::cos(a), cy + d * std::sin(a), 3.0, 0, 2 * M_PI);
     cairo_clip(cr);
     gold_rod_body(cr, k % 2 ? down : up, w, tone);
     cairo_restore(cr);
   }
   gold_ball(cr, cx, cy, 1.7, 1.7, tone);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
 
 // Where a flame's warm light spreads, added once the gold is laid.
@@ -318,6 +319,7 @@ void draw_strip_stars_menorahs(Canvas& c) {
   ground(c);
   std::vector<Glow> glows;
   gilded_layer(c, [&](cairo_t* cr) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     const double x0 = kMargin + 1.8, x1 = W - kMargin - 1.8;
     guilloche(cr, x0, x1, kMargin + 3.2, rng);
     guilloche(cr, x0, x1, H - kMargin - 3.2, rng);
@@ -334,7 +336,7 @@ void draw_strip_stars_menorahs(Canvas& c) {
     for (int i = 0; i < motifs; ++i) {
       double x = x0 + gap + i * (slot + gap) + slot / 2 + rng.range(-0.4, 0.4);
       if (i % 2 == 0)
-        hexagram(cr, x, cy + rng.range(-0.3, 0.3), 10.6, rng.range(0.95, 1.04));
+        hexagram(cr, x, cy + rng.range(-0.3, 0.3), 9.5, rng.range(0.95, 1.04));
       else
         menorah(cr, glows, x, 14.6, H - kMargin - 5.6, rng);
     }
