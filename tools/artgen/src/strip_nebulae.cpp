@@ -153,7 +153,8 @@ void paint_trifid_nebula(Canvas& c, const NebulaPlace& p) {
       lane = std::max(lane, (1 - smoothstep(0.3 * w, 1.4 * w, std::fabs(perp))) * reach);
       rim = std::max(rim, std::exp(-std::pow((std::fabs(perp) - 1.25 * w) / 0.8, 2)) * reach);
     }
-    double red = body * (1 + 0.45 * rim);
+    // A faint outer glow, so the cloud thins into the sky and is no ball.
+    double red = body * (1 + 0.45 * rim) + 0.14 * std::exp(-std::pow(r / 11.0, 2));
     double rb = std::hypot(px - bx, (py - by) * 1.1) * (1 + 0.22 * fbm2(px * 0.13, py * 0.13, 3, seed + 6));
     double blue = std::exp(-std::pow(rb / 7.0, 2)) * (0.6 + 0.55 * fbm2(px * 0.22, py * 0.22, 4, seed + 7));
     l = Rgb{1.0, 0.25, 0.42} * (2.1 * red) + Rgb{0.28, 0.48, 1.0} * (1.1 * blue);

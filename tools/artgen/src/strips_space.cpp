@@ -37,7 +37,7 @@ void set_design(Galaxy& g, int design, Rng& rng) {
 
 // An elliptical galaxy: a smooth yellow glow, brightest in the middle and
 // fading outwards, with no arms or dust.
-void elliptical(Canvas& c, double gx, double gy, double radius, double flat, double angle) {
+void elliptical(Canvas& c, double gx, double gy, double radius, double flat, double angle, double light = 1.0) {
   const double ca = std::cos(angle), sa = std::sin(angle);
   expose_over(
       c, 2,
@@ -46,9 +46,29 @@ void elliptical(Canvas& c, double gx, double gy, double radius, double flat, dou
         double b = (-(x - gx) * sa + (y - gy) * ca) / (radius * flat);
         double r = std::sqrt(a * a + b * b);
         if (r > 1.4) return;
-        l = Rgb{1.0, 0.84, 0.62} * (5.5 * std::exp(-3.4 * std::sqrt(r)) * (1 - smoothstep(0.8, 1.4, r)));
+        l = Rgb{1.0, 0.84, 0.62} * (5.5 * light * std::exp(-3.4 * std::sqrt(r)) * (1 - smoothstep(0.8, 1.4, r)));
       },
       1.0, int(gx - radius * 1.5), int(gy - radius * 1.5), int(gx + radius * 1.5) + 1, int(gy + radius * 1.5) + 1);
+}
+
+// A spiral as galaxy_sample paints it, dimmed smoothly over the outer
+// half of its disc, so the arms thin into the sky instead of ending in
+// a rim; the disc is drawn larger to make up for it.
+void soft_galaxy(Canvas& c, const Galaxy& g, double gain) {
+  const double ca = std::cos(g.angle), sa = std::sin(g.angle), reach = g.radius * 1.2;
+  expose_over(
+      c, 3,
+      [&](double x, double y, Rgb& l, double& absorb) {
+        double a = ((x - g.cx) * ca + (y - g.cy) * sa) / g.radius;
+        double b = (-(x - g.cx) * sa + (y - g.cy) * ca) / (g.radius * g.incline);
+        double r = std::hypot(a, b);
+        if (r > 1.0) return;
+        galaxy_sample(g, x, y, l, absorb);
+        double fade = 1 - smoothstep(0.45, 0.98, r);
+        l = l * fade;
+        absorb *= fade;
+      },
+      gain, int(g.cx - reach), int(g.cy - reach), int(g.cx + reach) + 1, int(g.cy + reach) + 1);
 }
 
 }  // namespace
@@ -108,9 +128,11 @@ void draw_strip_galaxies(Canvas& c) {
   // The room above and below the middle that an object may fill.
   const double room_y = H / 2 - kMargin - 1;
   double x = end;
+  std::vector<double> centres;
   for (int i = 0; i < n; ++i) {
     const Item& it = items[i];
     const double cx = x + it.half_w;
+    centres.push_back(cx);
     const double slack = std::max(0.0, room_y - it.half_h);
     const double oy = cy + rng.range(-1.0, 1.0) * std::min(slack, 5.0);
     x += 2 * it.half_w + (i + 1 < n ? gaps[i] / gap_sum * room_x : 0);
@@ -120,12 +142,12 @@ void draw_strip_galaxies(Canvas& c) {
       case Thing::kTilted:
       case Thing::kEdgeOn: {
         // Near and far: the edge-on one large, the others smaller.
-        Galaxy g(cx, oy, it.thing == Thing::kEdgeOn ? 21 : it.thing == Thing::kTilted ? 12.5 : 11);
+        Galaxy g(cx, oy, 1.3 * (it.thing == Thing::kEdgeOn ? 21 : it.thing == Thing::kTilted ? 12.5 : 11));
         set_design(g, it.thing == Thing::kFaceOn ? 0 : it.thing == Thing::kTilted ? 1 : 2, rng);
         g.brightness = 1.5;
         g.seed = unsigned(100 + i);
         add_knots(g, rng, 14);
-        draw_galaxy(c, g, 1.25);
+        soft_galaxy(c, g, 1.25);
         break;
       }
       case Thing::kElliptical: elliptical(c, cx, oy, 7.0, 0.62, rng.range(-0.5, -0.2)); break;
@@ -135,6 +157,14 @@ void draw_strip_galaxies(Canvas& c) {
       case Thing::kReflection: paint_reflection_nebula(c, place); break;
       case Thing::kTrifid: paint_trifid_nebula(c, place); break;
     }
+  }
+  // Far galaxies: faint small smudges in the gaps, a few paired.
+  for (int k = 0; k < 14; ++k) {
+    double fx = rng.range(end + 10, W - end - 10), fy = rng.range(kMargin + 5, H - kMargin - 5);
+    bool clear = true;
+    for (double ox : centres) clear = clear && std::fabs(fx - ox) > 16;
+    if (!clear) continue;
+    elliptical(c, fx, fy, rng.range(1.2, 2.4), rng.range(0.35, 0.9), rng.range(-1.5, 1.5), 0.22);
   }
   c.feather(3);
 }
