@@ -127,19 +127,28 @@ void menorah(cairo_t* cr, std::vector<Glow>& glows, double cx, double lamp_y, do
     }, w, tone);
   }
   gold_rod(cr, [&]() { cairo_move_to(cr, cx, lamp_y); cairo_line_to(cr, cx, leg_top); }, w * 1.15, tone);
-  // Along each branch, from the lamp down: a flower, then a knop.
-  for (int i = 2; i <= 3; ++i)
+  // Along each branch, from the lamp down: a cup like an almond blossom
+  // opening towards the lamp, then a knop, then another cup.
+  for (int i = 1; i <= 3; ++i)
     for (double s : {-1.0, 1.0}) {
       const double r = i * pitch;
-      for (int j = 0; j < i - 1; ++j) {
-        double a = 0.55 + j * 0.55;
+      for (int j = 0; j < i; ++j) {
+        double a = 0.5 + j * 0.5;
         double x = cx + s * r * std::cos(a), y = lamp_y + sag * r * std::sin(a);
-        if (j % 2 == 0) {
-          gold_ball(cr, x, y, 0.95, 0.95, tone);  // the flower's swelling
-          gold_ball(cr, x - s * 0.25, y - 0.55, 0.55, 0.4, tone * 1.03);
-        } else {
-          gold_ball(cr, x, y, 0.85, 0.75, tone);
+        if (j % 2 == 1) {
+          gold_ball(cr, x, y, 0.85, 0.8, tone);
+          continue;
         }
+        // Tangent towards the lamp and the normal across the branch.
+        double tx = s * r * std::sin(a), ty = -sag * r * std::cos(a), tl = std::hypot(tx, ty);
+        tx /= tl;
+        ty /= tl;
+        const double nx = -ty, ny = tx;
+        gold_rod(cr, [&]() {
+          cairo_move_to(cr, x + nx * 0.9 + tx * 0.9, y + ny * 0.9 + ty * 0.9);
+          cairo_line_to(cr, x - tx * 0.4, y - ty * 0.4);
+          cairo_line_to(cr, x - nx * 0.9 + tx * 0.9, y - ny * 0.9 + ty * 0.9);
+        }, 0.55, tone * 1.02);
       }
     }
   for (int i = 1; i <= 3; ++i) gold_ball(cr, cx, lamp_y + sag * i * pitch, 1.35, 0.95, tone);
