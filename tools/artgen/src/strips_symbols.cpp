@@ -264,8 +264,8 @@ void scroll_arm(cairo_t* cr, double x, double y, double side, double reach, Rng&
   gold_rod(cr, [&]() {
     cairo_move_to(cr, tx, ty);
     const double tr = rng.range(1.3, 1.7), tcx = tx + side * 1.2, tcy = ty + tr;
-    for (double a = 0; a <= 1.6 * M_PI; a += 0.15) {
-      double rr = tr * (1 - 0.5 * a / (1.6 * M_PI));
+    for (double a = 0; a <= 2.3 * M_PI; a += 0.12) {
+      double rr = tr * (1 - 0.7 * a / (2.3 * M_PI));
       double ang = -M_PI / 2 + side * a;
       cairo_line_to(cr, tcx + side * rr * std::cos(ang), tcy + rr * std::sin(ang));
     }
