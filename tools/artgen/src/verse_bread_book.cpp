@@ -85,15 +85,25 @@ void draw_bread_book(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   const double far_y = 47, edge_y = 80;  // the table top's far edge and its front
-  // Dark warm room, candle-lit from the upper left.
+  // The wall behind, lit only by the candle: a warm pool round the flame
+  // falling off into a brown dark, the plaster's trowelled unevenness
+  // showing in the light; the chalice throws its shadow on it, to the
+  // right, away from the flame.
   c.paint(
       1,
       [&](double x, double y) -> Rgba {
-        double g = std::exp(-std::pow(std::hypot(x - 22, y - 18) / 62, 2));
-        Rgb col = mix(Rgb{0.05, 0.035, 0.025}, Rgb{0.34, 0.23, 0.12}, g);
-        return {col * (0.9 + 0.15 * fbm2(x * 0.1, y * 0.1, 3, 3)), 1};
+        double d = std::hypot(x - 15, (y - 20) * 1.1);
+        double g = 0.75 * std::exp(-std::pow(d / 34, 2)) + 0.25 * std::exp(-d / 60);
+        Rgb col = mix(Rgb{0.035, 0.025, 0.02}, Rgb{0.50, 0.34, 0.17}, g);
+        col = col * (0.9 + 0.12 * fbm2(x * 0.07 + y * 0.03, y * 0.12, 3, 3) + 0.05 * fbm2(x * 0.5, y * 0.5, 2, 4));
+        // The chalice's shadow, soft and larger than the cup, its bowl
+        // and stem thrown up the wall by the low flame.
+        double bowl = std::hypot((x - 76) / 8.0, (y - 31) / 6.5), stem = std::fabs(x - 75.5) / 1.6;
+        double shade = std::max(1 - smoothstep(0.6, 1.3, bowl), (1 - smoothstep(0.6, 1.6, stem)) * smoothstep(36, 39, y));
+        col = col * (1 - 0.45 * shade);
+        return {col, 1};
       },
-      kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
+      kMargin, kMargin, int(W) - kMargin, int(far_y) + 1);
   // A crimson cloth over the table: its top lit from the left and falling
   // darker to the front, then hanging down in folds to a gold hem.
   c.paint(
@@ -102,7 +112,9 @@ void draw_bread_book(Canvas& c) {
         if (y < far_y) return {{}, 0};
         Rgb red{0.62, 0.10, 0.10};
         if (y < edge_y) {
-          double lit = 1.05 - 0.45 * (x - 6) / W - 0.15 * (y - far_y) / (edge_y - far_y);
+          // Lit by the candle standing on it: brightest round its foot.
+          double d = std::hypot(x - 15, (y - 47) * 1.6);
+          double lit = 0.45 + 0.7 * std::exp(-std::pow(d / 38, 2));
           double weave = 0.96 + 0.06 * fbm2(x * 0.4, y * 0.8, 2, 41);
           // The front edge rounds over the table's lip and catches the light.
           double lip = std::exp(-std::pow((y - (edge_y - 0.8)) / 1.0, 2));
@@ -263,35 +275,57 @@ void draw_bread_book(Canvas& c) {
                      double r = lr * std::pow(1 - std::pow(1 - u, 2.2), 0.45);
                      return u > 0.85 ? r * (1 - 0.6 * std::pow((u - 0.85) / 0.15, 2)) : r;
                    },
-                   lr};
+                   lr * 1.06,
+                   // Shaped by hand, not turned: a little lopsided and lumpy.
+                   [](double, double a) { return 1 + 0.035 * std::sin(3 * a + 0.7) + 0.02 * std::sin(5 * a + 2.1); }};
   c.paint(
       3,
       [&](double x, double y) -> Rgba {
         LatheHit h;
         if (!lathe_hit(loaf, x, y, h)) return {{}, 0};
         const double lx = -0.78, ly = -0.5, lz = 0.38;
-        double lit = std::max(0.0, h.nx * lx + h.ny * ly + h.nz * lz);
+        // The crust's surface is not smooth: tilt the normal by the bumps
+        // of the baked skin so the candle picks out its relief.
+        double bump_u = fbm2(h.x * 0.8 + 0.15, h.z * 0.8 + h.y * 0.6, 3, 37) - fbm2(h.x * 0.8 - 0.15, h.z * 0.8 + h.y * 0.6, 3, 37);
+        double bump_v = fbm2(h.x * 0.8, h.z * 0.8 + h.y * 0.6 + 0.15, 3, 37) - fbm2(h.x * 0.8, h.z * 0.8 + h.y * 0.6 - 0.15, 3, 37);
+        double nx = h.nx + 0.6 * bump_u, ny = h.ny + 0.6 * bump_v, nz = h.nz, nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+        double lit = std::max(0.0, (nx * lx + ny * ly + nz * lz) / nl);
         double up = clamp01(-h.ny);
-        double grain = fbm2(h.x * 0.7, h.z * 0.7 + h.y * 0.5, 3, 32), crack = ridged2(h.x * 0.5, h.z * 0.5 + h.y * 0.4, 3, 33);
-        Rgb crust = mix(Rgb{0.36, 0.15, 0.04}, Rgb{0.86, 0.55, 0.22}, smoothstep(0.05, 0.8, up));
-        crust = mix(crust, Rgb{0.90, 0.64, 0.34}, 0.35 * smoothstep(0.55, 0.9, crack) * up);
-        crust = crust * (0.9 + 0.14 * grain);
-        // Flour left on the top, in patches.
-        double flour = smoothstep(0.55, 0.95, up) * smoothstep(0.1, 0.6, fbm2(h.x * 0.9, h.z * 0.9, 3, 34) + 0.3);
-        crust = mix(crust, Rgb{0.93, 0.86, 0.72}, 0.3 * flour);
-        // The cross: two cuts through the top, widest at the crown.
+        double grain = fbm2(h.x * 0.7, h.z * 0.7 + h.y * 0.5, 3, 32);
+        // Baked unevenly: chestnut low down and in patches, gold and
+        // pale amber where the crust rose highest, dark blisters here and
+        // there.
+        double bake = smoothstep(0.05, 0.8, up) + 0.35 * fbm2(h.x * 0.25, h.z * 0.25 + h.y * 0.3, 3, 38);
+        Rgb crust = mix(Rgb{0.30, 0.12, 0.04}, Rgb{0.62, 0.34, 0.11}, smoothstep(0.0, 0.5, bake));
+        crust = mix(crust, Rgb{0.88, 0.60, 0.27}, smoothstep(0.5, 1.1, bake));
+        crust = crust * (0.88 + 0.16 * grain);
+        if (hash01(int(h.x * 1.2 + 50), int((h.z + h.y) * 1.2 + 50), 39) > 0.95) crust = crust * 0.75;
+        // The crackle of a crusty loaf: a net of fine fissures over the
+        // top, dark in the cracks with pale, floury edges beside them.
+        double crack = ridged2(h.x * 0.55, h.z * 0.55 + h.y * 0.45, 3, 33);
+        double fissure = smoothstep(0.84, 0.95, crack) * smoothstep(0.25, 0.6, up);
+        crust = mix(crust, Rgb{0.90, 0.72, 0.46}, 0.3 * smoothstep(0.74, 0.84, crack) * (1 - fissure) * up);
+        crust = mix(crust, Rgb{0.22, 0.09, 0.03}, 0.8 * fissure);
+        // Flour dusted on before baking: thick on the crown, thinning down
+        // the sides, a fine speckle where it lies thin.
+        double flour = smoothstep(0.45, 0.95, up) * smoothstep(0.0, 0.5, fbm2(h.x * 0.9, h.z * 0.9, 3, 34) + 0.3);
+        double speck = hash01(int(h.x * 4 + 200), int((h.z + h.y) * 4 + 200), 40) > 0.9 ? 0.35 : 0;
+        crust = mix(crust, Rgb{0.95, 0.90, 0.80}, clamp01(0.45 * flour + speck * smoothstep(0.3, 0.8, up)));
+        // The cross: two cuts through the top, widest at the crown, that
+        // tore open in the oven: ragged pale crumb-coloured bloom inside,
+        // one lip lifted into a dark-baked ear.
         double rho = std::hypot(h.x, h.z) / lr;
         if (up > 0.35) {
-          double w = 1.5 * std::pow(1 - rho, 0.7) * (1 + 0.2 * fbm2(h.x * 1.4, h.z * 1.4, 2, 35));
-          double d = std::min(std::fabs(h.x + 0.06 * h.z), std::fabs(h.z - 0.05 * h.x));
+          double w = 1.5 * std::pow(1 - rho, 0.7) * (1 + 0.35 * fbm2(h.x * 1.4, h.z * 1.4, 2, 35));
+          double d = std::min(std::fabs(h.x + 0.06 * h.z + 0.3 * fbm2(h.z * 0.6, 1, 2, 41)),
+                              std::fabs(h.z - 0.05 * h.x + 0.3 * fbm2(h.x * 0.6, 2, 2, 42)));
           if (d < w) {
             double k = d / std::max(w, 1e-6);
-            Rgb open = mix(Rgb{0.96, 0.82, 0.56}, Rgb{0.78, 0.52, 0.24}, clamp01(0.5 + 0.7 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
-            crust = mix(open, Rgb{0.52, 0.28, 0.10}, k * k * k);
-          } else if (d < w + 0.7) {
-            // The raised lip of crust beside the cut, its far side in shadow.
-            double e = (d - w) / 0.7;
-            crust = mix(Rgb{0.34, 0.15, 0.05}, crust * 1.15, smoothstep(0.0, 0.8, e));
+            Rgb open = mix(Rgb{0.94, 0.78, 0.50}, Rgb{0.72, 0.46, 0.20}, clamp01(0.5 + 0.9 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
+            crust = mix(open, Rgb{0.46, 0.24, 0.08}, k * k * k);
+          } else if (d < w + 0.9) {
+            double e = (d - w) / 0.9;
+            crust = mix(Rgb{0.30, 0.13, 0.04}, crust * 1.12, smoothstep(0.0, 0.8, e));
           }
         }
         Rgb col = crust * (0.34 + 0.9 * lit);
