@@ -1,6 +1,7 @@
 // A still life of the sacrament: bread, wheat, a chalice and a candle by
 // an open book of the Gospel on a draped table.
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -46,32 +47,63 @@ void gilt_frame(Canvas& c, double inset, double width) {
       0, 0, int(W), int(H));
 }
 
-// An ear of wheat lying on the cloth: stalk, then paired grains with awns.
-void wheat_ear(cairo_t* cr, double x0, double y0, double x1, double y1) {
+// An ear of wheat lying on the cloth: the stalk, then spikelets set
+// alternately on the two sides of the rachis, each overlapping the one
+// above it, smaller towards the tip, each grain with its crease and a
+// long fine awn; drawn from the tip back so the lower ones lie on top.
+void wheat_ear(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t seed) {
   double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
   cairo_save(cr);
   cairo_translate(cr, x0, y0);
   cairo_rotate(cr, std::atan2(dy, dx));
-  cairo_move_to(cr, 0, 0);
-  cairo_line_to(cr, len * 0.55, 0);
-  set_rgb(cr, {0.72, 0.56, 0.26});
-  cairo_set_line_width(cr, 0.5);
+  const double head = len * 0.45;
+  cairo_move_to(cr, 0, 0.15);
+  cairo_curve_to(cr, head * 0.4, 0.05, head * 0.8, -0.1, head + 0.5, 0);
+  set_rgb(cr, {0.62, 0.46, 0.20});
+  cairo_set_line_width(cr, 0.42);
   cairo_stroke(cr);
-  for (int i = 0; i < 7; ++i) {
-    double x = len * 0.55 + i * len * 0.065;
-    for (double s : {-1.0, 1.0}) {
+  cairo_move_to(cr, 0, 0.3);
+  cairo_line_to(cr, head, 0.12);
+  set_rgb(cr, {0.40, 0.26, 0.10}, 0.6);
+  cairo_set_line_width(cr, 0.12);
+  cairo_stroke(cr);
+  const int n = 9;
+  for (int i = n - 1; i >= 0; --i) {
+    for (double side : {-1.0, 1.0}) {
+      double f = double(i) / (n - 1);
+      double x = head + 0.6 + f * (len - head - 1.6) + (side > 0 ? 0.35 : 0);
+      double size = 1 - 0.35 * f, jitter = hash01(i, int(side) + 2, seed);
       cairo_save(cr);
-      cairo_translate(cr, x, s * 0.55);
-      cairo_rotate(cr, s * 0.5);
-      ellipse(cr, 0, 0, 1.15, 0.6);
-      set_rgb(cr, i % 2 ? Rgb{0.90, 0.72, 0.36} : Rgb{0.80, 0.60, 0.28});
-      cairo_fill_preserve(cr);
-      set_rgb(cr, {0.45, 0.30, 0.10});
-      cairo_set_line_width(cr, 0.2);
+      cairo_translate(cr, x, side * 0.2);
+      cairo_rotate(cr, side * (0.38 + 0.12 * jitter));
+      double gl = 1.8 * size, gw = 0.74 * size;
+      // The awn first, under the grain: long, fine, a little curved.
+      cairo_move_to(cr, gl * 0.8, 0);
+      cairo_curve_to(cr, gl + 1.5, side * 0.1, gl + 3.0, side * (0.35 + 0.3 * jitter), gl + 3.8 + 1.2 * jitter, side * (0.7 + 0.4 * jitter));
+      set_rgb(cr, {0.86, 0.72, 0.44}, 0.75);
+      cairo_set_line_width(cr, 0.11);
       cairo_stroke(cr);
-      cairo_move_to(cr, 0.9, 0);
-      cairo_line_to(cr, 3.2, s * 1.1);
-      set_rgb(cr, {0.85, 0.70, 0.40}, 0.7);
+      // The grain in its glumes: a plump spindle, lit along its upper
+      // flank, with the crease down its middle.
+      cairo_move_to(cr, 0, 0);
+      cairo_curve_to(cr, gl * 0.25, -gw, gl * 0.75, -gw * 0.9, gl, 0);
+      cairo_curve_to(cr, gl * 0.75, gw * 0.9, gl * 0.25, gw, 0, 0);
+      cairo_close_path(cr);
+      Rgb body = mix(Rgb{0.84, 0.64, 0.28}, Rgb{0.96, 0.80, 0.42}, jitter);
+      set_rgb(cr, body);
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.45, 0.29, 0.10}, 0.6);
+      cairo_set_line_width(cr, 0.1);
+      cairo_stroke(cr);
+      cairo_move_to(cr, gl * 0.2, -gw * 0.45);
+      cairo_curve_to(cr, gl * 0.4, -gw * 0.7, gl * 0.65, -gw * 0.65, gl * 0.85, -gw * 0.25);
+      set_rgb(cr, {1.0, 0.90, 0.62}, 0.7);
+      cairo_set_line_width(cr, 0.16);
+      cairo_stroke(cr);
+      cairo_move_to(cr, gl * 0.12, 0.02);
+      cairo_line_to(cr, gl * 0.88, 0.02);
+      set_rgb(cr, {0.48, 0.32, 0.12}, 0.6);
+      cairo_set_line_width(cr, 0.08);
       cairo_stroke(cr);
       cairo_restore(cr);
     }
@@ -126,14 +158,23 @@ void draw_bread_book(Canvas& c) {
         double phase = x * 0.55 + 2.4 * fbm2(x * 0.06, 0.3, 2, 43) + 0.04 * drop * fbm2(x * 0.1, 1.7, 2, 44);
         double fold = std::sin(phase);
         double groove = std::pow(0.5 + 0.5 * std::cos(phase), 6);
-        double shade = 0.64 + 0.2 * fold - 0.3 * groove - 0.012 * drop;
+        double shade = (0.64 + 0.2 * fold - 0.3 * groove - 0.012 * drop) * (1.12 - 0.3 * x / W);  // nearer the candle, brighter
         Rgb col = red * shade * (0.95 + 0.08 * fbm2(x * 0.3, y * 0.3, 2, 42));
-        double hem = y - (91.5 + 0.5 * fold);
-        if (hem > 0 && hem < 2.4) {
+        // The embroidered hem, worked by hand: its edges wander a little,
+        // the lozenges are each a touch larger or smaller, nearer or
+        // farther apart and of their own gold, over a couched thread.
+        double hem = y - (91.5 + 0.5 * fold + 0.15 * fbm2(x * 0.4, 7.0, 2, 45));
+        double band = 2.4 + 0.15 * fbm2(x * 0.3, 8.0, 2, 46);
+        if (hem > 0 && hem < band) {
           Rgb gold = mix(Rgb{0.55, 0.38, 0.12}, Rgb{0.96, 0.80, 0.40}, 0.5 + 0.5 * fold);
-          // A row of small lozenges worked into the band.
-          double cell = std::fmod(x + 100, 3.0) - 1.5;
-          if (std::abs(cell) + std::abs(hem - 1.2) * 1.4 < 0.9) gold = gold * 0.55;
+          gold = gold * (0.92 + 0.1 * std::sin(y * 9.0 + 0.6 * fbm2(x * 0.8, y, 2, 47)));  // the couched thread
+          if (hem < 0.35 || hem > band - 0.35) gold = gold * 0.7;  // the cords along its edges
+          double pos = (x + 100) / 3.0 + 0.25 * fbm2(x * 0.15, 9.0, 2, 48);
+          int cell = int(std::floor(pos));
+          double cx = pos - cell - 0.5 + 0.08 * (hash01(cell, 1, 49) - 0.5);
+          double size = 0.82 + 0.22 * hash01(cell, 2, 49);
+          double tone = 0.45 + 0.2 * hash01(cell, 3, 49);
+          if (std::abs(cx) * 3.0 + std::abs(hem - band / 2) * 1.4 < 0.9 * size) gold = gold * tone;
           col = gold;
         }
         return {col, 1};
@@ -241,7 +282,7 @@ void draw_bread_book(Canvas& c) {
   // from the candle.
   const double ears[2][4] = {{7, 77.6, 26, 74.4}, {11, 79.2, 30, 78.0}};
   for (auto& e : ears) {
-    for (double w : {2.6, 1.6}) {
+    for (double w : {1.8, 1.1}) {
       cairo_move_to(cr, e[0] + 0.9, e[1] + 0.8);
       cairo_line_to(cr, e[2] + 0.9, e[3] + 0.8);
       set_rgb(cr, {0.12, 0.02, 0.02}, 0.28);
@@ -251,7 +292,7 @@ void draw_bread_book(Canvas& c) {
     }
   }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  for (auto& e : ears) wheat_ear(cr, e[0], e[1], e[2], e[3]);
+  for (int k = 0; k < 2; ++k) wheat_ear(cr, ears[k][0], ears[k][1], ears[k][2], ears[k][3], 60 + k);
   // A round loaf at the front right, seen from above as the table is: a
   // low dome of crust, baked dark round its foot and golden on top,
   // dusted with flour, a cross cut into it that opened pale in the oven.
@@ -310,7 +351,7 @@ void draw_bread_book(Canvas& c) {
         // the sides, a fine speckle where it lies thin.
         double flour = smoothstep(0.45, 0.95, up) * smoothstep(0.0, 0.5, fbm2(h.x * 0.9, h.z * 0.9, 3, 34) + 0.3);
         double speck = hash01(int(h.x * 4 + 200), int((h.z + h.y) * 4 + 200), 40) > 0.9 ? 0.35 : 0;
-        crust = mix(crust, Rgb{0.95, 0.90, 0.80}, clamp01(0.45 * flour + speck * smoothstep(0.3, 0.8, up)));
+        crust = mix(crust, Rgb{0.95, 0.90, 0.80}, clamp01(0.35 * flour + 0.7 * speck * smoothstep(0.3, 0.8, up)));
         // The cross: two cuts through the top, widest at the crown, that
         // tore open in the oven: ragged pale crumb-coloured bloom inside,
         // one lip lifted into a dark-baked ear.
