@@ -351,7 +351,7 @@ void draw_bread_book(Canvas& c) {
         // the sides, a fine speckle where it lies thin.
         double flour = smoothstep(0.45, 0.95, up) * smoothstep(0.0, 0.5, fbm2(h.x * 0.9, h.z * 0.9, 3, 34) + 0.3);
         double speck = hash01(int(h.x * 4 + 200), int((h.z + h.y) * 4 + 200), 40) > 0.9 ? 0.35 : 0;
-        crust = mix(crust, Rgb{0.95, 0.90, 0.80}, clamp01(0.35 * flour + 0.7 * speck * smoothstep(0.3, 0.8, up)));
+        crust = mix(crust, Rgb{0.94, 0.85, 0.68}, clamp01(0.3 * flour + 0.7 * speck * smoothstep(0.3, 0.8, up)));
         // The cross: two cuts through the top, widest at the crown, that
         // tore open in the oven: ragged pale crumb-coloured bloom inside,
         // one lip lifted into a dark-baked ear.
@@ -369,10 +369,16 @@ void draw_bread_book(Canvas& c) {
             crust = mix(Rgb{0.30, 0.13, 0.04}, crust * 1.12, smoothstep(0.0, 0.8, e));
           }
         }
-        Rgb col = crust * (0.34 + 0.9 * lit);
+        Rgb col = crust * (0.4 + 1.05 * lit);
         return {col, 1};
       },
       int(lcx - lr - 1), int(top - 1), int(lcx + lr + 2), int(lbase + lr * view + 2));
+  // One candle lights the whole table: everything falls off with its
+  // distance from the flame, so the far corner sinks into the dark.
+  c.filter([&](double x, double y, Rgb col) {
+    double d = std::hypot(x - 15, (y - 20) * 0.9);
+    return col * (0.62 + 0.5 * std::exp(-std::pow(d / 62, 2)));
+  });
   gilt_frame(c, kMargin, 2.5);
 }
 
