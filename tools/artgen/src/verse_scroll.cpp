@@ -74,10 +74,11 @@ Rgb shade_stave(const LatheHit& h, double ax, double y) {
     // handling has browned it towards the ends, with a few old stains
     // and the grain of the skin.
     double end = std::min(y - kRollTop, kRollBot - y);
-    col = mix(Rgb{0.62, 0.47, 0.28}, col, smoothstep(0, 5, end));
+    col = col * Rgb{0.93, 0.88, 0.79} * (0.94 + 0.1 * fbm2((ax + h.x) * 0.05, y * 0.04, 3, 25));  // the darker hair side
+    col = mix(Rgb{0.58, 0.43, 0.25}, col, smoothstep(0, 6, end));
     double arc = kRoll * std::atan2(h.x, h.z) + 7 * ax;
     double stain = smoothstep(0.25, 0.5, fbm2(arc * 0.18, y * 0.09, 3, 21 + int(ax)));
-    col = mix(col, col * Rgb{0.86, 0.78, 0.66}, 0.5 * stain);
+    col = mix(col, col * Rgb{0.84, 0.75, 0.62}, 0.6 * stain);
     if (hash01(int(arc * 3), int(y * 3), 22) > 0.96) col = col * 0.9;
     // The outer turn's cut edge runs down the roll as a fine seam.
     double seam = std::fabs(kRoll * std::atan2(h.x, h.z) - (ax < 40 ? -3.2 : 3.2));
