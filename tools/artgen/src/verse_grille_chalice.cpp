@@ -236,15 +236,34 @@ void draw_grille_chalice(Canvas& c) {
         double top = hill_top(x);
         if (!in_opening(x, y) || y < top) return {{}, 0};
         double below = y - top, near = smoothstep(62, 96, y);
-        Rgb col = mix(Rgb{0.17, 0.11, 0.12}, Rgb{0.06, 0.045, 0.05}, near);
-        // Outcrops of rock with their upper faces turned to the sky,
-        // scree and scrub between, a few ledges running across the slope.
-        double rock = fbm2(x * 0.35, y * 0.5, 4, 88);
-        double lit = rock - fbm2(x * 0.35 - 0.12, (y - 0.35) * 0.5, 4, 88);
-        col = col * (0.85 + 0.35 * smoothstep(-0.1, 0.4, rock)) + Rgb{0.55, 0.32, 0.26} * std::max(0.0, lit) * (1 - near) * 0.9;
-        double ledge = ridged2(x * 0.12 + y * 0.05, y * 0.45, 2, 89);
-        col = col * (1 - 0.3 * smoothstep(0.8, 0.95, ledge));
-        if (hash01(int(x * 3), int(y * 3), 90) > 0.95) col = col * 0.7;
+        Rgb col = mix(Rgb{0.16, 0.10, 0.11}, Rgb{0.055, 0.04, 0.045}, near);
+        // The hill is backlit, so its face is in shadow and only what
+        // turns up to the sky catches a little of it: ledges of bedded
+        // rock stepping across the slope, each with a pale top and a dark
+        // drop under it, broken off here and there, and boulders lying on
+        // the scree with their crowns lit.
+        Rgb skylight{0.50, 0.36, 0.42};
+        double h = y + 2.8 * fbm2(x * 0.09, y * 0.09, 3, 88) - 0.12 * (x - crest_x);
+        double step = h / 3.1, f = step - std::floor(step);
+        double present = smoothstep(-0.1, 0.25, fbm2(x * 0.13, std::floor(step) * 1.7, 2, 89));
+        double ledge_top = (1 - smoothstep(0.0, 0.22, f)) * present, ledge_drop = smoothstep(0.75, 1.0, f) * present;
+        col = col * (1 - 0.35 * ledge_drop) + skylight * (0.45 * ledge_top * (1 - 0.7 * near));
+        // Boulders: one or none in each cell of a loose grid.
+        double gx = x / 4.2, gy = y / 3.0;
+        for (int cy = int(std::floor(gy)) - 1; cy <= int(std::floor(gy)) + 1; ++cy)
+          for (int cx = int(std::floor(gx)) - 1; cx <= int(std::floor(gx)) + 1; ++cx) {
+            if (hash01(cx, cy, 90) < 0.55) continue;
+            double bx = (cx + hash01(cx, cy, 91)) * 4.2, by = (cy + hash01(cx, cy, 92)) * 3.0, br = 0.7 + 0.9 * hash01(cx, cy, 93);
+            double u = (x - bx) / br, v = (y - by) / (br * 0.7);
+            double r2 = u * u + v * v;
+            if (r2 < 1) {
+              double crown = clamp01(-v * 0.8 - u * 0.2 + 0.1);
+              col = mix(col, Rgb{0.09, 0.06, 0.07} * (1 - 0.4 * near), 0.8) + skylight * (0.55 * crown * (1 - 0.7 * near));
+            } else if (r2 < 1.8 && v > 0) {
+              col = col * (1 - 0.3 * (1.8 - r2));  // its shadow on the scree below
+            }
+          }
+        col = col * (0.94 + 0.1 * fbm2(x * 0.9, y * 0.9, 2, 94));  // grit
         // The last of the glow wrapping round the skyline.
         col = col + Rgb{0.75, 0.45, 0.32} * (0.35 * std::exp(-below / 0.45));
         return {col, 1};
