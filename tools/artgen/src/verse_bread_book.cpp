@@ -209,12 +209,18 @@ void draw_bread_book(Canvas& c) {
         LatheHit h;
         if (lathe_hit(candle, x, y, h)) {
           // Wax: lit by the flame through its top, darker down the stick.
-          const Rgb wax{0.97, 0.90, 0.74};
-          if (h.face) return {Rgb{1.0, 0.93, 0.74} * (0.9 - 0.25 * std::hypot(h.x, h.z)), 1};
-          double side = std::max(0.0, -0.45 * h.nx + 0.9 * h.nz);
-          double glow = std::exp(-(h.y - wax_top) / 3.0);
-          double light = clamp01(0.3 + 0.45 * side + 0.5 * glow);
-          return {mix(Rgb{0.50, 0.33, 0.18}, wax, light) * (0.75 + 0.35 * light), 1};
+          // The flame stands above the candle, so its body is lit only
+          // obliquely and dims down the stick; near the top the light
+          // soaks into the wax and it glows from within, warmest at the
+          // rim of the melted pool.
+          const Rgb wax{0.96, 0.87, 0.64};
+          if (h.face) return {Rgb{1.0, 0.88, 0.58} * (0.95 - 0.3 * std::hypot(h.x, h.z)), 1};
+          double side = std::max(0.0, -0.35 * h.nx + 0.8 * h.nz);
+          double glow = std::exp(-(h.y - wax_top) / 2.5);
+          double down = clamp01((h.y - wax_top) / (pan - wax_top));
+          double light = 0.15 + 0.5 * side * (1 - 0.45 * down) + 0.6 * glow;
+          Rgb body = mix(Rgb{0.42, 0.27, 0.13}, wax, clamp01(light)) * (0.7 + 0.35 * light);
+          return {body + Rgb{0.30, 0.16, 0.02} * glow, 1};
         }
         if (!lathe_hit(stick, x, y, h)) return {{}, 0};
         // Brass mirrors the warm wall behind and the flame above, the
@@ -253,6 +259,10 @@ void draw_bread_book(Canvas& c) {
   cairo_fill(cr);
   ellipse(cr, 15, 21.9, 0.45, 0.9);
   set_rgb(cr, {1.0, 1.0, 0.92});
+  cairo_fill(cr);
+  // The blue root of the flame round the wick, where it burns hottest.
+  ellipse(cr, 15, 23.0, 0.55, 0.35);
+  set_rgb(cr, {0.35, 0.45, 0.95}, 0.55);
   cairo_fill(cr);
   // The chalice at the back, standing on the cloth, with its shadow.
   ellipse(cr, 68.5, 51.5, 8.5, 1.6);
