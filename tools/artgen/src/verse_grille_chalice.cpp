@@ -346,12 +346,17 @@ void draw_grille_chalice(Canvas& c) {
       cairo_stroke(cr);
     }
     int k = n_arch;
+    struct Block {
+      double x0, y0, x1, y1, side;
+    };
+    std::vector<Block> jamb;
     for (double x : {wx0, wx1}) {
       double side = x < W / 2 ? -1 : 1;
       for (double y = spring, h = 7.5; y < wbot; y += h, h = h > 6 ? 5.2 : 7.5, ++k) {
         double hh = std::min(h, wbot - y), wide = (k % 2) ? band + 1.2 : band;
         double xa = side < 0 ? x - wide : x - 0.4, xb = side < 0 ? x + 0.4 : x + wide;
         cairo_rectangle(cr, xa, y, xb - xa, hh);
+        jamb.push_back({xa, y, xb, y + hh, side});
         set_rgb(cr, stone(k));
         cairo_fill_preserve(cr);
         set_rgb(cr, {0.14, 0.12, 0.10});
@@ -383,6 +388,24 @@ void draw_grille_chalice(Canvas& c) {
           double from_edge = y < spring ? std::hypot(x - W / 2, y - spring) - r : std::min(std::fabs(x - wx0), std::fabs(x - wx1));
           double grain = 0.1 * fbm2(x * 0.9, y * 0.9, 3, 93) + 0.07 * fbm2(x * 0.2, y * 0.2, 2, 94);
           double knock = hash01(int(x * 2.2), int(y * 2.2), 95) > 0.95 ? -0.15 : 0;
+          // Each block's arrises worn round: the one on the opening's side
+          // takes the evening light, the far one and the underside fall
+          // into shade.
+          double towards = 0, away = 0, under = 0;
+          if (y < spring) {
+            double d = std::hypot(x - W / 2, y - spring), a = std::atan2(y - spring, x - W / 2) + M_PI;
+            double seg = M_PI / n_arch, in_seg = std::fmod(a, seg);
+            towards = d - (r - 0.4), away = r + band - d, under = std::min(in_seg, seg - in_seg) * d;
+          } else {
+            for (const Block& b : jamb)
+              if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1) {
+                towards = b.side < 0 ? b.x1 - x : x - b.x0, away = b.side < 0 ? x - b.x0 : b.x1 - x;
+                under = std::min(b.y1 - y, 1.5 * (y - b.y0));
+              }
+          }
+          double bevel = 0.22 * (1 - smoothstep(0.1, 0.9, towards)) - 0.2 * (1 - smoothstep(0.1, 0.8, away)) -
+                         0.15 * (1 - smoothstep(0.1, 0.7, under));
+          knock += bevel;
           return col * ((0.93 + grain + knock) * (1 - 0.1 * smoothstep(0, 3, from_edge)) * (0.85 + 0.15 * (1 - smoothstep(60, 100, y))));
         },
         int(wx0 - band - 2), int(wtop - band - 1), int(wx1 + band + 3), int(wbot));
