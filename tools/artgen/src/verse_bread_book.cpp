@@ -155,10 +155,13 @@ void draw_bread_book(Canvas& c) {
         // Folds of uneven width that open out as the cloth falls: rounded
         // ridges with narrow deep grooves between them.
         double drop = y - edge_y;
-        double phase = x * 0.55 + 2.4 * fbm2(x * 0.06, 0.3, 2, 43) + 0.04 * drop * fbm2(x * 0.1, 1.7, 2, 44);
-        double fold = std::sin(phase);
+        double phase = x * 0.52 + 3.4 * fbm2(x * 0.05, 0.3, 2, 43) + 0.05 * drop * fbm2(x * 0.1, 1.7, 2, 44);
+        // Some folds hang deep and round, some shallow, a small one here
+        // and there between them.
+        double depth = 0.75 + 0.5 * fbm2(x * 0.09, 2.9, 2, 50);
+        double fold = std::sin(phase) + 0.25 * std::sin(2.3 * phase + 1.1 + fbm2(x * 0.2, 3.3, 2, 51));
         double groove = std::pow(0.5 + 0.5 * std::cos(phase), 6);
-        double shade = (0.64 + 0.2 * fold - 0.3 * groove - 0.012 * drop) * (1.12 - 0.3 * x / W);  // nearer the candle, brighter
+        double shade = (0.64 + 0.2 * depth * fold - 0.3 * depth * groove - 0.012 * drop) * (1.12 - 0.3 * x / W);  // nearer the candle, brighter
         Rgb col = red * shade * (0.95 + 0.08 * fbm2(x * 0.3, y * 0.3, 2, 42));
         // The embroidered hem, worked by hand: its edges wander a little,
         // the lozenges are each a touch larger or smaller, nearer or
