@@ -225,7 +225,19 @@ void draw_scroll(Canvas& c) {
       cairo_line_to(cr, x + col_w, y);
     }
   }
+  // The columns' bounding lines, and the prickings the ruling was laid
+  // out from, down the sheet's outer margins.
+  for (double x : {col0, col0 + col_w, col0 + col_w + gap, col0 + 2 * col_w + gap}) {
+    cairo_move_to(cr, x, first - pitch + 0.4);
+    cairo_line_to(cr, x, first + (rows - 1) * pitch + 1.2);
+  }
   cairo_stroke(cr);
+  set_rgb(cr, {0.40, 0.30, 0.20}, 0.45);
+  for (int row = 0; row < rows; ++row)
+    for (double x : {sx0 + 1.6, sx1 - 1.6}) {
+      cairo_arc(cr, x, first + row * pitch + 0.1, 0.14, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
   const Rgb ink{0.20, 0.12, 0.08};
   Scribe isaiah(
       "domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
