@@ -228,8 +228,24 @@ void open_book(cairo_t* cr) {
   cairo_curve_to(cr, 35, 78.4, 32.6, 77.6, 31.4, 74.8);
   cairo_curve_to(cr, 30, 70, 30.6, 64, 29.6, 56);
   cairo_close_path(cr);
-  set_rgb(cr, {0.88, 0.72, 0.30});
-  cairo_fill(cr);
+  // Silk: bright where it turns to the candle over the page's edge,
+  // duller where it lies flat on the cloth, a darker selvedge.
+  cairo_pattern_t* silk = cairo_pattern_create_linear(0, 56, 0, 78);
+  cairo_pattern_add_color_stop_rgb(silk, 0, 0.70, 0.55, 0.20);
+  cairo_pattern_add_color_stop_rgb(silk, 0.55, 0.96, 0.82, 0.42);
+  cairo_pattern_add_color_stop_rgb(silk, 0.8, 0.80, 0.62, 0.24);
+  cairo_pattern_add_color_stop_rgb(silk, 1, 0.66, 0.48, 0.16);
+  cairo_set_source(cr, silk);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(silk);
+  set_rgb(cr, {0.45, 0.30, 0.08}, 0.6);
+  cairo_set_line_width(cr, 0.15);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 30.25, 58);
+  cairo_curve_to(cr, 31.0, 64, 30.2, 70, 32.0, 74);
+  set_rgb(cr, {1.0, 0.95, 0.70}, 0.5);
+  cairo_set_line_width(cr, 0.25);
+  cairo_stroke(cr);
 }
 
 }  // namespace artgen
