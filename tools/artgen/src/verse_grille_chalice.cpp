@@ -269,6 +269,18 @@ void draw_grille_chalice(Canvas& c) {
         return {col, 1};
       },
       int(wx0), int(crest_y) - 2, int(wx1) + 1, int(wbot) + 1);
+  // Lower on the slopes, the two thieves' crosses, smaller.
+  for (double tx : {39.5, 60.0}) {
+    double foot = hill_top(tx) + 0.4, top = foot - 8.5;
+    set_rgb(cr, {0.10, 0.07, 0.08});
+    cairo_rectangle(cr, tx - 0.5, top, 1.0, foot - top);
+    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.9);
+    cairo_fill(cr);
+    set_rgb(cr, {1.0, 0.82, 0.55}, 0.45);
+    cairo_rectangle(cr, tx - 0.5, top, 0.25, foot - top - 0.5);
+    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.22);
+    cairo_fill(cr);
+  }
   set_rgb(cr, {0.10, 0.07, 0.08});
   cairo_rectangle(cr, crest_x - 0.8, 43, 1.6, crest_y - 43 + 0.5);
   cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 1.4);
