@@ -1,6 +1,6 @@
-// Each leaf is a patch bilinear between its four corners and lifted in
-// the middle, so the text lines, the leaf's outline and the edge of the
-// page block all follow one surface.
+// Each leaf is a patch bilinear between its four corners, lifted where it
+// springs from the gutter, so the words, the leaf's outline and the edge
+// of the page block all follow one surface.
 #include "open_book.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// An open scroll of Isaiah held upright against a dark wall: the sheet
+// An open scroll of Isaiah held upright against a lamplit wall: the sheet
 // between two rolls of wound parchment on staves of turned walnut, the
 // text in two columns, lit from the upper left.
 #include <cmath>
