@@ -60,9 +60,9 @@ void draw_grille_chalice(Canvas& c) {
         double near = 0.72 + 0.38 * std::exp(-std::pow((x - W / 2) / 46, 2) - std::pow((y - 75) / 60, 2));
         if (edge < 0.5) {
           // Mortar, pale but sunk: the stone above shades it.
-          double m = 0.30 + 0.05 * fbm2(x * 1.5, y * 1.5, 2, 14);
+          double m = 0.34 + 0.06 * fbm2(x * 1.5, y * 1.5, 2, 14);
           double under = db < dt ? 1.0 : 0.6;
-          return {Rgb{m, m * 0.96, m * 0.88} * (near * under * 0.75), 1};
+          return {Rgb{m, m * 0.96, m * 0.88} * (near * under * 0.85), 1};
         }
         // The face bulges a little between its arrises; its worn edges
         // turn towards the light or away from it.
