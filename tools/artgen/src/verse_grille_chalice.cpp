@@ -200,8 +200,8 @@ void draw_grille_chalice(Canvas& c) {
       cairo_rectangle(cr, b.x, top, b.w, 0.25);
       cairo_fill(cr);
       if (hash01(int(b.x * 10), 1, 87) > 0.5) {
-        set_rgb(cr, {1.0, 0.80, 0.45}, 0.7);
-        cairo_rectangle(cr, b.x + b.w * 0.3, top + b.h * 0.45, 0.35, 0.45);
+        set_rgb(cr, {1.0, 0.62, 0.22}, 0.55);
+        cairo_rectangle(cr, b.x + b.w * 0.3, top + b.h * 0.45, 0.25, 0.35);
         cairo_fill(cr);
       }
     }
