@@ -1,10 +1,13 @@
-// Each leaf is a patch bilinear between its four corners and lifted in
-// the middle, so the text lines, the leaf's outline and the edge of the
-// page block all follow one surface.
+// Each leaf is a patch bilinear between its four corners, lifted where it
+// springs from the gutter, so the words, the leaf's outline and the edge
+// of the page block all follow one surface.
 #include "open_book.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "book_hand.hpp"
 #include "figure.hpp"
@@ -15,16 +18,43 @@ namespace {
 
 // One page of a book lying open on a table, seen from the front and a
 // little above: s runs from the outer edge (0) to the gutter (1), t from
-// the far edge (0) to the near one (1); the leaf rises from its outer
-// edge and curves down into the gutter.
+// the far edge (0) to the near one (1). The leaf springs steeply up out
+// of the gutter, crowns a third of the way out and sinks a little towards
+// its outer edge, as the leaves of a bound book do.
 struct OpenPage {
   Point outer_far, outer_near, gutter_far, gutter_near;
   double lift;
-  Point at(double s, double t) const {
+  double rise(double s) const {
+    double g = 1 - s;  // how far out from the gutter
+    return lift * (1 - std::exp(-g / 0.16)) * (1 - 0.4 * g * g);
+  }
+  Point flat(double s, double t) const {
     Point far{outer_far.x + (gutter_far.x - outer_far.x) * s, outer_far.y + (gutter_far.y - outer_far.y) * s};
     Point near{outer_near.x + (gutter_near.x - outer_near.x) * s, outer_near.y + (gutter_near.y - outer_near.y) * s};
-    double rise = lift * std::pow(s, 0.7) * (1 - std::pow(s, 6));
-    return {far.x + (near.x - far.x) * t, far.y + (near.y - far.y) * t - rise};
+    return {far.x + (near.x - far.x) * t, far.y + (near.y - far.y) * t};
+  }
+  Point at(double s, double t) const {
+    Point p = flat(s, t);
+    return {p.x, p.y - rise(s)};
+  }
+  // The distance along the leaf's surface from s = 0 to s, on line t.
+  double arc(double s, double t) const {
+    const int n = 64;
+    double len = 0;
+    for (int i = 0; i < n; ++i) {
+      double a = s * i / n, b = s * (i + 1) / n;
+      len += std::hypot(flat(b, t).x - flat(a, t).x, rise(b) - rise(a));
+    }
+    return len;
+  }
+  // The s at a given distance along the surface on line t (bisection).
+  double at_arc(double len, double t) const {
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 30; ++i) {
+      double mid = (lo + hi) / 2;
+      (arc(mid, t) < len ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
   }
   void outline(cairo_t* cr, double grow = 0) const {
     const int n = 16;
@@ -48,8 +78,8 @@ struct OpenPage {
 
 void open_book(cairo_t* cr) {
   // The open book lying on the cloth, its shadow cast to the right.
-  const OpenPage left{{12, 48}, {5, 71}, {31, 47.5}, {31, 72.5}, 2.6};
-  const OpenPage right{{50, 48}, {57, 71}, {31, 47.5}, {31, 72.5}, 2.6};
+  const OpenPage left{{12, 49.5}, {5, 72.5}, {31, 48.5}, {31, 73.5}, 4.2};
+  const OpenPage right{{50, 49.5}, {57, 72.5}, {31, 48.5}, {31, 73.5}, 4.2};
   cairo_move_to(cr, 14, 48.5);
   cairo_line_to(cr, 53, 48.5);
   cairo_line_to(cr, 62, 72.5);
@@ -107,8 +137,11 @@ void open_book(cairo_t* cr) {
     cairo_pattern_t* g = cairo_pattern_create_linear(p->outer_near.x, 0, p->gutter_near.x, 0);
     Rgb lit = paint::kParchment * (is_left ? 1.04 : 0.93), deep = paint::kParchment * 0.62;
     cairo_pattern_add_color_stop_rgb(g, 0, lit.r * 0.96, lit.g * 0.96, lit.b * 0.96);
-    cairo_pattern_add_color_stop_rgb(g, 0.55, lit.r, lit.g, lit.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.88, lit.r * 0.93, lit.g * 0.93, lit.b * 0.93);
+    // The leaf's crown a third of the way out from the gutter catches the
+    // light; the steep spring of the leaf out of the gutter is in shade.
+    cairo_pattern_add_color_stop_rgb(g, 0.5, lit.r * 0.98, lit.g * 0.98, lit.b * 0.98);
+    cairo_pattern_add_color_stop_rgb(g, 0.68, lit.r * 1.04, lit.g * 1.04, lit.b * 1.04);
+    cairo_pattern_add_color_stop_rgb(g, 0.86, lit.r * 0.88, lit.g * 0.88, lit.b * 0.88);
     cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
@@ -117,35 +150,69 @@ void open_book(cairo_t* cr) {
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
-  // John 6 in textura, each line following the leaf's perspective; the
-  // left page opens with the illuminated D.
+  // John 6 in textura, written in a block with wide margins, the outer
+  // and foot margins wider than the inner; every word set on the leaf's
+  // curve, tilted with it and narrowed where the leaf turns away from us.
+  // The left page opens with the illuminated D.
   const Rgb ink{0.20, 0.13, 0.09};
-  Scribe john(
+  const std::string text =
       "ixit ergo eis iesus ego sum panis vitae qui venit ad me non esuriet et qui "
       "credit in me non sitiet umquam patres vestri manducaverunt in deserto manna et "
       "mortui sunt hic est panis de caelo descendens ut si quis ex ipso manducaverit non "
       "moriatur ego sum panis vivus qui de caelo descendi si quis manducaverit ex hoc "
-      "pane vivet in aeternum et panis quem ego dabo caro mea est pro mundi vita.",
-      1.25);
-  const int rows = 8;
+      "pane vivet in aeternum et panis quem ego dabo caro mea est pro mundi vita "
+      "litigabant ergo iudaei ad invicem dicentes quomodo potest hic nobis carnem suam dare "
+      "ad manducandum dixit ergo eis iesus amen amen dico vobis";
+  std::vector<std::string> words;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = std::min(text.find(' ', at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const double x_height = 0.95, space = 0.5 * x_height;
+  const Scribe measure("", x_height);
+  size_t next = 0;
+  const int rows = 9;
   for (const OpenPage* p : {&left, &right}) {
     bool is_left = p == &left;
-    for (int row = 0; row < rows; ++row) {
-      double t = 0.15 + row * 0.105;
-      double s0 = is_left && row < 3 ? 0.40 : 0.12, s1 = 0.86;
-      Point a = p->at(s0, t), b = p->at(s1, t);
-      if (!is_left) std::swap(a, b);
-      double k = 0.78 + 0.3 * t;  // nearer lines larger
-      cairo_save(cr);
-      cairo_translate(cr, a.x, a.y);
-      cairo_rotate(cr, std::atan2(b.y - a.y, b.x - a.x));
-      cairo_scale(cr, k, k);
-      john.line(cr, 0, std::hypot(b.x - a.x, b.y - a.y) / k, 0, ink, !is_left && row == rows - 1);
-      cairo_restore(cr);
+    for (int row = 0; row < rows && next < words.size(); ++row) {
+      double t = 0.14 + row * 0.082;
+      double k = 0.8 + 0.3 * t;  // nearer lines larger
+      // The line's extent along the leaf, from its outer margin to its
+      // inner one; the first lines make room for the initial.
+      double outer = is_left && row < 3 ? 0.42 : 0.2, inner = 0.85;
+      double a0 = p->arc(outer, t), a1 = p->arc(inner, t), room = (a1 - a0) / k;
+      std::vector<size_t> line;
+      double used = 0;
+      while (next < words.size()) {
+        double w = measure.width(words[next]) + (line.empty() ? 0 : space);
+        if (!line.empty() && used + w > room) break;
+        line.push_back(next++), used += w;
+      }
+      bool last = next == words.size();
+      double gap = space + (line.size() > 1 && !last ? std::min((room - used) / double(line.size() - 1), 0.9 * x_height) : 0);
+      double u = 0;
+      for (size_t i : line) {
+        double w = measure.width(words[i]);
+        // Left page: the text runs from the outer edge to the gutter;
+        // right page: from the gutter out.
+        double mid = is_left ? a0 + (u + w / 2) * k : a1 - (u + w / 2) * k;
+        double s = p->at_arc(mid, t), ds = 0.004;
+        Point c = p->at(s, t), c2 = p->at(s + (is_left ? ds : -ds), t);
+        double run = std::hypot(c2.x - c.x, c2.y - c.y);
+        double along = run / (p->arc(std::max(s, s + (is_left ? ds : -ds)), t) - p->arc(std::min(s, s + (is_left ? ds : -ds)), t));
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        cairo_rotate(cr, std::atan2(c2.y - c.y, c2.x - c.x));
+        cairo_scale(cr, k * along, k);
+        Scribe(words[i], x_height).line(cr, -w / 2, w / 2, 0, ink, true);
+        cairo_restore(cr);
+        u += w + gap;
+      }
     }
   }
   {
-    Point o = left.at(0.11, 0.05), q = left.at(0.37, 0.33);
+    Point o = left.at(0.17, 0.07), q = left.at(0.40, 0.31);
     cairo_save(cr);
     cairo_translate(cr, o.x, o.y);
     cairo_scale(cr, (q.x - o.x) / 10, (q.y - o.y) / 10);
@@ -161,8 +228,24 @@ void open_book(cairo_t* cr) {
   cairo_curve_to(cr, 35, 78.4, 32.6, 77.6, 31.4, 74.8);
   cairo_curve_to(cr, 30, 70, 30.6, 64, 29.6, 56);
   cairo_close_path(cr);
-  set_rgb(cr, {0.88, 0.72, 0.30});
-  cairo_fill(cr);
+  // Silk: bright where it turns to the candle over the page's edge,
+  // duller where it lies flat on the cloth, a darker selvedge.
+  cairo_pattern_t* silk = cairo_pattern_create_linear(0, 56, 0, 78);
+  cairo_pattern_add_color_stop_rgb(silk, 0, 0.70, 0.55, 0.20);
+  cairo_pattern_add_color_stop_rgb(silk, 0.55, 0.96, 0.82, 0.42);
+  cairo_pattern_add_color_stop_rgb(silk, 0.8, 0.80, 0.62, 0.24);
+  cairo_pattern_add_color_stop_rgb(silk, 1, 0.66, 0.48, 0.16);
+  cairo_set_source(cr, silk);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(silk);
+  set_rgb(cr, {0.45, 0.30, 0.08}, 0.6);
+  cairo_set_line_width(cr, 0.15);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 30.25, 58);
+  cairo_curve_to(cr, 31.0, 64, 30.2, 70, 32.0, 74);
+  set_rgb(cr, {1.0, 0.95, 0.70}, 0.5);
+  cairo_set_line_width(cr, 0.25);
+  cairo_stroke(cr);
 }
 
 }  // namespace artgen

@@ -15,49 +15,63 @@ namespace artgen {
 void draw_grille_chalice(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
-  // Rough stone wall: courses of dressed blocks of uneven length, each
-  // its own tone, their edges worn round, lit from the window's side
-  // above, with sunk mortar joints.
-  const double course = 9;
+  // Rough stone wall: courses of uneven height, blocks of uneven length,
+  // each stone its own tone, its arrises chipped, set in pale lime mortar
+  // sunk behind the faces. The evening light comes in through the window
+  // and rakes across the wall, so each stone's edges facing the opening
+  // catch it and the edges turned away fall into shade.
+  std::vector<double> course_tops{double(kMargin) - 3};
   std::vector<std::vector<double>> joints;
   {
     Rng layout(55);
-    for (int row = 0; row * course < H; ++row) {
+    while (course_tops.back() < H) course_tops.push_back(course_tops.back() + layout.range(6.5, 11.5));
+    for (size_t row = 0; row + 1 < course_tops.size(); ++row) {
       std::vector<double> xs{-layout.range(0, 12)};
-      while (xs.back() < W) xs.push_back(xs.back() + layout.range(10, 19));
+      while (xs.back() < W) xs.push_back(xs.back() + layout.range(8, 22));
       joints.push_back(xs);
     }
   }
+  const double light_x = W / 2, light_y = 55;
   c.paint(
       2,
       [&](double x, double y) -> Rgba {
-        int row = std::min(int(y / course), int(joints.size()) - 1);
+        size_t row = 0;
+        while (row + 2 < course_tops.size() && course_tops[row + 1] <= y) ++row;
         const std::vector<double>& xs = joints[row];
         size_t k = 1;
         while (k + 1 < xs.size() && xs[k] <= x) ++k;
-        double x0 = xs[k - 1], x1 = xs[k], y0 = row * course, y1 = y0 + course;
-        // Distance in from each edge of the block.
-        double dl = x - x0, dr = x1 - x, dt = y - y0, db = y1 - y;
+        double x0 = xs[k - 1], x1 = xs[k], y0 = course_tops[row], y1 = course_tops[row + 1];
+        // Distance in from each edge, made ragged where the arris is
+        // chipped and knocked.
+        double chip = 0.35 * fbm2(x * 1.1, y * 1.1, 2, 12) + 0.45 * smoothstep(0.3, 0.7, fbm2(x * 0.5, y * 0.5, 2, 13));
+        double dl = x - x0 - chip, dr = x1 - x - chip, dt = y - y0 - chip, db = y1 - y - chip;
         double edge = std::min({dl, dr, dt, db});
-        double id = hash01(int(x0 * 7), row, 5);
+        double id = hash01(int(x0 * 7), int(row), 5);
         // Each block its own stone: lighter or darker, warmer or greyer,
         // weathered in patches, with a fine grain and small pits.
-        double tone = 0.18 + 0.12 * id + 0.05 * fbm2(x * 0.3, y * 0.3, 3, 6) + 0.04 * ridged2(x * 0.9, y * 0.9, 2, 7) +
+        double tone = 0.17 + 0.15 * id + 0.05 * fbm2(x * 0.3, y * 0.3, 3, 6) + 0.03 * ridged2(x * 0.9, y * 0.9, 2, 7) +
                       0.025 * fbm2(x * 2.2, y * 2.2, 2, 9);
-        double warm = hash01(int(x0 * 3), row, 10);
-        Rgb stone = mix(Rgb{tone * 0.96, tone * 0.97, tone}, Rgb{tone * 1.05, tone * 0.95, tone * 0.80}, warm);
-        stone = stone * (0.95 + 0.1 * hash01(int(x0), row, 8));
-        if (hash01(int(x * 2.5), int(y * 2.5), 11) > 0.93) stone = stone * 0.72;
-        // The wall darkens away from the middle, where the window's light
-        // falls into the room.
-        stone = stone * (0.78 + 0.32 * std::exp(-std::pow((x - W / 2) / 48, 2) - std::pow((y - 70) / 70, 2)));
-        if (edge < 0.55) return {stone * 0.45, 1};  // the mortar joint, in shadow
-        // The worn arrises: lit along the top and left, dark under the
-        // bottom and right.
-        double bevel = 1.4;
-        double light = 0.18 * (1 - smoothstep(0.55, bevel, dt)) + 0.08 * (1 - smoothstep(0.55, bevel, dl)) -
-                       0.22 * (1 - smoothstep(0.55, bevel, db)) - 0.1 * (1 - smoothstep(0.55, bevel, dr));
-        return {stone * (1 + light), 1};
+        double warm = hash01(int(x0 * 3), int(row), 10);
+        Rgb stone = mix(Rgb{tone * 0.92, tone * 0.96, tone}, Rgb{tone * 1.08, tone * 0.95, tone * 0.76}, warm);
+        if (hash01(int(x * 2.5), int(y * 2.5), 11) > 0.94) stone = stone * 0.72;
+        // The way to the window from here, in the wall's plane.
+        double tx = light_x - x, ty = light_y - y, tl = std::hypot(tx, ty) + 1e-6;
+        tx /= tl, ty /= tl;
+        double near = 0.72 + 0.38 * std::exp(-std::pow((x - W / 2) / 46, 2) - std::pow((y - 75) / 60, 2));
+        if (edge < 0.5) {
+          // Mortar, pale but sunk: the stone above shades it.
+          double m = 0.34 + 0.06 * fbm2(x * 1.5, y * 1.5, 2, 14);
+          double under = db < dt ? 1.0 : 0.6;
+          return {Rgb{m, m * 0.96, m * 0.88} * (near * under * 0.85), 1};
+        }
+        // The face bulges a little between its arrises; its worn edges
+        // turn towards the light or away from it.
+        double bevel = 1.6, ramp = 1 - smoothstep(0.5, bevel, edge);
+        double ox = dl == edge ? -1 : dr == edge ? 1 : 0, oy = dt == edge ? -1 : db == edge ? 1 : 0;
+        double facing = ox * tx + oy * ty;
+        double relief = fbm2(x * 0.7 + 3, y * 0.7, 2, 15) - fbm2(x * 0.7 + 3 - tx * 0.4, y * 0.7 - ty * 0.4, 2, 15);
+        double light = 0.32 * facing * ramp + 0.4 * relief - 0.06 * ramp;
+        return {stone * near * (1 + light), 1};
       },
       kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
   const double wx0 = 15, wx1 = W - 15, wtop = 12, wbot = 98, spring = wtop + (wx1 - wx0) / 2;
@@ -114,51 +128,160 @@ void draw_grille_chalice(Canvas& c) {
         return {mix(grey, lit, underside * (0.4 + 0.6 * low)), 0.75 * dens};
       },
       int(wx0), int(wtop), int(wx1) + 1, int(wbot));
-  // The hill of Golgotha rising to the right of the cup, its crest clear
-  // above the rim, and the cross planted on the crest between two bars
-  // of the grille, dark against the glow with a thin lit edge.
+  // The land in aerial perspective: the far ridge pale and blue-violet in
+  // the haze of the glowing horizon, the city on it catching the last
+  // light on its roofs and towers, and near at hand the dark, stony hill
+  // of Golgotha with the cross on its crest.
   const double crest_x = 50.25, crest_y = 58.5;
-  // A far ridge first, paler in the haze, then the hill itself in one
-  // smooth sweep up to its crest and down again.
-  set_rgb(cr, {0.36, 0.24, 0.30}, 0.8);
-  cairo_move_to(cr, wx0, 74);
-  cairo_curve_to(cr, 24, 70, 30, 71, 38, 72.5);
-  cairo_curve_to(cr, 48, 74, 58, 68, wx1, 69);
-  cairo_line_to(cr, wx1, wbot);
-  cairo_line_to(cr, wx0, wbot);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  // Far off on the ridge, grey in the haze, the wall and towers of the
-  // city the hill stands outside.
-  set_rgb(cr, {0.29, 0.19, 0.25}, 0.9);
-  cairo_move_to(cr, 16, 73.5);
-  const double city[][2] = {{16, 71.0}, {18.5, 71.0}, {18.5, 68.6}, {20.3, 68.6}, {20.3, 70.6}, {24.5, 70.6},
-                            {24.5, 69.2}, {25.2, 68.5}, {26.0, 69.2}, {26.0, 70.4}, {29.0, 70.4}, {29.0, 67.9},
-                            {30.6, 67.9}, {30.6, 70.5}, {34.5, 70.7}, {34.5, 73.0}};
-  for (auto& p : city) cairo_line_to(cr, p[0], p[1]);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_arc(cr, 25.25, 69.3, 1.25, M_PI, 2 * M_PI);  // a dome
-  cairo_fill(cr);
+  auto far_ridge = [&](double x) {
+    return 74 - 5 * smoothstep(15, 67, x) + 1.1 * fbm2(x * 0.12, 2.0, 3, 85) - 1.2 * std::exp(-std::pow((x - 58) / 5, 2));
+  };
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        if (!in_opening(x, y) || y < far_ridge(x)) return {{}, 0};
+        double depth = smoothstep(0, 14, y - far_ridge(x));
+        Rgb haze = mix(Rgb{0.62, 0.48, 0.56}, Rgb{0.40, 0.32, 0.44}, depth);
+        // Fields and scrub on the far slope, barely told apart.
+        haze = haze * (0.94 + 0.08 * fbm2(x * 0.25, y * 0.8, 3, 86));
+        return {haze, 1};
+      },
+      int(wx0), 60, int(wx1) + 1, int(wbot));
+  {
+    // Far off on the ridge, the wall and towers of the city the hill
+    // stands outside: (left, width, height above the wall, roof kind).
+    enum Roof { kFlat, kCrenel, kGable, kDome, kSpire };
+    struct Building {
+      double x, w, h;
+      Roof roof;
+    };
+    const Building city[] = {{16.0, 2.2, 3.2, kCrenel}, {18.6, 3.0, 1.4, kGable}, {21.4, 1.2, 4.6, kSpire},
+                             {23.0, 3.4, 2.0, kDome},   {26.6, 2.4, 1.0, kGable}, {28.8, 1.9, 3.8, kCrenel},
+                             {31.0, 2.6, 1.6, kFlat},   {33.4, 1.4, 2.6, kGable}};
+    const double wall_top = 1.2;
+    auto base = [&](double x) { return far_ridge(x) + 0.6; };
+    auto shape = [&](const Building& b) {
+      double top = base(b.x + b.w / 2) - wall_top - b.h;
+      cairo_move_to(cr, b.x, base(b.x) + 1);
+      cairo_line_to(cr, b.x, top);
+      switch (b.roof) {
+        case kCrenel:
+          for (double cx = b.x; cx < b.x + b.w - 0.1; cx += 0.75) {
+            cairo_line_to(cr, cx, top - 0.5);
+            cairo_line_to(cr, cx + 0.4, top - 0.5);
+            cairo_line_to(cr, cx + 0.4, top);
+            cairo_line_to(cr, std::min(cx + 0.75, b.x + b.w), top);
+          }
+          break;
+        case kGable: cairo_line_to(cr, b.x + b.w / 2, top - 0.9); break;
+        case kDome: cairo_arc(cr, b.x + b.w / 2, top, b.w / 2, M_PI, 2 * M_PI); break;
+        case kSpire: cairo_line_to(cr, b.x + b.w / 2, top - 2.2); break;
+        case kFlat: break;
+      }
+      cairo_line_to(cr, b.x + b.w, top);
+      cairo_line_to(cr, b.x + b.w, base(b.x + b.w) + 1);
+      cairo_close_path(cr);
+    };
+    // The city wall first, low and crenellated, then the buildings.
+    cairo_move_to(cr, 15.5, base(15.5) + 1);
+    for (double x = 15.5; x <= 35.5; x += 0.5)
+      cairo_line_to(cr, x, base(x) - wall_top - (std::fmod(x, 1.0) < 0.5 ? 0.35 : 0));
+    cairo_line_to(cr, 35.5, base(35.5) + 1);
+    cairo_close_path(cr);
+    for (const Building& b : city) shape(b);
+    set_rgb(cr, {0.40, 0.29, 0.37});
+    cairo_fill(cr);
+    // The sun behind and to the right rims their tops and the sides
+    // turned to it; a few windows already lit.
+    for (const Building& b : city) {
+      double top = base(b.x + b.w / 2) - wall_top - b.h;
+      set_rgb(cr, {1.0, 0.76, 0.52}, 0.75);
+      cairo_rectangle(cr, b.x + b.w - 0.35, top, 0.35, b.h);
+      cairo_rectangle(cr, b.x, top, b.w, 0.25);
+      cairo_fill(cr);
+      if (hash01(int(b.x * 10), 1, 87) > 0.5) {
+        set_rgb(cr, {1.0, 0.62, 0.22}, 0.55);
+        cairo_rectangle(cr, b.x + b.w * 0.3, top + b.h * 0.45, 0.25, 0.35);
+        cairo_fill(cr);
+      }
+    }
+  }
   // The hill: a rough, stony skyline rising to the crest where the cross
-  // stands, smoother only right under its foot.
-  set_rgb(cr, {0.10, 0.07, 0.08});
+  // stands, smoother only right under its foot; rock and scree in the
+  // dusk, its edge burning against the glow, darkest near at hand.
+  std::vector<std::pair<double, double>> skyline;
   auto bezier = [](double t, double a, double b, double c2, double d) {
     double u = 1 - t;
     return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c2 + t * t * t * d;
   };
-  cairo_move_to(cr, wx0, 86);
   for (int half = 0; half < 2; ++half)
-    for (double t = 0.02; t <= 1.0001; t += 0.02) {
-      double x = half == 0 ? bezier(t, wx0, 30, 40, crest_x) : bezier(t, crest_x, 56, 60, wx1);
+    for (double t = 0.0; t <= 1.0001; t += 0.01) {
+      double x = half == 0 ? bezier(t, wx0 - 1, 30, 40, crest_x) : bezier(t, crest_x, 56, 60, wx1 + 1);
       double y = half == 0 ? bezier(t, 86, 82, crest_y + 3, crest_y) : bezier(t, crest_y, crest_y + 1.5, 69, 73);
       double rough = 1.1 * fbm2(x * 0.5, 3.3, 3, 84) * smoothstep(0.8, 3.0, std::fabs(x - crest_x));
-      cairo_line_to(cr, x, y + rough);
+      skyline.push_back({x, y + rough});
     }
-  cairo_line_to(cr, wx1, wbot);
-  cairo_line_to(cr, wx0, wbot);
-  cairo_close_path(cr);
-  cairo_fill(cr);
+  auto hill_top = [&](double x) {
+    for (size_t k = 1; k < skyline.size(); ++k)
+      if (skyline[k].first >= x) {
+        auto [xa, ya] = skyline[k - 1];
+        auto [xb, yb] = skyline[k];
+        return xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : yb;
+      }
+    return skyline.back().second;
+  };
+  c.paint(
+      3,
+      [&](double x, double y) -> Rgba {
+        double top = hill_top(x);
+        if (!in_opening(x, y) || y < top) return {{}, 0};
+        double below = y - top, near = smoothstep(62, 96, y);
+        Rgb col = mix(Rgb{0.16, 0.10, 0.11}, Rgb{0.055, 0.04, 0.045}, near);
+        // The hill is backlit, so its face is in shadow and only what
+        // turns up to the sky catches a little of it: ledges of bedded
+        // rock stepping across the slope, each with a pale top and a dark
+        // drop under it, broken off here and there, and boulders lying on
+        // the scree with their crowns lit.
+        Rgb skylight{0.50, 0.36, 0.42};
+        double h = y + 2.8 * fbm2(x * 0.09, y * 0.09, 3, 88) - 0.12 * (x - crest_x);
+        double step = h / 3.1, f = step - std::floor(step);
+        double present = smoothstep(-0.1, 0.25, fbm2(x * 0.13, std::floor(step) * 1.7, 2, 89));
+        double ledge_top = (1 - smoothstep(0.0, 0.22, f)) * present, ledge_drop = smoothstep(0.75, 1.0, f) * present;
+        col = col * (1 - 0.35 * ledge_drop) + skylight * (0.45 * ledge_top * (1 - 0.7 * near));
+        // Boulders: one or none in each cell of a loose grid.
+        double gx = x / 4.2, gy = y / 3.0;
+        for (int cy = int(std::floor(gy)) - 1; cy <= int(std::floor(gy)) + 1; ++cy)
+          for (int cx = int(std::floor(gx)) - 1; cx <= int(std::floor(gx)) + 1; ++cx) {
+            if (hash01(cx, cy, 90) < 0.55) continue;
+            double bx = (cx + hash01(cx, cy, 91)) * 4.2, by = (cy + hash01(cx, cy, 92)) * 3.0, br = 0.7 + 0.9 * hash01(cx, cy, 93);
+            double u = (x - bx) / br, v = (y - by) / (br * 0.7);
+            double r2 = u * u + v * v;
+            if (r2 < 1) {
+              double crown = clamp01(-v * 0.8 - u * 0.2 + 0.1);
+              col = mix(col, Rgb{0.09, 0.06, 0.07} * (1 - 0.4 * near), 0.8) + skylight * (0.55 * crown * (1 - 0.7 * near));
+            } else if (r2 < 1.8 && v > 0) {
+              col = col * (1 - 0.3 * (1.8 - r2));  // its shadow on the scree below
+            }
+          }
+        col = col * (0.94 + 0.1 * fbm2(x * 0.9, y * 0.9, 2, 94));  // grit
+        // The last of the glow wrapping round the skyline.
+        col = col + Rgb{0.75, 0.45, 0.32} * (0.35 * std::exp(-below / 0.45));
+        return {col, 1};
+      },
+      int(wx0), int(crest_y) - 2, int(wx1) + 1, int(wbot) + 1);
+  // Lower on the slopes, the two thieves' crosses, smaller.
+  for (double tx : {39.5, 60.0}) {
+    double foot = hill_top(tx) + 0.4, top = foot - 8.5;
+    set_rgb(cr, {0.10, 0.07, 0.08});
+    cairo_rectangle(cr, tx - 0.5, top, 1.0, foot - top);
+    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.9);
+    cairo_fill(cr);
+    set_rgb(cr, {1.0, 0.82, 0.55}, 0.45);
+    cairo_rectangle(cr, tx - 0.5, top, 0.25, foot - top - 0.5);
+    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.22);
+    cairo_fill(cr);
+  }
+  set_rgb(cr, {0.10, 0.07, 0.08});
   cairo_rectangle(cr, crest_x - 0.8, 43, 1.6, crest_y - 43 + 0.5);
   cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 1.4);
   cairo_fill(cr);
@@ -177,27 +300,39 @@ void draw_grille_chalice(Canvas& c) {
       3,
       [&](double x, double y) -> Rgba {
         if (!in_opening(x, y)) return {{}, 0};
-        double best = 2, along = 0;  // |u| across the nearest bar, and the light from behind at this height
+        // |u| across the nearest bar, where the bar's front lies (signed,
+        // towards the upper left), and the hammered texture along it.
+        double best = 2, front = 0, hammer = 0;
         bool boss = false;
         for (size_t k = 0; k < uprights.size(); ++k) {
           double cx = uprights[k] + 0.12 * std::sin(y * 0.17 + 1.3 * k), half = 1.0 + 0.08 * fbm2(k * 3.1, y * 0.15, 2, 81);
-          best = std::min(best, std::fabs(x - cx) / half);
+          double u = (x - cx) / half;
+          if (std::fabs(u) < best) best = std::fabs(u), front = u, hammer = fbm2(k * 5.0, y * 0.9, 2, 91);
           for (double ry : rails) {
             double bx = (x - cx) / 1.85, by = (y - ry) / 1.75;
-            if (bx * bx + by * by < 1) boss = true, best = std::min(best, std::hypot(bx, by));
+            if (bx * bx + by * by < 1) {
+              boss = true, best = std::min(best, std::hypot(bx, by));
+              front = std::hypot(bx + 0.35, by + 0.35) - 0.45, hammer = 0.3;
+            }
           }
         }
         for (size_t k = 0; k < rails.size(); ++k) {
           double cy = rails[k] + 0.15 * std::sin(x * 0.21 + 2.1 * k), half = 0.95 + 0.08 * fbm2(x * 0.15, k * 2.7, 2, 82);
-          best = std::min(best, std::fabs(y - cy) / half);
+          double u = (y - cy) / half;
+          if (std::fabs(u) < best && !boss) best = std::fabs(u), front = u, hammer = fbm2(x * 0.9, k * 5.0, 2, 92);
         }
         if (best >= 1) return {{}, 0};
-        along = 1 - 0.7 * smoothstep(64, 80, y);
+        double along = 1 - 0.7 * smoothstep(64, 80, y);
         double t = clamp01((y - wtop) / (86 - wtop));
         Rgb sky = mix(Rgb{0.22, 0.24, 0.48}, Rgb{1.0, 0.84, 0.62}, smoothstep(0.1, 1.0, t));
         Rgb iron = Rgb{0.055, 0.045, 0.045} * (0.8 + 0.4 * fbm2(x * 1.3, y * 1.3, 2, 83));
         double rim = std::exp(-(1 - best) / (boss ? 0.12 : 0.2));
-        return {iron + sky * (0.55 * rim * along) + Rgb{0.05, 0.04, 0.035} * (1 - best), 1};
+        // The round iron's sheen: a narrow streak where its front turns up
+        // to the room's light, broken by the hammer's facets.
+        double streak = std::exp(-std::pow((front + 0.42) / 0.16, 2)) * (0.55 + 0.6 * smoothstep(-0.3, 0.4, hammer));
+        if (boss) streak = std::exp(-std::pow((front + 0.3) / 0.18, 2));
+        return {iron + sky * (0.55 * rim * along) + Rgb{0.05, 0.04, 0.035} * (1 - best) + Rgb{0.42, 0.34, 0.27} * (0.55 * streak),
+                1};
       },
       int(wx0), int(wtop), int(wx1) + 1, int(wbot) + 1);
   // The dressed stones round the opening: voussoirs on the arch, long
@@ -207,7 +342,7 @@ void draw_grille_chalice(Canvas& c) {
     const double r = (wx1 - wx0) / 2, band = 2.2;
     auto stone = [&](int k) {
       double t = hash01(k, 3, 57);
-      return Rgb{0.46 + 0.1 * t, 0.41 + 0.08 * t, 0.34 + 0.06 * t};
+      return Rgb{0.40 + 0.12 * t, 0.36 + 0.09 * t, 0.30 + 0.06 * t};
     };
     const int n_arch = 11;
     for (int k = 0; k < n_arch; ++k) {
@@ -223,12 +358,17 @@ void draw_grille_chalice(Canvas& c) {
       cairo_stroke(cr);
     }
     int k = n_arch;
+    struct Block {
+      double x0, y0, x1, y1, side;
+    };
+    std::vector<Block> jamb;
     for (double x : {wx0, wx1}) {
       double side = x < W / 2 ? -1 : 1;
       for (double y = spring, h = 7.5; y < wbot; y += h, h = h > 6 ? 5.2 : 7.5, ++k) {
         double hh = std::min(h, wbot - y), wide = (k % 2) ? band + 1.2 : band;
         double xa = side < 0 ? x - wide : x - 0.4, xb = side < 0 ? x + 0.4 : x + wide;
         cairo_rectangle(cr, xa, y, xb - xa, hh);
+        jamb.push_back({xa, y, xb, y + hh, side});
         set_rgb(cr, stone(k));
         cairo_fill_preserve(cr);
         set_rgb(cr, {0.14, 0.12, 0.10});
@@ -244,6 +384,43 @@ void draw_grille_chalice(Canvas& c) {
     set_rgb(cr, {0.10, 0.08, 0.07}, 0.8);
     cairo_set_line_width(cr, 0.25);
     cairo_stroke(cr);
+    // The dressed stone is the same rock as the wall, only tooled finer:
+    // give it grain, weathering in patches and small knocks on its faces,
+    // and let it darken away from the opening's glow.
+    auto dressed = [&](double x, double y) {
+      if (y < spring) {
+        double d = std::hypot(x - W / 2, y - spring);
+        return d > r - 0.4 && d < r + band + 0.2;
+      }
+      return y < wbot && ((x > wx0 - band - 1.4 && x < wx0 + 0.4) || (x > wx1 - 0.4 && x < wx1 + band + 1.4));
+    };
+    c.filter(
+        [&](double x, double y, Rgb col) {
+          if (!dressed(x, y)) return col;
+          double from_edge = y < spring ? std::hypot(x - W / 2, y - spring) - r : std::min(std::fabs(x - wx0), std::fabs(x - wx1));
+          double grain = 0.1 * fbm2(x * 0.9, y * 0.9, 3, 93) + 0.07 * fbm2(x * 0.2, y * 0.2, 2, 94);
+          double knock = hash01(int(x * 2.2), int(y * 2.2), 95) > 0.95 ? -0.15 : 0;
+          // Each block's arrises worn round: the one on the opening's side
+          // takes the evening light, the far one and the underside fall
+          // into shade.
+          double towards = 0, away = 0, under = 0;
+          if (y < spring) {
+            double d = std::hypot(x - W / 2, y - spring), a = std::atan2(y - spring, x - W / 2) + M_PI;
+            double seg = M_PI / n_arch, in_seg = std::fmod(a, seg);
+            towards = d - (r - 0.4), away = r + band - d, under = std::min(in_seg, seg - in_seg) * d;
+          } else {
+            for (const Block& b : jamb)
+              if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1) {
+                towards = b.side < 0 ? b.x1 - x : x - b.x0, away = b.side < 0 ? x - b.x0 : b.x1 - x;
+                under = std::min(b.y1 - y, 1.5 * (y - b.y0));
+              }
+          }
+          double bevel = 0.22 * (1 - smoothstep(0.1, 0.9, towards)) - 0.2 * (1 - smoothstep(0.1, 0.8, away)) -
+                         0.15 * (1 - smoothstep(0.1, 0.7, under));
+          knock += bevel;
+          return col * ((0.93 + grain + knock) * (1 - 0.1 * smoothstep(0, 3, from_edge)) * (0.85 + 0.15 * (1 - smoothstep(60, 100, y))));
+        },
+        int(wx0 - band - 2), int(wtop - band - 1), int(wx1 + band + 3), int(wbot));
   }
   // The sill: its top seen a little from above, warm with the evening
   // light through the bars, the front face in shade; a shadow under it on
@@ -292,6 +469,14 @@ void draw_grille_chalice(Canvas& c) {
   cairo_fill(cr);
   cairo_pattern_destroy(cast);
   cairo_restore(cr);
+  // The sill's stone, worn smooth on top but still grained and pitted.
+  c.filter(
+      [&](double x, double y, Rgb col) {
+        double grain = 0.08 * fbm2(x * 0.8, y * 1.6, 3, 96) + 0.05 * fbm2(x * 0.15, y * 0.3, 2, 97);
+        double pit = hash01(int(x * 2.5), int(y * 2.5), 98) > 0.96 ? -0.12 : 0;
+        return col * (0.95 + grain + pit);
+      },
+      int(wx0 - 5), int(wbot), int(wx1 + 6), int(wbot + 6.5));
   // The chalice stands against the light: its front mirrors the dim room
   // and the sill, and only where its surface turns away from us does it
   // catch the glowing sky behind, so it shows dark gold with bright edges.

@@ -1,4 +1,4 @@
-// An open scroll of Isaiah held upright against a dark wall: the sheet
+// An open scroll of Isaiah held upright against a lamplit wall: the sheet
 // between two rolls of wound parchment on staves of turned walnut, the
 // text in two columns, lit from the upper left.
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr double kLx = -0.52, kLy = -0.55, kLz = 0.65;
 constexpr double kTilt = 0.3;  // the view from a little above
 constexpr double kRoll = 5.0, kDisc = 6.4;
 constexpr double kRollTop = 17.0, kRollBot = 66.5, kDiscThick = 1.3;
-// The rows of writing, on the sheet and wound in the rolls alike.
+// The rows of writing on the sheet.
 constexpr double kTextTop = 25.5 - 3.25, kPitch = 3.25, kXHeight = 1.12;
 constexpr int kRows = 12;
 
@@ -70,19 +70,19 @@ Rgb shade_stave(const LatheHit& h, double ax, double y) {
   if (parchment) {
     double n = fbm2((ax + h.x) * 0.12, y * 0.12, 4, 12);
     Rgb col = paint::kParchment * (0.94 + 0.1 * n);
-    // The columns already read, wound round the roll: rows of letters
-    // crowding together where the surface turns away.
+    // The outside of a roll is the sheet's back, left bare: only the
+    // handling has browned it towards the ends, with a few old stains
+    // and the grain of the skin.
+    double end = std::min(y - kRollTop, kRollBot - y);
+    col = col * Rgb{0.93, 0.88, 0.79} * (0.94 + 0.1 * fbm2((ax + h.x) * 0.05, y * 0.04, 3, 25));  // the darker hair side
+    col = mix(Rgb{0.58, 0.43, 0.25}, col, smoothstep(0, 6, end));
     double arc = kRoll * std::atan2(h.x, h.z) + 7 * ax;
-    double row_y = y - kTextTop;
-    int row = int(std::floor(row_y / kPitch));
-    double in_row = row_y - row * kPitch;
-    double col_pos = std::fmod(arc + 1000, 24.0);
-    if (row >= 0 && row < kRows && in_row > kPitch - 1.15 && col_pos < 20) {
-      bool word = hash01(int(std::floor((arc + 0.4 * row) / 2.6)), row, 19) > 0.18;
-      bool gap = std::fmod(arc + 0.4 * row + 1000, 2.6) > 2.15;
-      double stroke = 0.5 + 0.5 * std::sin(arc * 2 * M_PI / 0.34);
-      if (word && !gap) col = mix(col, Rgb{0.22, 0.14, 0.09}, 0.55 * smoothstep(0.35, 0.8, stroke));
-    }
+    double stain = smoothstep(0.25, 0.5, fbm2(arc * 0.18, y * 0.09, 3, 21 + int(ax)));
+    col = mix(col, col * Rgb{0.84, 0.75, 0.62}, 0.6 * stain);
+    if (hash01(int(arc * 3), int(y * 3), 22) > 0.96) col = col * 0.9;
+    // The outer turn's cut edge runs down the roll as a fine seam.
+    double seam = std::fabs(kRoll * std::atan2(h.x, h.z) - (ax < 40 ? -3.2 : 3.2));
+    if (seam < 0.25) col = col * 0.78;
     // The disc above throws its shadow on the roll's top.
     double shadow = 1 - 0.45 * (1 - smoothstep(0, 1.6, y - kRollTop));
     return col * (0.22 + 0.85 * diffuse) * shadow + Rgb{1, 0.97, 0.9} * (0.06 * gloss(h.nx, h.ny, h.nz, 10));
@@ -106,13 +106,23 @@ void draw_scroll(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   const double axes[2] = {13.0, W - 13.0};
-  // A dark plastered wall, warmer where the light falls behind the scroll.
+  // A limewashed wall: a pool of warm light from the lamp at the upper
+  // left falling off into brown shade, the plaster laid on by trowel in
+  // broad uneven strokes, a few hairline cracks and flakes.
   c.paint(
       1,
       [&](double x, double y) -> Rgba {
-        double g = std::exp(-std::pow(std::hypot(x - 36, (y - 36) * 1.1) / 46, 2));
-        Rgb col = mix(Rgb{0.045, 0.035, 0.03}, Rgb{0.25, 0.17, 0.10}, g);
-        return {col * (0.9 + 0.14 * fbm2(x * 0.12, y * 0.12, 4, 11)), 1};
+        double g = std::exp(-std::pow(std::hypot(x - 30, (y - 28) * 1.05) / 44, 2));
+        Rgb col = mix(Rgb{0.07, 0.05, 0.035}, Rgb{0.46, 0.36, 0.24}, g);
+        double trowel = fbm2(x * 0.05 + 0.6 * y * 0.05, y * 0.16, 3, 11);
+        double grain = fbm2(x * 0.6, y * 0.6, 2, 19);
+        col = col * (0.9 + 0.16 * trowel + 0.06 * grain);
+        // Each stroke's lifted edge catches the light from the left.
+        double ridge = ridged2(x * 0.09 + 0.4 * y * 0.05, y * 0.2, 2, 20);
+        col = col * (1 + 0.12 * g * (smoothstep(0.75, 0.95, ridge)));
+        double crack = std::fabs(fbm2(x * 0.08, y * 0.08, 3, 23));
+        if (crack < 0.008 && fbm2(x * 0.03, y * 0.03, 2, 24) > 0.3) col = col * 0.75;
+        return {col, 1};
       },
       kMargin, kMargin, int(W) - kMargin, int(H) - kMargin);
   // The sheet leaves each roll where the roll's surface turns to face us
@@ -168,10 +178,22 @@ void draw_scroll(Canvas& c) {
         double cockle = 0.10 * std::sin(x * 0.21 + 0.8) + 0.06 * std::sin(x * 0.09 + 2.0) + 0.05 * std::sin(y * 0.3 + x * 0.05);
         double nx = std::sin(turn + cockle), nz = std::cos(turn + cockle);
         double n = fbm2(x * 0.12, y * 0.12, 4, 12), fine = fbm2(x * 0.7, y * 0.7, 2, 13);
-        Rgb col = paint::kParchment * (0.94 + 0.1 * n + 0.03 * fine);
-        // Browned along the edges where hands have held it.
+        Rgb col = paint::kParchment * (0.92 + 0.12 * n + 0.04 * fine);
+        // The skin's own life: a warmer, yellower flush across the middle
+        // of the sheet, the hair follicles as faint specks, two old
+        // tide-marked stains, darker at their rims.
+        col = mix(col, col * Rgb{1.02, 0.96, 0.84}, smoothstep(-0.2, 0.5, fbm2(x * 0.04, y * 0.05, 3, 14)));
+        if (hash01(int(x * 4), int(y * 4), 15) > 0.965) col = col * 0.88;
+        const double stains[][3] = {{sx0 + 9, 58, 4.5}, {sx1 - 13, 27, 3.2}};
+        for (auto& st : stains) {
+          double d = std::hypot(x - st[0], (y - st[1]) * 1.2) / st[2] + 0.25 * fbm2(x * 0.5, y * 0.5, 2, 16);
+          if (d < 1) col = col * mix(Rgb{0.93, 0.88, 0.78}, Rgb{0.80, 0.70, 0.55}, smoothstep(0.7, 0.97, d));
+        }
+        // Browned along the edges where hands have held it, and in the
+        // shade where it goes into each roll.
         double edge = std::min(y - top_edge(x), bottom_edge(x) - y);
-        col = mix(Rgb{0.70, 0.55, 0.33}, col, smoothstep(0, 3.5, edge));
+        col = mix(Rgb{0.62, 0.46, 0.26}, col, smoothstep(0, 4.5, edge));
+        col = col * (1 - 0.35 * std::exp(-std::min(from_left, from_right) / 1.4));
         return {col * (0.22 + 0.85 * lambert(nx, -0.05, nz)), 1};
       },
       int(sx0), int(kRollTop), int(sx1 + 1), int(kRollBot + 4));
@@ -203,7 +225,19 @@ void draw_scroll(Canvas& c) {
       cairo_line_to(cr, x + col_w, y);
     }
   }
+  // The columns' bounding lines, and the prickings the ruling was laid
+  // out from, down the sheet's outer margins.
+  for (double x : {col0, col0 + col_w, col0 + col_w + gap, col0 + 2 * col_w + gap}) {
+    cairo_move_to(cr, x, first - pitch + 0.4);
+    cairo_line_to(cr, x, first + (rows - 1) * pitch + 1.2);
+  }
   cairo_stroke(cr);
+  set_rgb(cr, {0.40, 0.30, 0.20}, 0.45);
+  for (int row = 0; row < rows; ++row)
+    for (double x : {sx0 + 1.6, sx1 - 1.6}) {
+      cairo_arc(cr, x, first + row * pitch + 0.1, 0.14, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
   const Rgb ink{0.20, 0.12, 0.08};
   Scribe isaiah(
       "domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
