@@ -121,9 +121,9 @@ double billows(double x, double y, unsigned seed) {
 double pillar_dust(double x, double y) {
   // A warp at several sizes bends the columns and, at the small sizes,
   // folds their edges over themselves into overhangs and hooks.
-  double wx = x + 6.0 * fbm2(x * 0.025, y * 0.025, 3, 81) + 2.6 * fbm2(x * 0.08, y * 0.08, 2, 82) +
+  double wx = x + 6.0 * fbm2(x * 0.025, y * 0.025, 3, 81) + 3.4 * fbm2(x * 0.08, y * 0.08, 2, 82) +
               1.0 * fbm2(x * 0.25, y * 0.25, 2, 180);
-  double wy = y + 3.0 * fbm2(x * 0.025 + 5, y * 0.025, 3, 83) + 2.0 * fbm2(x * 0.08 + 3, y * 0.08, 2, 84) +
+  double wy = y + 3.0 * fbm2(x * 0.025 + 5, y * 0.025, 3, 83) + 2.6 * fbm2(x * 0.08 + 3, y * 0.08, 2, 84) +
               0.8 * fbm2(x * 0.25 + 3, y * 0.25, 2, 181);
   double d = -1e9;
   for (const auto& spine : columns()) d = std::max(d, into_column(spine, wx, wy));
@@ -143,10 +143,10 @@ double pillar_dust(double x, double y) {
   const double haze = 0.002 + 0.014 * smoothstep(95, 165, y);
   if (d < -3.0) return haze;
   // Edges crisp in places, frayed into haze in others.
-  double soft = 0.3 + 1.8 * smoothstep(0.1, 0.7, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
+  double soft = 0.25 + 1.2 * smoothstep(0.1, 0.7, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
   double edge = smoothstep(-soft, 0.5, d);
   // The knots are the densest dust of all: only their skin is lit.
-  double core = knot ? 4.0 : 0.45 + 0.75 * std::sqrt(smoothstep(0.0, 10.0, d));
+  double core = knot ? 4.0 : 0.8 + 0.8 * std::sqrt(smoothstep(0.0, 8.0, d));
   // Turbulent dust is lumpy at every size: log-normal clumps, and
   // billows with creases between them, as boiling cloud has.
   double turb = std::exp(0.8 * fbm2(x * 0.035, y * 0.035, 3, 88) + 0.35 * billows(x * 0.09, y * 0.09, 89) +

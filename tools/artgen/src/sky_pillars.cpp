@@ -68,9 +68,9 @@ void draw_pillars(Canvas& c) {
     // The boiled-off gas spreads as it streams, so it shows as a soft haze
     // off the heads: the flow gathered over a disc some units wide.
     double flow = 0;
-    for (int k = 0; k < 16; ++k) {
-      double r = 6.0 * std::sqrt((k + 0.5) / 16), a = 2.39996 * k;
-      flow += light.flow(x + r * std::cos(a), y + r * std::sin(a)) / 16;
+    for (int k = 0; k < 40; ++k) {
+      double r = 6.0 * std::sqrt((k + 0.5) / 40), a = 2.39996 * k;
+      flow += light.flow(x + r * std::cos(a), y + r * std::sin(a)) / 40;
     }
     // The dust as a surface: thicker where denser, so its lumps at every
     // size are modelled by light from the stars, above and a little in
@@ -87,14 +87,16 @@ void draw_pillars(Canvas& c) {
     double nl = std::sqrt(hx * hx + hy * hy + 1);
     double lambert = std::max(0.0, (-hx * 0.55 + hy * 0.62 + 0.56) / nl);
     double front = 1 / nl;
+    // The lit skin is broken: bright in patches, dim or gone between, and
+    // the light reaching the surface under it is as uneven.
+    double patch = smoothstep(-0.35, 0.45, fbm2(x * 0.11, y * 0.11, 3, 98));
+    double fleck = 0.6 + 0.8 * smoothstep(-0.3, 0.5, fbm2(x * 0.35, y * 0.35, 2, 97));
     // Denser knots scatter less light back out, so they show as dark lanes.
-    double lit = lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
+    double lit = (0.35 + 0.8 * patch) * lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
     Rgb dust = Rgb{0.05, 0.032, 0.02} * (0.5 + 0.7 * front) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
     // Some of the nebula's gas lies in front of the columns and glows over them.
-    // The lit skin is broken: bright in patches, dim or gone between.
-    double patch = smoothstep(-0.45, 0.45, fbm2(x * 0.08, y * 0.08, 3, 98));
-    double fleck = 0.6 + 0.8 * smoothstep(-0.3, 0.5, fbm2(x * 0.35, y * 0.35, 2, 97));
-    double rim = 6.0 * skin * (0.25 + 1.2 * patch * std::sqrt(patch)) * fleck;
+    // The skin of the densest knots is thinner than a pixel, and no brighter.
+    double rim = 6.5 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.1 + 1.3 * patch * std::sqrt(patch)) * fleck;
     l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.72, 0.8, 0.62} * (1.6 * flow);
     ab = 1 - seen;
   };
