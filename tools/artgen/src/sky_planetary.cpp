@@ -25,6 +25,22 @@ double torus_dust(double u, double v, double x, double y) {
   return std::exp(-t * t) * ends * clumps;
 }
 
+// Knots: small round clumps of denser gas, one at most in each cell of a
+// coarse grid, at a seeded place and of seeded size and brightness.
+double knots_at(double x, double y) {
+  const double cell = 4.5;
+  int ix = int(std::floor(x / cell)), iy = int(std::floor(y / cell));
+  double sum = 0;
+  for (int j = iy - 1; j <= iy + 1; ++j)
+    for (int i = ix - 1; i <= ix + 1; ++i) {
+      if (hash01(i, j, 431) > 0.25) continue;
+      double kx = (i + hash01(i, j, 432)) * cell, ky = (j + hash01(i, j, 433)) * cell;
+      double rad = 0.5 + 0.9 * hash01(i, j, 434), d2 = (x - kx) * (x - kx) + (y - ky) * (y - ky);
+      sum += (0.3 + 0.7 * hash01(i, j, 435)) * std::exp(-d2 / (rad * rad));
+    }
+  return sum;
+}
+
 }  // namespace
 
 void draw_planetary_nebula(Canvas& c) {
@@ -70,9 +86,9 @@ void draw_planetary_nebula(Canvas& c) {
         // the gas densest and hottest near the star, one side brighter.
         double inside = (1 - smoothstep(0.72, 1.02, q));
         double wall = smoothstep(0.35, 0.95, q) * inside;
-        // Knots: small dense clumps strung along the filaments.
-        double knots = std::pow(smoothstep(0.3, 0.75, fbm2(x * 0.16, y * 0.16, 2, 416)), 2) * (0.3 + radial) * wall;
-        double glow = inside * (0.16 + 0.9 * std::exp(-r * 2.8)) + 0.55 * wall;
+        // Knots gather in strings and patches on the walls.
+        double knots = knots_at(x, y) * (0.3 + radial) * wall * smoothstep(0.0, 0.5, fbm2(x * 0.04 + 9, y * 0.04, 2, 436));
+        double glow = inside * (0.08 + 0.95 * std::exp(-r * 2.8)) + 0.7 * wall;
         glow *= (0.5 + 1.0 * fil) * tex * (1 + 0.25 * lobe * 0.5 + 0.2 * smoothstep(-20, 20, u0));
         double shell = std::exp(-std::pow((q - 0.96) / 0.1, 2)) * (1 - 0.6 * smoothstep(0.2, 0.9, tipward));
         // The red rim: clumps of nitrogen, thick in places, gone in others,
@@ -88,8 +104,8 @@ void draw_planetary_nebula(Canvas& c) {
         Rgb nitrogen{1.0, 0.42, 0.24};
         Rgb gas = mix(hot, oxygen, smoothstep(0.05, 0.35, r));
         gas = mix(gas, deep, smoothstep(0.5, 1.0, r));
-        l = gas * (glow + 0.8 * shell * (0.3 + 1.1 * fil) + 1.6 * knots) +
-            nitrogen * (1.1 * rim * (0.4 + 0.9 * fil) + 1.2 * streamers) + deep * (0.14 * halo * tex) +
+        l = gas * (glow + 0.8 * shell * (0.3 + 1.1 * fil) + 1.8 * knots) +
+            nitrogen * (1.6 * rim * (0.5 + 0.8 * fil) + 1.2 * streamers) + deep * (0.14 * halo * tex) +
             nitrogen * (0.15 * halo * fil * smoothstep(0.9, 1.1, q));
         // The bright inner ring round the star, behind the torus.
         double tu = u0 / 15, tv = v0 / 5.5;
