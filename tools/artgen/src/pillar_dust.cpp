@@ -66,7 +66,7 @@ struct Knot {
 const std::vector<Knot>& knots() {
   static const std::vector<Knot> list = [] {
     std::vector<Knot> out;
-    Rng rng(917);
+    Rng rng(918);
     const double star = std::atan2(-0.96, 0.28);
     for (const Head& h : kHeads) {
       for (int i = 0; i < h.fingers; ++i) {

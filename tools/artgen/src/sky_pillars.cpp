@@ -51,7 +51,7 @@ void draw_pillars(Canvas& c) {
   // The stars are above, a little to the right; the light spreads over a
   // range of angles, so the sides facing them catch some of it too.
   const DustLight light(c.width(), c.height(), 4, pillar_dust,
-                        {{0.28, -0.96, 0.78}, {0.6, -0.8, 0.22}}, 1.0, 0.16, 6.0);
+                        {{0.28, -0.96, 0.78}, {0.6, -0.8, 0.22}}, 1.0, 0.16, 3.5);
   const DustLight far(c.width(), c.height(), 3, far_cloud_density, {{0.28, -0.96, 1.0}}, 1.0, 0.1, 4.0);
   star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
@@ -63,13 +63,16 @@ void draw_pillars(Canvas& c) {
     }
     double rho = light.density(x, y);
     double seen = std::exp(-2.4 * rho);  // the gas behind, through the dust
-    double soak = light.soaked(x, y);
+    // The soft light scatters sideways in the dust, so the shadows of the
+    // small knots do not run down the columns as sharp streaks.
+    double soak = 0;
+    for (double o : {-2.0, -1.0, 0.0, 1.0, 2.0}) soak += light.soaked(x + o, y) / 5;
     double skin = light.skin(x, y);
     // The boiled-off gas spreads as it streams, so it shows as a soft haze
     // off the heads: the flow gathered over a disc some units wide.
     double flow = 0;
     for (int k = 0; k < 40; ++k) {
-      double r = 6.0 * std::sqrt((k + 0.5) / 40), a = 2.39996 * k;
+      double r = 7.0 * std::sqrt((k + 0.5) / 40), a = 2.39996 * k;
       flow += light.flow(x + r * std::cos(a), y + r * std::sin(a)) / 40;
     }
     // The dust as a surface: thicker where denser, so its lumps at every
@@ -93,11 +96,17 @@ void draw_pillars(Canvas& c) {
     double fleck = 0.6 + 0.8 * smoothstep(-0.3, 0.5, fbm2(x * 0.35, y * 0.35, 2, 97));
     // Denser knots scatter less light back out, so they show as dark lanes.
     double lit = (0.35 + 0.8 * patch) * lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
-    Rgb dust = Rgb{0.05, 0.032, 0.02} * (0.5 + 0.7 * front) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
+    // The nebula's own glow lights the shadowed dust faintly and unevenly.
+    double mottle = 0.7 + 0.6 * smoothstep(-0.4, 0.6, billows(x * 0.1, y * 0.1, 63) + 0.5 * fbm2(x * 0.3, y * 0.3, 2, 64));
+    Rgb dust = Rgb{0.06, 0.038, 0.024} * ((0.5 + 0.7 * front) * mottle) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
     // Some of the nebula's gas lies in front of the columns and glows over them.
-    // The skin of the densest knots is thinner than a pixel, and no brighter.
-    double rim = 6.5 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.1 + 1.3 * patch * std::sqrt(patch)) * fleck;
-    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.72, 0.8, 0.62} * (1.6 * flow);
+    // A knot's skin wraps all of its small top, so it is kept dimmer than
+    // the heads' rims lest the knots read as white beads: the dust round
+    // about tells a knot from a head.
+    double around = 0;
+    for (int k = 0; k < 8; ++k) around += light.density(x + 3.5 * std::cos(0.785 * k), y + 3.5 * std::sin(0.785 * k)) / 8;
+    double rim = 8.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.3 + 0.7 * smoothstep(0.15, 0.6, around)) * (0.1 + 1.3 * patch * std::sqrt(patch)) * fleck;
+    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.72, 0.8, 0.62} * (3.0 * flow);
     ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a
