@@ -90,23 +90,24 @@ void draw_pillars(Canvas& c) {
     double nl = std::sqrt(hx * hx + hy * hy + 1);
     double lambert = std::max(0.0, (-hx * 0.55 + hy * 0.62 + 0.56) / nl);
     double front = 1 / nl;
-    // The lit skin is broken: bright in patches, dim or gone between, and
-    // the light reaching the surface under it is as uneven.
-    double patch = smoothstep(-0.35, 0.45, fbm2(x * 0.11, y * 0.11, 3, 98));
+    // The lit skin is broken: bright in patches, dim or gone between (less
+    // often on the heads, nearer the stars); the light reaching the
+    // surface under it is as uneven.
+    double patch = smoothstep(-0.15, 0.45, fbm2(x * 0.11, y * 0.11, 3, 98) + 0.3 * (1 - smoothstep(40, 130, y)));
     double fleck = 0.6 + 0.8 * smoothstep(-0.3, 0.5, fbm2(x * 0.35, y * 0.35, 2, 97));
     // Denser knots scatter less light back out, so they show as dark lanes.
-    double lit = (0.35 + 0.8 * patch) * lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
+    double lit = (0.2 + 0.9 * patch) * lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
     // The nebula's own glow lights the shadowed dust faintly and unevenly.
     double mottle = 0.7 + 0.6 * smoothstep(-0.4, 0.6, billows(x * 0.1, y * 0.1, 63) + 0.5 * fbm2(x * 0.3, y * 0.3, 2, 64));
-    Rgb dust = Rgb{0.06, 0.038, 0.024} * ((0.5 + 0.7 * front) * mottle) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
+    Rgb dust = Rgb{0.06, 0.038, 0.024} * ((0.5 + 0.7 * front) * mottle) + Rgb{0.88, 0.45, 0.17} * (0.85 * std::pow(lit, 1.5));
     // Some of the nebula's gas lies in front of the columns and glows over them.
     // A knot's skin wraps all of its small top, so it is kept dimmer than
     // the heads' rims lest the knots read as white beads: the dust round
     // about tells a knot from a head.
     double around = 0;
     for (int k = 0; k < 8; ++k) around += light.density(x + 3.5 * std::cos(0.785 * k), y + 3.5 * std::sin(0.785 * k)) / 8;
-    double rim = 8.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.3 + 0.7 * smoothstep(0.15, 0.6, around)) * (0.1 + 1.3 * patch * std::sqrt(patch)) * fleck;
-    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.72, 0.8, 0.62} * (3.0 * flow);
+    double rim = 10.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.3 + 0.7 * smoothstep(0.15, 0.6, around)) * (0.06 + 1.4 * patch * patch) * fleck;
+    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.72, 0.8, 0.62} * (3.0 * flow * (0.35 + 0.65 * seen));
     ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a
