@@ -18,7 +18,7 @@ namespace {
 // ends thinning out beyond the lobes' necks. u across the axis, v along it.
 double torus_dust(double u, double v, double x, double y) {
   double centre = 0.8 + 1.6 * fbm2(u * 0.07, 3.7, 2, 411) + 0.6 * fbm2(x * 0.22, y * 0.22, 2, 412);
-  double half = 4.6 * (1 + 0.4 * fbm2(u * 0.09, 8.1, 2, 413)) * (1 - 0.55 * smoothstep(0, 26, std::fabs(u)));
+  double half = 5.4 * (1 + 0.4 * fbm2(u * 0.09, 8.1, 2, 413)) * (1 - 0.55 * smoothstep(0, 26, std::fabs(u)));
   double t = (v - centre) / half + 0.35 * fbm2(x * 0.3, y * 0.3, 2, 416);
   double ends = 1 - smoothstep(18, 30, std::fabs(u) + 5 * fbm2(x * 0.1, y * 0.1, 2, 414));
   double clumps = std::exp(0.7 * fbm2(x * 0.18, y * 0.18, 3, 415));
@@ -114,7 +114,7 @@ void draw_planetary_nebula(Canvas& c) {
         // The torus dims what lies behind it and glows faintly red-brown
         // where the star lights its inner edge.
         double dust = torus_dust(u0, v0, x, y);
-        double a = 1 - std::exp(-2.0 * dust);
+        double a = 1 - std::exp(-2.4 * dust);
         l = l * (1 - a) + Rgb{0.55, 0.28, 0.16} * (0.3 * dust * (1 - dust) * (0.5 + std::exp(-std::fabs(u0) / 8)));
         // Everything fades out well inside the picture's edges.
         double edge = std::min({x, y, c.width() - x, c.height() - y});
