@@ -99,7 +99,9 @@ const std::vector<Knot>& knots() {
 double into_knot(const Knot& k, double x, double y) {
   double knob = k.w * 0.6 - std::hypot(x - k.x1, y - k.y1);
   if (k.x0 == k.x1 && k.y0 == k.y1) return knob;
-  std::vector<Joint> s = {{k.x0, k.y0, k.w * 1.6}, {k.x1, k.y1, k.w * 0.9}};
+  // A finger tapers from a broad root to a head only a little swollen.
+  std::vector<Joint> s = {{k.x0, k.y0, k.w * 1.9}, {k.x1, k.y1, k.w * 0.8}};
+  knob -= 0.12 * k.w;
   return std::max(into_column(s, x, y), knob);
 }
 
@@ -134,7 +136,7 @@ double pillar_dust(double x, double y) {
   // The fingers and globules are denser and keep their shape, so they only
   // crumble a little.
   double small = -1e9;
-  double sx = x + 0.5 * fbm2(x * 0.3, y * 0.3, 2, 184), sy = y + 0.5 * fbm2(x * 0.3 + 7, y * 0.3, 2, 185);
+  double sx = x + 0.8 * fbm2(x * 0.3, y * 0.3, 2, 184), sy = y + 0.8 * fbm2(x * 0.3 + 7, y * 0.3, 2, 185);
   for (const Knot& k : knots()) small = std::max(small, into_knot(k, sx, sy));
   const bool knot = 2.5 * small + 0.3 > d;
   d = std::max(d, 2.5 * small + 0.3);
