@@ -50,8 +50,8 @@ void draw_pillars(Canvas& c) {
   const double W = c.width(), H = c.height();
   // The stars are above, a little to the right; the light spreads over a
   // range of angles, so the sides facing them catch some of it too.
-  const DustLight light(c.width(), c.height(), 4, pillar_dust,
-                        {{0.28, -0.96, 0.78}, {0.6, -0.8, 0.22}}, 1.0, 0.16, 3.5);
+  const DustLight light(c.width(), c.height(), 4, pillar_dust, {{0.28, -0.96, 0.78}, {0.6, -0.8, 0.22}}, 1.0, 0.16,
+                        3.5);
   const DustLight far(c.width(), c.height(), 3, far_cloud_density, {{0.28, -0.96, 1.0}}, 1.0, 0.1, 4.0);
   star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
@@ -59,7 +59,8 @@ void draw_pillars(Canvas& c) {
     {
       // The far clouds dim the gas behind them and glow at their own lit edges.
       double r = far.density(x, y), t = std::exp(-2.5 * r);
-      gas = gas * t + Rgb{0.30, 0.20, 0.10} * ((1 - t) * far.soaked(x, y) * smoothstep(70, 150, y)) + Rgb{0.9, 0.85, 0.6} * (1.6 * far.skin(x, y));
+      gas = gas * t + Rgb{0.30, 0.20, 0.10} * ((1 - t) * far.soaked(x, y) * smoothstep(70, 150, y)) +
+            Rgb{0.9, 0.85, 0.6} * (1.6 * far.skin(x, y));
     }
     double rho = light.density(x, y);
     double seen = std::exp(-2.4 * rho);  // the gas behind, through the dust
@@ -98,16 +99,21 @@ void draw_pillars(Canvas& c) {
     // Denser knots scatter less light back out, so they show as dark lanes.
     double lit = (0.2 + 0.9 * patch) * lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
     // The nebula's own glow lights the shadowed dust faintly and unevenly.
-    double mottle = 0.7 + 0.6 * smoothstep(-0.4, 0.6, billows(x * 0.1, y * 0.1, 63) + 0.5 * fbm2(x * 0.3, y * 0.3, 2, 64));
-    Rgb dust = Rgb{0.06, 0.038, 0.024} * ((0.5 + 0.7 * front) * mottle) + Rgb{0.88, 0.45, 0.17} * (0.85 * std::pow(lit, 1.5));
+    double mottle =
+        0.7 + 0.6 * smoothstep(-0.4, 0.6, billows(x * 0.1, y * 0.1, 63) + 0.5 * fbm2(x * 0.3, y * 0.3, 2, 64));
+    Rgb dust =
+        Rgb{0.06, 0.038, 0.024} * ((0.5 + 0.7 * front) * mottle) + Rgb{0.88, 0.45, 0.17} * (0.85 * std::pow(lit, 1.5));
     // Some of the nebula's gas lies in front of the columns and glows over them.
     // A knot's skin wraps all of its small top, so it is kept dimmer than
     // the heads' rims lest the knots read as white beads: the dust round
     // about tells a knot from a head.
     double around = 0;
-    for (int k = 0; k < 8; ++k) around += light.density(x + 3.5 * std::cos(0.785 * k), y + 3.5 * std::sin(0.785 * k)) / 8;
-    double rim = 10.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.3 + 0.7 * smoothstep(0.15, 0.6, around)) * (0.06 + 1.4 * patch * patch) * fleck;
-    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.72, 0.8, 0.62} * (3.0 * flow * (0.35 + 0.65 * seen));
+    for (int k = 0; k < 8; ++k)
+      around += light.density(x + 3.5 * std::cos(0.785 * k), y + 3.5 * std::sin(0.785 * k)) / 8;
+    double rim = 10.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.3 + 0.7 * smoothstep(0.15, 0.6, around)) *
+                 (0.06 + 1.4 * patch * patch) * fleck;
+    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim +
+        Rgb{0.72, 0.8, 0.62} * (3.0 * flow * (0.35 + 0.65 * seen));
     ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a

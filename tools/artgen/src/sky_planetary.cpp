@@ -87,7 +87,8 @@ void draw_planetary_nebula(Canvas& c) {
         double inside = (1 - smoothstep(0.72, 1.02, q));
         double wall = smoothstep(0.35, 0.95, q) * inside;
         // Knots gather in strings and patches on the walls.
-        double knots = knots_at(x, y) * (0.3 + radial) * wall * smoothstep(0.0, 0.5, fbm2(x * 0.04 + 9, y * 0.04, 2, 436));
+        double knots =
+            knots_at(x, y) * (0.3 + radial) * wall * smoothstep(0.0, 0.5, fbm2(x * 0.04 + 9, y * 0.04, 2, 436));
         double glow = inside * (0.08 + 0.95 * std::exp(-r * 2.8)) + 0.7 * wall;
         glow *= (0.5 + 1.0 * fil) * tex * (1 + 0.25 * lobe * 0.5 + 0.2 * smoothstep(-20, 20, u0));
         double shell = std::exp(-std::pow((q - 0.96) / 0.1, 2)) * (1 - 0.6 * smoothstep(0.2, 0.9, tipward));
