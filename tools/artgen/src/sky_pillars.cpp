@@ -8,96 +8,13 @@
 
 #include "dust_light.hpp"
 #include "exposure.hpp"
-#include "limb.hpp"
 #include "noise.hpp"
+#include "pillar_dust.hpp"
 #include "pictures.hpp"
 #include "stars.hpp"
 
 namespace artgen {
 namespace {
-
-// Signed distance into a column given by its spine: joints with a width,
-// the radius interpolated along each segment.
-double into_column(const std::vector<Joint>& spine, double x, double y) {
-  double best = -1e9;
-  for (size_t i = 0; i + 1 < spine.size(); ++i) {
-    const Joint &a = spine[i], &b = spine[i + 1];
-    double vx = b.x - a.x, vy = b.y - a.y, l2 = vx * vx + vy * vy;
-    double t = std::clamp(((x - a.x) * vx + (y - a.y) * vy) / l2, 0.0, 1.0);
-    double r = 0.5 * (a.width + (b.width - a.width) * t);
-    best = std::max(best, r - std::hypot(x - a.x - t * vx, y - a.y - t * vy));
-  }
-  return best;
-}
-
-// The three columns, a foot and the lobes of their heads. The left one
-// tallest and broadest, its head swollen and crowned with fingers; the
-// middle one half as high, its head on a thin neck; the right one slight
-// and low, bent back at the tip.
-const std::vector<std::vector<Joint>>& columns() {
-  static const std::vector<std::vector<Joint>> list = {
-      {{28, 182, 66}, {40, 145, 46}, {50, 114, 32}, {56, 88, 24}, {60, 68, 22}, {63, 52, 23}, {65, 40, 24}, {68, 30, 21}, {70, 23, 11}},
-      {{67, 34, 12}, {75, 29, 7}},  // a shoulder on the head,
-      {{4, 182, 36}, {16, 156, 26}, {30, 134, 16}},  // a second foot
-      {{122, 182, 42}, {124, 152, 27}, {126, 128, 18}, {126, 110, 16}, {128, 96, 20}, {131, 88, 15}, {133, 83, 8}},
-      {{183, 182, 34}, {180, 152, 19}, {176, 134, 13}, {172, 122, 12}, {169, 116, 7}},
-  };
-  return list;
-}
-
-// Small dense fingers left standing on the heads as the dust round them
-// boils away, pointing at the stars: base, tip and width.
-struct Finger {
-  double x0, y0, x1, y1, w;
-};
-const Finger kFingers[] = {{64, 26, 62, 20, 2.2},   {76, 28, 78.5, 24, 1.6}, {56, 36, 53, 32, 1.5},
-                           {128, 87, 127, 79.5, 2.2}, {134, 90, 138, 86, 1.5}, {170, 119, 167, 112, 1.8}};
-
-// Rounded swellings split by narrow creases, about 0..1, finer ones
-// smaller, like the surface of a boiling cloud.
-double billows(double x, double y, uint32_t seed) {
-  double sum = 0, amp = 1, norm = 0;
-  for (int o = 0; o < 3; ++o) {
-    sum += amp * std::fabs(noise2(x, y, seed + uint32_t(o) * 13));
-    norm += amp;
-    amp *= 0.5;
-    double nx = 1.7 * x + 1.1 * y, ny = -1.1 * x + 1.7 * y;
-    x = nx + 4.1;
-    y = ny - 2.3;
-  }
-  return 2 * sum / norm - 0.5;
-}
-
-// Dust per picture unit: the columns' shapes warped and eroded at several
-// sizes, denser in their cores, with turbulent clumps and streaks along
-// their length.
-double dust_density(double x, double y) {
-  double wx = x + 6.0 * fbm2(x * 0.025, y * 0.025, 3, 81) + 1.4 * fbm2(x * 0.09, y * 0.09, 2, 82);
-  double wy = y + 3.0 * fbm2(x * 0.025 + 5, y * 0.025, 3, 83) + 1.0 * fbm2(x * 0.09 + 3, y * 0.09, 2, 84);
-  double d = -1e9;
-  for (const auto& spine : columns()) d = std::max(d, into_column(spine, wx, wy));
-  for (const Finger& f : kFingers) {
-    std::vector<Joint> s = {{f.x0, f.y0, f.w * 1.3}, {f.x1, f.y1, f.w * 0.8}};
-    double tip = f.w * 0.55 - std::hypot(x - f.x1, y - f.y1);  // a knob at the end
-    d = std::max({d, into_column(s, x, y), tip});
-  }
-  // Cauliflower erosion of the surface: big lobes, knobs, fine crumbs.
-  d += 3.4 * fbm2(x * 0.05, y * 0.05, 2, 85) + 1.6 * fbm2(x * 0.14, y * 0.14, 2, 86) +
-       0.7 * fbm2(x * 0.4, y * 0.4, 2, 87);
-  // A thin haze of dust everywhere, thicker low down, so the hard light
-  // weakens with depth into the nebula and the feet are lit less than the heads.
-  const double haze = 0.002 + 0.014 * smoothstep(95, 165, y);
-  if (d < -3.0) return haze;
-  // Edges crisp in places, frayed into haze in others.
-  double soft = 0.5 + 2.0 * smoothstep(0.0, 0.6, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
-  double edge = smoothstep(-soft, 0.6, d);
-  double core = 0.35 + 0.65 * std::sqrt(smoothstep(0.0, 12.0, d));
-  // Turbulent dust is lumpy at every size: log-normal clumps, and
-  // billows with creases between them, as boiling cloud has.
-  double turb = std::exp(0.8 * fbm2(x * 0.035, y * 0.035, 3, 88) + 0.35 * billows(x * 0.09, y * 0.09, 89) +
-                         0.15 * billows(x * 0.3, y * 0.3, 90));
-  return haze + edge * core * turb;
-}
 
 // The glowing gas behind: teal where it is hottest near the stars above,
 // green, then gold and rust lower down, mottled and veined at many sizes.
@@ -133,8 +50,8 @@ void draw_pillars(Canvas& c) {
   const double W = c.width(), H = c.height();
   // The stars are above, a little to the right; the light spreads over a
   // range of angles, so the sides facing them catch some of it too.
-  const DustLight light(c.width(), c.height(), 4, dust_density,
-                        {{0.28, -0.96, 0.85}, {0.6, -0.8, 0.15}}, 1.0, 0.08, 9.0);
+  const DustLight light(c.width(), c.height(), 4, pillar_dust, {{0.28, -0.96, 0.78}, {0.6, -0.8, 0.22}}, 1.0, 0.16,
+                        3.5);
   const DustLight far(c.width(), c.height(), 3, far_cloud_density, {{0.28, -0.96, 1.0}}, 1.0, 0.1, 4.0);
   star_field(c, rng, 70, 0.5);
   auto nebula = [&](double x, double y, Rgb& l, double& ab) {
@@ -142,15 +59,23 @@ void draw_pillars(Canvas& c) {
     {
       // The far clouds dim the gas behind them and glow at their own lit edges.
       double r = far.density(x, y), t = std::exp(-2.5 * r);
-      gas = gas * t + Rgb{0.30, 0.20, 0.10} * ((1 - t) * far.soaked(x, y) * smoothstep(70, 150, y)) + Rgb{0.9, 0.85, 0.6} * (1.6 * far.skin(x, y));
+      gas = gas * t + Rgb{0.30, 0.20, 0.10} * ((1 - t) * far.soaked(x, y) * smoothstep(70, 150, y)) +
+            Rgb{0.9, 0.85, 0.6} * (1.6 * far.skin(x, y));
     }
     double rho = light.density(x, y);
     double seen = std::exp(-2.4 * rho);  // the gas behind, through the dust
-    double soak = light.soaked(x, y);
+    // The soft light scatters sideways in the dust, so the shadows of the
+    // small knots do not run down the columns as sharp streaks.
+    double soak = 0;
+    for (double o : {-2.0, -1.0, 0.0, 1.0, 2.0}) soak += light.soaked(x + o, y) / 5;
     double skin = light.skin(x, y);
-    // Streamers: the boiled-off gas frays into wisps along its flow.
-    double wisp = 0.5 + 0.6 * ridged2(x * 0.07 - y * 0.025, y * 0.018, 3, 99);
-    double flow = light.flow(x, y) * wisp;
+    // The boiled-off gas spreads as it streams, so it shows as a soft haze
+    // off the heads: the flow gathered over a disc some units wide.
+    double flow = 0;
+    for (int k = 0; k < 40; ++k) {
+      double r = 7.0 * std::sqrt((k + 0.5) / 40), a = 2.39996 * k;
+      flow += light.flow(x + r * std::cos(a), y + r * std::sin(a)) / 40;
+    }
     // The dust as a surface: thicker where denser, so its lumps at every
     // size are modelled by light from the stars, above and a little in
     // front, and the soft light fades down the columns.
@@ -166,12 +91,29 @@ void draw_pillars(Canvas& c) {
     double nl = std::sqrt(hx * hx + hy * hy + 1);
     double lambert = std::max(0.0, (-hx * 0.55 + hy * 0.62 + 0.56) / nl);
     double front = 1 / nl;
+    // The lit skin is broken: bright in patches, dim or gone between (less
+    // often on the heads, nearer the stars); the light reaching the
+    // surface under it is as uneven.
+    double patch = smoothstep(-0.15, 0.45, fbm2(x * 0.11, y * 0.11, 3, 98) + 0.3 * (1 - smoothstep(40, 130, y)));
+    double fleck = 0.6 + 0.8 * smoothstep(-0.3, 0.5, fbm2(x * 0.35, y * 0.35, 2, 97));
     // Denser knots scatter less light back out, so they show as dark lanes.
-    double lit = lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
-    Rgb dust = Rgb{0.075, 0.048, 0.03} * (0.5 + 0.7 * front) + Rgb{0.92, 0.50, 0.20} * (1.1 * std::pow(lit, 1.5));
+    double lit = (0.2 + 0.9 * patch) * lambert * soak * std::exp(-0.35 * std::max(0.0, rho - 0.8));
+    // The nebula's own glow lights the shadowed dust faintly and unevenly.
+    double mottle =
+        0.7 + 0.6 * smoothstep(-0.4, 0.6, billows(x * 0.1, y * 0.1, 63) + 0.5 * fbm2(x * 0.3, y * 0.3, 2, 64));
+    Rgb dust =
+        Rgb{0.06, 0.038, 0.024} * ((0.5 + 0.7 * front) * mottle) + Rgb{0.88, 0.45, 0.17} * (0.85 * std::pow(lit, 1.5));
     // Some of the nebula's gas lies in front of the columns and glows over them.
-    double rim = 4.4 * skin * (0.75 + 0.6 * smoothstep(-0.35, 0.35, fbm2(x * 0.06, y * 0.06, 2, 98)));
-    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim + Rgb{0.75, 0.8, 0.6} * (0.6 * flow);
+    // A knot's skin wraps all of its small top, so it is kept dimmer than
+    // the heads' rims lest the knots read as white beads: the dust round
+    // about tells a knot from a head.
+    double around = 0;
+    for (int k = 0; k < 8; ++k)
+      around += light.density(x + 3.5 * std::cos(0.785 * k), y + 3.5 * std::sin(0.785 * k)) / 8;
+    double rim = 10.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.3 + 0.7 * smoothstep(0.15, 0.6, around)) *
+                 (0.06 + 1.4 * patch * patch) * fleck;
+    l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim +
+        Rgb{0.72, 0.8, 0.62} * (3.0 * flow * (0.35 + 0.65 * seen));
     ab = 1 - seen;
   };
   // The nebula fills the picture to its black margin, with only a
