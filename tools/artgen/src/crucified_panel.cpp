@@ -17,8 +17,8 @@ namespace artgen {
 namespace {
 
 constexpr Rgb kLight{0.94, 0.87, 0.75};
-constexpr Rgb kMid{0.80, 0.69, 0.57};
-constexpr Rgb kShade{0.48, 0.43, 0.36};
+constexpr Rgb kMid{0.82, 0.68, 0.54};
+constexpr Rgb kShade{0.52, 0.40, 0.30};
 constexpr Rgb kBlood{0.58, 0.04, 0.03};
 
 struct P {
@@ -144,7 +144,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   const PanelHead head{.kind = PanelHeadKind::DeadChrist,
                        .cx = cx - 0.06 * h,
                        .cy = top + 0.125 * h,
-                       .size = 0.115 * h,
+                       .size = 0.125 * h,
                        .facing = -0.45,
                        .tilt = -0.55,
                        .gaze = PanelGaze::Shut,
@@ -162,15 +162,15 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   panel_head_back(cr, head);
   // Arms: from the shoulders up to the hands, the upper arm swelling at
   // the deltoid and the biceps, the forearm tapering to the wrist.
-  const double hand_v = 0.03, hand_u = 0.39, sh_v = 0.205;
+  const double hand_v = 0.04, hand_u = 0.37, sh_v = 0.205;
   for (int s : {-1, 1}) {
     const P sh = at(s * 0.1, sh_v), wr = at(s * hand_u, hand_v);
-    const P el = at(s * 0.245, 0.12), bi = at(s * 0.17, 0.165), fo = at(s * 0.29, 0.095);
-    limb_path(cr, {{sh.x, sh.y + 0.012 * h, 0.08 * h},
-                   {bi.x, bi.y, 0.062 * h},
-                   {el.x, el.y, 0.046 * h},
-                   {fo.x, fo.y, 0.052 * h},
-                   {wr.x, wr.y, 0.032 * h}});
+    const P el = at(s * 0.235, 0.125), bi = at(s * 0.165, 0.168), fo = at(s * 0.275, 0.1);
+    limb_path(cr, {{sh.x, sh.y + 0.012 * h, 0.088 * h},
+                   {bi.x, bi.y, 0.07 * h},
+                   {el.x, el.y, 0.054 * h},
+                   {fo.x, fo.y, 0.062 * h},
+                   {wr.x, wr.y, 0.038 * h}});
     flesh(cr, cx - 0.4 * h, cx + 0.45 * h, lw);
     // The muscle of the upper arm shaded beneath, the elbow's crease.
     shade_stroke(cr, {sh.x, sh.y + 0.03 * h, bi.x, bi.y + 0.03 * h, el.x - s * 0.02 * h, el.y + 0.03 * h, el.x, el.y + 0.016 * h},
