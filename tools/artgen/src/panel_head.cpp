@@ -21,6 +21,7 @@ constexpr Rgb kDeadLight{0.90, 0.75, 0.58};
 constexpr Rgb kDeadCool{0.46, 0.33, 0.23};
 constexpr Rgb kDeadSocket{0.30, 0.19, 0.12};
 constexpr Rgb kFeature{0.24, 0.12, 0.07};
+constexpr Rgb kSocket{0.42, 0.27, 0.20};
 
 struct Frame {
   double t;     // how far the face is turned, 0 .. 1
@@ -95,9 +96,10 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
   }
   for (auto [x, half] : {std::pair{a - 0.17, 0.1}, {a + 0.15, 0.065}}) {
     const double y = -0.05;
-    // The socket in shade.
-    ellipse(cr, x, y - 0.02, half * 1.3, 0.07);
-    set_rgb(cr, kSkinCool, 0.45);
+    // The socket in shade under the brow: at the smallest size this dark
+    // row between the lit brow and the cheek is what makes it a face.
+    ellipse(cr, x, y - 0.02, half * 1.35, 0.08);
+    set_rgb(cr, kSocket, 0.75);
     cairo_fill(cr);
     switch (h.gaze) {
       case PanelGaze::Up:
