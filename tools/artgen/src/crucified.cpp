@@ -86,7 +86,7 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
 // so it parts from its neighbour; the nail through the middle of the
 // palm. dir is the direction of the forearm; s the side (-1 left);
 // spread 1 fans the fingers wide (the Romanesque hand), less holds them
-// together and a little bent (the icon's).
+// closer and a little bent (the icon's), still open.
 void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double spread, Rgb skin, Rgb shade) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
@@ -100,8 +100,9 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double
     double y, spread, length, width;
   };
   // Index to little finger, from the thumb's side down.
+  // Long slender fingers, so the open hand does not read as a mitten.
   const Digit fingers[4] = {
-      {-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11}, {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
+      {-0.13, -0.10, 0.5, 0.08}, {-0.045, -0.02, 0.56, 0.08}, {0.045, 0.06, 0.52, 0.078}, {0.13, 0.16, 0.42, 0.07}};
   const double curl = 0.1 + 0.25 * (1 - spread);
   auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
     double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
@@ -140,7 +141,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   // The thumb from the heel of the palm, turned up and out.
-  stroke_digit(0.2, -0.15, -0.55, 0.34, 0.13, 0.3);
+  stroke_digit(0.18, -0.15, -0.6, 0.42, 0.09, 0.25);
   // The crease of the palm.
   set_rgb(cr, edge, 0.6);
   cairo_set_line_width(cr, outline * 1.2);
@@ -320,7 +321,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
                elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
               lw * 0.8, 0.5);
     const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
-    nailed_hand(cr, wrist, dir, (robed ? 0.09 : 0.1) * h, s, robed ? 0.3 : 1.3, fl.mid, fl.shade);
+    nailed_hand(cr, wrist, dir, 0.1 * h, s, robed ? 0.8 : 1.1, fl.mid, fl.shade);
     // The nail through the palm, a little blood below it.
     Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
     nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);

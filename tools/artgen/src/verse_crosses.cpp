@@ -230,48 +230,51 @@ void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * M_PI);
   cairo_clip(cr);
   const double u = r / 5.6;  // the drawing below is made for r = 5.6
-  // The sleeve, pale blue, straight down from the cloud.
-  cairo_move_to(cr, cx - 1.9 * u, cy - 5 * u);
-  cairo_line_to(cr, cx + 1.9 * u, cy - 5 * u);
-  cairo_line_to(cr, cx + 1.4 * u, cy - 0.6 * u);
-  cairo_line_to(cr, cx - 1.4 * u, cy - 0.6 * u);
+  // The sleeve, pale blue, straight down from the cloud, its gold cuff.
+  cairo_move_to(cr, cx - 1.6 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.6 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.3 * u, cy - 1.7 * u);
+  cairo_line_to(cr, cx - 1.3 * u, cy - 1.7 * u);
   cairo_close_path(cr);
   set_rgb(cr, {0.80, 0.86, 0.96});
   cairo_fill_preserve(cr);
   set_rgb(cr, {0.30, 0.36, 0.55});
   cairo_set_line_width(cr, 0.3);
   cairo_stroke(cr);
-  set_rgb(cr, {0.95, 0.78, 0.38});  // the gold cuff
-  cairo_set_line_width(cr, 0.7 * u);
-  cairo_move_to(cr, cx - 1.45 * u, cy - 1.0 * u);
-  cairo_line_to(cr, cx + 1.45 * u, cy - 1.0 * u);
+  set_rgb(cr, {0.95, 0.78, 0.38});
+  cairo_set_line_width(cr, 0.6 * u);
+  cairo_move_to(cr, cx - 1.35 * u, cy - 2.0 * u);
+  cairo_line_to(cr, cx + 1.35 * u, cy - 2.0 * u);
   cairo_stroke(cr);
-  // The hand: the palm, the two blessing fingers pointing down and
-  // forward, the thumb meeting the folded ring finger.
-  const Rgb skin{0.93, 0.76, 0.58}, line{0.42, 0.24, 0.14};
+  // The hand, palm to us, reaching down to bless: the first two fingers
+  // long and straight, the thumb held out, the last two bent in. Each
+  // digit is a dark stroke with the skin inside, so they stay apart.
+  const Rgb skin{0.95, 0.80, 0.62}, line{0.42, 0.24, 0.14};
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (auto [dx, len] : {std::pair{-0.8, 3.3}, {0.5, 3.1}}) {
-    cairo_move_to(cr, cx + dx * u, cy + 0.6 * u);
-    cairo_line_to(cr, cx + (dx + 0.3) * u, cy + (0.6 + len) * u);
-    set_rgb(cr, line);
-    cairo_set_line_width(cr, 1.1 * u);
-    cairo_stroke_preserve(cr);
-    set_rgb(cr, skin);
-    cairo_set_line_width(cr, 0.7 * u);
-    cairo_stroke(cr);
-  }
-  ellipse(cr, cx, cy + 0.2 * u, 1.6 * u, 1.35 * u);
+  auto digit = [&](double x0, double y0, double x1, double y1, double w) {
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_move_to(cr, cx + x0 * u, cy + y0 * u);
+      cairo_line_to(cr, cx + x1 * u, cy + y1 * u);
+      set_rgb(cr, pass ? skin : line);
+      cairo_set_line_width(cr, (pass ? w : w + 0.5) * u);
+      cairo_stroke(cr);
+    }
+  };
+  digit(0.45, 0.0, 0.7, 1.2, 0.55);    // ring finger, bent in
+  digit(0.95, -0.2, 1.2, 0.8, 0.5);    // little finger, bent in
+  digit(-0.8, 0.0, -1.15, 3.1, 0.5);   // index
+  digit(0.0, 0.1, 0.1, 3.4, 0.5);      // middle
+  cairo_move_to(cr, cx - 1.2 * u, cy - 1.7 * u);
+  cairo_curve_to(cr, cx - 1.35 * u, cy - 0.6 * u, cx - 1.2 * u, cy + 0.3 * u, cx - 0.9 * u, cy + 0.6 * u);
+  cairo_line_to(cr, cx + 1.15 * u, cy + 0.3 * u);
+  cairo_curve_to(cr, cx + 1.35 * u, cy - 0.4 * u, cx + 1.3 * u, cy - 1.2 * u, cx + 1.2 * u, cy - 1.7 * u);
+  cairo_close_path(cr);
   set_rgb(cr, skin);
   cairo_fill_preserve(cr);
   set_rgb(cr, line);
-  cairo_set_line_width(cr, 0.35 * u);
+  cairo_set_line_width(cr, 0.3 * u);
   cairo_stroke(cr);
-  // The folded fingers and the thumb laid over them, on the right.
-  ellipse(cr, cx + 1.3 * u, cy + 1.1 * u, 0.75 * u, 0.6 * u);
-  set_rgb(cr, mix(skin, line, 0.2));
-  cairo_fill_preserve(cr);
-  set_rgb(cr, line);
-  cairo_stroke(cr);
+  digit(-1.1, -0.9, -2.4, 0.2, 0.6);  // thumb, held out
   // The cloud across the top, in scalloped rolls.
   for (double dx : {-3.6, -1.8, 0.0, 1.8, 3.6}) {
     cairo_arc(cr, cx + dx * u, cy - 4.3 * u + 0.12 * std::fabs(dx) * u, 1.5 * u, 0, 2 * M_PI);
@@ -332,7 +335,7 @@ void draw_painted_cross(Canvas& c) {
                     .h = 39.5,
                     .turn = 0.5,
                     .veiled = true,
-                    .mantle = {0.93, 0.90, 0.82},
+                    .mantle = {0.17, 0.15, 0.40},
                     .robe = paint::kCrimson,
                     .gesture = Grief::HandToCheek,
                     .eyes_lowered = true});
