@@ -221,9 +221,38 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
   fill_cloth(cr, robe, X(-0.14), X(0.15));
+  cairo_path_t* outline = cairo_copy_path(cr);
   set_rgb(cr, line);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
+  // The skirt hangs in deep vertical folds: bands of shade across it, the
+  // troughs narrow and dark, the ridges broad, each ridge catching a gold
+  // line as the icon painters hatched Christ's robe.
+  const double troughs[] = {-0.1, -0.055, -0.01, 0.035, 0.08, 0.125};
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, outline);
+  cairo_clip(cr);
+  cairo_pattern_t* bands = cairo_pattern_create_linear(X(-0.16), 0, X(0.16), 0);
+  auto stop = [&](double u, double a) {
+    cairo_pattern_add_color_stop_rgba(bands, (u + 0.16) / 0.32, robe.r * 0.3, robe.g * 0.3, robe.b * 0.3, a);
+  };
+  stop(-0.16, 0.2);
+  for (double t : troughs) {
+    stop(t - 0.02, 0);
+    stop(t, 0.6);
+    stop(t + 0.012, 0);
+  }
+  stop(0.16, 0.3);
+  cairo_set_source(cr, bands);
+  cairo_rectangle(cr, X(-0.2), Y(belt + 0.01), 0.4 * h, (hem_y - belt + 0.05) * h);
+  cairo_fill(cr);
+  cairo_pattern_destroy(bands);
+  for (double t : troughs)
+    assist(cr, {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
+           std::max(0.3, 0.005 * h));
+  cairo_restore(cr);
+  cairo_path_destroy(outline);
   // On the breast the cloth is drawn in to the belt in shallow curves;
   // the sleeves crease at the armpit.
   for (int s : {-1, 1}) {

@@ -576,9 +576,9 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_stroke(cr);
   // The footrest under the soles, slanting up on his right (the picture's
   // left) as the Eastern crosses have it.
-  const double foot_y = 25 + 66 * 0.99 + 1.7;
-  cairo_move_to(cr, W / 2 - 6.5, foot_y - 1.4);
-  cairo_line_to(cr, W / 2 + 6.5, foot_y + 1.4);
+  const double foot_y = 25 + 66 * 0.99 + 1.1;  // the soles stand on it
+  cairo_move_to(cr, W / 2 - 6.5, foot_y - 0.9);
+  cairo_line_to(cr, W / 2 + 6.5, foot_y + 0.9);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_width(cr, 2.4);
   set_rgb(cr, {0.22, 0.11, 0.05});
