@@ -158,7 +158,7 @@ void romanesque_face(cairo_t* cr, const Look& k, double px, double turn, bool lo
       set_rgb(cr, k.shade, 0.35);
     } else {
       ellipse(cr, a + s * 0.2 * q, 0.2, 0.08 * q, 0.06);
-      set_rgb(cr, {0.85, 0.4, 0.32}, 0.35);
+      set_rgb(cr, {0.85, 0.4, 0.32}, 0.15);  // a faint warmth, not a doll's paint
     }
     cairo_fill(cr);
   }
