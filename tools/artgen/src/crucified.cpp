@@ -321,7 +321,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   const CrossHead head{.manner = robed ? CrossHeadManner::Byzantine : CrossHeadManner::Romanesque,
                        .cx = cx,
                        .cy = top + 0.075 * h,
-                       .size = 0.13 * h};
+                       .size = (robed ? 0.148 : 0.13) * h};  // the Holy Face is large, as on the carved crosses
   halo(cr, cx, top + 0.07 * h, (robed ? 0.14 : 0.12) * h, true);
   cross_head_back(cr, head);
   // Arms: from the shoulders out to the nailed hands along the beam.

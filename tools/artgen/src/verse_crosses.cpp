@@ -587,7 +587,7 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.56, 0.32, 0.15});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, true);
-  reigning_crown(cr, W / 2, 25.9, 8.6);
+  reigning_crown(cr, W / 2, 25.3, 9.6);
   title_board(cr, W / 2, 16.5);
   tempera_surface(c, 0, 0, c.width(), c.height(), 1101, 0.6);
 }
