@@ -345,7 +345,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   trickle(cr, {cx + 0.076 * h, cy + 0.055 * h}, 0.05 * h, lw * 0.8);
   // The loincloth: a thin linen wound low round the hips, knotted at the
   // right hip, its end blown out to the side; folds run to the knot.
-  const Rgb linen{0.95, 0.94, 0.90};
+  const Rgb linen{0.93, 0.90, 0.82}, linen_edge{0.52, 0.45, 0.36};  // unbleached, warm in the shade
   const double lx = cx + sway * h, ly = top + 0.47 * h;
   cairo_move_to(cr, lx - 0.1 * h, ly);
   cairo_curve_to(cr, lx - 0.04 * h, ly + 0.02 * h, lx + 0.04 * h, ly + 0.01 * h, lx + 0.09 * h, ly - 0.01 * h);
@@ -354,7 +354,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   cairo_curve_to(cr, lx - 0.06 * h, ly + 0.11 * h, lx - 0.09 * h, ly + 0.1 * h, lx - 0.105 * h, ly + 0.085 * h);
   cairo_close_path(cr);
   fill_cloth(cr, linen, lx - 0.1 * h, lx + 0.1 * h);
-  set_rgb(cr, {0.5, 0.5, 0.52});
+  set_rgb(cr, linen_edge, 0.9);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
   // Folds swing from the knot across the belly and down to the left,
@@ -362,10 +362,10 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   for (auto [ex, ey, sag] : {std::tuple{-0.095, 0.01, 0.025}, {-0.09, 0.06, 0.04}, {-0.05, 0.11, 0.02}}) {
     shade_stroke(cr, {lx + 0.085 * h, ly + 0.025 * h, lx + 0.03 * h, ly + (ey + sag + 0.015) * h,
                       lx + (ex + 0.05) * h, ly + (ey + sag) * h, lx + ex * h, ly + ey * h},
-                 lw * 0.9, 0.55, {0.50, 0.52, 0.58});
+                 lw * 1.8, 0.4, {0.56, 0.50, 0.42});
     shade_stroke(cr, {lx + 0.085 * h, ly + 0.015 * h, lx + 0.03 * h, ly + (ey + sag + 0.003) * h,
                       lx + (ex + 0.05) * h, ly + (ey + sag - 0.012) * h, lx + ex * h, ly + (ey - 0.012) * h},
-                 lw * 0.7, 0.7, {1, 1, 0.97});
+                 lw * 1.0, 0.45, {1, 0.98, 0.92});
   }
   // The knot and the end flying out and down to the right.
   const double kx = lx + 0.095 * h, ky = ly + 0.02 * h;
@@ -375,7 +375,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   cairo_curve_to(cr, kx + 0.06 * h, ky + 0.07 * h, kx + 0.03 * h, ky + 0.04 * h, kx - 0.01 * h, ky + 0.03 * h);
   cairo_close_path(cr);
   fill_cloth(cr, linen, kx, kx + 0.12 * h);
-  set_rgb(cr, {0.5, 0.5, 0.52});
+  set_rgb(cr, linen_edge, 0.9);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
   fold(cr, {kx + 0.01 * h, ky, kx + 0.05 * h, ky + 0.02 * h, kx + 0.08 * h, ky + 0.06 * h, kx + 0.09 * h, ky + 0.105 * h},
@@ -383,7 +383,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   set_rgb(cr, linen * 0.9);
   ellipse(cr, kx, ky, 0.018 * h, 0.022 * h);
   cairo_fill_preserve(cr);
-  set_rgb(cr, {0.5, 0.5, 0.52});
+  set_rgb(cr, linen_edge, 0.9);
   cairo_stroke(cr);
   panel_head_front(cr, head);
 }
