@@ -224,6 +224,14 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
                  lw * 1.6, 0.45);
     shade_stroke(cr, {el.x - s * 0.006 * h, el.y - 0.012 * h, el.x, el.y, el.x + s * 0.004 * h, el.y + 0.006 * h, el.x + s * 0.01 * h, el.y + 0.012 * h},
                  lw, 0.3);
+    // The forearm: the muscle swelling below the elbow lit along its top,
+    // the underside in shade down to the wrist's tendons.
+    shade_stroke(cr, {el.x + s * 0.01 * h, el.y - 0.012 * h, fo.x, fo.y - 0.022 * h, fo.x + s * 0.03 * h,
+                      fo.y - 0.02 * h, wr.x - s * 0.02 * h, wr.y - 0.01 * h},
+                 lw * 1.4, 0.5, kLight);
+    shade_stroke(cr, {el.x, el.y + 0.02 * h, fo.x, fo.y + 0.026 * h, fo.x + s * 0.03 * h, fo.y + 0.02 * h,
+                      wr.x - s * 0.015 * h, wr.y + 0.012 * h},
+                 lw * 1.6, 0.45);
     const double dir = std::atan2(wr.y - el.y, wr.x - el.x);
     hand(cr, wr, dir, 0.125 * h, s, lw);
     // The nail through the palm, blood running back down the forearm.
