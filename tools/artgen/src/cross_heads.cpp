@@ -109,10 +109,13 @@ void neck(cairo_t* cr, const Look& k) {
 // The Romanesque face: warm flesh, shaded green at its edges, outlined
 // dark; wide almond eyes with large dark irises looking out, brows
 // arched high and running into the long straight nose.
-void romanesque_face(cairo_t* cr, const Look& k, double px, double turn, bool lowered) {
+void romanesque_face(cairo_t* cr, const Look& k, double px, double turn, bool lowered, bool christ = false) {
   // Small faces get finer strokes, or the brows and lids run together.
   const double w = std::max(0.045, (px > 0.15 ? 0.36 : 0.55) * px);
-  face_path(cr, 0.96);
+  // Christ's face is long and narrow, the eyes long almonds under high
+  // brows, no colour laid on the cheeks: the Tuscan painters' manner.
+  const double narrow = christ ? 0.84 : 0.96, eh = christ ? 0.75 : 1.0;
+  face_path(cr, narrow);
   radial_fill(cr, -0.05, -0.12, 0.8, k.light, k.mid, k.shade);
   stroke(cr, k.contour, w);
   const double a = 0.1 * turn;  // the features' axis, shifted as the head turns
@@ -133,29 +136,38 @@ void romanesque_face(cairo_t* cr, const Look& k, double px, double turn, bool lo
       continue;
     }
     cairo_move_to(cr, ex - 0.12 * q, ey);
-    cairo_curve_to(cr, ex - 0.05 * q, ey - 0.08, ex + 0.05 * q, ey - 0.08, ex + 0.12 * q, ey + 0.005);
-    cairo_curve_to(cr, ex + 0.05 * q, ey + 0.06, ex - 0.05 * q, ey + 0.06, ex - 0.12 * q, ey);
+    cairo_curve_to(cr, ex - 0.05 * q, ey - 0.08 * eh, ex + 0.05 * q, ey - 0.08 * eh, ex + 0.12 * q, ey + 0.005);
+    cairo_curve_to(cr, ex + 0.05 * q, ey + 0.06 * eh, ex - 0.05 * q, ey + 0.06 * eh, ex - 0.12 * q, ey);
     cairo_close_path(cr);
     set_rgb(cr, {0.97, 0.94, 0.86});
     cairo_fill(cr);
-    cairo_arc(cr, ex + 0.05 * turn, ey - 0.005, std::max(0.045, 0.5 * px), 0, 2 * M_PI);
+    cairo_arc(cr, ex + 0.05 * turn, ey - 0.005, std::max(christ ? 0.035 : 0.045, (christ ? 0.4 : 0.5) * px), 0,
+              2 * M_PI);
     set_rgb(cr, {0.16, 0.09, 0.05});
     cairo_fill(cr);
     cairo_move_to(cr, ex - 0.13 * q, ey + 0.005);
-    cairo_curve_to(cr, ex - 0.05 * q, ey - 0.085, ex + 0.05 * q, ey - 0.085, ex + 0.13 * q, ey + 0.01);
+    cairo_curve_to(cr, ex - 0.05 * q, ey - 0.085 * eh, ex + 0.05 * q, ey - 0.085 * eh, ex + 0.13 * q, ey + 0.01);
     stroke(cr, k.contour, w * 1.1);
     // The green shade under the eye and the red on the cheek.
     ellipse(cr, ex, ey + 0.1, 0.1, 0.035);
     set_rgb(cr, k.shade, 0.5);
     cairo_fill(cr);
-    ellipse(cr, a + s * 0.2 * q, 0.2, 0.08 * q, 0.06);
-    set_rgb(cr, {0.85, 0.4, 0.32}, 0.35);
+    if (christ) {
+      // A green shade under the cheekbone in place of the red.
+      ellipse(cr, a + s * 0.22 * q, 0.17, 0.06 * q, 0.08);
+      set_rgb(cr, k.shade, 0.35);
+    } else {
+      ellipse(cr, a + s * 0.2 * q, 0.2, 0.08 * q, 0.06);
+      set_rgb(cr, {0.85, 0.4, 0.32}, 0.15);  // a faint warmth, not a doll's paint
+    }
     cairo_fill(cr);
   }
-  // The nose, its shaded side on the right, the wings and the tip.
+  // The nose, long and straight, its shaded side on the right, the wings
+  // and the tip.
+  const double tip = christ ? 0.23 : 0.19;
   cairo_move_to(cr, a + 0.04, -0.02);
-  cairo_line_to(cr, a + 0.05 + 0.04 * turn, 0.19);
-  cairo_curve_to(cr, a + 0.03, 0.23, a - 0.05, 0.23, a - 0.08, 0.19);
+  cairo_line_to(cr, a + 0.05 + 0.04 * turn, tip);
+  cairo_curve_to(cr, a + 0.03, tip + 0.04, a - 0.05, tip + 0.04, a - 0.08, tip);
   stroke(cr, k.contour, w * 0.85);
 }
 
@@ -374,7 +386,7 @@ void cross_head_front(cairo_t* cr, const CrossHead& h) {
     else
       youth_hair(cr, k, px, false);
   } else if (h.manner == CrossHeadManner::Romanesque) {
-    romanesque_face(cr, k, px, 0, false);
+    romanesque_face(cr, k, px, 0, false, true);
     beard(cr, k, px, false);
     hair_front(cr, k, px);
   } else {

@@ -86,7 +86,7 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
 // so it parts from its neighbour; the nail through the middle of the
 // palm. dir is the direction of the forearm; s the side (-1 left);
 // spread 1 fans the fingers wide (the Romanesque hand), less holds them
-// together and a little bent (the icon's).
+// closer and a little bent (the icon's), still open.
 void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double spread, Rgb skin, Rgb shade) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
@@ -100,8 +100,9 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double
     double y, spread, length, width;
   };
   // Index to little finger, from the thumb's side down.
+  // Long slender fingers, so the open hand does not read as a mitten.
   const Digit fingers[4] = {
-      {-0.13, -0.10, 0.42, 0.11}, {-0.04, -0.02, 0.47, 0.11}, {0.05, 0.06, 0.44, 0.105}, {0.13, 0.16, 0.35, 0.095}};
+      {-0.13, -0.10, 0.5, 0.08}, {-0.045, -0.02, 0.56, 0.08}, {0.045, 0.06, 0.52, 0.078}, {0.13, 0.16, 0.42, 0.07}};
   const double curl = 0.1 + 0.25 * (1 - spread);
   auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
     double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
@@ -140,7 +141,7 @@ void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   // The thumb from the heel of the palm, turned up and out.
-  stroke_digit(0.2, -0.15, -0.55, 0.34, 0.13, 0.3);
+  stroke_digit(0.18, -0.15, -0.6, 0.42, 0.09, 0.25);
   // The crease of the palm.
   set_rgb(cr, edge, 0.6);
   cairo_set_line_width(cr, outline * 1.2);
@@ -220,9 +221,38 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
   fill_cloth(cr, robe, X(-0.14), X(0.15));
+  cairo_path_t* outline = cairo_copy_path(cr);
   set_rgb(cr, line);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
+  // The skirt hangs in deep vertical folds: bands of shade across it, the
+  // troughs narrow and dark, the ridges broad, each ridge catching a gold
+  // line as the icon painters hatched Christ's robe.
+  const double troughs[] = {-0.1, -0.055, -0.01, 0.035, 0.08, 0.125};
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, outline);
+  cairo_clip(cr);
+  cairo_pattern_t* bands = cairo_pattern_create_linear(X(-0.16), 0, X(0.16), 0);
+  auto stop = [&](double u, double a) {
+    cairo_pattern_add_color_stop_rgba(bands, (u + 0.16) / 0.32, robe.r * 0.3, robe.g * 0.3, robe.b * 0.3, a);
+  };
+  stop(-0.16, 0.2);
+  for (double t : troughs) {
+    stop(t - 0.02, 0);
+    stop(t, 0.6);
+    stop(t + 0.012, 0);
+  }
+  stop(0.16, 0.3);
+  cairo_set_source(cr, bands);
+  cairo_rectangle(cr, X(-0.2), Y(belt + 0.01), 0.4 * h, (hem_y - belt + 0.05) * h);
+  cairo_fill(cr);
+  cairo_pattern_destroy(bands);
+  for (double t : troughs)
+    assist(cr, {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
+           std::max(0.3, 0.005 * h));
+  cairo_restore(cr);
+  cairo_path_destroy(outline);
   // On the breast the cloth is drawn in to the belt in shallow curves;
   // the sleeves crease at the armpit.
   for (int s : {-1, 1}) {
@@ -291,7 +321,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
   const CrossHead head{.manner = robed ? CrossHeadManner::Byzantine : CrossHeadManner::Romanesque,
                        .cx = cx,
                        .cy = top + 0.075 * h,
-                       .size = 0.13 * h};
+                       .size = (robed ? 0.148 : 0.13) * h};  // the Holy Face is large, as on the carved crosses
   halo(cr, cx, top + 0.07 * h, (robed ? 0.14 : 0.12) * h, true);
   cross_head_back(cr, head);
   // Arms: from the shoulders out to the nailed hands along the beam.
@@ -320,7 +350,7 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
                elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
               lw * 0.8, 0.5);
     const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
-    nailed_hand(cr, wrist, dir, (robed ? 0.09 : 0.1) * h, s, robed ? 0.3 : 1.3, fl.mid, fl.shade);
+    nailed_hand(cr, wrist, dir, 0.1 * h, s, robed ? 0.8 : 1.1, fl.mid, fl.shade);
     // The nail through the palm, a little blood below it.
     Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
     nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);

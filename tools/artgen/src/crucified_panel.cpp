@@ -17,8 +17,8 @@ namespace artgen {
 namespace {
 
 constexpr Rgb kLight{0.94, 0.87, 0.75};
-constexpr Rgb kMid{0.80, 0.69, 0.57};
-constexpr Rgb kShade{0.48, 0.43, 0.36};
+constexpr Rgb kMid{0.82, 0.68, 0.54};
+constexpr Rgb kShade{0.52, 0.40, 0.30};
 constexpr Rgb kBlood{0.58, 0.04, 0.03};
 
 struct P {
@@ -57,7 +57,10 @@ void trickle(cairo_t* cr, P a, double len, double w) {
 }
 
 // The nailed hand, the palm to us, the fingers curled in death over the
-// beam; dir the forearm's direction, s -1 for the left hand.
+// beam; dir the forearm's direction, s -1 for the left hand. The palm
+// carries on from the wrist without a seam; the fingers bend at the
+// knuckles and again at the middle joints, so they hook down over the
+// wood, each parted from the next by a line of shade.
 void hand(cairo_t* cr, P wrist, double dir, double len, int s, double lw) {
   cairo_save(cr);
   cairo_translate(cr, wrist.x, wrist.y);
@@ -65,39 +68,48 @@ void hand(cairo_t* cr, P wrist, double dir, double len, int s, double lw) {
   cairo_scale(cr, len, s < 0 ? -len : len);  // local -y is the thumb's side
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const double edge = 0.5 * lw / len;
+  const double edge = 0.45 * lw / len;
   auto digit = [&](double x0, double y0, double x1, double y1, double x2, double y2, double w, Rgb c) {
     for (int pass = 0; pass < 2; ++pass) {
       cairo_move_to(cr, x0, y0);
-      cairo_line_to(cr, x1, y1);
-      cairo_line_to(cr, x2, y2);
-      set_rgb(cr, pass ? c : kShade * 0.6);
+      cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
+      set_rgb(cr, pass ? c : kShade * 0.55);
       cairo_set_line_width(cr, pass ? w : w + 2 * edge);
       cairo_stroke(cr);
     }
   };
-  // Four fingers from the knuckles, bent down at the middle joint, the
-  // little finger the shortest; then the palm over their roots.
-  const double ys[4] = {-0.11, -0.035, 0.04, 0.11}, ls[4] = {1.0, 1.05, 0.95, 0.8};
+  // Four fingers, index to little, from the knuckles: out along the
+  // beam, then hooked down, the little finger shortest and most curled.
+  const double ys[4] = {-0.12, -0.04, 0.04, 0.115}, ls[4] = {1.0, 1.06, 0.98, 0.82};
   for (int i = 3; i >= 0; --i)
-    digit(0.44, ys[i], 0.44 + 0.2 * ls[i], ys[i] + 0.02, 0.5 + 0.24 * ls[i], ys[i] + 0.17 * ls[i], 0.085,
-          mix(kLight, kMid, 0.3 * i));
-  cairo_move_to(cr, 0, -0.13);
-  cairo_curve_to(cr, 0.15, -0.17, 0.35, -0.17, 0.47, -0.15);
-  cairo_curve_to(cr, 0.5, -0.05, 0.5, 0.06, 0.47, 0.15);
-  cairo_curve_to(cr, 0.33, 0.16, 0.15, 0.15, 0, 0.12);
+    digit(0.48, ys[i], 0.5 + 0.3 * ls[i], ys[i] + 0.02, 0.56 + 0.2 * ls[i], ys[i] + 0.26 * ls[i] + 0.03 * i, 0.078,
+          mix(kLight, kMid, 0.15 + 0.22 * i));
+  // The palm: as wide as the wrist where it leaves it, broadening to the
+  // knuckles; lit along the thumb's side.
+  cairo_move_to(cr, -0.02, -0.13);
+  cairo_curve_to(cr, 0.15, -0.2, 0.36, -0.2, 0.5, -0.17);
+  cairo_curve_to(cr, 0.55, -0.06, 0.55, 0.07, 0.5, 0.16);
+  cairo_curve_to(cr, 0.34, 0.18, 0.15, 0.16, -0.02, 0.13);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, -0.17, 0, 0.16);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, -0.2, 0, 0.18);
   cairo_pattern_add_color_stop_rgb(p, 0, kLight.r, kLight.g, kLight.b);
   cairo_pattern_add_color_stop_rgb(p, 1, kMid.r, kMid.g, kMid.b);
   cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
+  cairo_fill(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, kShade * 0.6);
-  cairo_set_line_width(cr, edge);
+  // Its outline on the outer sides only, not across the wrist.
+  cairo_move_to(cr, 0.1, -0.185);
+  cairo_curve_to(cr, 0.25, -0.2, 0.4, -0.19, 0.5, -0.17);
+  cairo_move_to(cr, 0.5, 0.16);
+  cairo_curve_to(cr, 0.34, 0.18, 0.2, 0.17, 0.1, 0.15);
+  set_rgb(cr, kShade * 0.55, 0.9);
+  cairo_set_line_width(cr, edge * 2);
   cairo_stroke(cr);
-  // The thumb lies along the beam above the palm.
-  digit(0.12, -0.12, 0.3, -0.2, 0.42, -0.2, 0.09, kLight);
+  // The ball of the thumb shaded, the thumb lying along the beam.
+  ellipse(cr, 0.2, 0.05, 0.14, 0.08);
+  set_rgb(cr, kShade, 0.35);
+  cairo_fill(cr);
+  digit(0.14, -0.14, 0.34, -0.26, 0.48, -0.24, 0.1, kLight);
   cairo_restore(cr);
 }
 
@@ -110,29 +122,64 @@ void nail_head(cairo_t* cr, P at, double r) {
   cairo_fill(cr);
 }
 
-// A foot hanging from the ankle, seen from the front and a little from
-// the side: the heel behind, the instep to the ball, the toes along the
-// tip; toe_dx turns it (the foot in front points down and inwards).
-void hanging_foot(cairo_t* cr, P ankle, double len, double toe_dx, double lw) {
-  const double w = 0.45 * len;
-  const P tip{ankle.x + toe_dx * len, ankle.y + len};
-  cairo_move_to(cr, ankle.x - 0.5 * w, ankle.y);
-  cairo_curve_to(cr, ankle.x - 0.6 * w, ankle.y + 0.4 * len, tip.x - 0.7 * w, tip.y - 0.35 * len, tip.x - 0.45 * w,
-                 tip.y - 0.05 * len);
-  cairo_curve_to(cr, tip.x - 0.2 * w, tip.y + 0.05 * len, tip.x + 0.25 * w, tip.y + 0.05 * len, tip.x + 0.5 * w,
-                 tip.y - 0.08 * len);
-  cairo_curve_to(cr, tip.x + 0.7 * w, tip.y - 0.35 * len, ankle.x + 0.6 * w, ankle.y + 0.4 * len, ankle.x + 0.5 * w,
-                 ankle.y);
-  cairo_close_path(cr);
-  flesh(cr, ankle.x - w, ankle.x + w, lw);
-  // The toes' partings.
-  set_rgb(cr, kShade * 0.7, 0.8);
-  cairo_set_line_width(cr, lw * 0.8);
-  for (double t : {-0.2, 0.05, 0.27}) {
-    cairo_move_to(cr, tip.x + t * w, tip.y - 0.2 * len);
-    cairo_line_to(cr, tip.x + t * w * 1.1, tip.y - 0.02 * len);
+// A foot hanging from the ankle, seen three-quarters from its inner
+// side: the heel rounded at the back, the arch, the ball, the toes at the
+// tip; the instep towards us. angle swings the toes (+ to the picture's
+// left), side mirrors it so the heel lies on the outer side. Returns the
+// point of the instep where the nail goes through.
+P hanging_foot(cairo_t* cr, P ankle, double len, double angle, int side, double lw) {
+  cairo_save(cr);
+  cairo_translate(cr, ankle.x, ankle.y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, side * len, len);
+  auto outline = [&](bool closed) {
+    // From above the ankle (hidden in the leg) down the instep to the
+    // toes, round the big toe, up the sole to the ball, the arch and
+    // the heel, and up the tendon behind.
+    cairo_move_to(cr, -0.2, -0.15);
+    cairo_curve_to(cr, -0.22, 0.2, -0.26, 0.55, -0.18, 0.86);
+    cairo_curve_to(cr, -0.14, 1.0, 0.02, 1.04, 0.1, 0.98);
+    cairo_curve_to(cr, 0.2, 0.9, 0.24, 0.78, 0.26, 0.66);
+    cairo_curve_to(cr, 0.24, 0.5, 0.22, 0.42, 0.26, 0.34);
+    cairo_curve_to(cr, 0.36, 0.28, 0.38, 0.12, 0.27, 0.04);
+    cairo_curve_to(cr, 0.22, -0.02, 0.2, -0.08, 0.2, -0.15);
+    if (closed) cairo_close_path(cr);
+  };
+  outline(true);
+  cairo_pattern_t* p = cairo_pattern_create_linear(-0.25, 0, 0.35, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, kLight.r, kLight.g, kLight.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.6, kMid.r, kMid.g, kMid.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, kShade.r, kShade.g, kShade.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double u = lw / len;
+  outline(false);
+  set_rgb(cr, kShade * 0.6, 0.9);
+  cairo_set_line_width(cr, u);
+  cairo_stroke(cr);
+  // The ankle bone, the shade of the arch, the toes' partings.
+  ellipse(cr, 0.04, 0.1, 0.09, 0.08);
+  set_rgb(cr, kLight, 0.6);
+  cairo_fill(cr);
+  cairo_move_to(cr, 0.22, 0.4);
+  cairo_curve_to(cr, 0.16, 0.5, 0.16, 0.6, 0.22, 0.7);
+  set_rgb(cr, kShade, 0.6);
+  cairo_set_line_width(cr, 1.4 * u);
+  cairo_stroke(cr);
+  set_rgb(cr, kShade * 0.7, 0.85);
+  cairo_set_line_width(cr, 0.8 * u);
+  for (double t : {-0.1, 0.0, 0.1}) {
+    cairo_move_to(cr, t - 0.04, 0.82 + 0.3 * std::fabs(t));
+    cairo_line_to(cr, t - 0.02, 0.96 - 0.2 * std::fabs(t + 0.04));
   }
   cairo_stroke(cr);
+  double nx = -0.02, ny = 0.42;
+  cairo_user_to_device(cr, &nx, &ny);
+  cairo_restore(cr);
+  cairo_device_to_user(cr, &nx, &ny);
+  return {nx, ny};
 }
 
 }  // namespace
@@ -144,7 +191,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   const PanelHead head{.kind = PanelHeadKind::DeadChrist,
                        .cx = cx - 0.06 * h,
                        .cy = top + 0.125 * h,
-                       .size = 0.115 * h,
+                       .size = 0.125 * h,
                        .facing = -0.45,
                        .tilt = -0.55,
                        .gaze = PanelGaze::Shut,
@@ -162,26 +209,34 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   panel_head_back(cr, head);
   // Arms: from the shoulders up to the hands, the upper arm swelling at
   // the deltoid and the biceps, the forearm tapering to the wrist.
-  const double hand_v = 0.03, hand_u = 0.39, sh_v = 0.205;
+  const double hand_v = 0.04, hand_u = 0.37, sh_v = 0.205;
   for (int s : {-1, 1}) {
     const P sh = at(s * 0.1, sh_v), wr = at(s * hand_u, hand_v);
-    const P el = at(s * 0.245, 0.12), bi = at(s * 0.17, 0.165), fo = at(s * 0.29, 0.095);
-    limb_path(cr, {{sh.x, sh.y + 0.012 * h, 0.08 * h},
-                   {bi.x, bi.y, 0.062 * h},
-                   {el.x, el.y, 0.046 * h},
-                   {fo.x, fo.y, 0.052 * h},
-                   {wr.x, wr.y, 0.032 * h}});
+    const P el = at(s * 0.235, 0.125), bi = at(s * 0.165, 0.168), fo = at(s * 0.275, 0.1);
+    limb_path(cr, {{sh.x, sh.y + 0.012 * h, 0.088 * h},
+                   {bi.x, bi.y, 0.07 * h},
+                   {el.x, el.y, 0.054 * h},
+                   {fo.x, fo.y, 0.062 * h},
+                   {wr.x, wr.y, 0.038 * h}});
     flesh(cr, cx - 0.4 * h, cx + 0.45 * h, lw);
     // The muscle of the upper arm shaded beneath, the elbow's crease.
     shade_stroke(cr, {sh.x, sh.y + 0.03 * h, bi.x, bi.y + 0.03 * h, el.x - s * 0.02 * h, el.y + 0.03 * h, el.x, el.y + 0.016 * h},
                  lw * 1.6, 0.45);
     shade_stroke(cr, {el.x - s * 0.006 * h, el.y - 0.012 * h, el.x, el.y, el.x + s * 0.004 * h, el.y + 0.006 * h, el.x + s * 0.01 * h, el.y + 0.012 * h},
                  lw, 0.3);
+    // The forearm: the muscle swelling below the elbow lit along its top,
+    // the underside in shade down to the wrist's tendons.
+    shade_stroke(cr, {el.x + s * 0.01 * h, el.y - 0.012 * h, fo.x, fo.y - 0.022 * h, fo.x + s * 0.03 * h,
+                      fo.y - 0.02 * h, wr.x - s * 0.02 * h, wr.y - 0.01 * h},
+                 lw * 1.4, 0.5, kLight);
+    shade_stroke(cr, {el.x, el.y + 0.02 * h, fo.x, fo.y + 0.026 * h, fo.x + s * 0.03 * h, fo.y + 0.02 * h,
+                      wr.x - s * 0.015 * h, wr.y + 0.012 * h},
+                 lw * 1.6, 0.45);
     const double dir = std::atan2(wr.y - el.y, wr.x - el.x);
-    hand(cr, wr, dir, 0.11 * h, s, lw);
+    hand(cr, wr, dir, 0.125 * h, s, lw);
     // The nail through the palm, blood running back down the forearm.
     const P nail{wr.x + std::cos(dir) * 0.03 * h, wr.y + std::sin(dir) * 0.03 * h};
-    trickle(cr, {wr.x - s * 0.01 * h, wr.y + 0.01 * h}, 0.05 * h, lw * 0.9);
+    trickle(cr, {nail.x - s * 0.004 * h, nail.y + 0.008 * h}, 0.03 * h, lw * 0.6);
     nail_head(cr, nail, std::max(0.4, 0.008 * h));
   }
   // Legs: the thighs from the hips carried right, the knees bent back to
@@ -189,14 +244,15 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   const P hipL = at(sway - 0.045, 0.5), hipR = at(sway + 0.04, 0.5);
   const P kneeL = at(-0.035, 0.72), kneeR = at(0.02, 0.73);
   const P ankL = at(0.012, 0.93), ankR = at(-0.012, 0.935);
+  P fn{};
   for (auto [hip, knee, ank, front] : {std::tuple{hipR, kneeR, ankR, false}, {hipL, kneeL, ankL, true}}) {
     const P thigh{hip.x + (knee.x - hip.x) * 0.4, hip.y + (knee.y - hip.y) * 0.4};
     const P calf{knee.x + (ank.x - knee.x) * 0.3 + 0.008 * h, knee.y + (ank.y - knee.y) * 0.3};
     limb_path(cr, {{hip.x, hip.y, 0.09 * h},
                    {thigh.x, thigh.y, 0.078 * h},
-                   {knee.x, knee.y, 0.052 * h},
-                   {calf.x, calf.y, 0.058 * h},
-                   {ank.x, ank.y, 0.03 * h}});
+                   {knee.x, knee.y, 0.056 * h},
+                   {calf.x, calf.y, 0.068 * h},
+                   {ank.x, ank.y, 0.032 * h}});
     flesh(cr, hip.x - 0.05 * h, hip.x + 0.05 * h, lw);
     // The kneecap lit, the shin's edge and the calf in shade.
     set_rgb(cr, kLight, 0.7);
@@ -206,11 +262,11 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
                  lw * 1.4, 0.45);
     // The foot hangs from the ankle, the front one turned in over the
     // other.
-    hanging_foot(cr, ank, (front ? 0.085 : 0.072) * h, front ? 0.12 : -0.12, lw);
+    const P n = hanging_foot(cr, ank, (front ? 0.11 : 0.1) * h, front ? 0.32 : -0.45, front ? 1 : -1, lw);
+    if (front) fn = n;
   }
   // One nail through both feet, the blood running down the wood.
-  const P fn = at(0.0, 0.965);
-  trickle(cr, {fn.x + 0.004 * h, fn.y}, 0.05 * h, lw * 1.1);
+  trickle(cr, {fn.x + 0.004 * h, fn.y}, 0.04 * h, lw * 0.8);
   nail_head(cr, fn, std::max(0.4, 0.008 * h));
   // The torso: the chest hanging from the shoulders, the ribs standing
   // out over the drawn-in belly, the hips carried to the right.
@@ -297,7 +353,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   trickle(cr, {cx + 0.076 * h, cy + 0.055 * h}, 0.05 * h, lw * 0.8);
   // The loincloth: a thin linen wound low round the hips, knotted at the
   // right hip, its end blown out to the side; folds run to the knot.
-  const Rgb linen{0.95, 0.94, 0.90};
+  const Rgb linen{0.93, 0.90, 0.82}, linen_edge{0.52, 0.45, 0.36};  // unbleached, warm in the shade
   const double lx = cx + sway * h, ly = top + 0.47 * h;
   cairo_move_to(cr, lx - 0.1 * h, ly);
   cairo_curve_to(cr, lx - 0.04 * h, ly + 0.02 * h, lx + 0.04 * h, ly + 0.01 * h, lx + 0.09 * h, ly - 0.01 * h);
@@ -306,7 +362,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   cairo_curve_to(cr, lx - 0.06 * h, ly + 0.11 * h, lx - 0.09 * h, ly + 0.1 * h, lx - 0.105 * h, ly + 0.085 * h);
   cairo_close_path(cr);
   fill_cloth(cr, linen, lx - 0.1 * h, lx + 0.1 * h);
-  set_rgb(cr, {0.5, 0.5, 0.52});
+  set_rgb(cr, linen_edge, 0.9);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
   // Folds swing from the knot across the belly and down to the left,
@@ -314,10 +370,10 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   for (auto [ex, ey, sag] : {std::tuple{-0.095, 0.01, 0.025}, {-0.09, 0.06, 0.04}, {-0.05, 0.11, 0.02}}) {
     shade_stroke(cr, {lx + 0.085 * h, ly + 0.025 * h, lx + 0.03 * h, ly + (ey + sag + 0.015) * h,
                       lx + (ex + 0.05) * h, ly + (ey + sag) * h, lx + ex * h, ly + ey * h},
-                 lw * 0.9, 0.55, {0.50, 0.52, 0.58});
+                 lw * 1.8, 0.4, {0.56, 0.50, 0.42});
     shade_stroke(cr, {lx + 0.085 * h, ly + 0.015 * h, lx + 0.03 * h, ly + (ey + sag + 0.003) * h,
                       lx + (ex + 0.05) * h, ly + (ey + sag - 0.012) * h, lx + ex * h, ly + (ey - 0.012) * h},
-                 lw * 0.7, 0.7, {1, 1, 0.97});
+                 lw * 1.0, 0.45, {1, 0.98, 0.92});
   }
   // The knot and the end flying out and down to the right.
   const double kx = lx + 0.095 * h, ky = ly + 0.02 * h;
@@ -327,7 +383,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   cairo_curve_to(cr, kx + 0.06 * h, ky + 0.07 * h, kx + 0.03 * h, ky + 0.04 * h, kx - 0.01 * h, ky + 0.03 * h);
   cairo_close_path(cr);
   fill_cloth(cr, linen, kx, kx + 0.12 * h);
-  set_rgb(cr, {0.5, 0.5, 0.52});
+  set_rgb(cr, linen_edge, 0.9);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
   fold(cr, {kx + 0.01 * h, ky, kx + 0.05 * h, ky + 0.02 * h, kx + 0.08 * h, ky + 0.06 * h, kx + 0.09 * h, ky + 0.105 * h},
@@ -335,7 +391,7 @@ void crucified_panel(cairo_t* cr, double cx, double top, double h) {
   set_rgb(cr, linen * 0.9);
   ellipse(cr, kx, ky, 0.018 * h, 0.022 * h);
   cairo_fill_preserve(cr);
-  set_rgb(cr, {0.5, 0.5, 0.52});
+  set_rgb(cr, linen_edge, 0.9);
   cairo_stroke(cr);
   panel_head_front(cr, head);
 }

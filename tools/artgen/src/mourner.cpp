@@ -42,15 +42,16 @@ void long_hand(cairo_t* cr, double x, double y, double len, double angle, double
   cairo_stroke(cr);
   // The parting of the fingers, or the knuckles across the back.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (double t : {-0.06, 0.02}) {
-    cairo_move_to(cr, 0.5, t);
-    cairo_line_to(cr, 0.95, t * 0.5);
+  // Four fingers: three partings from the knuckles out to the tips.
+  for (double t : {-0.09, -0.02, 0.05}) {
+    cairo_move_to(cr, 0.45, t * 1.1);
+    cairo_line_to(cr, 1.0, t * 0.6);
   }
   if (!palm) {
     cairo_move_to(cr, 0.45, -0.15);
     cairo_curve_to(cr, 0.48, -0.05, 0.48, 0.05, 0.45, 0.13);
   }
-  set_rgb(cr, kLine, 0.7);
+  set_rgb(cr, kLine, 0.85);
   cairo_set_line_width(cr, lw * 0.7);
   cairo_stroke(cr);
   // The thumb, apart from the fingers.
@@ -65,22 +66,37 @@ void long_hand(cairo_t* cr, double x, double y, double len, double angle, double
   cairo_restore(cr);
 }
 
-// A hand closed on the mantle's edge: the rounded fist, the folded
-// fingers marked along it.
+// A hand closed on the mantle's edge, seen from the back: four bent
+// fingers laid side by side over the cloth, each outlined so they part,
+// the knuckles a row of rounds, the thumb tucked in front.
 void holding_hand(cairo_t* cr, double x, double y, double size, double f) {
-  ellipse(cr, x, y, 0.55 * size, 0.45 * size);
+  const double lw = std::max(0.25, 0.05 * size);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // The back of the hand, from the wrist towards the fingers.
+  ellipse(cr, x - f * 0.15 * size, y - 0.05 * size, 0.35 * size, 0.3 * size);
   set_rgb(cr, kSkin);
   cairo_fill_preserve(cr);
   set_rgb(cr, kLine);
-  cairo_set_line_width(cr, std::max(0.3, 0.06 * size));
+  cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
-  set_rgb(cr, kLine, 0.7);
-  cairo_set_line_width(cr, std::max(0.25, 0.04 * size));
-  for (double t : {-0.2, 0.1}) {
-    cairo_move_to(cr, x + f * 0.05 * size, y + t * size);
-    cairo_line_to(cr, x + f * 0.45 * size, y + (t + 0.05) * size);
+  for (int i = 0; i < 4; ++i) {
+    const double fy = y - 0.27 * size + i * 0.18 * size, fl = (i == 3 ? 0.3 : 0.4) * size;
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_move_to(cr, x + f * 0.05 * size, fy);
+      cairo_line_to(cr, x + f * (0.05 * size + fl), fy + 0.04 * size);
+      set_rgb(cr, pass ? mix(kSkin, kSkinShade, 0.15 * i) : kLine);
+      cairo_set_line_width(cr, pass ? 0.13 * size : 0.13 * size + 2 * lw);
+      cairo_stroke(cr);
+    }
   }
-  cairo_stroke(cr);
+  // The thumb across the front of the fingers.
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_move_to(cr, x - f * 0.2 * size, y + 0.2 * size);
+    cairo_line_to(cr, x + f * 0.25 * size, y + 0.05 * size);
+    set_rgb(cr, pass ? kSkin : kLine);
+    cairo_set_line_width(cr, pass ? 0.14 * size : 0.14 * size + 2 * lw);
+    cairo_stroke(cr);
+  }
 }
 
 }  // namespace
@@ -144,9 +160,10 @@ void draw_mourner(cairo_t* cr, const Mourner& m) {
   if (m.gesture == Grief::HandToCheek) {
     // The forward arm bent up, the fingers laid along the cheek; the
     // other hand holds the mantle's edge at the breast.
-    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.12), Y(0.44)}, {X(0.1), Y(0.29)}, 0.09 * h, m.mantle);
+    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.13), Y(0.42)}, {X(0.1), Y(0.25)}, 0.09 * h, m.mantle);
     cross_head_front(cr, head);
-    long_hand(cr, X(0.1), Y(0.29), 0.1 * h, -M_PI / 2 - f * 0.35, f, true);
+    // Laid against the cheek, the fingertips reaching the temple.
+    long_hand(cr, X(0.1), Y(0.25), 0.12 * h, -M_PI / 2 - f * 0.3, f, true);
     holding_hand(cr, X(-0.02), Y(0.42), 0.06 * h, f);
   } else {
     // The forward hand raised before the breast, palm out towards the

@@ -15,9 +15,13 @@ namespace {
 constexpr Rgb kSkinLight{0.95, 0.80, 0.66};
 constexpr Rgb kSkinMid{0.84, 0.64, 0.50};
 constexpr Rgb kSkinCool{0.56, 0.44, 0.38};  // the greenish half-tone of the panel painters
-constexpr Rgb kDeadLight{0.92, 0.82, 0.68};
-constexpr Rgb kDeadCool{0.56, 0.48, 0.40};
+// The dead face hangs forward out of the light: warm flesh going down
+// into a brown shade, not a grey mask.
+constexpr Rgb kDeadLight{0.90, 0.75, 0.58};
+constexpr Rgb kDeadCool{0.46, 0.33, 0.23};
+constexpr Rgb kDeadSocket{0.30, 0.19, 0.12};
 constexpr Rgb kFeature{0.24, 0.12, 0.07};
+constexpr Rgb kSocket{0.42, 0.27, 0.20};
 
 struct Frame {
   double t;     // how far the face is turned, 0 .. 1
@@ -92,9 +96,10 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
   }
   for (auto [x, half] : {std::pair{a - 0.17, 0.1}, {a + 0.15, 0.065}}) {
     const double y = -0.05;
-    // The socket in shade.
-    ellipse(cr, x, y - 0.02, half * 1.3, 0.07);
-    set_rgb(cr, kSkinCool, 0.45);
+    // The socket in shade under the brow: at the smallest size this dark
+    // row between the lit brow and the cheek is what makes it a face.
+    ellipse(cr, x, y - 0.02, half * 1.35, 0.08);
+    set_rgb(cr, kSocket, 0.75);
     cairo_fill(cr);
     switch (h.gaze) {
       case PanelGaze::Up:
@@ -115,12 +120,14 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
         stroke(cr, kFeature, w);
         break;
       case PanelGaze::Shut:
-        cairo_move_to(cr, x - half, y);
-        cairo_curve_to(cr, x - half * 0.4, y + 0.045, x + half * 0.4, y + 0.045, x + half, y + 0.01);
-        stroke(cr, kFeature * 0.9, w * 0.8);
-        ellipse(cr, x, y + 0.06, half, 0.03);
-        set_rgb(cr, kDeadCool, 0.5);
+        // The sunken socket under the brow ridge, deep enough to read
+        // as a dark row at the smallest size, the lid closed across it.
+        ellipse(cr, x, y - 0.005, half * 1.35, 0.075);
+        set_rgb(cr, kDeadSocket, 0.7);
         cairo_fill(cr);
+        cairo_move_to(cr, x - half, y);
+        cairo_curve_to(cr, x - half * 0.4, y + 0.04, x + half * 0.4, y + 0.04, x + half, y + 0.01);
+        stroke(cr, kFeature * 0.8, w * 0.8);
         break;
     }
   }
@@ -129,15 +136,25 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
 void features(cairo_t* cr, const PanelHead& h, const Frame& f) {
   const double a = 0.12 * f.t, w = std::max(0.06, 0.45 * f.px);
   eyes(cr, h, f);
-  // The nose: its shaded side and the tip, the nostril under it.
+  // The nose: the lit ridge of the bridge, its shaded side and the tip,
+  // the nostril under it.
+  if (h.kind == PanelHeadKind::DeadChrist) {
+    cairo_move_to(cr, a - 0.035, -0.1);
+    cairo_curve_to(cr, a - 0.0, 0.0, a + 0.03, 0.08, a + 0.05, 0.13);
+    stroke(cr, {0.98, 0.88, 0.72}, w * 0.9, 0.75);
+    ellipse(cr, a + 0.07, 0.185, 0.035, 0.02);
+    set_rgb(cr, kDeadSocket, 0.8);
+    cairo_fill(cr);
+  }
   cairo_move_to(cr, a - 0.02, -0.12);
   cairo_curve_to(cr, a + 0.03, 0.0, a + 0.08, 0.1, a + 0.1, 0.16);
   cairo_curve_to(cr, a + 0.06, 0.2, a + 0.01, 0.2, a - 0.03, 0.18);
   stroke(cr, kSkinCool * 0.8, w * 0.8, 0.8);
   // The mouth: a dark parting between the lips, the lower lip lit.
-  const double my = h.kind == PanelHeadKind::DeadChrist ? 0.31 : 0.3;
+  const bool dead = h.kind == PanelHeadKind::DeadChrist;
+  const double my = dead ? 0.31 : 0.3;
   ellipse(cr, a + 0.01, my + 0.035, 0.08, 0.03);
-  set_rgb(cr, {0.72, 0.36, 0.32}, 0.9);
+  set_rgb(cr, dead ? Rgb{0.56, 0.34, 0.28} : Rgb{0.72, 0.36, 0.32}, 0.9);
   cairo_fill(cr);
   cairo_move_to(cr, a - 0.09, my + 0.01);
   cairo_curve_to(cr, a - 0.03, my - 0.01, a + 0.04, my - 0.005, a + 0.1, my + 0.015);
@@ -267,15 +284,16 @@ void christ_front(cairo_t* cr, const PanelHead& h, const Frame& f) {
   cairo_close_path(cr);
   fill_gradient(cr, -0.3, -0.7, 0.3, 0.2, mix(h.hair, {1, 0.8, 0.5}, 0.2), h.hair * 0.6);
   cairo_new_path(cr);
-  // The crown of thorns: two twisted withies round the brow, thorns
-  // standing out of them, a few drops of blood below.
+  // The crown of thorns: two twisted withies on the hair above the brow,
+  // thorns standing out of them; kept off the face, whose few pixels
+  // must stay brow, eyes, nose and beard.
   const double w = std::max(0.06, 0.45 * f.px);
   for (int strand = 0; strand < 2; ++strand) {
     cairo_new_path(cr);
     for (int i = 0; i <= 24; ++i) {
       const double a = M_PI * (1.05 + 0.9 * i / 24.0);  // the front half, left to right
       const double wob = 0.035 * std::sin(i * 1.9 + strand * M_PI);
-      const double x = 0.5 * std::cos(a), y = -0.42 - 0.15 * std::sin(a) + wob;
+      const double x = 0.5 * std::cos(a), y = -0.56 - 0.12 * std::sin(a) + wob;
       if (i == 0)
         cairo_move_to(cr, x, y);
       else
@@ -284,16 +302,11 @@ void christ_front(cairo_t* cr, const PanelHead& h, const Frame& f) {
     stroke(cr, strand ? Rgb{0.36, 0.30, 0.14} : Rgb{0.22, 0.17, 0.08}, w * 1.4);
   }
   for (int i = 0; i < 9; ++i) {
-    const double a = M_PI * (1.1 + 0.8 * i / 8.0), x = 0.5 * std::cos(a), y = -0.42 - 0.15 * std::sin(a);
+    const double a = M_PI * (1.1 + 0.8 * i / 8.0), x = 0.5 * std::cos(a), y = -0.56 - 0.12 * std::sin(a);
     const double d = (i % 2 ? 1 : -1) * 0.12;
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + d * 0.6, y + (i % 3 - 1) * 0.09 - 0.05);
     stroke(cr, {0.2, 0.15, 0.07}, w * 0.6);
-  }
-  for (auto [x, y] : {std::pair{-0.22, -0.34}, {0.24, -0.3}}) {
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + 0.01, y + 0.07);
-    stroke(cr, {0.6, 0.05, 0.04}, w * 0.5, 0.7);
   }
 }
 

@@ -1,5 +1,5 @@
 // Each figure is built back to front in shares of its height, the head
-// about an eighth of it. Cloth is shaded per pixel, folds as rounded tubes
+// about an eighth of it. Cloth is shaded per pixel, a few broad folds as soft tubes
 // widening down from where the cloth hangs, and the deepest folds drawn
 // over it as grooves so they still read at 1x.
 #include "panel_mourner.hpp"
@@ -50,10 +50,11 @@ void drape(Canvas& c, const Frame& m, Rgb cloth, Hang g, uint32_t seed) {
     const double spread = 0.25 + std::max(0.0, v - g.gv);
     const double warp = 0.6 * fbm2(u * 9 + seed, v * 2.5, 2, seed);
     const double phase = (u - g.gu) / spread * g.n * 0.55 + warp;
-    const double tube = std::pow(0.5 + 0.5 * std::cos(phase * 2 * M_PI), 0.6);
+    // A soft cosine round each fold, no glossy crest: wool, not silk.
+    const double tube = 0.5 + 0.5 * std::cos(phase * 2 * M_PI);
     const double lit = clamp01(0.62 - 2.2 * xo);
-    Rgb col = cloth * (0.42 + 0.5 * lit) * (0.62 + 0.5 * tube);
-    col = mix(col, {1, 0.96, 0.9}, 0.16 * lit * tube * tube);
+    Rgb col = cloth * (0.42 + 0.5 * lit) * (0.55 + 0.55 * tube);
+    col = mix(col, {1, 0.96, 0.9}, 0.05 * lit * tube);
     return col;
   });
   t.use(cr);
@@ -63,8 +64,27 @@ void drape(Canvas& c, const Frame& m, Rgb cloth, Hang g, uint32_t seed) {
   cairo_stroke(cr);
 }
 
+// A deep fold laid in as shade: a broad soft dusk round a dark core, and
+// a faint broad light on the ridge beside it, with no hard glossy line.
 void groove(cairo_t* cr, const Frame& m, Rgb cloth, Curve k) {
-  fold(cr, k, cloth, std::max(0.4, 0.009 * m.h), -0.45, 0);
+  const double w = std::max(0.4, 0.009 * m.h);
+  auto path = [&](double dx) {
+    cairo_move_to(cr, k.x0 + dx, k.y0);
+    cairo_curve_to(cr, k.x1 + dx, k.y1, k.x2 + dx, k.y2, k.x3 + dx, k.y3);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  path(-1.6 * w);
+  set_rgb(cr, mix(cloth, {1, 0.97, 0.9}, 0.15), 0.3);
+  cairo_set_line_width(cr, 2.2 * w);
+  cairo_stroke(cr);
+  path(0);
+  set_rgb(cr, cloth * 0.35, 0.35);
+  cairo_set_line_width(cr, 2.6 * w);
+  cairo_stroke(cr);
+  path(0);
+  set_rgb(cr, cloth * 0.3, 0.85);
+  cairo_set_line_width(cr, w);
+  cairo_stroke(cr);
 }
 
 // Hands palm to palm with the fingers laced, raised before the chin and
@@ -171,7 +191,7 @@ void mary(Canvas& c, const Frame& m) {
   const PanelHead head{.kind = PanelHeadKind::VeiledWoman,
                        .cx = m.X(0.045),
                        .cy = m.Y(0.085),
-                       .size = 0.098 * m.h,
+                       .size = 0.105 * m.h,
                        .facing = 0.55 * m.f,
                        .tilt = 0.32 * m.f,
                        .gaze = PanelGaze::Down,
@@ -186,7 +206,7 @@ void mary(Canvas& c, const Frame& m) {
   m.to(cr, 0.1, 1.0, 0.0, 1.0, -0.04, 0.99);
   m.line(cr, 0.0, 0.3);
   cairo_close_path(cr);
-  drape(c, m, red, {0.07, 0.3, 7}, 81);
+  drape(c, m, red, {0.07, 0.3, 4}, 81);
   // The mantle over the head and all the body, down the bowed back and
   // breaking on the ground behind her.
   m.move(cr, -0.02, 0.03);
@@ -199,7 +219,7 @@ void mary(Canvas& c, const Frame& m) {
   m.to(cr, 0.09, 0.34, 0.11, 0.3, 0.1, 0.24);
   m.to(cr, 0.09, 0.18, 0.07, 0.14, 0.03, 0.13);
   cairo_close_path(cr);
-  drape(c, m, blue, {-0.02, 0.12, 10}, 82);
+  drape(c, m, blue, {-0.02, 0.12, 6}, 82);
   // Deep folds from the shoulder and the back to the hem.
   groove(cr, m, blue, m.curve(-0.1, 0.22, -0.12, 0.45, -0.14, 0.7, -0.17, 0.97));
   groove(cr, m, blue, m.curve(-0.04, 0.3, -0.05, 0.55, -0.07, 0.8, -0.08, 0.99));
@@ -217,7 +237,7 @@ void mary(Canvas& c, const Frame& m) {
   m.to(cr, 0.035, 0.6, 0.02, 0.62, 0.01, 0.64);
   m.to(cr, 0.0, 0.5, -0.01, 0.36, 0.0, 0.25);
   cairo_close_path(cr);
-  drape(c, m, blue, {0.08, 0.15, 5}, 83);
+  drape(c, m, blue, {0.08, 0.15, 3}, 83);
   groove(cr, m, blue, m.curve(0.04, 0.28, 0.04, 0.4, 0.045, 0.5, 0.05, 0.58));
   groove(cr, m, blue, m.curve(0.08, 0.27, 0.09, 0.4, 0.1, 0.55, 0.1, 0.69));
   groove(cr, m, blue, m.curve(0.12, 0.25, 0.13, 0.38, 0.14, 0.48, 0.145, 0.58));
@@ -239,7 +259,7 @@ void john(Canvas& c, const Frame& m) {
   const PanelHead head{.kind = PanelHeadKind::YoungMan,
                        .cx = m.X(0.035),
                        .cy = m.Y(0.075),
-                       .size = 0.095 * m.h,
+                       .size = 0.102 * m.h,
                        .facing = 0.6 * m.f,
                        .tilt = -0.3 * m.f,
                        .gaze = PanelGaze::Up,
@@ -258,7 +278,7 @@ void john(Canvas& c, const Frame& m) {
   m.to(cr, -0.12, 0.7, -0.13, 0.4, -0.1, 0.18);
   m.to(cr, -0.08, 0.16, -0.06, 0.15, -0.03, 0.15);
   cairo_close_path(cr);
-  drape(c, m, green, {0.02, 0.35, 8}, 91);
+  drape(c, m, green, {0.02, 0.35, 5}, 91);
   hem(cr, m.curve(-0.03, 0.152, 0.01, 0.17, 0.05, 0.165, 0.08, 0.16), kGoldHem, std::max(0.3, 0.006 * m.h));
   // The red mantle thrown over the back shoulder, falling behind him and
   // drawn across the body from the far hip, where his arm holds it.
@@ -271,7 +291,7 @@ void john(Canvas& c, const Frame& m) {
   m.to(cr, 0.08, 0.46, 0.02, 0.42, -0.02, 0.36);
   m.to(cr, -0.05, 0.3, -0.04, 0.22, 0.0, 0.155);
   cairo_close_path(cr);
-  drape(c, m, red, {0.09, 0.42, 7}, 92);
+  drape(c, m, red, {0.09, 0.42, 4}, 92);
   // Folds fall from the back shoulder, and fan out from the hand that
   // gathers the mantle at the hip.
   groove(cr, m, red, m.curve(-0.1, 0.25, -0.13, 0.45, -0.14, 0.7, -0.16, 0.94));

@@ -230,48 +230,51 @@ void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx, cy, r * 0.74, 0, 2 * M_PI);
   cairo_clip(cr);
   const double u = r / 5.6;  // the drawing below is made for r = 5.6
-  // The sleeve, pale blue, straight down from the cloud.
-  cairo_move_to(cr, cx - 1.9 * u, cy - 5 * u);
-  cairo_line_to(cr, cx + 1.9 * u, cy - 5 * u);
-  cairo_line_to(cr, cx + 1.4 * u, cy - 0.6 * u);
-  cairo_line_to(cr, cx - 1.4 * u, cy - 0.6 * u);
+  // The sleeve, pale blue, straight down from the cloud, its gold cuff.
+  cairo_move_to(cr, cx - 1.6 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.6 * u, cy - 5 * u);
+  cairo_line_to(cr, cx + 1.3 * u, cy - 1.7 * u);
+  cairo_line_to(cr, cx - 1.3 * u, cy - 1.7 * u);
   cairo_close_path(cr);
   set_rgb(cr, {0.80, 0.86, 0.96});
   cairo_fill_preserve(cr);
   set_rgb(cr, {0.30, 0.36, 0.55});
   cairo_set_line_width(cr, 0.3);
   cairo_stroke(cr);
-  set_rgb(cr, {0.95, 0.78, 0.38});  // the gold cuff
-  cairo_set_line_width(cr, 0.7 * u);
-  cairo_move_to(cr, cx - 1.45 * u, cy - 1.0 * u);
-  cairo_line_to(cr, cx + 1.45 * u, cy - 1.0 * u);
+  set_rgb(cr, {0.95, 0.78, 0.38});
+  cairo_set_line_width(cr, 0.6 * u);
+  cairo_move_to(cr, cx - 1.35 * u, cy - 2.0 * u);
+  cairo_line_to(cr, cx + 1.35 * u, cy - 2.0 * u);
   cairo_stroke(cr);
-  // The hand: the palm, the two blessing fingers pointing down and
-  // forward, the thumb meeting the folded ring finger.
-  const Rgb skin{0.93, 0.76, 0.58}, line{0.42, 0.24, 0.14};
+  // The hand, palm to us, reaching down to bless: the first two fingers
+  // long and straight, the thumb held out, the last two bent in. Each
+  // digit is a dark stroke with the skin inside, so they stay apart.
+  const Rgb skin{0.95, 0.80, 0.62}, line{0.42, 0.24, 0.14};
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (auto [dx, len] : {std::pair{-0.8, 3.3}, {0.5, 3.1}}) {
-    cairo_move_to(cr, cx + dx * u, cy + 0.6 * u);
-    cairo_line_to(cr, cx + (dx + 0.3) * u, cy + (0.6 + len) * u);
-    set_rgb(cr, line);
-    cairo_set_line_width(cr, 1.1 * u);
-    cairo_stroke_preserve(cr);
-    set_rgb(cr, skin);
-    cairo_set_line_width(cr, 0.7 * u);
-    cairo_stroke(cr);
-  }
-  ellipse(cr, cx, cy + 0.2 * u, 1.6 * u, 1.35 * u);
+  auto digit = [&](double x0, double y0, double x1, double y1, double w) {
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_move_to(cr, cx + x0 * u, cy + y0 * u);
+      cairo_line_to(cr, cx + x1 * u, cy + y1 * u);
+      set_rgb(cr, pass ? skin : line);
+      cairo_set_line_width(cr, (pass ? w : w + 0.5) * u);
+      cairo_stroke(cr);
+    }
+  };
+  digit(0.45, 0.0, 0.7, 1.2, 0.55);    // ring finger, bent in
+  digit(0.95, -0.2, 1.2, 0.8, 0.5);    // little finger, bent in
+  digit(-0.8, 0.0, -1.15, 3.1, 0.5);   // index
+  digit(0.0, 0.1, 0.1, 3.4, 0.5);      // middle
+  cairo_move_to(cr, cx - 1.2 * u, cy - 1.7 * u);
+  cairo_curve_to(cr, cx - 1.35 * u, cy - 0.6 * u, cx - 1.2 * u, cy + 0.3 * u, cx - 0.9 * u, cy + 0.6 * u);
+  cairo_line_to(cr, cx + 1.15 * u, cy + 0.3 * u);
+  cairo_curve_to(cr, cx + 1.35 * u, cy - 0.4 * u, cx + 1.3 * u, cy - 1.2 * u, cx + 1.2 * u, cy - 1.7 * u);
+  cairo_close_path(cr);
   set_rgb(cr, skin);
   cairo_fill_preserve(cr);
   set_rgb(cr, line);
-  cairo_set_line_width(cr, 0.35 * u);
+  cairo_set_line_width(cr, 0.3 * u);
   cairo_stroke(cr);
-  // The folded fingers and the thumb laid over them, on the right.
-  ellipse(cr, cx + 1.3 * u, cy + 1.1 * u, 0.75 * u, 0.6 * u);
-  set_rgb(cr, mix(skin, line, 0.2));
-  cairo_fill_preserve(cr);
-  set_rgb(cr, line);
-  cairo_stroke(cr);
+  digit(-1.1, -0.9, -2.4, 0.2, 0.6);  // thumb, held out
   // The cloud across the top, in scalloped rolls.
   for (double dx : {-3.6, -1.8, 0.0, 1.8, 3.6}) {
     cairo_arc(cr, cx + dx * u, cy - 4.3 * u + 0.12 * std::fabs(dx) * u, 1.5 * u, 0, 2 * M_PI);
@@ -332,7 +335,7 @@ void draw_painted_cross(Canvas& c) {
                     .h = 39.5,
                     .turn = 0.5,
                     .veiled = true,
-                    .mantle = {0.93, 0.90, 0.82},
+                    .mantle = {0.17, 0.15, 0.40},
                     .robe = paint::kCrimson,
                     .gesture = Grief::HandToCheek,
                     .eyes_lowered = true});
@@ -448,47 +451,60 @@ void draw_red_crucifixion(Canvas& c) {
   red.use(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_fill(cr);
-  // Sun and moon mourn in the upper corners, each in a roundel of the
-  // blue heaven ringed with gold: the sun a gold disc with its rays, the
-  // moon a silver crescent.
-  for (double x : {14.0, W - 14}) {
-    set_rgb(cr, {0.95, 0.78, 0.38});
-    cairo_arc(cr, x, 15, 5.2, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_arc(cr, x, 15, 4.5, 0, 2 * M_PI);
-    cairo_pattern_t* sky = cairo_pattern_create_radial(x, 14, 0.5, x, 15, 4.5);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.22, 0.32, 0.66);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.08, 0.12, 0.36);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
-  }
+  // Sun and moon mourn in the upper corners, painted straight on the red
+  // as the old crosses have them: the sun a gold disc with a face and
+  // short rays, the moon a pale crescent turned towards the cross.
+  const double sx = 14, sy = 15, mx = W - 14;
   set_rgb(cr, {0.98, 0.80, 0.35});
-  cairo_set_line_width(cr, 0.4);
-  for (int i = 0; i < 12; ++i) {
-    const double a = i * M_PI / 6;
-    cairo_move_to(cr, 14 + 2.4 * std::cos(a), 15 + 2.4 * std::sin(a));
-    cairo_line_to(cr, 14 + 3.9 * std::cos(a), 15 + 3.9 * std::sin(a));
+  cairo_set_line_width(cr, 0.55);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * M_PI / 8, r1 = i % 2 ? 4.2 : 4.9;
+    cairo_move_to(cr, sx + 3.3 * std::cos(a), sy + 3.3 * std::sin(a));
+    cairo_line_to(cr, sx + r1 * std::cos(a), sy + r1 * std::sin(a));
   }
   cairo_stroke(cr);
-  cairo_arc(cr, 14, 15, 2.3, 0, 2 * M_PI);
-  cairo_pattern_t* sun = cairo_pattern_create_radial(13.4, 14.4, 0.2, 14, 15, 2.3);
-  cairo_pattern_add_color_stop_rgb(sun, 0, 1.0, 0.95, 0.7);
-  cairo_pattern_add_color_stop_rgb(sun, 1, 0.92, 0.62, 0.2);
+  cairo_arc(cr, sx, sy, 3.2, 0, 2 * M_PI);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(sx - 0.8, sy - 0.9, 0.3, sx, sy, 3.2);
+  cairo_pattern_add_color_stop_rgb(sun, 0, 1.0, 0.95, 0.70);
+  cairo_pattern_add_color_stop_rgb(sun, 0.6, 0.97, 0.80, 0.38);
+  cairo_pattern_add_color_stop_rgb(sun, 1, 0.85, 0.55, 0.18);
   cairo_set_source(cr, sun);
   cairo_fill(cr);
   cairo_pattern_destroy(sun);
-  // The moon: its disc less the dark part, filled by the even-odd rule.
+  // Its face, eyes cast down in mourning.
+  set_rgb(cr, {0.55, 0.28, 0.08}, 0.85);
+  cairo_set_line_width(cr, 0.3);
+  for (double dx : {-1.0, 1.0}) {
+    cairo_move_to(cr, sx + dx - 0.5, sy - 0.4);
+    cairo_curve_to(cr, sx + dx - 0.2, sy - 0.1, sx + dx + 0.2, sy - 0.1, sx + dx + 0.5, sy - 0.4);
+  }
+  cairo_move_to(cr, sx - 0.7, sy + 1.4);
+  cairo_curve_to(cr, sx - 0.3, sy + 1.1, sx + 0.3, sy + 1.1, sx + 0.7, sy + 1.4);
+  cairo_move_to(cr, sx, sy - 0.2);
+  cairo_line_to(cr, sx + 0.15, sy + 0.6);
+  cairo_stroke(cr);
+  // The moon: its disc less the dark part, filled by the even-odd rule,
+  // the lit horn turned to the cross, a profile face in its hollow.
   cairo_save(cr);
-  cairo_arc(cr, W - 14, 15, 3.1, 0, 2 * M_PI);
+  cairo_arc(cr, mx, sy, 3.6, 0, 2 * M_PI);
   cairo_clip(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_arc(cr, W - 14, 15, 3.1, 0, 2 * M_PI);
+  cairo_arc(cr, mx, sy, 3.6, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, W - 12.6, 14.2, 2.7, 0, 2 * M_PI);
-  set_rgb(cr, {0.90, 0.92, 0.94});
+  cairo_arc(cr, mx + 1.7, sy - 0.6, 3.1, 0, 2 * M_PI);
+  cairo_pattern_t* moon = cairo_pattern_create_linear(mx - 3.6, sy, mx, sy);
+  cairo_pattern_add_color_stop_rgb(moon, 0, 0.98, 0.98, 0.96);
+  cairo_pattern_add_color_stop_rgb(moon, 1, 0.78, 0.80, 0.84);
+  cairo_set_source(cr, moon);
   cairo_fill(cr);
+  cairo_pattern_destroy(moon);
   cairo_restore(cr);
+  set_rgb(cr, {0.40, 0.40, 0.46}, 0.8);
+  cairo_set_line_width(cr, 0.3);
+  cairo_move_to(cr, mx - 1.4, sy - 0.9);
+  cairo_curve_to(cr, mx - 1.0, sy - 0.9, mx - 0.9, sy - 0.6, mx - 0.8, sy - 0.5);
+  cairo_stroke(cr);
   // Golgotha, its rock in ledges, and the cave with Adam's skull below
   // the foot of the cross.
   const double hill_top = H - 23;
@@ -525,19 +541,20 @@ void draw_red_crucifixion(Canvas& c) {
     cairo_stroke(cr);
   }
   adam_skull(cr, W / 2, H - 12.5, 7.6);
-  // A broad dark cross with a light edge, wide enough to bear the robed
+  // A broad blue cross edged in gold, wide enough to bear the robed
   // figure: the title board above, the slanting footrest under the feet.
   const double post = 10, beam_y = 30.5, beam = 9.5;
-  set_rgb(cr, {0.10, 0.06, 0.05});
+  const Rgb cross_field{0.10, 0.17, 0.40};  // the painted crosses' blue, which shows on red
+  set_rgb(cr, cross_field);
   cairo_rectangle(cr, W / 2 - post / 2, 13, post, hill_top - 13 + 1);
   cairo_rectangle(cr, 9.5, beam_y, W - 19, beam);
   cairo_fill(cr);
   set_rgb(cr, {0.95, 0.78, 0.38});
-  cairo_set_line_width(cr, 0.6);
+  cairo_set_line_width(cr, 0.9);
   cairo_rectangle(cr, W / 2 - post / 2, 13, post, hill_top - 13 + 1);
   cairo_rectangle(cr, 9.5, beam_y, W - 19, beam);
   cairo_stroke(cr);
-  set_rgb(cr, {0.10, 0.06, 0.05});
+  set_rgb(cr, cross_field);
   cairo_rectangle(cr, W / 2 - post / 2, beam_y + 0.3, post, beam - 0.6);
   cairo_fill(cr);
   // An inner gold fillet, as the painted crosses have, so the broad
@@ -559,9 +576,9 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_stroke(cr);
   // The footrest under the soles, slanting up on his right (the picture's
   // left) as the Eastern crosses have it.
-  const double foot_y = 25 + 66 * 0.99 + 1.7;
-  cairo_move_to(cr, W / 2 - 6.5, foot_y - 1.4);
-  cairo_line_to(cr, W / 2 + 6.5, foot_y + 1.4);
+  const double foot_y = 25 + 66 * 0.99 + 1.1;  // the soles stand on it
+  cairo_move_to(cr, W / 2 - 6.5, foot_y - 0.9);
+  cairo_line_to(cr, W / 2 + 6.5, foot_y + 0.9);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_width(cr, 2.4);
   set_rgb(cr, {0.22, 0.11, 0.05});
@@ -570,7 +587,7 @@ void draw_red_crucifixion(Canvas& c) {
   set_rgb(cr, {0.56, 0.32, 0.15});
   cairo_stroke(cr);
   crucified(cr, W / 2, 25, 66, 46, true);
-  reigning_crown(cr, W / 2, 25.9, 8.6);
+  reigning_crown(cr, W / 2, 25.3, 9.6);
   title_board(cr, W / 2, 16.5);
   tempera_surface(c, 0, 0, c.width(), c.height(), 1101, 0.6);
 }
