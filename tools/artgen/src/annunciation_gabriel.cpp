@@ -73,8 +73,14 @@ void ridge_light(cairo_t* cr, const std::vector<Point>& pts, double width, Rgb c
 // The bare foot of the kneeling leg, turned under: the heel up, the sole
 // to the back, the toes bent on the pavement.
 void foot_turned_under(cairo_t* cr) {
-  smooth_closed(cr, {{14.8, 121.4}, {11.0, 119.6}, {8.2, 118.8}, {6.8, 120.0}, {7.0, 122.8},
-                     {8.0, 125.0}, {10.6, 125.6}, {14.8, 125.4}});
+  smooth_closed(cr, {{14.8, 121.4},
+                     {11.0, 119.6},
+                     {8.2, 118.8},
+                     {6.8, 120.0},
+                     {7.0, 122.8},
+                     {8.0, 125.0},
+                     {10.6, 125.6},
+                     {14.8, 125.4}});
   model(cr, kSkin, {11, 119.5}, {8, 125.5});
   outline(cr, 0.5, kSkin);
   cairo_move_to(cr, 8.0, 123.6);
@@ -86,8 +92,8 @@ void foot_turned_under(cairo_t* cr) {
 
 // The foot of the raised leg, flat on the pavement and pointing to Mary.
 void foot_planted(cairo_t* cr) {
-  smooth_closed(cr, {{38.6, 122.4}, {41.4, 122.6}, {44.2, 123.8}, {46.6, 124.6}, {46.8, 125.5},
-                     {42, 125.7}, {38.4, 125.5}});
+  smooth_closed(
+      cr, {{38.6, 122.4}, {41.4, 122.6}, {44.2, 123.8}, {46.6, 124.6}, {46.8, 125.5}, {42, 125.7}, {38.4, 125.5}});
   model(cr, kSkin, {42, 122.4}, {42, 125.7});
   outline(cr, 0.4, kSkin);
   for (double x : {44.6, 45.6}) {
@@ -115,37 +121,54 @@ void draw_gabriel(cairo_t* cr) {
   foot_turned_under(cr);
   // The raised leg's shin in the rose tunic, falling straight from the
   // knee to the hem over the planted foot.
-  smooth_closed(cr, {{36.0, 108.5}, {40.6, 107.4}, {41.8, 110.5}, {41.6, 116}, {42.6, 122.4},
-                     {43.2, 124.2}, {35.6, 124.4}, {36.2, 118}, {35.8, 112}});
+  smooth_closed(cr, {{36.0, 108.5},
+                     {40.6, 107.4},
+                     {41.8, 110.5},
+                     {41.6, 116},
+                     {42.6, 122.4},
+                     {43.2, 124.2},
+                     {35.6, 124.4},
+                     {36.2, 118},
+                     {35.8, 112}});
   model(cr, kTunic, {42, 112}, {35.5, 112});
   brocade(cr, 2.6, 0.8, kBrocade);
   ridge_light(cr, {{40.4, 109.5}, {40.8, 115}, {41.3, 122.5}}, 1.1, kTunic, 0.6);
   outline(cr, 0.5, kTunic);
-  for (const Curve& c : {Curve{38.4, 112, 38.2, 116, 38.0, 120, 37.8, 124},
-                         {40.0, 117, 40.2, 119.5, 40.6, 122, 41.0, 124}})
+  for (const Curve& c :
+       {Curve{38.4, 112, 38.2, 116, 38.0, 120, 37.8, 124}, {40.0, 117, 40.2, 119.5, 40.6, 122, 41.0, 124}})
     tapered_fold(cr, c, kTunic, 0.7);
   foot_planted(cr);
   gold_edge(cr, {{35.7, 124.2}, {39, 124.1}, {43.1, 124.0}}, 0.65);
   // The torso in the tunic, leaning a little towards Mary.
-  smooth_closed(cr, {{21.8, 87.6}, {24.4, 85.6}, {26.2, 86.6}, {28.0, 85.2}, {31.5, 87.0}, {33.4, 91.5},
-                     {33.8, 97}, {33.2, 102.5}, {27, 104.5}, {20.4, 103}, {20.2, 96}, {20.6, 91}});
+  smooth_closed(cr, {{21.8, 87.6},
+                     {24.4, 85.6},
+                     {26.2, 86.6},
+                     {28.0, 85.2},
+                     {31.5, 87.0},
+                     {33.4, 91.5},
+                     {33.8, 97},
+                     {33.2, 102.5},
+                     {27, 104.5},
+                     {20.4, 103},
+                     {20.2, 96},
+                     {20.6, 91}});
   fill_cloth(cr, kTunic, 31, 20);
   sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.35);
   brocade(cr, 2.6, 0.8, kBrocade);
   outline(cr, 0.55, kTunic);
-  for (const Curve& c : {Curve{26.4, 89.5, 27.2, 93, 27.6, 96, 27.8, 99.5},
-                         {29.8, 89.5, 30.6, 92.5, 31.0, 95.5, 31.2, 99.2}})
+  for (const Curve& c :
+       {Curve{26.4, 89.5, 27.2, 93, 27.6, 96, 27.8, 99.5}, {29.8, 89.5, 30.6, 92.5, 31.0, 95.5, 31.2, 99.2}})
     tapered_fold(cr, c, kTunic, 0.65);
   // The mantle: down the back from the shoulder, round the hip, along
   // the raised thigh to its knee and hanging from it, over the kneeling
   // thigh to the pavement and trailing behind over the lower leg. Its
   // lower edge stops short of the raised shin, so the floor shows
   // between the two legs.
-  const std::vector<Point> mantle{
-      {21.6, 87.4}, {22.6, 94},    {24.6, 99.8},  {29.5, 102.4}, {35, 103.6},   {39.2, 104.4},
-      {41.6, 106.4}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8}, {32.2, 116.0}, {30.4, 120.8},
-      {30.2, 125.5}, {22, 125.7},   {14.6, 125.6}, {12.0, 124.6}, {12.6, 122.0}, {15.6, 119.6},
-      {17.4, 114.5}, {18.4, 107.5}, {18.6, 101},   {19.4, 94},    {20.2, 89.2}};
+  const std::vector<Point> mantle{{21.6, 87.4},  {22.6, 94},    {24.6, 99.8},  {29.5, 102.4}, {35, 103.6},
+                                  {39.2, 104.4}, {41.6, 106.4}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8},
+                                  {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.5}, {22, 125.7},   {14.6, 125.6},
+                                  {12.0, 124.6}, {12.6, 122.0}, {15.6, 119.6}, {17.4, 114.5}, {18.4, 107.5},
+                                  {18.6, 101},   {19.4, 94},    {20.2, 89.2}};
   smooth_closed(cr, mantle);
   model(cr, kMantle, {30, 100}, {16, 116});
   // Light along the top of the raised thigh and on the kneeling knee;
@@ -170,8 +193,8 @@ void draw_gabriel(cairo_t* cr) {
                          {24.5, 122.0, 21, 121.2, 17.5, 121.4, 13.8, 122.2}})
     tapered_fold(cr, c, kMantle, 0.85);
   gold_edge(cr, {{21.6, 87.4}, {22.6, 94}, {24.6, 99.8}, {29.5, 102.4}, {35, 103.6}, {39.2, 104.4}}, 0.7);
-  gold_edge(cr, {{41.6, 106.8}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8}, {32.2, 116.0}, {30.4, 120.8},
-                 {30.2, 125.4}},
+  gold_edge(cr,
+            {{41.6, 106.8}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8}, {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.4}},
             0.6);
   // The girdle at the waist, and the gold collar of the tunic.
   gold_edge(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);

@@ -169,8 +169,16 @@ void draw_loggia(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(g);
   }
-  for (auto [t, d] : {std::pair{1.12, 0.3}, {1.28, 0.65}, {1.42, 0.25}, {1.55, 0.55}, {1.68, 0.3},
-                      {1.82, 0.7}, {1.9, 0.35}, {1.22, 0.9}, {1.62, 0.9}, {1.75, 0.05}}) {
+  for (auto [t, d] : {std::pair{1.12, 0.3},
+                      {1.28, 0.65},
+                      {1.42, 0.25},
+                      {1.55, 0.55},
+                      {1.68, 0.3},
+                      {1.82, 0.7},
+                      {1.9, 0.35},
+                      {1.22, 0.9},
+                      {1.62, 0.9},
+                      {1.75, 0.05}}) {
     double a = M_PI * t;
     Point f{cx + r * std::cos(a), spring + r * std::sin(a)}, b{bc.x + br * std::cos(a), bc.y + br * std::sin(a)};
     star(cr, f.x + (b.x - f.x) * d, f.y + (b.y - f.y) * d, 0.8 - 0.25 * d, {0.98, 0.84, 0.45});

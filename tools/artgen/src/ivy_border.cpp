@@ -31,7 +31,8 @@ struct Loop {
     const double legs[8] = {w, arc, h, arc, w, arc, h, arc};
     const Pt starts[4] = {{r.x0 + rad, r.y0}, {r.x1, r.y0 + rad}, {r.x1 - rad, r.y1}, {r.x0, r.y1 - rad}};
     const Pt dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    const Pt centres[4] = {{r.x1 - rad, r.y0 + rad}, {r.x1 - rad, r.y1 - rad}, {r.x0 + rad, r.y1 - rad}, {r.x0 + rad, r.y0 + rad}};
+    const Pt centres[4] = {
+        {r.x1 - rad, r.y0 + rad}, {r.x1 - rad, r.y1 - rad}, {r.x0 + rad, r.y1 - rad}, {r.x0 + rad, r.y0 + rad}};
     s = std::fmod(s, length());
     for (int i = 0; i < 8; ++i) {
       if (s <= legs[i] || i == 7) {
@@ -159,7 +160,9 @@ void ivy_leaf(cairo_t* cr, double x, double y, double angle, double size, IvyTin
     return;
   }
   // Painted: the half towards the light a tone paler, a white vein.
-  Rgb base = tint == IvyTint::kBlue ? Rgb{0.13, 0.24, 0.66} : tint == IvyTint::kRose ? Rgb{0.78, 0.30, 0.40} : Rgb{0.20, 0.46, 0.24};
+  Rgb base = tint == IvyTint::kBlue   ? Rgb{0.13, 0.24, 0.66}
+             : tint == IvyTint::kRose ? Rgb{0.78, 0.30, 0.40}
+                                      : Rgb{0.20, 0.46, 0.24};
   if (form.tone != 1) base = clamp01(base * form.tone);
   Rgb pale = mix(base, Rgb{1, 1, 1}, 0.35);
   cairo_pattern_t* g = cairo_pattern_create_linear(-0.6, 0, 0.6, 0);
@@ -213,8 +216,10 @@ void ivy_border(cairo_t* cr, Rect page, Rect stem, const Rect* keep_out, int kee
     Pt p, t, n;
     double ph;
     stem_at(i, p, t, n, ph);
-    if (i == 0) cairo_move_to(cr, p.x, p.y);
-    else cairo_line_to(cr, p.x, p.y);
+    if (i == 0)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
   }
   cairo_close_path(cr);
   cairo_stroke(cr);
