@@ -200,10 +200,12 @@ void draw_gabriel(cairo_t* cr) {
   gold_edge(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);
   gold_edge(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
   // The near arm down to the thigh, the fist closed round the lily.
-  lily(cr, {38.6, 110.5}, {41.5, 77.5}, 3.3);
+  lily(cr, {37.9, 110.5}, {41.0, 77.5}, 3.3);
   cairo_new_path(cr);
   limb_path(cr, {{24.8, 89.6, 4.2}, {24.4, 95.5, 3.9}, {24.6, 100.8, 3.5}, {30, 103.4, 3.0}, {35.0, 104.6, 2.6}});
-  model(cr, kTunic, {26, 92}, {22, 100});
+  // The sleeve a tone deeper than the breast it lies across, so the
+  // arm stands out from the body.
+  model(cr, kTunic * 0.9, {27, 93}, {22, 101});
   brocade(cr, 2.6, 0.8, kBrocade);
   outline(cr, 0.45, kTunic);
   tapered_fold(cr, {24.2, 94, 24.4, 97, 25.2, 100.2, 27.4, 101.8}, kTunic, 0.6);
