@@ -14,8 +14,10 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kLine{0.24, 0.11, 0.05};
+constexpr Rgb kLine{0.36, 0.16, 0.09};  // the red-brown of the drawing
 constexpr Rgb kLips{0.72, 0.24, 0.20};
+constexpr Rgb kVerdaccio{0.55, 0.56, 0.38};  // green earth under the flesh
+constexpr Rgb kRose{0.86, 0.42, 0.36};
 
 class Local {
  public:
@@ -35,22 +37,22 @@ class Local {
   double unit_;
 };
 
-// The face's edge: the far cheek narrow and the chin under the mouth,
-// the near cheek broad and rounded.
+// The face's edge: a long oval, the far cheek narrow under the
+// cheekbone, the chin small and a little pointed.
 void face_outline(cairo_t* cr) {
-  smooth_closed(cr, {{0.6, -5.0},
-                     {2.7, -4.2},
-                     {3.3, -2.2},
-                     {3.2, -0.6},
-                     {3.5, 0.6},
-                     {3.0, 2.6},
-                     {2.0, 4.5},
-                     {0.8, 5.3},
-                     {-1.2, 4.7},
-                     {-3.0, 2.8},
-                     {-3.7, 0.2},
-                     {-3.7, -2.6},
-                     {-2.2, -4.6}});
+  smooth_closed(cr, {{0.6, -5.2},
+                     {2.4, -4.6},
+                     {3.0, -2.6},
+                     {2.8, -0.9},
+                     {3.1, 0.4},
+                     {2.6, 2.6},
+                     {1.7, 4.6},
+                     {0.6, 5.7},
+                     {-0.9, 5.3},
+                     {-2.4, 3.5},
+                     {-3.0, 0.9},
+                     {-3.1, -2.2},
+                     {-2.0, -4.6}});
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void neck(cairo_t* cr, const FaceFrame& f, Rgb skin) {
   cairo_curve_to(cr, 1.6, 8, 1.4, 6.5, 1.6, 4.2);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(-3, 0, 2, 0);
-  Rgb dark = skin * 0.7;
+  Rgb dark = mix(skin, kVerdaccio, 0.6) * 0.9;
   cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
   cairo_pattern_add_color_stop_rgb(p, 1, skin.r, skin.g, skin.b);
   cairo_set_source(cr, p);
@@ -118,101 +120,129 @@ void angel_hair_back(cairo_t* cr, const FaceFrame& f, Rgb hair) {
 
 void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   Local l(cr, f);
-  // Flesh modelled from the shadowed near edge to the light on the brow,
-  // the cheekbone and the ridge of the nose.
+  // The Sienese way: green earth laid under the whole face, the flesh
+  // painted over it thinning towards the edges, so the green stays in
+  // the shadows at the temple, the jaw and round the eyes.
   face_outline(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(1.2, -0.8, 0.6, 0.2, 0.2, 6.0);
-  Rgb lit = mix(skin, {1, 0.94, 0.84}, 0.4), shade = skin * 0.68;
-  cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, skin.r, skin.g, skin.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, shade.r, shade.g, shade.b);
+  set_rgb(cr, kVerdaccio);
+  cairo_fill_preserve(cr);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0.9, -1.2, 0.5, 0.5, 0.0, 5.8);
+  Rgb lit = mix(skin, {1, 0.95, 0.86}, 0.38);
+  cairo_pattern_add_color_stop_rgba(p, 0, lit.r, lit.g, lit.b, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.55, skin.r, skin.g, skin.b, 0.95);
+  cairo_pattern_add_color_stop_rgba(p, 1, skin.r, skin.g, skin.b, 0.55);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, kLine, 0.85);
-  cairo_set_line_width(cr, l.width(0.35, 0.3));
+  set_rgb(cr, kLine, 0.8);
+  cairo_set_line_width(cr, l.width(0.3, 0.26));
   cairo_stroke(cr);
-  // Rose on the near cheek and the chin.
-  cairo_pattern_t* rose = cairo_pattern_create_radial(-1.4, 1.5, 0.2, -1.4, 1.5, 2.6);
-  cairo_pattern_add_color_stop_rgba(rose, 0, 0.85, 0.45, 0.36, 0.28);
-  cairo_pattern_add_color_stop_rgba(rose, 1, 0.85, 0.42, 0.34, 0);
-  cairo_set_source(cr, rose);
-  cairo_arc(cr, -1.4, 1.5, 2.6, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(rose);
+  auto glaze = [&](double x, double y, double rx, double ry, Rgb c, double a) {
+    cairo_save(cr);
+    face_outline(cr);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+  };
+  // Green in the sockets and beside the nose, rose on the cheeks.
+  glaze(-1.4, -1.2, 1.8, 1.0, kVerdaccio, 0.45);
+  glaze(2.0, -1.2, 1.0, 0.9, kVerdaccio, 0.35);
+  glaze(0.3, 0.8, 0.7, 1.6, kVerdaccio, 0.4);
+  glaze(0.6, 4.9, 1.6, 0.7, kVerdaccio, 0.3);
+  glaze(-1.4, 1.7, 1.6, 1.2, kRose, 0.4);
+  glaze(2.2, 1.3, 0.7, 0.8, kRose, 0.3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // Brows, long and arched, the far one shortened by the turn.
-  set_rgb(cr, kLine * 1.2, 0.9);
-  cairo_set_line_width(cr, l.width(0.45, 0.42));
-  cairo_move_to(cr, -2.8, -1.8);
-  cairo_curve_to(cr, -2.2, -2.8, -0.9, -2.8, -0.2, -2.1);
-  cairo_move_to(cr, 1.0, -2.1);
-  cairo_curve_to(cr, 1.6, -2.6, 2.4, -2.5, 2.9, -1.9);
+  // The near brow in one line with the ridge of the nose, long and
+  // straight down to the tip near the far cheek; the far brow apart.
+  cairo_move_to(cr, -2.7, -1.9);
+  cairo_curve_to(cr, -2.0, -2.7, -0.6, -2.8, 0.3, -2.2);
+  cairo_curve_to(cr, 0.8, -1.2, 1.3, 0.4, 1.9, 1.9);
+  cairo_curve_to(cr, 1.7, 2.3, 1.2, 2.3, 0.8, 2.1);
+  set_rgb(cr, kLine, 0.85);
+  cairo_set_line_width(cr, l.width(0.32, 0.3));
   cairo_stroke(cr);
-  // Eyes: almonds with a dark iris looking ahead, or lids lowered to a
-  // heavy curve with the lashes under it.
+  cairo_move_to(cr, 1.2, -2.25);
+  cairo_curve_to(cr, 1.7, -2.65, 2.3, -2.6, 2.75, -2.1);
+  cairo_stroke(cr);
+  // Eyes: long narrow almonds under a heavy upper lid, the iris cut by
+  // the lids and turned the way the head looks; or lids lowered.
   auto eye = [&](double x, double w) {
+    const double y = -0.9;
+    auto almond = [&] {
+      cairo_move_to(cr, x - w, y);
+      cairo_curve_to(cr, x - 0.4 * w, y - 0.75, x + 0.45 * w, y - 0.7, x + w, y - 0.1);
+      cairo_curve_to(cr, x + 0.4 * w, y + 0.4, x - 0.4 * w, y + 0.35, x - w, y);
+    };
     if (look == Look::Open) {
-      cairo_move_to(cr, x - w, -0.8);
-      cairo_curve_to(cr, x - 0.4 * w, -1.55, x + 0.4 * w, -1.5, x + w, -0.85);
-      cairo_curve_to(cr, x + 0.4 * w, -0.25, x - 0.4 * w, -0.25, x - w, -0.8);
-      set_rgb(cr, {0.86, 0.80, 0.72});
+      almond();
+      set_rgb(cr, {0.90, 0.86, 0.78});
       cairo_fill(cr);
-      set_rgb(cr, {0.20, 0.12, 0.06});
-      cairo_arc(cr, x + 0.3 * w, -0.85, std::max(0.55 * w, 0.5 / (f.size / 10)), 0, 2 * M_PI);
+      cairo_save(cr);
+      almond();
+      cairo_clip(cr);
+      cairo_arc(cr, x + 0.35 * w, y - 0.2, std::max(0.42 * w, 0.42 / (f.size / 10)), 0, 2 * M_PI);
+      set_rgb(cr, {0.36, 0.22, 0.10});
       cairo_fill(cr);
-      cairo_move_to(cr, x - w, -0.8);
-      cairo_curve_to(cr, x - 0.4 * w, -1.6, x + 0.4 * w, -1.55, x + w, -0.85);
+      cairo_arc(cr, x + 0.4 * w, y - 0.22, 0.2, 0, 2 * M_PI);
+      set_rgb(cr, {0.10, 0.06, 0.03});
+      cairo_fill(cr);
+      cairo_restore(cr);
+      // The upper lid, and its fold in shadow above.
+      cairo_move_to(cr, x - w, y);
+      cairo_curve_to(cr, x - 0.4 * w, y - 0.8, x + 0.45 * w, y - 0.75, x + w * 1.05, y - 0.1);
       set_rgb(cr, kLine);
-      cairo_set_line_width(cr, l.width(0.45, 0.5));
+      cairo_set_line_width(cr, l.width(0.4, 0.45));
+      cairo_stroke(cr);
+      cairo_move_to(cr, x - 0.8 * w, y - 0.75);
+      cairo_curve_to(cr, x - 0.3 * w, y - 1.2, x + 0.4 * w, y - 1.15, x + 0.85 * w, y - 0.6);
+      set_rgb(cr, kLine, 0.45);
+      cairo_set_line_width(cr, l.width(0.22, 0.2));
       cairo_stroke(cr);
     } else {
-      cairo_move_to(cr, x - w, -0.7);
-      cairo_curve_to(cr, x - 0.4 * w, -0.1, x + 0.4 * w, -0.1, x + w, -0.6);
+      // The lowered lid: a heavy curve over a dark line of lashes.
+      cairo_move_to(cr, x - w, y - 0.1);
+      cairo_curve_to(cr, x - 0.4 * w, y + 0.5, x + 0.4 * w, y + 0.5, x + w, y + 0.05);
       set_rgb(cr, kLine);
-      cairo_set_line_width(cr, l.width(0.55, 0.45));
+      cairo_set_line_width(cr, l.width(0.45, 0.42));
       cairo_stroke(cr);
-      // The lid's fold above, in shadow.
-      cairo_move_to(cr, x - 0.8 * w, -1.2);
-      cairo_curve_to(cr, x - 0.3 * w, -1.5, x + 0.3 * w, -1.5, x + 0.8 * w, -1.15);
-      set_rgb(cr, skin * 0.62, 0.8);
-      cairo_set_line_width(cr, l.width(0.3, 0.25));
+      cairo_move_to(cr, x - 0.85 * w, y - 0.6);
+      cairo_curve_to(cr, x - 0.3 * w, y - 0.95, x + 0.35 * w, y - 0.9, x + 0.85 * w, y - 0.5);
+      set_rgb(cr, kLine, 0.45);
+      cairo_set_line_width(cr, l.width(0.25, 0.22));
       cairo_stroke(cr);
     }
   };
-  eye(-1.45, 1.15);
-  eye(1.95, 0.72);
-  // The nose: a long ridge from between the brows to the tip near the
-  // far cheek, its shadow on the near side, the nostril's small curl.
-  cairo_move_to(cr, 0.55, -1.6);
-  cairo_curve_to(cr, 0.9, -0.2, 1.6, 0.9, 2.2, 1.7);
-  cairo_curve_to(cr, 1.9, 2.1, 1.4, 2.1, 0.9, 1.9);
-  set_rgb(cr, kLine, 0.85);
-  cairo_set_line_width(cr, l.width(0.4, 0.35));
+  eye(-1.25, 1.15);
+  eye(2.05, 0.62);
+  // The lit ridge of the nose in lead white, and lights on the brow,
+  // the cheekbone and the chin.
+  cairo_move_to(cr, 0.75, -1.4);
+  cairo_curve_to(cr, 1.0, -0.3, 1.3, 0.6, 1.6, 1.3);
+  set_rgb(cr, {1, 0.97, 0.9}, 0.75);
+  cairo_set_line_width(cr, l.width(0.3, 0.22));
   cairo_stroke(cr);
-  cairo_move_to(cr, 0.95, -1.2);
-  cairo_curve_to(cr, 1.2, -0.2, 1.6, 0.5, 1.9, 1.1);
-  set_rgb(cr, {1, 0.96, 0.88}, 0.7);
-  cairo_set_line_width(cr, l.width(0.35, 0.25));
-  cairo_stroke(cr);
-  // Small full lips under the nose, the corner in shadow.
-  cairo_move_to(cr, 0.1, 3.05);
-  cairo_curve_to(cr, 0.7, 2.7, 1.2, 2.8, 1.5, 2.9);
-  cairo_curve_to(cr, 1.8, 2.75, 2.1, 2.8, 2.3, 3.0);
-  cairo_curve_to(cr, 1.9, 3.7, 0.8, 3.8, 0.1, 3.05);
+  glaze(0.3, -3.6, 1.8, 0.7, {1, 0.97, 0.9}, 0.5);
+  glaze(-1.3, 0.6, 0.9, 0.45, {1, 0.97, 0.9}, 0.45);
+  glaze(0.8, 4.4, 0.6, 0.35, {1, 0.97, 0.9}, 0.35);
+  // A small mouth, the upper lip drawn as a bow, the lower full.
+  cairo_move_to(cr, 0.3, 3.3);
+  cairo_curve_to(cr, 0.7, 3.0, 1.1, 3.05, 1.3, 3.15);
+  cairo_curve_to(cr, 1.5, 3.05, 1.7, 3.1, 1.9, 3.25);
+  cairo_curve_to(cr, 1.6, 3.85, 0.8, 3.85, 0.3, 3.3);
   set_rgb(cr, kLips);
   cairo_fill(cr);
-  cairo_move_to(cr, 0.1, 3.05);
-  cairo_line_to(cr, 2.3, 3.0);
-  set_rgb(cr, kLine, 0.8);
-  cairo_set_line_width(cr, l.width(0.3, 0.25));
+  cairo_move_to(cr, 0.3, 3.3);
+  cairo_curve_to(cr, 0.9, 3.4, 1.4, 3.4, 1.9, 3.25);
+  set_rgb(cr, kLine, 0.75);
+  cairo_set_line_width(cr, l.width(0.24, 0.22));
   cairo_stroke(cr);
-  // Light on the brow and the cheekbone, the chin's shadow under the lip.
-  set_rgb(cr, {1, 0.96, 0.88}, 0.45);
-  ellipse(cr, 0.6, -3.5, 1.6, 0.6);
-  cairo_fill(cr);
-  ellipse(cr, -1.5, 0.7, 0.9, 0.5);
-  cairo_fill(cr);
 }
 
 void angel_hair_front(cairo_t* cr, const FaceFrame& f, Rgb hair) {

@@ -1,6 +1,7 @@
-// The pavement is laid in perspective to one vanishing point at Mary's
-// eye, its slabs in close tones so that it carries the figures without
-// drawing the eye; the loggia is a single round arch on two columns.
+// The pavement is laid in perspective to one vanishing point between the
+// figures, its slabs in close tones so that it carries them without
+// drawing the eye; the loggia, a round arch on two columns, is a box
+// whose side, vault and inner walls run back to the same point.
 #include "annunciation_scene.hpp"
 
 #include <cmath>
@@ -14,6 +15,8 @@ constexpr Rgb kStone{0.93, 0.82, 0.76};   // the loggia's pink-washed walls
 constexpr Rgb kMarble{0.95, 0.93, 0.88};  // columns and mouldings
 constexpr Rgb kVault{0.10, 0.18, 0.50};
 constexpr Rgb kTile{0.70, 0.32, 0.20};
+// Where the pavement's joints and the loggia's receding lines meet.
+constexpr Point kVanishing{32, 82};
 
 void star(cairo_t* cr, double x, double y, double r, Rgb colour) {
   for (int k = 0; k < 8; ++k) {
@@ -54,7 +57,7 @@ void column(cairo_t* cr, double x0, double x1, double top, double bottom) {
 
 void draw_floor(cairo_t* cr, double width) {
   // Rows equally deep on the floor, joints running to the vanishing point.
-  const double vx = 56, horizon = 82, depth = 32, far_z = 1.0, near_z = 0.62;
+  const double vx = kVanishing.x, horizon = kVanishing.y, depth = 32, far_z = 1.0, near_z = 0.62;
   const int rows = 4;
   auto at = [&](double X, double z) { return Point{vx + X / z, horizon + depth / z}; };
   for (int row = 0; row < rows; ++row) {
@@ -80,68 +83,110 @@ void draw_floor(cairo_t* cr, double width) {
 
 void draw_loggia(cairo_t* cr) {
   const double left0 = 47.5, left1 = 50, right0 = 71.2, right1 = 74;
-  const double spring = 66, cx = (left1 + right0) / 2, r = (right0 - left1) / 2, floor = 114;
+  const double spring = 66, cx = (left1 + right0) / 2, r = (right0 - left1) / 2;
   const double front = 119.5;  // the columns stand nearer than the back wall
-  // The room seen through the arch: side walls running back, a barrel
-  // vault painted blue with gold stars, and the back wall under its own
-  // smaller arch, so that the loggia has depth.
-  const double back0 = 54, back1 = 67.2, back_spring = 68.5, back_r = (back1 - back0) / 2;
-  const double back_cx = (back0 + back1) / 2;
-  auto wall_fill = [&](double x0, double x1, Rgb top, Rgb bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, spring - r, 0, floor);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, x0, spring - r - 1, x1 - x0, floor - spring + r + 1);
-    // The side walls' feet run forward along the floor to the columns.
-    if (x0 == left1) {
-      cairo_move_to(cr, left1, floor);
-      cairo_line_to(cr, back0, floor);
-      cairo_line_to(cr, left1, front);
-    } else {
-      cairo_move_to(cr, back1, floor);
-      cairo_line_to(cr, right0, floor);
-      cairo_line_to(cr, right0, front);
-    }
+  // The loggia is a box seen from Gabriel's side: every line running
+  // back goes to the pavement's vanishing point, and the back plane is
+  // the front one drawn in towards it by the room's depth.
+  const Point vp = kVanishing;
+  const double depth = 0.28;
+  auto back = [&](Point p) { return Point{p.x + (vp.x - p.x) * depth, p.y + (vp.y - p.y) * depth}; };
+  auto quad = [&](Point a, Point b, Point c, Point d) {
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_line_to(cr, c.x, c.y);
+    cairo_line_to(cr, d.x, d.y);
     cairo_close_path(cr);
+  };
+  auto shade = [&](Point from, Point to, Rgb lit, Rgb dark) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    cairo_pattern_add_color_stop_rgb(g, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
     cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    set_rgb(cr, {0.42, 0.32, 0.30}, 0.6);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  };
+  // The outer side wall towards Gabriel, turned from the light, with
+  // its cornice and the eaves of the roof running back along its top.
+  const Point s0{left0 - 1, 46}, s1{left0 - 1, front};
+  quad(s0, back(s0), back(s1), s1);
+  shade(s0, back(s0), {0.80, 0.68, 0.62}, {0.66, 0.55, 0.51});
+  quad({s0.x, s0.y}, back(s0), back({s0.x, 48.2}), {s0.x, 48.2});
+  shade(s0, back(s0), kMarble * 0.9, kMarble * 0.75);
+  const Point e0{left0 - 3, 46}, e1{left0 - 3, 44.4};
+  quad(e0, back(e0), back(e1), e1);
+  shade(e0, back(e0), kTile * 0.85, kTile * 0.6);
+  // The step the loggia stands on, its front and its side.
+  const Point f0{left0 - 1.4, front}, f1{right1 + 1.4, front}, f2{right1 + 1.4, front + 1.6},
+      f3{left0 - 1.4, front + 1.6};
+  quad(f3, back(f3), back(f0), f0);
+  shade(f3, back(f3), kMarble * 0.78, kMarble * 0.66);
+  quad(f0, f1, f2, f3);
+  shade({0, front}, {0, front + 1.6}, kMarble, kMarble * 0.82);
+  // Inside, through the arch: the floor, the far side wall catching the
+  // light, the back wall with its own smaller arch, all deepening into
+  // shade towards the back.
+  const Point a0{left1, front}, a1{right0, front}, a2{right0, spring};
+  quad(a0, a1, back(a1), back(a0));
+  shade(a0, back(a0), {0.86, 0.76, 0.70}, {0.62, 0.52, 0.48});
+  quad(a1, a2, back(a2), back(a1));
+  shade(a1, back(a1), {0.74, 0.63, 0.58}, {0.50, 0.41, 0.39});
+  const Point bc = back({cx, spring});
+  const double br = r * (1 - depth);
+  const Point b0 = back(a0), b1 = back(a1);
+  cairo_move_to(cr, b0.x, b0.y);
+  cairo_line_to(cr, b0.x, bc.y);
+  cairo_arc(cr, bc.x, bc.y, br, M_PI, 2 * M_PI);
+  cairo_line_to(cr, b1.x, b1.y);
+  cairo_close_path(cr);
+  shade({0, bc.y - br}, {0, b0.y}, {0.52, 0.43, 0.41}, {0.66, 0.56, 0.52});
+  // A door in the back wall, darker still, to carry the eye through.
+  cairo_rectangle(cr, bc.x + 1.2, bc.y + 4, 4.2, b0.y - bc.y - 4);
+  shade({0, bc.y + 4}, {0, b0.y}, {0.30, 0.22, 0.22}, {0.40, 0.30, 0.28});
+  // The barrel vault between the front arch and the back one, in bands
+  // from the springing to the crown: the far haunch lit, the crown and
+  // the near haunch in shade; gold stars on the blue.
+  const int bands = 12;
+  for (int k = 0; k < bands; ++k) {
+    double t0 = M_PI + M_PI * k / bands, t1 = M_PI + M_PI * (k + 1) / bands;
+    auto on_front = [&](double t) { return Point{cx + r * std::cos(t), spring + r * std::sin(t)}; };
+    auto on_back = [&](double t) { return Point{bc.x + br * std::cos(t), bc.y + br * std::sin(t)}; };
+    Point p0 = on_front(t0), p1 = on_front(t1), p2 = on_back(t1), p3 = on_back(t0);
+    quad(p0, p1, p2, p3);
+    double u = (k + 0.5) / bands;  // 0 at the near springing, 1 at the far
+    double light = 0.55 + 0.6 * u * u;
+    Rgb band = kVault * light;
+    cairo_pattern_t* g = cairo_pattern_create_linear(p0.x, p0.y, p3.x, p3.y);
+    cairo_pattern_add_color_stop_rgb(g, 0, band.r, band.g, band.b);
+    Rgb deep = band * 0.6;
+    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
+    cairo_set_source(cr, g);
+    cairo_set_line_width(cr, 0.15);
+    cairo_stroke_preserve(cr);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-  };
-  wall_fill(left1, back_cx, {0.78, 0.66, 0.60}, {0.90, 0.80, 0.74});
-  wall_fill(back_cx, right0, {0.56, 0.46, 0.43}, {0.70, 0.60, 0.55});
-  cairo_rectangle(cr, left1, spring - r - 1, right0 - left1, back_spring - spring + r + 1);
-  set_rgb(cr, kVault);
-  cairo_fill(cr);
-  for (auto [sx, sy] : {std::pair{52.6, 63.0},
-                        {54.2, 58.6},
-                        {58.2, 56.3},
-                        {63.0, 56.3},
-                        {67.0, 58.6},
-                        {68.6, 63.0},
-                        {56.0, 60.6},
-                        {65.2, 60.6}})
-    star(cr, sx, sy, 0.85, {0.98, 0.84, 0.45});
-  // The back wall, in shadow, with the springing lines of the vault
-  // running back to it.
-  cairo_move_to(cr, back0, floor - 1);
-  cairo_line_to(cr, back0, back_spring);
-  cairo_arc(cr, back_cx, back_spring, back_r, M_PI, 2 * M_PI);
-  cairo_line_to(cr, back1, floor - 1);
-  cairo_close_path(cr);
-  cairo_pattern_t* back = cairo_pattern_create_linear(0, back_spring - back_r, 0, floor);
-  cairo_pattern_add_color_stop_rgb(back, 0, 0.58, 0.48, 0.45);
-  cairo_pattern_add_color_stop_rgb(back, 1, 0.76, 0.66, 0.60);
-  cairo_set_source(cr, back);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(back);
-  set_rgb(cr, {0.42, 0.32, 0.30}, 0.6);
-  cairo_set_line_width(cr, 0.3);
-  cairo_stroke(cr);
-  cairo_move_to(cr, left1, spring);
-  cairo_line_to(cr, back0, back_spring);
-  cairo_move_to(cr, right0, spring);
-  cairo_line_to(cr, back1, back_spring);
-  set_rgb(cr, {0.88, 0.80, 0.70}, 0.8);
+  }
+  for (auto [t, d] : {std::pair{1.12, 0.3},
+                      {1.28, 0.65},
+                      {1.42, 0.25},
+                      {1.55, 0.55},
+                      {1.68, 0.3},
+                      {1.82, 0.7},
+                      {1.9, 0.35},
+                      {1.22, 0.9},
+                      {1.62, 0.9},
+                      {1.75, 0.05}}) {
+    double a = M_PI * t;
+    Point f{cx + r * std::cos(a), spring + r * std::sin(a)}, b{bc.x + br * std::cos(a), bc.y + br * std::sin(a)};
+    star(cr, f.x + (b.x - f.x) * d, f.y + (b.y - f.y) * d, 0.8 - 0.25 * d, {0.98, 0.84, 0.45});
+  }
+  // The arch's soffit, seen edge on under the voussoirs.
+  cairo_arc(cr, cx, spring, r, M_PI, 2 * M_PI);
+  set_rgb(cr, {0.35, 0.25, 0.24}, 0.7);
+  cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
   // The front wall round the arch, the cornice and the tiled roof.
   cairo_rectangle(cr, left0 - 1, 47, right1 - left0 + 2, spring - 47);

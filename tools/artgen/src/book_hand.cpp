@@ -1,12 +1,13 @@
 // Each letter is a few pen strokes in x-height units (y up from the
-// baseline); the pen is a flat nib of 0.30 x-heights at 35 degrees, and a
-// stroke is filled as the quadrilaterals the nib sweeps between points.
+// baseline); the pen is a flat nib held at a steady angle (see Hand), and
+// a stroke is filled as the quadrilaterals the nib sweeps between points.
 #include "book_hand.hpp"
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "latin_syllables.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
@@ -21,11 +22,14 @@ struct Glyph {
   std::vector<Stroke> strokes;
 };
 
-Stroke minim(double x, double top = 1.0) {
+Stroke minim(bool sharp, double x, double top = 1.0) {
+  // The diamond head and foot: the pen pulled a little down to the right
+  // before and after the stem, further in the stricter hand.
+  if (sharp) return {{x - 0.15, top + 0.01}, {x, top - 0.14}, {x, 0.14}, {x + 0.15, -0.01}};
   return {{x - 0.11, top - 0.02}, {x, top - 0.12}, {x, 0.12}, {x + 0.12, 0.0}};
 }
 
-Glyph glyph(char ch) {
+Glyph glyph(char ch, bool sharp) {
   const Stroke bowl_l = {{0.40, 0.98}, {0.08, 0.86}, {0.08, 0.14}, {0.24, 0.0}, {0.44, 0.12}};
   const Stroke bowl_r = {{0.10, 0.86}, {0.30, 1.0}, {0.45, 0.86}, {0.45, 0.14}, {0.25, 0.0}, {0.10, 0.1}};
   switch (ch) {
@@ -45,24 +49,24 @@ Glyph glyph(char ch) {
               {{{0.0, 1.48}, {0.10, 1.40}, {0.10, 0.12}, {0.22, 0.0}},
                {{0.10, 0.80}, {0.30, 1.0}, {0.46, 0.86}, {0.46, 0.0}, {0.38, -0.36}}}};
     case 'i':
-    case 'j': return {0.30, {minim(0.11), {{0.04, 1.30}, {0.15, 1.20}}}};
+    case 'j': return {0.30, {minim(sharp, 0.11), {{0.04, 1.30}, {0.15, 1.20}}}};
     case 'k':
       return {0.56,
               {{{0.0, 1.48}, {0.10, 1.40}, {0.10, 0.12}, {0.22, 0.0}}, {{0.42, 0.98}, {0.12, 0.52}, {0.44, 0.0}}}};
     case 'l': return {0.32, {{{0.0, 1.48}, {0.10, 1.40}, {0.10, 0.12}, {0.22, 0.0}}}};
     case 'm':
       return {0.95,
-              {minim(0.10),
+              {minim(sharp, 0.10),
                {{0.10, 0.80}, {0.27, 1.0}, {0.42, 0.88}, {0.42, 0.12}, {0.48, 0.04}},
                {{0.42, 0.80}, {0.60, 1.0}, {0.76, 0.88}, {0.76, 0.12}, {0.88, 0.0}}}};
-    case 'n': return {0.62, {minim(0.10), {{0.10, 0.80}, {0.30, 1.0}, {0.46, 0.88}, {0.46, 0.12}, {0.58, 0.0}}}};
+    case 'n': return {0.62, {minim(sharp, 0.10), {{0.10, 0.80}, {0.30, 1.0}, {0.46, 0.88}, {0.46, 0.12}, {0.58, 0.0}}}};
     case 'o':
       return {0.56,
               {{{0.30, 1.0}, {0.08, 0.86}, {0.08, 0.14}, {0.26, 0.0}},
                {{0.26, 1.0}, {0.46, 0.86}, {0.46, 0.14}, {0.24, 0.0}}}};
     case 'p': return {0.58, {{{0.0, 0.98}, {0.10, 0.88}, {0.10, -0.50}, {0.0, -0.55}, {0.22, -0.55}}, bowl_r}};
     case 'q': return {0.58, {bowl_l, {{0.45, 1.0}, {0.45, -0.55}}}};
-    case 'r': return {0.46, {minim(0.10), {{0.10, 0.80}, {0.28, 1.0}, {0.40, 0.88}}}};
+    case 'r': return {0.46, {minim(sharp, 0.10), {{0.10, 0.80}, {0.28, 1.0}, {0.40, 0.88}}}};
     case 's':
       return {0.50,
               {{{0.42, 0.90},
@@ -74,7 +78,8 @@ Glyph glyph(char ch) {
                 {0.24, 0.0},
                 {0.04, 0.1}}}};
     case 't': return {0.42, {{{0.10, 1.26}, {0.10, 0.12}, {0.22, 0.0}, {0.36, 0.1}}, {{-0.02, 0.94}, {0.36, 0.94}}}};
-    case 'u': return {0.62, {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.12}, {0.24, 0.0}, {0.44, 0.1}}, minim(0.46)}};
+    case 'u':
+      return {0.62, {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.12}, {0.24, 0.0}, {0.44, 0.1}}, minim(sharp, 0.46)}};
     case 'v':
       return {0.54,
               {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.30}, {0.30, 0.0}},
@@ -92,19 +97,17 @@ Glyph glyph(char ch) {
     case '.': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}}};
     case ':': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}, {{0.03, 0.70}, {0.13, 0.58}}}};
     case ',': return {0.22, {{{0.06, 0.14}, {0.14, 0.04}, {0.04, -0.25}}}};
+    case '-': return {0.30, {{{0.04, 0.60}, {0.24, 0.46}}}};
     default: return {0.30, {}};
   }
 }
 
-constexpr double kGap = 0.10;    // between letters, in x-heights
-constexpr double kSpace = 0.42;  // between words
-constexpr double kNib = 0.30, kNibAngle = 35 * M_PI / 180;
-
 // Fills the shape the nib sweeps along a stroke: a quadrilateral per
 // segment, each wound the same way so that they join.
-void pen_stroke(cairo_t* cr, const Stroke& s, double x, double b, double h) {
-  const double nx = 0.5 * kNib * h * std::cos(kNibAngle), ny = -0.5 * kNib * h * std::sin(kNibAngle);
-  auto at = [&](P p) { return P{x + p.x * h, b - p.y * h}; };
+void pen_stroke(cairo_t* cr, const Stroke& s, double x, double b, double h, const Hand& hand) {
+  const double angle = hand.nib_angle * M_PI / 180;
+  const double nx = 0.5 * hand.nib * h * std::cos(angle), ny = -0.5 * hand.nib * h * std::sin(angle);
+  auto at = [&](P p) { return P{x + p.x * hand.narrow * h, b - p.y * h}; };
   for (size_t i = 0; i + 1 < s.size(); ++i) {
     P a = at(s[i]), c = at(s[i + 1]);
     P q[4] = {{a.x - nx, a.y - ny}, {a.x + nx, a.y + ny}, {c.x + nx, c.y + ny}, {c.x - nx, c.y - ny}};
@@ -124,7 +127,7 @@ void pen_stroke(cairo_t* cr, const Stroke& s, double x, double b, double h) {
 
 }  // namespace
 
-Scribe::Scribe(std::string text, double x_height) : text_(std::move(text)), h_(x_height) {}
+Scribe::Scribe(std::string text, double x_height, Hand hand) : text_(std::move(text)), h_(x_height), hand_(hand) {}
 
 bool Scribe::done() const {
   if (!pending_.empty()) return false;
@@ -146,8 +149,8 @@ std::string Scribe::next_word() {
 
 double Scribe::width(const std::string& word) const {
   double w = 0;
-  for (char ch : word) w += (glyph(ch).advance + kGap) * h_;
-  return w - kGap * h_;
+  for (char ch : word) w += (glyph(ch, hand_.sharp).advance * hand_.narrow + hand_.gap) * h_;
+  return w - hand_.gap * h_;
 }
 
 double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink, bool ragged) {
@@ -159,31 +162,43 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
       ragged = true;
       break;
     }
-    double add = width(w) + (words.empty() ? 0 : kSpace * h_);
+    double add = width(w) + (words.empty() ? 0 : hand_.space * h_);
     if (!words.empty() && used + add > x1 - x0) {
+      // Divide the word between syllables if its head fits, as scribes
+      // did to keep the block of text solid.
       pending_ = w;
+      std::vector<size_t> cuts = hand_.divide ? latin_breaks(w) : std::vector<size_t>{};
+      for (auto c = cuts.rbegin(); c != cuts.rend(); ++c) {
+        std::string head = w.substr(0, *c) + "-";
+        if (used + hand_.space * h_ + width(head) <= x1 - x0) {
+          words.push_back(head);
+          used += hand_.space * h_ + width(head);
+          pending_ = w.substr(*c);
+          break;
+        }
+      }
       break;
     }
     words.push_back(w);
     used += add;
     if (words.size() == 1 && used > x1 - x0) break;
   }
-  double space = kSpace * h_;
-  // Justified, unless that would open gaps wider than a letter or two:
-  // then the line ends short, as a scribe would leave it.
+  double space = hand_.space * h_;
+  // Justified, unless that would open gaps too wide: then the line ends
+  // short, as a scribe would leave it.
   if (!ragged && words.size() > 1) {
     double extra = (x1 - x0 - used) / double(words.size() - 1);
-    if (extra < 1.4 * h_) space += extra;
+    if (extra < hand_.widest_gap * h_) space += extra;
   }
   set_rgb(cr, ink);
   double x = x0;
   for (const std::string& w : words) {
     for (char ch : w) {
-      Glyph g = glyph(ch);
-      for (const Stroke& s : g.strokes) pen_stroke(cr, s, x, baseline, h_);
-      x += (g.advance + kGap) * h_;
+      Glyph g = glyph(ch, hand_.sharp);
+      for (const Stroke& s : g.strokes) pen_stroke(cr, s, x, baseline, h_, hand_);
+      x += (g.advance * hand_.narrow + hand_.gap) * h_;
     }
-    x += space - kGap * h_;
+    x += space - hand_.gap * h_;
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);

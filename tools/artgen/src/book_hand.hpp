@@ -10,11 +10,27 @@
 
 namespace artgen {
 
+// How the scribe holds the pen and sets the letters, in x-heights.
+struct Hand {
+  double nib, nib_angle;  // the nib's breadth, its angle in degrees
+  double narrow;          // glyphs are drawn on a square grid, then narrowed
+  double gap, space;      // between letters, between words
+  double widest_gap;      // justify no further than this much per space
+  bool sharp;             // long diamond heads and feet on the minims
+  bool divide;            // divide words between syllables at line ends
+};
+// A rounder, more open hand for small lines on a book or a scroll.
+inline constexpr Hand kBookHand{0.30, 35, 1.0, 0.10, 0.42, 1.4, false, false};
+// Textura quadrata: the letters narrow and set close, so the white inside
+// and between them is as wide as a stem and the line is an even fence of
+// broken strokes, words divided so the block stays solid.
+inline constexpr Hand kTextura{0.26, 40, 0.88, 0.07, 0.40, 1.0, true, true};
+
 class Scribe {
  public:
   // text: lower-case Latin words and punctuation; sizes in picture units.
   // When the text runs out the lines stop there.
-  Scribe(std::string text, double x_height);
+  Scribe(std::string text, double x_height, Hand hand = kBookHand);
   bool done() const;
   // Writes as many words as fit between x0 and x1 on the baseline,
   // justified by the spaces unless ragged; returns the line's end.
@@ -28,6 +44,7 @@ class Scribe {
   size_t pos_ = 0;
   std::string pending_;
   double h_;
+  Hand hand_;
 };
 
 }  // namespace artgen

@@ -31,7 +31,8 @@ struct Loop {
     const double legs[8] = {w, arc, h, arc, w, arc, h, arc};
     const Pt starts[4] = {{r.x0 + rad, r.y0}, {r.x1, r.y0 + rad}, {r.x1 - rad, r.y1}, {r.x0, r.y1 - rad}};
     const Pt dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    const Pt centres[4] = {{r.x1 - rad, r.y0 + rad}, {r.x1 - rad, r.y1 - rad}, {r.x0 + rad, r.y1 - rad}, {r.x0 + rad, r.y0 + rad}};
+    const Pt centres[4] = {
+        {r.x1 - rad, r.y0 + rad}, {r.x1 - rad, r.y1 - rad}, {r.x0 + rad, r.y1 - rad}, {r.x0 + rad, r.y0 + rad}};
     s = std::fmod(s, length());
     for (int i = 0; i < 8; ++i) {
       if (s <= legs[i] || i == 7) {
@@ -88,7 +89,17 @@ struct Leaf {
   Pt at;
   double angle, size;
   IvyTint tint;
+  IvyForm form;
 };
+
+IvyForm pick_form(Rng& rng) {
+  IvyForm f;
+  f.breadth = rng.range(0.78, 1.22);
+  f.lobes = rng.chance(0.45) ? rng.range(0.4, 1.0) : 0;
+  f.lean = rng.range(-0.22, 0.22);
+  f.tone = rng.range(0.84, 1.12);
+  return f;
+}
 struct Ball {
   Pt at;
   double r;
@@ -98,25 +109,48 @@ Pt heading(double a) { return {std::cos(a), std::sin(a)}; }
 
 }  // namespace
 
-void ivy_leaf(cairo_t* cr, double x, double y, double angle, double size, IvyTint tint) {
+void ivy_leaf(cairo_t* cr, double x, double y, double angle, double size, IvyTint tint, IvyForm form) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
+  if (form.breadth != 1 || form.lean != 0) {
+    // Broader or narrower, and the tip swept to one side.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, form.breadth, 0, -form.lean, 1, 0, 0);
+    cairo_transform(cr, &m);
+  }
   cairo_move_to(cr, 0, -0.12);
-  cairo_curve_to(cr, -0.25, 0.06, -0.62, 0.02, -0.56, -0.32);
-  cairo_curve_to(cr, -0.50, -0.62, -0.20, -0.80, 0, -1.0);
-  cairo_curve_to(cr, 0.20, -0.80, 0.50, -0.62, 0.56, -0.32);
-  cairo_curve_to(cr, 0.62, 0.02, 0.25, 0.06, 0, -0.12);
+  if (form.lobes <= 0) {
+    cairo_curve_to(cr, -0.25, 0.06, -0.62, 0.02, -0.56, -0.32);
+    cairo_curve_to(cr, -0.50, -0.62, -0.20, -0.80, 0, -1.0);
+    cairo_curve_to(cr, 0.20, -0.80, 0.50, -0.62, 0.56, -0.32);
+    cairo_curve_to(cr, 0.62, 0.02, 0.25, 0.06, 0, -0.12);
+  } else {
+    // The ivy's two side lobes, a sinus cut in above each of them.
+    const double k = form.lobes;
+    for (double side : {-1.0, 1.0}) {
+      if (side > 0) {
+        cairo_curve_to(cr, 0.15, -0.85, 0.30, -0.70, 0.30 + 0.05 * k, -0.58 + 0.06 * k);
+        cairo_curve_to(cr, 0.42, -0.52, 0.62, -0.45, 0.62 + 0.08 * k, -0.30);
+        cairo_curve_to(cr, 0.62, 0.02, 0.25, 0.06, 0, -0.12);
+      } else {
+        cairo_curve_to(cr, -0.25, 0.06, -0.62, 0.02, -0.62 - 0.08 * k, -0.30);
+        cairo_curve_to(cr, -0.62, -0.45, -0.42, -0.52, -0.30 - 0.05 * k, -0.58 + 0.06 * k);
+        cairo_curve_to(cr, -0.30, -0.70, -0.15, -0.85, 0, -1.0);
+      }
+    }
+  }
   cairo_close_path(cr);
   if (tint == IvyTint::kGold) {
     cairo_restore(cr);
     // Raised and burnished: bright where it faces the light, upper left.
     double cx = x + 0.5 * size * std::sin(angle), cy = y - 0.5 * size * std::cos(angle), h = 0.5 * size;
     cairo_pattern_t* g = cairo_pattern_create_linear(cx - h, cy - h, cx + h, cy + h);
+    const double t = form.tone;
     cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.95, 0.66);
-    cairo_pattern_add_color_stop_rgb(g, 0.4, 0.95, 0.76, 0.30);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.60, 0.40, 0.10);
+    cairo_pattern_add_color_stop_rgb(g, 0.4, 0.95 * t, 0.76 * t, 0.30 * t);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.60 * t, 0.40 * t, 0.10 * t);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
@@ -126,7 +160,10 @@ void ivy_leaf(cairo_t* cr, double x, double y, double angle, double size, IvyTin
     return;
   }
   // Painted: the half towards the light a tone paler, a white vein.
-  Rgb base = tint == IvyTint::kBlue ? Rgb{0.13, 0.24, 0.66} : tint == IvyTint::kRose ? Rgb{0.78, 0.30, 0.40} : Rgb{0.20, 0.46, 0.24};
+  Rgb base = tint == IvyTint::kBlue   ? Rgb{0.13, 0.24, 0.66}
+             : tint == IvyTint::kRose ? Rgb{0.78, 0.30, 0.40}
+                                      : Rgb{0.20, 0.46, 0.24};
+  if (form.tone != 1) base = clamp01(base * form.tone);
   Rgb pale = mix(base, Rgb{1, 1, 1}, 0.35);
   cairo_pattern_t* g = cairo_pattern_create_linear(-0.6, 0, 0.6, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, pale.r, pale.g, pale.b);
@@ -148,7 +185,7 @@ void ivy_leaf(cairo_t* cr, double x, double y, double angle, double size, IvyTin
 }
 
 void ivy_border(cairo_t* cr, Rect page, Rect stem, const Rect* keep_out, int keep_out_count, uint64_t seed) {
-  Rng rng(seed);
+  Rng rng(seed), forms(seed * 0x9E3779B97F4A7C15ull + 1);
   const Field field{page, keep_out, keep_out_count};
   const Loop loop{stem, 3.0};
   const double total = loop.length(), step = 0.25, amp = 1.3;
@@ -179,8 +216,10 @@ void ivy_border(cairo_t* cr, Rect page, Rect stem, const Rect* keep_out, int kee
     Pt p, t, n;
     double ph;
     stem_at(i, p, t, n, ph);
-    if (i == 0) cairo_move_to(cr, p.x, p.y);
-    else cairo_line_to(cr, p.x, p.y);
+    if (i == 0)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
   }
   cairo_close_path(cr);
   cairo_stroke(cr);
@@ -225,7 +264,7 @@ void ivy_border(cairo_t* cr, Rect page, Rect stem, const Rect* keep_out, int kee
       Pt m = path[mid], m1 = path[mid + 1];
       double along = std::atan2(m1.y - m.y, m1.x - m.x);
       double out = along - sigma * rng.range(0.8, 1.3);
-      double size = rng.range(1.5, 2.1) * (at > 0.5 ? 0.85 : 1.0);
+      double size = rng.range(1.5, 2.1) * (at > 0.5 ? 0.85 : 1.0) * forms.range(0.78, 1.18);
       Pt stalk{m.x + std::cos(out) * 0.5, m.y + std::sin(out) * 0.5};
       Pt centre{stalk.x + std::cos(out) * size * 0.5, stalk.y + std::sin(out) * size * 0.5};
       if (!field.allows(centre, size * 0.4)) continue;
@@ -234,14 +273,14 @@ void ivy_border(cairo_t* cr, Rect page, Rect stem, const Rect* keep_out, int kee
       set_rgb(cr, kInk);
       cairo_set_line_width(cr, kHairline * 0.7);
       cairo_stroke(cr);
-      leaves.push_back({stalk, out + M_PI / 2, size, pick_tint(rng)});
+      leaves.push_back({stalk, out + M_PI / 2 + forms.range(-0.35, 0.35), size, pick_tint(rng), pick_form(forms)});
     }
     Pt end = path.back();
     if (whole && rng.chance(0.55)) {
       balls.push_back({end, rng.range(0.38, 0.5)});
     } else if (whole) {
       double s2 = rng.range(1.1, 1.5);
-      leaves.push_back({end, a + M_PI / 2, s2, pick_tint(rng)});
+      leaves.push_back({end, a + M_PI / 2, s2 * forms.range(0.85, 1.15), pick_tint(rng), pick_form(forms)});
     }
     // On the crest's own side, where the stem leaves less room, a little
     // spray of hairlines tipped with gold.
@@ -267,7 +306,7 @@ void ivy_border(cairo_t* cr, Rect page, Rect stem, const Rect* keep_out, int kee
       }
     }
   }
-  for (const Leaf& l : leaves) ivy_leaf(cr, l.at.x, l.at.y, l.angle, l.size, l.tint);
+  for (const Leaf& l : leaves) ivy_leaf(cr, l.at.x, l.at.y, l.angle, l.size, l.tint, l.form);
   for (const Ball& b : balls) gold_ball(cr, b.at.x, b.at.y, b.r);
 }
 

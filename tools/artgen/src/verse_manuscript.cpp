@@ -93,7 +93,7 @@ void draw_manuscript(Canvas& c) {
   vellum.use(cr);
   cairo_fill(cr);
 
-  const double tx0 = 22, tx1 = W - 15.5, pitch = 3.6, first = 18.2, xh = 1.3;
+  const double tx0 = 22, tx1 = W - 15.5, pitch = 3.6, first = 18.2, xh = 1.55;
   const int rows = 20, rubric_row = 9;
   const double text_top = first - 2.0, text_bot = first + (rows - 1) * pitch + 0.8;
   // The ruling in faint ink: the frame of the text block running out to
@@ -126,7 +126,7 @@ void draw_manuscript(Canvas& c) {
   const double is = 5 * pitch - 1.0;
   illuminated_d(cr, tx0, first - 1.8, is);
   const Rgb ink{0.14, 0.09, 0.06};
-  Scribe psalm(kPsalm109, xh), next(kPsalm110, xh), rubric("psalmus david.", xh);
+  Scribe psalm(kPsalm109, xh, kTextura), next(kPsalm110, xh, kTextura), rubric("psalmus david.", xh, kTextura);
   for (int row = 0; row < rows; ++row) {
     double y = first + row * pitch;
     if (row < rubric_row) {
