@@ -25,7 +25,14 @@ trap 'rm -rf "$tmp"' EXIT
 deb="$build/kvelo_1.7-1_$(dpkg --print-architecture).deb"
 lintian -I --no-override --tag-display-limit 0 "$deb" 2>/dev/null | grep ': spelling-error-in-binary ' >"$tmp/hints" || true
 
-in_pictures() { grep -rqaF -- "$1" "$repo/resources/pictures"; }
+# Lintian drops brackets and parentheses before it splits the text into
+# words, so "ak]S" in the bytes is read as "akS".
+in_pictures() {
+  case $1 in
+    *[!A-Za-z\']*) grep -rqaF -- "$1" "$repo/resources/pictures" ;;
+    *) grep -rqaE -- "$(printf '%s' "$1" | sed 's/./&[][()]*/g')" "$repo/resources/pictures" ;;
+  esac
+}
 # The overrides outside the block, written by hand with their reasons,
 # stand as they are.
 awk -v begin="$begin" -v end="$end" '$0 == begin { skip = 1 } !skip; $0 == end { skip = 0 }' "$overrides" >"$tmp/by_hand"
