@@ -1,53 +1,16 @@
-// The mask is read once, on first use, from the generator's data folder
-// (fixed when the generator is built).
+// The mask is read once, on first use.
 #include "earth_map.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
-#include "gzip.hpp"
+#include "lonlat_grid.hpp"
 
 namespace artgen {
-namespace {
-
-constexpr int kColumns = 1440, kRows = 720;
-constexpr double kCell = 0.25;  // degrees
-
-const std::vector<uint8_t>& mask() {
-  static const std::vector<uint8_t> cells = [] {
-    const std::string path = std::string(ARTGEN_DATA_DIR) + "/land_mask.u8.gz";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<uint8_t> packed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<uint8_t> raw = gunzip(packed);
-    if (raw.size() != size_t(kColumns) * kRows)
-      throw std::runtime_error(path + ": not a " + std::to_string(kColumns) + " x " + std::to_string(kRows) + " mask");
-    return raw;
-  }();
-  return cells;
-}
-
-double cell(int col, int row) {
-  col = ((col % kColumns) + kColumns) % kColumns;
-  row = std::clamp(row, 0, kRows - 1);
-  return mask()[size_t(row) * kColumns + size_t(col)] ? 1.0 : 0.0;
-}
-
-}  // namespace
 
 double land_cover(double lon, double lat) {
-  // Cell centres lie at half a cell from the grid's edges.
-  double gx = (lon + 180) / kCell - 0.5, gy = (90 - lat) / kCell - 0.5;
-  int x0 = int(std::floor(gx)), y0 = int(std::floor(gy));
-  double fx = gx - x0, fy = gy - y0;
-  double top = cell(x0, y0) * (1 - fx) + cell(x0 + 1, y0) * fx;
-  double bottom = cell(x0, y0 + 1) * (1 - fx) + cell(x0 + 1, y0 + 1) * fx;
-  return top * (1 - fy) + bottom * fy;
+  static const LonLatGrid grid{.columns = 1440, .rows = 720, .cell = 0.25, .wraps = true};
+  static const std::vector<uint8_t> cells = read_gzip_cells("land_mask.u8.gz", grid);
+  return bilinear(grid, lon, lat, [&](int col, int row) {
+    return cells[size_t(row) * size_t(grid.columns) + size_t(col)] ? 1.0 : 0.0;
+  });
 }
 
 }  // namespace artgen

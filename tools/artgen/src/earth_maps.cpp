@@ -4,18 +4,18 @@
 
 #include <cairo.h>
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "lonlat_grid.hpp"
 
 namespace artgen {
 namespace {
 
 // The cut of the 2048 x 1024 maps that make_earth_maps.sh makes.
-constexpr int kColumns = 1110, kRows = 922, kFirstColumn = 569;
-constexpr double kDegreesPerPixel = 360.0 / 2048;
+constexpr int kColumns = 1110, kRows = 922;
+constexpr LonLatGrid kCut{.columns = kColumns, .rows = kRows, .cell = 360.0 / 2048, .first_column = 569};
 
 std::vector<Rgb> read_cut(const char* name) {
   const std::string path = std::string(ARTGEN_DATA_DIR) + "/" + name;
@@ -41,14 +41,7 @@ std::vector<Rgb> read_cut(const char* name) {
 }
 
 Rgb sample(const std::vector<Rgb>& map, double lon, double lat) {
-  // Pixel centres lie half a pixel in from the edges of their cells.
-  const double gx = (lon + 180) / kDegreesPerPixel - kFirstColumn - 0.5, gy = (90 - lat) / kDegreesPerPixel - 0.5;
-  const int x0 = int(std::floor(gx)), y0 = int(std::floor(gy));
-  const double fx = gx - x0, fy = gy - y0;
-  auto pixel = [&](int x, int y) {
-    return map[size_t(std::clamp(y, 0, kRows - 1)) * kColumns + size_t(std::clamp(x, 0, kColumns - 1))];
-  };
-  return mix(mix(pixel(x0, y0), pixel(x0 + 1, y0), fx), mix(pixel(x0, y0 + 1), pixel(x0 + 1, y0 + 1), fx), fy);
+  return bilinear(kCut, lon, lat, [&](int x, int y) { return map[size_t(y) * kColumns + size_t(x)]; });
 }
 
 }  // namespace
