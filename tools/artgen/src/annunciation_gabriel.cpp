@@ -19,26 +19,9 @@ namespace {
 
 constexpr Rgb kTunic{0.93, 0.66, 0.62};
 constexpr Rgb kMantle{0.25, 0.50, 0.37};
-constexpr Rgb kGoldHem{0.97, 0.79, 0.38};
 constexpr Rgb kHair{0.56, 0.33, 0.12};
 constexpr Rgb kSkin{0.90, 0.70, 0.54};
 constexpr Rgb kBrocade{0.95, 0.76, 0.38};
-
-// Contours in a deep tone of the colour they bound, not black, as the
-// painters drew them.
-void outline(cairo_t* cr, double width, Rgb colour) {
-  set_rgb(cr, colour * 0.42);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
-void gold_edge(cairo_t* cr, const std::vector<Point>& pts, double width) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  smooth_open(cr, pts);
-  set_rgb(cr, kGoldHem);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
 
 // Cloth modelled across a limb rather than across the picture: light on
 // the side facing from, shade on the side facing to. The path is kept.
@@ -82,7 +65,7 @@ void foot_turned_under(cairo_t* cr) {
                      {10.6, 125.6},
                      {14.8, 125.4}});
   model(cr, kSkin, {11, 119.5}, {8, 125.5});
-  outline(cr, 0.5, kSkin);
+  tone_outline(cr, 0.5, kSkin);
   cairo_move_to(cr, 8.0, 123.6);
   cairo_curve_to(cr, 8.8, 124.4, 9.6, 124.8, 10.6, 124.9);
   set_rgb(cr, kSkin * 0.55, 0.8);
@@ -95,7 +78,7 @@ void foot_planted(cairo_t* cr) {
   smooth_closed(
       cr, {{38.6, 122.4}, {41.4, 122.6}, {44.2, 123.8}, {46.6, 124.6}, {46.8, 125.5}, {42, 125.7}, {38.4, 125.5}});
   model(cr, kSkin, {42, 122.4}, {42, 125.7});
-  outline(cr, 0.4, kSkin);
+  tone_outline(cr, 0.4, kSkin);
   for (double x : {44.6, 45.6}) {
     cairo_move_to(cr, x, 124.5);
     cairo_line_to(cr, x + 0.3, 125.4);
@@ -133,12 +116,12 @@ void draw_gabriel(cairo_t* cr) {
   model(cr, kTunic, {42, 112}, {35.5, 112});
   brocade(cr, 2.6, 0.8, kBrocade);
   ridge_light(cr, {{40.4, 109.5}, {40.8, 115}, {41.3, 122.5}}, 1.1, kTunic, 0.6);
-  outline(cr, 0.5, kTunic);
+  tone_outline(cr, 0.5, kTunic);
   for (const Curve& c :
        {Curve{38.4, 112, 38.2, 116, 38.0, 120, 37.8, 124}, {40.0, 117, 40.2, 119.5, 40.6, 122, 41.0, 124}})
     tapered_fold(cr, c, kTunic, 0.7);
   foot_planted(cr);
-  gold_edge(cr, {{35.7, 124.2}, {39, 124.1}, {43.1, 124.0}}, 0.65);
+  gold_hem(cr, {{35.7, 124.2}, {39, 124.1}, {43.1, 124.0}}, 0.65);
   // The torso in the tunic, leaning a little towards Mary.
   smooth_closed(cr, {{21.8, 87.6},
                      {24.4, 85.6},
@@ -155,7 +138,7 @@ void draw_gabriel(cairo_t* cr) {
   fill_cloth(cr, kTunic, 31, 20);
   sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.35);
   brocade(cr, 2.6, 0.8, kBrocade);
-  outline(cr, 0.55, kTunic);
+  tone_outline(cr, 0.55, kTunic);
   for (const Curve& c :
        {Curve{26.4, 89.5, 27.2, 93, 27.6, 96, 27.8, 99.5}, {29.8, 89.5, 30.6, 92.5, 31.0, 95.5, 31.2, 99.2}})
     tapered_fold(cr, c, kTunic, 0.65);
@@ -177,7 +160,7 @@ void draw_gabriel(cairo_t* cr) {
   ridge_light(cr, {{27.6, 110}, {28.6, 116}, {29.0, 122}}, 1.8, kMantle, 0.4);
   sheen(cr, 25, 114, 3.5, 6, {0.02, 0.08, 0.05}, 0.4);
   sheen(cr, 15.5, 113, 3, 9, {0.02, 0.08, 0.05}, 0.35);
-  outline(cr, 0.55, kMantle);
+  tone_outline(cr, 0.55, kMantle);
   cairo_new_path(cr);
   for (const Curve& c : {// hanging from the knee back towards the hip, under the thigh
                          Curve{40.2, 109.2, 36.5, 109.4, 31.5, 108.4, 26.5, 106.8},
@@ -192,13 +175,13 @@ void draw_gabriel(cairo_t* cr) {
                          // the lower leg under the trailing end
                          {24.5, 122.0, 21, 121.2, 17.5, 121.4, 13.8, 122.2}})
     tapered_fold(cr, c, kMantle, 0.85);
-  gold_edge(cr, {{21.6, 87.4}, {22.6, 94}, {24.6, 99.8}, {29.5, 102.4}, {35, 103.6}, {39.2, 104.4}}, 0.7);
-  gold_edge(cr,
-            {{41.6, 106.8}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8}, {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.4}},
-            0.6);
+  gold_hem(cr, {{21.6, 87.4}, {22.6, 94}, {24.6, 99.8}, {29.5, 102.4}, {35, 103.6}, {39.2, 104.4}}, 0.7);
+  gold_hem(cr,
+           {{41.6, 106.8}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8}, {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.4}},
+           0.6);
   // The girdle at the waist, and the gold collar of the tunic.
-  gold_edge(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);
-  gold_edge(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
+  gold_hem(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);
+  gold_hem(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
   // The near arm down to the thigh, the fist closed round the lily.
   lily(cr, {37.9, 110.5}, {41.0, 77.5}, 3.3);
   cairo_new_path(cr);
@@ -207,9 +190,9 @@ void draw_gabriel(cairo_t* cr) {
   // arm stands out from the body.
   model(cr, kTunic * 0.9, {27, 93}, {22, 101});
   brocade(cr, 2.6, 0.8, kBrocade);
-  outline(cr, 0.45, kTunic);
+  tone_outline(cr, 0.45, kTunic);
   tapered_fold(cr, {24.2, 94, 24.4, 97, 25.2, 100.2, 27.4, 101.8}, kTunic, 0.6);
-  gold_edge(cr, {{34.2, 103.2}, {34.0, 106.0}}, 0.6);
+  gold_hem(cr, {{34.2, 103.2}, {34.0, 106.0}}, 0.6);
   hand(cr, {35.2, 104.8}, 6.0, -M_PI / 2 + 0.1, HandPose::Holding, true, kSkin);
   // The far arm raised towards Mary at full length, the hand lifted in
   // address.
@@ -217,9 +200,9 @@ void draw_gabriel(cairo_t* cr) {
   limb_path(cr, {{30.6, 89.2, 4.3}, {34.6, 93.8, 3.9}, {38.8, 97.4, 3.5}, {42.2, 94.2, 3.1}, {45.0, 90.6, 2.7}});
   model(cr, kTunic, {40, 93}, {38, 99});
   brocade(cr, 2.6, 0.8, kBrocade);
-  outline(cr, 0.45, kTunic);
+  tone_outline(cr, 0.45, kTunic);
   tapered_fold(cr, {32.2, 91.2, 34.2, 93.6, 36.2, 95.4, 38.4, 96.2}, kTunic, 0.6);
-  gold_edge(cr, {{43.8, 89.4}, {46.0, 91.6}}, 0.7);
+  gold_hem(cr, {{43.8, 89.4}, {46.0, 91.6}}, 0.7);
   hand(cr, {45.2, 90.2}, 6.2, M_PI + 0.35, HandPose::Address, false, kSkin);
   face(cr, head, Look::Open, kSkin);
   angel_hair_front(cr, head, kHair);

@@ -15,24 +15,7 @@ namespace {
 
 constexpr Rgb kMantle{0.12, 0.25, 0.62};
 constexpr Rgb kDress{0.72, 0.16, 0.12};
-constexpr Rgb kGoldHem{0.97, 0.79, 0.38};
 constexpr Rgb kSkin{0.88, 0.68, 0.52};
-
-// Contours in a deep tone of the colour they bound, not black, as the
-// painters drew them.
-void outline(cairo_t* cr, double width, Rgb colour) {
-  set_rgb(cr, colour * 0.42);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
-void gold_edge(cairo_t* cr, const std::vector<Point>& pts, double width) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  smooth_open(cr, pts);
-  set_rgb(cr, kGoldHem);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
 
 // Runs f with cairo in the face's own frame (see annunciation_heads).
 template <typename F>
@@ -91,7 +74,7 @@ void draw_mary(cairo_t* cr) {
   smooth_closed(cr,
                 {{50.2, 106.2}, {53.5, 107.4}, {56.4, 113}, {57.6, 125.8}, {48.6, 125.4}, {48.9, 118}, {49.4, 111}});
   fill_cloth(cr, kDress, 49, 57);
-  outline(cr, 0.45, kDress);
+  tone_outline(cr, 0.45, kDress);
   for (const Curve& c : {Curve{50.4, 110, 50, 115, 49.8, 120, 49.6, 125}, {52.6, 112, 52.8, 117, 53, 121, 53.2, 125.4}})
     tapered_fold(cr, c, kDress, 0.8);
   hood_path();
@@ -118,24 +101,24 @@ void draw_mary(cairo_t* cr) {
                          {65.2, 108, 67.5, 113, 69.2, 118, 69.4, 124.6}})
     tapered_fold(cr, c, kMantle, 0.96);
   // The mantle's edge falls from the knee in a zigzag of folds.
-  gold_edge(cr,
-            {{50.2, 107.2},
-             {52.4, 108.6},
-             {51.8, 111.4},
-             {54.6, 114.6},
-             {53.6, 117.6},
-             {56.4, 120.4},
-             {55.4, 123.0},
-             {57.2, 125.6}},
-            0.65);
-  gold_edge(cr, {{57.2, 125.6}, {58, 125.6}, {61, 125.0}, {64, 125.6}, {66.5, 125.0}, {68.6, 125.4}, {70.6, 124.9}},
-            0.7);
+  gold_hem(cr,
+           {{50.2, 107.2},
+            {52.4, 108.6},
+            {51.8, 111.4},
+            {54.6, 114.6},
+            {53.6, 117.6},
+            {56.4, 120.4},
+            {55.4, 123.0},
+            {57.2, 125.6}},
+           0.65);
+  gold_hem(cr, {{57.2, 125.6}, {58, 125.6}, {61, 125.0}, {64, 125.6}, {66.5, 125.0}, {68.6, 125.4}, {70.6, 124.9}},
+           0.7);
   // The red dress in the mantle's opening at the breast.
   smooth_closed(cr, {{56.6, 87.0}, {59.6, 87.8}, {59.6, 93}, {58.6, 99.2}, {57.4, 99.2}, {56.6, 93}});
   fill_cloth(cr, kDress, 56, 60);
   cairo_new_path(cr);
-  gold_edge(cr, {{56.4, 87.2}, {56.9, 93}, {57.6, 99.4}}, 0.6);
-  gold_edge(cr, {{59.8, 88.0}, {59.6, 93}, {58.6, 99.4}}, 0.6);
+  gold_hem(cr, {{56.4, 87.2}, {56.9, 93}, {57.6, 99.4}}, 0.6);
+  gold_hem(cr, {{59.8, 88.0}, {59.6, 93}, {58.6, 99.4}}, 0.6);
   // Face, then the hood's front drawn over its near edge, bordered in gold.
   face(cr, head, Look::Downcast, kSkin);
   in_head_frame(cr, head, [&] {
@@ -147,7 +130,7 @@ void draw_mary(cairo_t* cr) {
     cairo_new_path(cr);
     smooth_open(
         cr, {{-3.4, 6.8}, {-3.6, 3.0}, {-3.9, 0.0}, {-3.7, -2.8}, {-2.0, -4.6}, {0.6, -4.9}, {2.6, -4.4}, {3.6, -4.0}});
-    set_rgb(cr, kGoldHem);
+    set_rgb(cr, kHemGold);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     // A fold of the hood over the crown.
@@ -158,7 +141,7 @@ void draw_mary(cairo_t* cr) {
   cairo_new_path(cr);
   limb_path(cr, {{66.5, 90.5, 4.6}, {65.5, 100, 4.2}, {58.5, 103.2, 3.2}});
   fill_cloth(cr, kMantle, 56, 70);
-  outline(cr, 0.5, kMantle);
+  tone_outline(cr, 0.5, kMantle);
   tapered_fold(cr, {65.5, 94, 65.2, 97, 64.5, 99.5, 62.5, 101.2}, kMantle, 0.8);
   star(cr, 64.8, 91.5, 1.2);
   // The open book: two pages bowed from the spine, lines of text in
@@ -175,7 +158,7 @@ void draw_mary(cairo_t* cr) {
                      {50.9, 104.6}});
   set_rgb(cr, {0.95, 0.90, 0.78});
   cairo_fill_preserve(cr);
-  outline(cr, 0.4, {0.6, 0.45, 0.3});
+  tone_outline(cr, 0.4, {0.6, 0.45, 0.3});
   cairo_move_to(cr, 54.2, 100.9);
   cairo_line_to(cr, 54.3, 104.0);
   set_rgb(cr, {0.55, 0.42, 0.30});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "limb.hpp"
+#include "smooth_path.hpp"
 
 namespace artgen {
 
@@ -81,6 +82,20 @@ void tapered_fold(cairo_t* cr, const Curve& c, Rgb cloth, double width, double l
   limb(0, 0.75);
   set_rgb(cr, cloth * 0.42, 0.9);
   cairo_fill(cr);
+}
+
+void tone_outline(cairo_t* cr, double width, Rgb colour) {
+  set_rgb(cr, colour * 0.42);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void gold_hem(cairo_t* cr, const std::vector<Point>& pts, double width) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  smooth_open(cr, pts);
+  set_rgb(cr, kHemGold);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
 }
 
 }  // namespace artgen
