@@ -143,10 +143,10 @@ void draw_ringed_planet(Canvas& c) {
   const double cx = 100, cy = 65.5, R = 32;
   const double rot = -0.30, tilt = 0.38;
   View w{std::sin(tilt), std::cos(tilt), std::cos(rot), std::sin(rot),
-         // Sun to the left, in front and low over the lit face of the rings:
-         // the rings' shadow falls on the globe just inside their near arc,
-         // the globe's shadow on the far rings behind its right limb.
-         unit({-0.52, 0.22, 0.82})};
+         // The sun nearly behind us, a little to the left, as it always is
+         // for Saturn seen from the Earth: the globe's shadow on the far
+         // rings shows only as a sliver beside its right limb.
+         unit({-0.14, 0.40, 0.90})};
 
   // No star where the globe or the rings are, nor close round them: one
   // seen through a narrow ring gap reads as a star drawn over the ring.
