@@ -76,7 +76,8 @@ struct Knot {
 
 // The fingers and globules, scattered by a seeded generator round the
 // heads' sides facing the stars (up and a little right), and a few more
-// globules torn off the columns' lit flanks.
+// globules on the columns' lit flanks: all still rooted in the column,
+// since loose ones read as specks of dirt at this size.
 const std::vector<Knot>& knots() {
   static const std::vector<Knot> list = [] {
     std::vector<Knot> out;
@@ -91,7 +92,7 @@ const std::vector<Knot>& knots() {
         out.push_back({bx, by, bx + len * std::cos(b), by + len * std::sin(b), rng.range(1.6, 2.8)});
       }
       for (int i = 0; i < h.globules; ++i) {
-        double a = star + rng.range(-1.4, 1.4), d = h.r + rng.range(1.5, 5.0);
+        double a = star + rng.range(-1.4, 1.4), d = h.r + rng.range(-0.5, 1.2);
         double gx = h.x + d * std::cos(a), gy = h.y + d * std::sin(a);
         out.push_back({gx, gy, gx, gy, rng.range(0.8, 1.7)});
       }
@@ -102,7 +103,7 @@ const std::vector<Knot>& knots() {
         double t = rng.uniform();
         const Joint &a = spine[i], &b = spine[i + 1];
         double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t, w = a.width + (b.width - a.width) * t;
-        double gx = x + 0.5 * w + rng.range(0.0, 2.0), gy = y + rng.range(-3, 3);
+        double gx = x + 0.5 * w + rng.range(-1.0, 0.3), gy = y + rng.range(-3, 3);
         out.push_back({gx, gy, gx, gy, rng.range(0.6, 1.2)});
       }
     return out;

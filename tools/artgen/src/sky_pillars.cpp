@@ -110,8 +110,8 @@ void draw_pillars(Canvas& c) {
     double around = 0;
     for (int k = 0; k < 8; ++k)
       around += light.density(x + 3.5 * std::cos(0.785 * k), y + 3.5 * std::sin(0.785 * k)) / 8;
-    double rim = 10.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.3 + 0.7 * smoothstep(0.15, 0.6, around)) *
-                 (0.06 + 1.4 * patch * patch) * fleck;
+    double rim = 10.0 * 1.5 * (1 - std::exp(-skin / 1.5)) * (0.12 + 0.88 * smoothstep(0.2, 0.7, around)) *
+                 (0.3 + 1.0 * patch * patch) * fleck;
     l = gas * (seen + 0.1 * (1 - seen)) + dust * (1 - seen) + Rgb{1.0, 0.9, 0.68} * rim +
         Rgb{0.72, 0.8, 0.62} * (3.0 * flow * (0.35 + 0.65 * seen));
     ab = 1 - seen;
