@@ -127,26 +127,26 @@ MosaicFigure paint_fish(cairo_t* cr, FishKind kind, const FishPose& pose, const 
     set_rgb(cr, col.fin);
     cairo_fill_preserve(cr);
     set_rgb(cr, kOutline);
-    cairo_set_line_width(cr, 0.8);
+    cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
   };
   switch (kind) {
     case FishKind::kMullet:
-      fin(0.52, 0.62, 0.9, -1, false);
-      fin(0.18, 0.28, 0.8, -1, false);
-      fin(0.16, 0.27, 0.8, 1, false);
-      fin(0.50, 0.58, 0.8, 1, false);
+      fin(0.48, 0.66, 1.1, -1, false);
+      fin(0.14, 0.30, 0.9, -1, false);
+      fin(0.12, 0.30, 0.9, 1, false);
+      fin(0.46, 0.60, 0.9, 1, false);
       break;
     case FishKind::kRedMullet:
-      fin(0.50, 0.66, 1.0, -1, true);
-      fin(0.18, 0.30, 0.7, -1, false);
-      fin(0.17, 0.30, 0.6, 1, false);
-      fin(0.55, 0.63, 0.7, 1, false);
+      fin(0.46, 0.68, 1.1, -1, true);
+      fin(0.14, 0.30, 0.8, -1, false);
+      fin(0.12, 0.30, 0.75, 1, false);
+      fin(0.50, 0.64, 0.8, 1, false);
       break;
     case FishKind::kBream:
-      fin(0.12, 0.68, 0.55, -1, true);
-      fin(0.10, 0.34, 0.45, 1, false);
-      fin(0.55, 0.64, 0.5, 1, false);
+      fin(0.10, 0.70, 0.62, -1, true);
+      fin(0.06, 0.36, 0.55, 1, false);
+      fin(0.50, 0.64, 0.6, 1, false);
       break;
     case FishKind::kSole: {
       // The fringe of fin all round the flat body.
@@ -175,19 +175,19 @@ MosaicFigure paint_fish(cairo_t* cr, FishKind kind, const FishPose& pose, const 
       // A low fin along the back from behind the head round the tail.
       cairo_new_path(cr);
       for (int i = 0; i <= 20; ++i) {
-        MosaicPt q = top(0.62 * (1 - i / 20.0), 0.9);
+        MosaicPt q = top(0.62 * (1 - i / 20.0), 0.7);
         i ? cairo_line_to(cr, q.x, q.y) : cairo_move_to(cr, q.x, q.y);
       }
-      cairo_line_to(cr, -L / 2 - 0.8, 0);
+      cairo_line_to(cr, -L / 2 - 0.5, 0);
       for (int i = 0; i <= 20; ++i) {
-        MosaicPt q = bot(0.45 * i / 20.0, 0.8);
+        MosaicPt q = bot(0.45 * i / 20.0, 0.6);
         cairo_line_to(cr, q.x, q.y);
       }
       set_rgb(cr, kOutline);
-      cairo_set_line_width(cr, 2.4);
+      cairo_set_line_width(cr, 1.9);
       cairo_stroke_preserve(cr);
       set_rgb(cr, col.fin);
-      cairo_set_line_width(cr, 1.1);
+      cairo_set_line_width(cr, 0.8);
       cairo_stroke(cr);
       break;
     }
@@ -263,7 +263,7 @@ MosaicFigure paint_fish(cairo_t* cr, FishKind kind, const FishPose& pose, const 
   cairo_restore(cr);
   poly(cr, body);
   set_rgb(cr, kOutline);
-  cairo_set_line_width(cr, 1.0);
+  cairo_set_line_width(cr, 1.25);
   cairo_stroke(cr);
   // Gill cover, pectoral fin, mouth and eye.
   const double gu = kind == FishKind::kEel ? 0.9 : 0.76;
@@ -305,7 +305,7 @@ MosaicFigure paint_fish(cairo_t* cr, FishKind kind, const FishPose& pose, const 
     eye_size = r;
   };
   switch (kind) {
-    case FishKind::kSole: eye(0.86, 0.4, 0.75), eye(0.79, -0.1, 0.75); break;
+    case FishKind::kSole: eye(0.86, 0.42, 0.85), eye(0.78, -0.12, 0.85); break;
     case FishKind::kEel: eye(0.95, 0.3, 0.7); break;
     default: eye(0.89, 0.35, 0.9); break;
   }
