@@ -31,7 +31,8 @@ std::vector<Node> place_nodes(Rng& rng, double x0, double x1, double cy, double 
   nodes.push_back({x, y});
   while (x < x1 - 8) {
     // Internodes shorten towards the growing tip.
-    const double len = std::min(x1 - x, rng.range(16, 30) * (1 - 0.25 * (x - x0) / (x1 - x0)));
+    const double len = nodes.size() == 1 ? rng.range(9, 12)
+                                          : std::min(x1 - x, rng.range(16, 30) * (1 - 0.25 * (x - x0) / (x1 - x0)));
     y = std::clamp(cy - side * reach * rng.range(0.35, 1.0) + rng.range(-0.8, 0.8), cy - reach, cy + reach);
     x += std::sqrt(std::max(0.0, len * len - 4));
     nodes.push_back({x, y});
@@ -150,10 +151,10 @@ void draw_strip_vine(Canvas& c) {
     const LeafPose pose = vine_pose(bag.back(), rng);
     bag.pop_back();
     const bool young = b.at.x > stem1 - 40 || rng.chance(0.12);
-    const double size = young ? rng.range(8.5, 10) : rng.range(11, 14.5);
+    const double size = young ? rng.range(9, 11) : rng.range(12.5, 16);
     // The stalk leaves the node leaning forward more often than back, and
     // the blade hangs on out from it, turned a little on the stalk.
-    const double lean = (rng.chance(0.7) ? 1 : -1) * rng.range(0.6, 1.05);
+    const double lean = (rng.chance(0.7) ? 1 : -1) * rng.range(0.9, 1.4);
     const double angle = b.side < 0 ? lean : M_PI - lean;
     const int variant = 30 + leaves++;
     const double x0 = i ? bears[i - 1].at.x + 2 : stem0, x1 = i + 1 < bears.size() ? bears[i + 1].at.x - 2 : stem1 + 8;
@@ -227,6 +228,22 @@ void draw_strip_vine(Canvas& c) {
   set_rgb(cr, {0.18, 0.11, 0.04}, 0.6);
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
+  // The old end was cut back at the last pruning: a pale face of wood
+  // in a ring of bark.
+  {
+    const Node& a = cane.front();
+    const double g = girth(a.x) * 0.5;
+    cairo_save(cr);
+    cairo_translate(cr, a.x - 0.2, a.y);
+    cairo_scale(cr, 0.45, 1);
+    cairo_arc(cr, 0, 0, g, 0, 2 * M_PI);
+    cairo_restore(cr);
+    set_rgb(cr, {0.62, 0.50, 0.32});
+    cairo_fill_preserve(cr);
+    set_rgb(cr, {0.22, 0.13, 0.05});
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
   // The growing tip curls on as a tendril.
   {
     const Node& e = cane.back();
