@@ -44,12 +44,12 @@ void forest_floor(Canvas& c, Rng& rng) {
   // A few twigs, grey-brown, lit along their upper side.
   for (double x = m + rng.range(20, 60); x < W - m - 20; x += rng.range(70, 150)) {
     const double y = rng.range(m + 4, H - m - 4), a = rng.range(-0.5, 0.5), len = rng.range(14, 30);
-    const double bend = rng.range(-1.5, 1.5), f = fade(x, y);
+    const double bend = rng.range(-3.0, 3.0), f = fade(x, y);
     for (int pass = 0; pass < 2; ++pass) {
       cairo_move_to(cr, x, y + pass * -0.25);
       cairo_curve_to(cr, x + len * 0.35 * std::cos(a), y + len * 0.35 * std::sin(a) + bend, x + len * 0.7 * std::cos(a),
                      y + len * 0.7 * std::sin(a) - bend, x + len * std::cos(a), y + len * std::sin(a));
-      set_rgb(cr, pass ? Rgb{0.36, 0.30, 0.24} * f : Rgb{0.16, 0.12, 0.09} * f);
+      set_rgb(cr, pass ? Rgb{0.25, 0.20, 0.15} * f : Rgb{0.12, 0.09, 0.065} * f);
       cairo_set_line_width(cr, pass ? 0.35 : rng.range(0.8, 1.2));
       cairo_stroke(cr);
     }

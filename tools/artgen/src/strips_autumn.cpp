@@ -3,6 +3,7 @@
 // few in little heaps where one lies over the edge of another, never
 // over its heart, the gaps between them uneven.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -26,7 +27,7 @@ std::vector<LeafLook> autumn_looks(LeafKind kind) {
     case LeafKind::kOak:  // russet and leather brown
       return {{{0.82, 0.56, 0.26}, {0.42, 0.22, 0.07}, {0.45, 0.25, 0.08}, 3, 0.5},
               {{0.72, 0.40, 0.14}, {0.34, 0.14, 0.04}, {0.85, 0.62, 0.25}, 2, 0.4, 5},
-              {{0.76, 0.64, 0.30}, {0.40, 0.30, 0.10}, {0.62, 0.35, 0.10}, 3, 0.5}};
+              {{0.74, 0.52, 0.24}, {0.36, 0.22, 0.08}, {0.62, 0.35, 0.10}, 3, 0.5}};
     case LeafKind::kLime:  // butter yellow, with brown freckles
       return {{{1.00, 0.82, 0.28}, {0.72, 0.48, 0.06}, {0.55, 0.36, 0.08}, 3, 0.3, 7},
               {{0.96, 0.76, 0.24}, {0.62, 0.40, 0.06}, {0.80, 0.70, 0.22}, 2, 0.25}};
@@ -176,6 +177,23 @@ void draw_strip_leaves(Canvas& c) {
     if (heap) last_heap = int(row.size());
     if (std::max(p.box.x1, reach(p).x1) > W - end) break;
     row.push_back(p), heaped.push_back(heap);
+  }
+  // Small leaves lying lower, half under the big ones, at the top or the
+  // bottom of the path, so the leaves do not go in single file.
+  for (double x = end + rng.range(8, 20); x < W - end - 14; x += rng.range(22, 48)) {
+    const LeafKind kind = kinds[std::array<int, 4>{4, 2, 3, 1}[rng.below(4)]];
+    const std::vector<LeafLook> looks = autumn_looks(kind);
+    LeafLook look = looks[rng.below(int(looks.size()))];
+    look.light = look.light * 0.8, look.dark = look.dark * 0.8, look.mottle = 0.3;
+    const double size = rng.range(10, 14), angle = rng.range(-3.1, 3.1);
+    const LeafPose pose{rng.range(-0.3, 0.3), 1, rng.range(-0.1, 0.1), rng.chance(0.2)};
+    const int variant = 500 + int(x);
+    double y = rng.chance(0.5) ? top : bottom;
+    const LeafBox b = leaf_box(kind, x, y, size, angle, variant, pose);
+    y += std::max(0.0, top - b.y0) - std::max(0.0, b.y1 - bottom);
+    if (b.x0 < end || b.x1 > W - end) continue;
+    soft_shadow(cr, leaf_outline(kind, x, y, size, angle, variant, pose), 0.8);
+    leaf(cr, kind, x, y, size, angle, look, variant, pose);
   }
   // What room is left goes to the gaps between the heaps, unevenly.
   std::vector<double> extra(row.size(), 0.0);
