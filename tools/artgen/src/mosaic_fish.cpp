@@ -28,7 +28,7 @@ Build build_of(FishKind k) {
     case FishKind::kMullet: return {0.19, 0.42, 0.30, 0.62, 0.95, Tail::kForked, 0.2};
     case FishKind::kBream: return {0.38, 0.5, 0.26, 0.8, 0.95, Tail::kSquare, 0.17};
     case FishKind::kRedMullet: return {0.23, 0.50, 0.28, 0.50, 0.8, Tail::kForked, 0.21};
-    case FishKind::kSole: return {0.46, 0.42, 0.30, 0.75, 1.0, Tail::kRound, 0.11};
+    case FishKind::kSole: return {0.5, 0.45, 0.16, 0.7, 1.0, Tail::kRound, 0.15};
     case FishKind::kEel: return {0.09, 0.8, 0.1, 0.45, 1.0, Tail::kPoint, 0.02};
   }
   return {};
@@ -92,12 +92,16 @@ MosaicFigure paint_fish(cairo_t* cr, FishKind kind, const FishPose& pose, const 
       body.push_back(at(xr - 0.5 * tl, rt + 0.45 * tl));
       break;
     }
-    case Tail::kRound:
-      for (int i = -3; i <= 3; ++i) {
-        const double a = i * M_PI / 8;
-        body.push_back(at(xr - tl * std::cos(a), rt * 1.3 * std::sin(a)));
+    case Tail::kRound: {  // a fan beyond a narrow root
+      const double fan = 0.5 * hh;
+      body.push_back(at(xr - 0.3 * tl, -rt * 1.1));
+      for (int i = -4; i <= 4; ++i) {
+        const double a = i * M_PI / 9;
+        body.push_back(at(xr - 0.3 * tl - 0.7 * tl * std::cos(a), fan * std::sin(a)));
       }
+      body.push_back(at(xr - 0.3 * tl, rt * 1.1));
       break;
+    }
     case Tail::kPoint: body.push_back(at(-L / 2, 0)); break;
   }
   for (int i = 0; i <= n; ++i) body.push_back(bot(double(i) / n));

@@ -114,12 +114,13 @@ void draw_strip_fish(Canvas& c) {
   const FishColours rosy{{0.74, 0.34, 0.28}, {0.94, 0.78, 0.66}, {0.80, 0.50, 0.34}, {0.90, 0.74, 0.30}};
   const FishColours sandy{{0.56, 0.48, 0.38}, {0.70, 0.62, 0.50}, {0.84, 0.74, 0.58}, {0.30, 0.24, 0.20}};
   const FishColours olive{{0.30, 0.32, 0.22}, {0.78, 0.72, 0.46}, {0.46, 0.42, 0.26}, {0.18, 0.18, 0.12}};
+  const FishColours mud{{0.44, 0.40, 0.34}, {0.58, 0.54, 0.46}, {0.70, 0.64, 0.54}, {0.22, 0.18, 0.15}};
   const FishColours green{{0.32, 0.46, 0.40}, {0.84, 0.86, 0.76}, {0.62, 0.40, 0.30}, {0.20, 0.30, 0.28}};
   using K = FishKind;
   const std::vector<Swimmer> before = {
-      {K::kMullet, 45, 0.10, 1.0, -2, false, grey, 1.0},
+      {K::kMullet, 45, 0.14, 1.0, -3, false, grey, 1.0},
       {K::kSole, 32, -0.35, 0.4, 1, false, sandy, 1.4},
-      {K::kBream, 33, 0.05, -0.6, 0, false, ochre, 0.8},
+      {K::kBream, 33, -0.08, -0.6, 2, false, ochre, 0.8},
       {K::kEel, 69, 0.02, 3.4, 2, true, olive, 1.1},
       {K::kRedMullet, 37, -0.12, 1.2, -3, false, rosy, 0.5},
   };
@@ -127,8 +128,8 @@ void draw_strip_fish(Canvas& c) {
   const std::vector<Swimmer> after = {
       {K::kMullet, 40, 0.22, 1.4, -1, true, green, 1.3},
       {K::kBream, 29, -0.15, 0.6, 1, true, slate, 0.9},
-      {K::kSole, 29, 0.5, -0.3, 0, true, ochre, 1.2},
-      {K::kRedMullet, 40, 0.08, -1.0, 1, true, rosy, 0.7},
+      {K::kSole, 29, 0.5, -0.3, 2, true, mud, 1.2},
+      {K::kRedMullet, 40, 0.1, -1.0, 3, true, rosy, 0.7},
       {K::kMullet, 38, -0.08, 1.0, -2, true, slate, 0},
   };
   const double basket_scale = 1.3, basket_w = 20 * basket_scale, pair_gap = 3;
