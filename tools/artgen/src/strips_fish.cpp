@@ -16,14 +16,23 @@ namespace {
 
 const Rgb kOutline{0.13, 0.11, 0.10};
 
-// A wicker basket holding round loaves, each scored with a cross.
-void draw_basket(cairo_t* cr, double x, double y) {
+// A wicker basket holding round loaves, each scored with a cross, drawn
+// at (x, y) k times its own size; returns the loaves and the bowl as
+// figures, so that their stones run round each loaf and along the bowl.
+std::vector<MosaicFigure> draw_basket(cairo_t* cr, double x, double y, double k) {
   const double w = 16, hb = 8.5;
+  std::vector<MosaicFigure> figures;
+  auto to_world = [&](double u, double v) { return MosaicPt{x + k * u, y + k * v}; };
   cairo_save(cr);
   cairo_translate(cr, x, y);
+  cairo_scale(cr, k, k);
   // Loaves first, rising out of the basket.
   const double loaves[][3] = {{-4.6, -0.6, 3.6}, {4.7, -0.5, 3.5}, {-1.4, -3.0, 3.8}, {2.2, -1.4, 3.5}};
   for (auto& l : loaves) {
+    MosaicFigure loaf;
+    for (int i = 0; i < 20; ++i)
+      loaf.outline.push_back(to_world(l[0] + l[2] * std::cos(i * M_PI / 10), l[1] + l[2] * std::sin(i * M_PI / 10)));
+    figures.push_back(loaf);
     cairo_arc(cr, l[0], l[1], l[2], 0, 2 * M_PI);
     cairo_pattern_t* p = cairo_pattern_create_radial(l[0] - 1, l[1] - 1.2, 0.3, l[0], l[1], l[2]);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.88, 0.64);
@@ -56,20 +65,24 @@ void draw_basket(cairo_t* cr, double x, double y) {
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  // Wicker as a mosaicist sets it: courses of light and dark stones,
-  // checked by the uprights, so the weave survives the stones.
-  for (int band = 0; band * 1.4 < hb; ++band) {
-    double y0 = 1.2 + band * 1.4;
-    for (double u = -w / 2 + (band & 1) * 1.3; u < w / 2; u += 2.6) {
-      cairo_rectangle(cr, u, y0, 1.3, 1.4);
-    }
+  // Wicker: dark uprights and the strands' shadowed edges between.
+  set_rgb(cr, {0.28, 0.17, 0.08});
+  cairo_set_line_width(cr, 0.8);
+  for (double u = -w / 2 + 1.2; u < w / 2; u += 2.5) {
+    cairo_move_to(cr, u, 1);
+    cairo_line_to(cr, u * 0.8, 1 + hb);
   }
-  set_rgb(cr, {0.30, 0.19, 0.09});
-  cairo_fill(cr);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 0.55);
+  for (double v = 2.9; v < 1 + hb; v += 2.0) {
+    cairo_move_to(cr, -w / 2, v);
+    cairo_line_to(cr, w / 2, v);
+  }
+  cairo_stroke(cr);
   cairo_restore(cr);
   bowl();
   set_rgb(cr, kOutline);
-  cairo_set_line_width(cr, 0.5);
+  cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // The rim, a rolled band.
   cairo_move_to(cr, -w / 2 - 0.6, 1);
@@ -78,7 +91,12 @@ void draw_basket(cairo_t* cr, double x, double y) {
   cairo_set_line_width(cr, 1.3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+  MosaicFigure bowl_figure;
+  const double rim[][2] = {{-8.6, 0.3}, {-7.9, 4.5}, {-6.6, 7.8}, {-5, 9.5}, {5, 9.5}, {6.6, 7.8}, {7.9, 4.5}, {8.6, 0.3}};
+  for (auto& q : rim) bowl_figure.outline.push_back(to_world(q[0], q[1]));
+  figures.push_back(bowl_figure);
   cairo_restore(cr);
+  return figures;
 }
 
 struct Swimmer {
@@ -170,11 +188,7 @@ void draw_strip_fish(Canvas& c) {
   // the basket the first one turned left to it.
   x -= before.back().gap_after / shares * room;
   x += pair_gap;
-  cairo_save(cr);
-  cairo_translate(cr, x + basket_w / 2, mid - 4);
-  cairo_scale(cr, basket_scale, basket_scale);
-  draw_basket(cr, 0, 0);
-  cairo_restore(cr);
+  for (MosaicFigure& f : draw_basket(cr, x + basket_w / 2, mid - 4, basket_scale)) figures.push_back(f);
   x += basket_w + pair_gap;
   for (const Swimmer& s : after) swim(s);
   const MosaicLook look{1.15, 1.55, 2.2, {0.40, 0.37, 0.33}, 2223};
