@@ -131,7 +131,7 @@ void draw_strip_fish(Canvas& c) {
   const FishColours ochre{{0.62, 0.46, 0.26}, {0.92, 0.84, 0.64}, {0.72, 0.40, 0.22}, {0.42, 0.28, 0.16}};
   const FishColours rosy{{0.74, 0.34, 0.28}, {0.94, 0.78, 0.66}, {0.80, 0.50, 0.34}, {0.90, 0.74, 0.30}};
   const FishColours sandy{{0.56, 0.48, 0.38}, {0.70, 0.62, 0.50}, {0.84, 0.74, 0.58}, {0.30, 0.24, 0.20}};
-  const FishColours olive{{0.30, 0.32, 0.22}, {0.78, 0.72, 0.46}, {0.46, 0.42, 0.26}, {0.18, 0.18, 0.12}};
+  const FishColours olive{{0.24, 0.25, 0.20}, {0.64, 0.60, 0.44}, {0.42, 0.40, 0.28}, {0.16, 0.16, 0.12}};
   const FishColours mud{{0.44, 0.40, 0.34}, {0.58, 0.54, 0.46}, {0.70, 0.64, 0.54}, {0.22, 0.18, 0.15}};
   const FishColours green{{0.32, 0.46, 0.40}, {0.84, 0.86, 0.76}, {0.62, 0.40, 0.30}, {0.20, 0.30, 0.28}};
   using K = FishKind;
@@ -178,7 +178,7 @@ void draw_strip_fish(Canvas& c) {
         const double a = wx2 + k * len / crests, b = a + len / crests;
         cairo_curve_to(cr, a + 0.3 * (b - a), wy - 1.1, a + 0.7 * (b - a), wy - 1.1, b, wy);
       }
-      set_rgb(cr, mix(Rgb{0.34, 0.44, 0.54}, Rgb{0.30, 0.50, 0.50}, water.uniform()));
+      set_rgb(cr, mix(Rgb{0.30, 0.36, 0.42}, Rgb{0.28, 0.42, 0.42}, water.uniform()));
       cairo_set_line_width(cr, 0.9);
       cairo_stroke(cr);
     }
