@@ -53,7 +53,14 @@ std::vector<Node> trace_cane(Rng& rng, const std::vector<Node>& nodes) {
       line.push_back({a.x + (b.x - a.x) * t + nx * lift, a.y + (b.y - a.y) * t + ny * lift});
     }
   }
-  return line;
+  // The turns at the nodes are rounded a little, as living wood bends.
+  std::vector<Node> smooth = line;
+  for (size_t k = 3; k + 3 < line.size(); ++k) {
+    double y = 0;
+    for (int d = -3; d <= 3; ++d) y += line[k + d].y;
+    smooth[k].y = y / 7;
+  }
+  return smooth;
 }
 
 // The poses a leaf on the scroll takes, dealt out in shuffled rounds.
