@@ -134,9 +134,10 @@ void draw_strip_vine(Canvas& c) {
     // a bunch now and then where the opposite side hangs below.
     const bool bare = i % 3 == 0;
     if (side < 0 && since_bunch >= 3 && rng.chance(0.55) && i + 1 < nodes.size()) {
-      // A bunch needs the room below: its node rides high.
+      // A bunch needs room below and its leaf room above: its node
+      // rides a little high.
       b.opposite = Opposite::kBunch, since_bunch = 0;
-      nodes[i].y = b.at.y = cy - reach + rng.range(0, 1);
+      nodes[i].y = b.at.y = cy - rng.range(2.2, 3.0);
     } else {
       b.opposite = bare ? (rng.chance(0.5) ? Opposite::kShoot : Opposite::kNone)
                         : (rng.chance(0.3) ? Opposite::kForked : Opposite::kTendril);
@@ -161,18 +162,25 @@ void draw_strip_vine(Canvas& c) {
     const double size = young ? rng.range(9, 11) : rng.range(12.5, 16);
     // The stalk leaves the node leaning forward more often than back, and
     // the blade hangs on out from it, turned a little on the stalk.
-    const double lean = (rng.chance(0.7) ? 1 : -1) * rng.range(0.9, 1.4);
-    const double angle = b.side < 0 ? lean : M_PI - lean;
+    const double lean0 = (rng.chance(0.7) ? 1 : -1) * rng.range(0.9, 1.4);
     const int variant = 30 + leaves++;
     const double x0 = i ? bears[i - 1].at.x + 2 : stem0, x1 = i + 1 < bears.size() ? bears[i + 1].at.x - 2 : stem1 + 8;
     // The stalk: out from the node at a slant, bowing towards the blade.
     const double reach_out = rng.range(2.4, 3.6);
-    const Node q{b.at.x + std::sin(angle) * reach_out, b.at.y + b.side * reach_out * 0.6};
+    auto hang = [&](double lean, Node& q) {
+      const double angle = b.side < 0 ? lean : M_PI - lean;
+      q = {b.at.x + std::sin(angle) * reach_out, b.at.y + b.side * reach_out * 0.6};
+      return hang_leaf(LeafKind::kVine, q.x, q.y, size, angle, variant, pose, [&](const LeafBox& box) {
+        return box.y0 >= lo && box.y1 <= hi && box.x0 >= x0 - 4 && box.x1 <= x1 + 4;
+      });
+    };
+    // Where the leaf has no room leaning one way, it leans the other.
+    Node q, q_other;
+    HungLeaf h = hang(lean0, q);
+    double lean = lean0;
+    if (const HungLeaf other = hang(-lean0, q_other); other.size > h.size * 1.15) h = other, q = q_other, lean = -lean0;
+    const double angle = b.side < 0 ? lean : M_PI - lean;
     stalks.push_back({b.at, q});
-    const HungLeaf h = hang_leaf(LeafKind::kVine, q.x, q.y, size, angle, variant, pose,
-                                 [&](const LeafBox& box) {
-                                   return box.y0 >= lo && box.y1 <= hi && box.x0 >= x0 - 4 && box.x1 <= x1 + 4;
-                                 });
     const int tone = rng.below(5);
     Rgb li = greens[tone][0], da = greens[tone][1];
     if (young) li = mix(li, {0.76, 0.82, 0.38}, 0.4), da = mix(da, {0.40, 0.52, 0.14}, 0.4);
