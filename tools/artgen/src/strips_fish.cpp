@@ -167,21 +167,19 @@ void draw_strip_fish(Canvas& c) {
   // Strokes of water first, in the ground above and below the fish;
   // the fish are laid over any that run under them.
   Rng water(2224);
-  {
-    for (double wx2 = gx0 + water.range(4, 10); wx2 < gx1 - 6; wx2 += water.range(9, 22)) {
-      const double wy = water.chance(0.5) ? water.range(gy0 + 2, gy0 + 6) : water.range(gy1 - 6, gy1 - 2);
-      const double len = water.range(3.5, 6.5);
-      // Two or three little crests, as a row of dark stones.
-      cairo_move_to(cr, wx2, wy);
-      const int crests = 2 + water.below(2);
-      for (int k = 0; k < crests; ++k) {
-        const double a = wx2 + k * len / crests, b = a + len / crests;
-        cairo_curve_to(cr, a + 0.3 * (b - a), wy - 1.1, a + 0.7 * (b - a), wy - 1.1, b, wy);
-      }
-      set_rgb(cr, mix(Rgb{0.30, 0.36, 0.42}, Rgb{0.28, 0.42, 0.42}, water.uniform()));
-      cairo_set_line_width(cr, 0.9);
-      cairo_stroke(cr);
+  for (double wx = gx0 + water.range(4, 10); wx < gx1 - 6; wx += water.range(9, 22)) {
+    const double wy = water.chance(0.5) ? water.range(gy0 + 2, gy0 + 6) : water.range(gy1 - 6, gy1 - 2);
+    const double len = water.range(3.5, 6.5);
+    // Two or three little crests, as a row of dark stones.
+    cairo_move_to(cr, wx, wy);
+    const int crests = 2 + water.below(2);
+    for (int k = 0; k < crests; ++k) {
+      const double a = wx + k * len / crests, b = a + len / crests;
+      cairo_curve_to(cr, a + 0.3 * (b - a), wy - 1.1, a + 0.7 * (b - a), wy - 1.1, b, wy);
     }
+    set_rgb(cr, mix(Rgb{0.30, 0.36, 0.42}, Rgb{0.28, 0.42, 0.42}, water.uniform()));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
   }
   for (const Swimmer& s : before) swim(s);
   // The pair: the last fish before is turned right, to the basket; after

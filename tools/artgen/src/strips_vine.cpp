@@ -148,7 +148,6 @@ void draw_strip_vine(Canvas& c) {
   }
   cane = trace_cane(rng, nodes);
   // The leaves, each on its stalk from its node.
-  std::vector<LeafBox> placed;
   std::vector<std::pair<Node, Node>> stalks;
   for (size_t i = 0; i < bears.size(); ++i) {
     const Bears& b = bears[i];
@@ -185,7 +184,6 @@ void draw_strip_vine(Canvas& c) {
     Rgb li = greens[tone][0], da = greens[tone][1];
     if (young) li = mix(li, {0.76, 0.82, 0.38}, 0.4), da = mix(da, {0.40, 0.52, 0.14}, 0.4);
     leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, 0, 0, 0, 0.22}, variant, pose);
-    placed.push_back(h.box);
   }
   // The stalks over the blades' bases, under the cane.
   for (const auto& [a, e] : stalks) {
