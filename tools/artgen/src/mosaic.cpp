@@ -87,6 +87,7 @@ void lay_mosaic(Canvas& c, Canvas& design, const std::vector<MosaicFigure>& figu
     return std::max(0.0, std::min(t + p / 2, grout) - std::max(t - p / 2, -grout)) / p;
   };
   const uint32_t seed = look.seed;
+  const double W = c.width(), H = c.height();
   auto stone_at = [&](double x, double y) -> Rgb {
     const Rgb here = sample({x, y});
     if (here.r + here.g + here.b < 0.02) return {};
@@ -101,7 +102,31 @@ void lay_mosaic(Canvas& c, Canvas& design, const std::vector<MosaicFigure>& figu
     MosaicPt centre;
     double edge_a, edge_b;  // distances to the stone's edges across and along its row
     int id0, id1;
-    if (which >= 0 && near.sd < reach) {
+    // How far in from the picture's nearest edge, and along that edge.
+    const double from_side = std::min(x, W - x), from_end = std::min(y, H - y);
+    const double depth = std::min(from_side, from_end), run = from_end < from_side ? x : y;
+    const std::vector<double>& fr = look.frame_rows;
+    if (fr.size() > 1 && depth < fr.back()) {
+      // The frame: straight rows along the picture's edges.
+      size_t r = 0;
+      while (r + 2 < fr.size() && depth >= fr[r + 1]) ++r;
+      const double g = look.ground_stone, r0 = fr[r], r1 = fr[r + 1];
+      const int side = from_end < from_side ? (y < H / 2 ? 0 : 1) : (x < W / 2 ? 2 : 3);
+      const double w = run / g + 0.5 * (r & 1);
+      auto col_edge = [&](int k) { return k + 0.5 * (hash01(k, int(r) * 4 + side, seed + 7) - 0.5); };
+      int col = int(std::floor(w));
+      while (col_edge(col) > w) --col;
+      while (col_edge(col + 1) <= w) ++col;
+      const double c0 = col_edge(col), c1 = col_edge(col + 1);
+      const double along_c = ((c0 + c1) / 2 - 0.5 * (r & 1)) * g, in_c = (r0 + r1) / 2;
+      centre = side == 0 ? MosaicPt{along_c, in_c}
+               : side == 1 ? MosaicPt{along_c, H - in_c}
+               : side == 2 ? MosaicPt{in_c, along_c}
+                           : MosaicPt{W - in_c, along_c};
+      edge_a = std::min(depth - r0, r1 - depth);
+      edge_b = std::min(w - c0, c1 - w) * g;
+      id0 = col, id1 = 9000 + int(r) * 4 + side;
+    } else if (which >= 0 && near.sd < reach) {
       // Courses parallel to the outline, their edges wavering a little.
       const Shape& sh = shapes[which];
       const double st = look.stone;
@@ -125,7 +150,8 @@ void lay_mosaic(Canvas& c, Canvas& design, const std::vector<MosaicFigure>& figu
     } else {
       // Level rows of larger stones, joints staggered, widths uneven.
       const double g = look.ground_stone;
-      const double v = y / g;
+      // The rows waver a little, as a hand sets them.
+      const double v = (y + 0.35 * noise2(x * 0.06, 0.5, seed + 9)) / g;
       auto row_edge = [&](int r) { return r + 0.28 * (hash01(r, 77, seed + 3) - 0.5); };
       int row = int(std::floor(v));
       while (row_edge(row) > v) --row;
@@ -136,7 +162,8 @@ void lay_mosaic(Canvas& c, Canvas& design, const std::vector<MosaicFigure>& figu
       while (col_edge(col) > w) --col;
       while (col_edge(col + 1) <= w) ++col;
       const double r0 = row_edge(row), r1 = row_edge(row + 1), c0 = col_edge(col), c1 = col_edge(col + 1);
-      centre = {((c0 + c1) / 2 - 0.5 * (row & 1) - 0.4 * hash01(row, 78, seed)) * g, (r0 + r1) / 2 * g};
+      centre.x = ((c0 + c1) / 2 - 0.5 * (row & 1) - 0.4 * hash01(row, 78, seed)) * g;
+      centre.y = (r0 + r1) / 2 * g - 0.35 * noise2(centre.x * 0.06, 0.5, seed + 9);
       edge_a = std::min(v - r0, r1 - v) * g;
       edge_b = std::min(w - c0, c1 - w) * g;
       id0 = col, id1 = row + 5000;

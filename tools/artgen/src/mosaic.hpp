@@ -26,6 +26,9 @@ struct MosaicLook {
   double halo_rows = 2;       // rows of the ground that still follow a figure
   Rgb grout{0.42, 0.38, 0.33};
   unsigned seed = 1;
+  // Edges of the frame's rows, in from the picture's edge: the frame is
+  // laid in straight rows along the sides; none if empty.
+  std::vector<double> frame_rows{};
 };
 
 // Sets the design in stones on c: each stone takes the design's colour

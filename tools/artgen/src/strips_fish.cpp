@@ -189,7 +189,7 @@ void draw_strip_fish(Canvas& c) {
   for (MosaicFigure& f : draw_basket(cr, x + basket_w / 2, mid - 4, basket_scale)) figures.push_back(f);
   x += basket_w + pair_gap;
   for (const Swimmer& s : after) swim(s);
-  const MosaicLook look{1.15, 1.55, 2.2, {0.40, 0.37, 0.33}, 2223};
+  const MosaicLook look{1.15, 1.55, 2.2, {0.40, 0.37, 0.33}, 2223, {m, m + 1.6, m + 2.8}};
   lay_mosaic(c, design, figures, look);
   set_eyes(c, figures, look);
 }
