@@ -183,7 +183,9 @@ void draw_strip_vine(Canvas& c) {
     const int tone = rng.below(5);
     Rgb li = greens[tone][0], da = greens[tone][1];
     if (young) li = mix(li, {0.76, 0.82, 0.38}, 0.4), da = mix(da, {0.40, 0.52, 0.14}, 0.4);
-    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, 0, 0, 0, 0.22}, variant, pose);
+    // The oldest leaves, low on the cane, have begun to brown at the edge.
+    const double burn = tone == 3 && b.at.x < stem0 + 0.6 * (stem1 - stem0) ? 0.35 : 0;
+    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, burn, 0, 0, 0.22}, variant, pose);
   }
   // The stalks over the blades' bases, under the cane.
   for (const auto& [a, e] : stalks) {
