@@ -1,6 +1,6 @@
-// Mosaic: a painted picture reset in tesserae, small stones laid in
-// courses with grout between them; inside a course's box the stones run
-// along its axis (along a fish's body), elsewhere they run level.
+// Mosaic: a painted design reset in stones as a floor mosaicist lays it.
+// Round each figure the stones run in courses that follow its outline
+// (opus vermiculatum); the ground is laid in level rows (opus tessellatum).
 #pragma once
 #include <vector>
 
@@ -8,13 +8,35 @@
 
 namespace artgen {
 
-struct Course {
-  double x, y, angle;  // centre and direction of the rows
-  double reach_u, reach_v;  // half extents along and across the rows
+struct MosaicPt {
+  double x, y;
 };
 
-// Each stone takes the colour painted at its centre, a little varied;
-// black ground stays black, with no grout. size: a stone's side.
-void set_in_tesserae(Canvas& c, const std::vector<Course>& courses, double size, unsigned seed);
+// A figure the courses follow: its closed outline, in picture units, and
+// its eyes, each set as one round dark stone in a ring of pale ones.
+struct MosaicFigure {
+  std::vector<MosaicPt> outline;
+  std::vector<MosaicPt> eyes;
+  double eye_size = 0.8;
+};
+
+struct MosaicLook {
+  double stone = 1.15;        // a figure's stone, picture units
+  double ground_stone = 1.5;  // the ground's larger stones
+  double halo_rows = 2;       // rows of the ground that still follow a figure
+  Rgb grout{0.42, 0.38, 0.33};
+  unsigned seed = 1;
+  // Edges of the frame's rows, in from the picture's edge: the frame is
+  // laid in straight rows along the sides; none if empty.
+  std::vector<double> frame_rows{};
+};
+
+// Sets the design in stones on c: each stone takes the design's colour
+// at its middle, evened and varied in tone; grout shows between stones;
+// exact black stays black. The design is painted once at a fine scale
+// so that every scale of c is laid from the same picture.
+void lay_mosaic(Canvas& c, Canvas& design, const std::vector<MosaicFigure>& figures, const MosaicLook& look);
+// Sets the figures' eyes over the laid stones.
+void set_eyes(Canvas& c, const std::vector<MosaicFigure>& figures, const MosaicLook& look);
 
 }  // namespace artgen

@@ -3,10 +3,13 @@
 // few in little heaps where one lies over the edge of another, never
 // over its heart, the gaps between them uneven.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "forest_floor.hpp"
 #include "leaves.hpp"
+#include "noise.hpp"
 #include "pictures.hpp"
 #include "rng.hpp"
 
@@ -24,10 +27,10 @@ std::vector<LeafLook> autumn_looks(LeafKind kind) {
     case LeafKind::kOak:  // russet and leather brown
       return {{{0.82, 0.56, 0.26}, {0.42, 0.22, 0.07}, {0.45, 0.25, 0.08}, 3, 0.5},
               {{0.72, 0.40, 0.14}, {0.34, 0.14, 0.04}, {0.85, 0.62, 0.25}, 2, 0.4, 5},
-              {{0.76, 0.64, 0.30}, {0.40, 0.30, 0.10}, {0.62, 0.35, 0.10}, 3, 0.5}};
-    case LeafKind::kLime:  // yellow, with brown freckles
-      return {{{0.98, 0.88, 0.36}, {0.70, 0.56, 0.10}, {0.55, 0.36, 0.08}, 3, 0.3, 7},
-              {{0.86, 0.84, 0.34}, {0.50, 0.52, 0.10}, {0.95, 0.75, 0.20}, 2, 0.2}};
+              {{0.74, 0.52, 0.24}, {0.36, 0.22, 0.08}, {0.62, 0.35, 0.10}, 3, 0.5}};
+    case LeafKind::kLime:  // butter yellow, with brown freckles
+      return {{{1.00, 0.82, 0.28}, {0.72, 0.48, 0.06}, {0.55, 0.36, 0.08}, 3, 0.3, 7},
+              {{0.96, 0.76, 0.24}, {0.62, 0.40, 0.06}, {0.80, 0.70, 0.22}, 2, 0.25}};
     case LeafKind::kBeech:  // copper and rust
       return {{{0.92, 0.52, 0.18}, {0.52, 0.20, 0.05}, {0.70, 0.30, 0.06}, 2, 0.3},
               {{0.80, 0.40, 0.14}, {0.42, 0.14, 0.04}, {0.95, 0.62, 0.22}, 2, 0.4}};
@@ -35,7 +38,7 @@ std::vector<LeafLook> autumn_looks(LeafKind kind) {
       return {{{1.00, 0.84, 0.22}, {0.74, 0.48, 0.04}, {0.90, 0.60, 0.10}, 2, 0.2},
               {{0.98, 0.92, 0.40}, {0.70, 0.60, 0.08}, {0.70, 0.65, 0.18}, 1, 0.15}};
     default:  // vine: crimson to purple, veins yellowing
-      return {{{0.88, 0.16, 0.22}, {0.40, 0.02, 0.10}, {0.55, 0.10, 0.35}, 2, 0.25},
+      return {{{0.80, 0.14, 0.13}, {0.36, 0.03, 0.06}, {0.50, 0.10, 0.24}, 2, 0.25},
               {{0.92, 0.34, 0.18}, {0.48, 0.06, 0.08}, {0.90, 0.70, 0.20}, 2, 0.3}};
   }
 }
@@ -92,6 +95,10 @@ void draw_strip_leaves(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   Rng rng(505);
+  {
+    Rng ground(506);
+    forest_floor(c, ground);
+  }
   const LeafKind kinds[] = {LeafKind::kMaple, LeafKind::kOak,   LeafKind::kLime,
                             LeafKind::kBeech, LeafKind::kBirch, LeafKind::kVine};
   const double end = kMargin + 3, top = kMargin + 1.2, bottom = H - kMargin - 1.2;
@@ -151,14 +158,14 @@ void draw_strip_leaves(Canvas& c) {
     };
     while (!touches(row.size()) && p.x > prev.x + 3) place(p, p.x - 0.5, y);
     const double clear = p.x + rng.range(2.5, 4.0);
-    bool heap = in_heap < (row.size() > 20 ? 3 : 2) && int(row.size()) - last_heap > 3 && rng.chance(0.35);
+    bool heap = in_heap < 3 && int(row.size()) - last_heap > 2 && rng.chance(0.5);
     if (heap) {
-      const double want = rng.range(0.06, 0.12);
+      const double want = rng.range(0.08, 0.2);
       heap = false;
       for (double x = p.x; x > prev.x + 3; x -= 0.5) {
         place(p, x, y);
         const double share = covered(prev, p);
-        if (share > 0.16 || inside(p.shape, prev.x, prev.y) || touches(row.size() - 1)) break;
+        if (share > 0.24 || inside(p.shape, prev.x, prev.y) || touches(row.size() - 1)) break;
         if (share >= want) {
           heap = true;
           break;
@@ -170,6 +177,23 @@ void draw_strip_leaves(Canvas& c) {
     if (heap) last_heap = int(row.size());
     if (std::max(p.box.x1, reach(p).x1) > W - end) break;
     row.push_back(p), heaped.push_back(heap);
+  }
+  // Small leaves lying lower, half under the big ones, at the top or the
+  // bottom of the path, so the leaves do not go in single file.
+  for (double x = end + rng.range(8, 20); x < W - end - 14; x += rng.range(22, 48)) {
+    const LeafKind kind = kinds[std::array<int, 4>{4, 2, 3, 1}[rng.below(4)]];
+    const std::vector<LeafLook> looks = autumn_looks(kind);
+    LeafLook look = looks[rng.below(int(looks.size()))];
+    look.light = look.light * 0.8, look.dark = look.dark * 0.8, look.mottle = 0.3;
+    const double size = rng.range(10, 14), angle = rng.range(-3.1, 3.1);
+    const LeafPose pose{rng.range(-0.3, 0.3), 1, rng.range(-0.1, 0.1), rng.chance(0.2)};
+    const int variant = 500 + int(x);
+    double y = rng.chance(0.5) ? top : bottom;
+    const LeafBox b = leaf_box(kind, x, y, size, angle, variant, pose);
+    y += std::max(0.0, top - b.y0) - std::max(0.0, b.y1 - bottom);
+    if (b.x0 < end || b.x1 > W - end) continue;
+    soft_shadow(cr, leaf_outline(kind, x, y, size, angle, variant, pose), 0.8);
+    leaf(cr, kind, x, y, size, angle, look, variant, pose);
   }
   // What room is left goes to the gaps between the heaps, unevenly.
   std::vector<double> extra(row.size(), 0.0);
@@ -185,20 +209,14 @@ void draw_strip_leaves(Canvas& c) {
     Placed& p = row[i];
     shift += weight > 0 ? extra[i] / weight * room : 0;
     p.x += shift;
-    // A leaf lying on another throws a faint shadow on it.
-    if (i > 0 && heaped[i]) {
-      cairo_save(cr);
-      cairo_translate(cr, 0.6, 0.8);
-      const std::vector<LeafPt> o = leaf_outline(p.kind, p.x, p.y, p.size, p.angle, p.variant, p.pose);
-      cairo_move_to(cr, o[0].x, o[0].y);
-      for (const LeafPt& q : o) cairo_line_to(cr, q.x, q.y);
-      cairo_close_path(cr);
-      cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
-      cairo_fill(cr);
-      cairo_restore(cr);
-    }
+    // Every leaf throws a soft shadow on the ground, or on the leaf it lies on.
+    soft_shadow(cr, leaf_outline(p.kind, p.x, p.y, p.size, p.angle, p.variant, p.pose), heaped[i] ? 1.0 : 0.85);
     leaf(cr, p.kind, p.x, p.y, p.size, p.angle, p.look, p.variant, p.pose);
   }
+  // Light through the branches falls in soft patches over it all.
+  c.filter([&](double x, double y, Rgb here) {
+    return clamp01(here * (0.86 + 0.26 * smoothstep(-0.35, 0.45, fbm2(x * 0.035, y * 0.09, 3, 5054))));
+  });
 }
 
 }  // namespace artgen

@@ -1,7 +1,7 @@
-// The vine strip, a scroll in the manner of a Romanesque border: one
-// stem swinging in tight bends and long lazy ones, thick where it is old,
-// swelling at its nodes and thinning to a growing tip; leaves of every
-// age off the beat of the wave, side shoots, tendrils, now and then a bunch.
+// The vine strip: one cane climbing along the border as a vine grows,
+// bending a little at each node, thick where it is old, thinning to a
+// growing tip; at every node a leaf on its stalk, turn about above and
+// below, and opposite it a coiling tendril, a bunch or a young shoot.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,17 +17,50 @@
 namespace artgen {
 namespace {
 
-struct Turn {
-  double x, y;  // a crest or trough of the stem
+struct Node {
+  double x, y;
 };
 
-// The stem between its turns: half a cosine from each to the next.
-double stem_at(const std::vector<Turn>& turns, double x) {
-  size_t i = 0;
-  while (i + 2 < turns.size() && turns[i + 1].x < x) ++i;
-  const Turn &a = turns[i], &b = turns[i + 1];
-  const double t = std::clamp((x - a.x) / (b.x - a.x), 0.0, 1.0);
-  return a.y + (b.y - a.y) * (1 - std::cos(M_PI * t)) / 2;
+// The cane as a line of points one unit apart: from node to node it
+// bows a little, and at each node it turns, as a vine shoot zigzags.
+// A node bearing its leaf above (side -1) sits low, one bearing it below
+// sits high, so that each leaf has the room of the border's height.
+std::vector<Node> place_nodes(Rng& rng, double x0, double x1, double cy, double reach, int side) {
+  std::vector<Node> nodes;
+  double x = x0, y = cy + rng.range(-1.5, 1.5);
+  nodes.push_back({x, y});
+  while (x < x1 - 8) {
+    // Internodes shorten towards the growing tip.
+    const double len = nodes.size() == 1 ? rng.range(9, 12)
+                                          : std::min(x1 - x, rng.range(16, 30) * (1 - 0.25 * (x - x0) / (x1 - x0)));
+    y = std::clamp(cy - side * reach * rng.range(0.35, 1.0) + rng.range(-0.8, 0.8), cy - reach, cy + reach);
+    x += std::sqrt(std::max(0.0, len * len - 4));
+    nodes.push_back({x, y});
+    side = -side;
+  }
+  return nodes;
+}
+
+std::vector<Node> trace_cane(Rng& rng, const std::vector<Node>& nodes) {
+  std::vector<Node> line;
+  for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+    const Node &a = nodes[i], &b = nodes[i + 1];
+    const double len = std::hypot(b.x - a.x, b.y - a.y), bow = rng.range(-1.6, 1.6);
+    const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+    const int n = std::max(2, int(len));
+    for (int k = i ? 1 : 0; k <= n; ++k) {
+      const double t = double(k) / n, lift = bow * 4 * t * (1 - t) + 0.25 * std::sin(t * 9 + i);
+      line.push_back({a.x + (b.x - a.x) * t + nx * lift, a.y + (b.y - a.y) * t + ny * lift});
+    }
+  }
+  // The turns at the nodes are rounded a little, as living wood bends.
+  std::vector<Node> smooth = line;
+  for (size_t k = 3; k + 3 < line.size(); ++k) {
+    double y = 0;
+    for (int d = -3; d <= 3; ++d) y += line[k + d].y;
+    smooth[k].y = y / 7;
+  }
+  return smooth;
 }
 
 // The poses a leaf on the scroll takes, dealt out in shuffled rounds.
@@ -62,27 +95,18 @@ void draw_strip_vine(Canvas& c) {
   const double W = c.width(), H = c.height();
   Rng rng(303);
   const double cy = H / 2, lo = kMargin + 0.5, hi = H - kMargin - 0.5;
-  const double stem0 = kMargin + 5, stem1 = W - kMargin - 9;
-  // Crests and troughs at uneven steps and heights, swinging wide so that
-  // each bay of the wave has room for a large leaf.
-  // The steps are stretched together to end a short way before the tip,
-  // so that neither end trails off in a long bare run.
-  // Short tight bends and long lazy ones come in no order.
-  std::vector<double> steps{rng.range(12, 16)};
-  double span = steps[0];
-  while (span < stem1 - stem0 - 12)
-    span += steps.emplace_back(rng.chance(0.35) ? rng.range(15, 21) : rng.range(24, 42));
-  const double stretch = (stem1 - stem0 - 11) / span;
-  std::vector<Turn> turns{{stem0, cy + 1}};
-  int up = -1;
-  double x = stem0;
-  for (double step : steps) {
-    x += step * stretch;
-    turns.push_back({x, cy + up * (step < 22 ? rng.range(2.2, 4.0) : rng.range(4.0, 6.6))});
-    up = -up;
-  }
-  turns.push_back({stem1, cy + 0.5 * up});
-  auto y_at = [&](double x) { return stem_at(turns, x); };
+  const double stem0 = kMargin + 5, stem1 = W - kMargin - 12;
+  const int first_side = rng.chance(0.5) ? 1 : -1;
+  const double reach = 4.2;
+  std::vector<Node> nodes = place_nodes(rng, stem0, stem1, cy, reach, first_side);
+  std::vector<Node> cane;
+  auto y_at = [&](double x) {
+    size_t i = 0;
+    while (i + 2 < cane.size() && cane[i + 1].x < x) ++i;
+    const Node &a = cane[i], &b = cane[i + 1];
+    const double t = std::clamp((x - a.x) / std::max(1e-6, b.x - a.x), 0.0, 1.0);
+    return a.y + (b.y - a.y) * t;
+  };
   // Matte greens, no two leaves quite alike: most in their prime, some
   // old and dark, some young and yellower.
   const Rgb greens[][2] = {{{0.48, 0.66, 0.26}, {0.16, 0.36, 0.10}},
@@ -93,74 +117,98 @@ void draw_strip_vine(Canvas& c) {
   const GrapeColours black{{0.60, 0.46, 0.80}, {0.30, 0.12, 0.40}, {0.08, 0.02, 0.12}, true};
   const GrapeColours white{{0.94, 0.96, 0.62}, {0.62, 0.70, 0.26}, {0.22, 0.30, 0.06}, false};
   const Rgb tendril_green{0.60, 0.70, 0.26};
-  // What grows in each bay, decided first: the leaves are drawn behind the
-  // stem, so that they seem to spring from it; bunches and tendrils on top.
-  struct Bay {
-    double x, room, free0, free1;  // the free corners beside the leaf or bunch
-    int side;                      // -1 the bay opens above the stem, 1 below
-    bool bunch;
+  // What each node bears, decided first; the leaves are drawn behind the
+  // cane, so that their stalks run in under it, the rest on top.
+  enum class Opposite { kTendril, kForked, kBunch, kShoot, kNone };
+  struct Bears {
+    Node at;
+    int side;  // where the leaf is: -1 above the cane, 1 below
+    Opposite opposite;
   };
-  std::vector<Bay> bays;
+  std::vector<Bears> bears;
   std::vector<int> bag;
-  std::vector<double> nodes;  // where leaves and bunches spring, for the stem's swellings
-  int last_bunch = -9, leaves = 0;
-  for (size_t k = 1; k + 1 < turns.size(); ++k) {
-    const Turn& t = turns[k];
-    Bay bay{t.x, std::min(turns[k + 1].x - t.x, t.x - turns[k - 1].x), t.x, t.x, t.y > cy ? -1 : 1, false};
-    bay.bunch = bay.side > 0 && int(k) - last_bunch >= 4 && rng.chance(0.5);
-    if (bay.bunch) {
-      last_bunch = int(k);
-      nodes.push_back(t.x);
-      bay.free0 = t.x - 5, bay.free1 = t.x + 5;
-      bays.push_back(bay);
-      continue;
+  int side = first_side, since_bunch = 2, leaves = 0;
+  for (size_t i = 1; i < nodes.size(); ++i) {
+    Bears b{nodes[i], side, Opposite::kTendril};
+    // Two nodes with tendrils, then one without, as the vine keeps it;
+    // a bunch now and then where the opposite side hangs below.
+    const bool bare = i % 3 == 0;
+    if (side < 0 && since_bunch >= 3 && rng.chance(0.55) && i + 1 < nodes.size()) {
+      // A bunch needs room below and its leaf room above: its node
+      // rides a little high.
+      b.opposite = Opposite::kBunch, since_bunch = 0;
+      nodes[i].y = b.at.y = cy - rng.range(2.2, 3.0);
+    } else {
+      b.opposite = bare ? (rng.chance(0.5) ? Opposite::kShoot : Opposite::kNone)
+                        : (rng.chance(0.3) ? Opposite::kForked : Opposite::kTendril);
+      ++since_bunch;
     }
-    // Now and then a bay is left to a tendril or a shoot alone.
-    if (k > 1 && k + 2 < turns.size() && rng.chance(0.14)) {
-      bays.push_back(bay);
-      continue;
-    }
+    bears.push_back(b);
+    side = -side;
+  }
+  cane = trace_cane(rng, nodes);
+  // The leaves, each on its stalk from its node.
+  std::vector<std::pair<Node, Node>> stalks;
+  for (size_t i = 0; i < bears.size(); ++i) {
+    const Bears& b = bears[i];
     if (bag.empty()) {
       for (int p = 0; p < 5; ++p) bag.push_back(p);
       for (int p = 4; p > 0; --p) std::swap(bag[p], bag[rng.below(p + 1)]);
     }
     const LeafPose pose = vine_pose(bag.back(), rng);
     bag.pop_back();
-    const bool young = rng.chance(0.15);
-    const double size = young ? rng.range(9, 10.5) : rng.range(12, 16);
-    // Leaves lean with the stem's growth more often than against it.
-    const double lean = (rng.chance(0.7) ? 1 : -1) * rng.range(0.3, 0.9);
-    const double angle = bay.side < 0 ? lean : M_PI - lean;
-    // The node sits anywhere in the middle of the bay, not on its crest.
-    const double nx = t.x + rng.range(-0.3, 0.3) * bay.room - 2.5 * lean, ny = y_at(nx);
+    const bool young = b.at.x > stem1 - 40 || rng.chance(0.12);
+    const double size = young ? rng.range(9, 11) : rng.range(12.5, 16);
+    // The stalk leaves the node leaning forward more often than back, and
+    // the blade hangs on out from it, turned a little on the stalk.
+    const double lean0 = (rng.chance(0.7) ? 1 : -1) * rng.range(0.9, 1.4);
     const int variant = 30 + leaves++;
-    // The stalk's end on the stem; a leaf too tall for its bay slips a
-    // little behind the stem, and only then is made smaller.
-    auto over = [&](const LeafBox& b) { return bay.side < 0 ? lo - b.y0 : b.y1 - hi; };
-    HungLeaf h = hang_leaf(LeafKind::kVine, nx, ny + bay.side * 0.5, size, angle, variant, pose,
-                           [&](const LeafBox& b) { return over(b) <= 3.0 && b.x1 - b.x0 < 2 * bay.room - 6; });
-    const double slip = std::max(0.0, over(h.box));
-    h.y -= bay.side * slip, h.box.y0 -= bay.side * slip, h.box.y1 -= bay.side * slip;
-    const LeafBox& b = h.box;
-    bay.free0 = b.x0, bay.free1 = b.x1;
+    const double x0 = i ? bears[i - 1].at.x + 2 : stem0, x1 = i + 1 < bears.size() ? bears[i + 1].at.x - 2 : stem1 + 8;
+    // The stalk: out from the node at a slant, bowing towards the blade.
+    const double reach_out = rng.range(2.4, 3.6);
+    auto hang = [&](double lean, Node& q) {
+      const double angle = b.side < 0 ? lean : M_PI - lean;
+      q = {b.at.x + std::sin(angle) * reach_out, b.at.y + b.side * reach_out * 0.6};
+      return hang_leaf(LeafKind::kVine, q.x, q.y, size, angle, variant, pose, [&](const LeafBox& box) {
+        return box.y0 >= lo && box.y1 <= hi && box.x0 >= x0 - 4 && box.x1 <= x1 + 4;
+      });
+    };
+    // Where the leaf has no room leaning one way, it leans the other.
+    Node q, q_other;
+    HungLeaf h = hang(lean0, q);
+    double lean = lean0;
+    if (const HungLeaf other = hang(-lean0, q_other); other.size > h.size * 1.15) h = other, q = q_other, lean = -lean0;
+    const double angle = b.side < 0 ? lean : M_PI - lean;
+    stalks.push_back({b.at, q});
     const int tone = rng.below(5);
     Rgb li = greens[tone][0], da = greens[tone][1];
     if (young) li = mix(li, {0.76, 0.82, 0.38}, 0.4), da = mix(da, {0.40, 0.52, 0.14}, 0.4);
-    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, 0, 0, 0, 0.22}, variant, pose);
-    nodes.push_back(nx);
-    bays.push_back(bay);
+    // The oldest leaves, low on the cane, have begun to brown at the edge.
+    const double burn = tone == 3 && b.at.x < stem0 + 0.6 * (stem1 - stem0) ? 0.35 : 0;
+    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, burn, 0, 0, 0.22}, variant, pose);
+  }
+  // The stalks over the blades' bases, under the cane.
+  for (const auto& [a, e] : stalks) {
+    std::vector<Joint> st;
+    for (int j = 0; j <= 6; ++j) {
+      const double u = j / 6.0, sag = 0.5 * std::sin(M_PI * u);
+      st.push_back({a.x + (e.x - a.x) * u + sag * 0.3, a.y + (e.y - a.y) * u - sag * 0.3, 0.75 - 0.3 * u});
+    }
+    limb_path(cr, st);
+    set_rgb(cr, {0.40, 0.42, 0.16});
+    cairo_fill(cr);
   }
   // Old wood at the left, thinning towards the growing tip, swelling at
-  // each node and a little uneven between.
+  // each node.
   auto girth = [&](double x) {
-    double g = 2.7 - 1.6 * (x - stem0) / (stem1 - stem0) + 0.15 * std::sin(x * 0.23 + 1.7);
-    for (double n : nodes) g += 0.5 * std::exp(-std::pow((x - n) / 1.6, 2));
+    double g = 2.5 - 1.5 * std::clamp((x - stem0) / (stem1 - stem0), 0.0, 1.0) + 0.12 * std::sin(x * 0.31 + 1.7);
+    for (const Node& n : nodes) g += 0.55 * std::exp(-std::pow((x - n.x) / 1.3, 2));
     return g;
   };
   std::vector<Joint> stem, light;
-  for (double x = stem0; x <= stem1 + 1e-9; x += 1) {
-    stem.push_back({x, y_at(x), girth(x)});
-    light.push_back({x, y_at(x) - 0.3 * girth(x), 0.42 * girth(x)});
+  for (const Node& p : cane) {
+    stem.push_back({p.x, p.y, girth(p.x)});
+    light.push_back({p.x, p.y - 0.3 * girth(p.x), 0.42 * girth(p.x)});
   }
   // Brown old wood turning to the green of this year's growth at the tip.
   auto along = [&](Rgb old_wood, Rgb young_wood, double alpha) {
@@ -176,7 +224,8 @@ void draw_strip_vine(Canvas& c) {
   along({0.30, 0.19, 0.07}, {0.30, 0.32, 0.10}, 1);
   limb_path(cr, light);
   along({0.58, 0.44, 0.22}, {0.56, 0.62, 0.26}, 0.7);
-  // Fine streaks of bark along the older wood.
+  // Fine streaks of bark along the older wood, and the dark ring of
+  // each node.
   set_rgb(cr, {0.16, 0.09, 0.03}, 0.45);
   cairo_set_line_width(cr, 0.22);
   for (double x = stem0 + 2; x < stem0 + 0.6 * (stem1 - stem0); x += rng.range(2.0, 5.0)) {
@@ -185,61 +234,90 @@ void draw_strip_vine(Canvas& c) {
     for (double u = 0.5; u <= len; u += 0.5) cairo_line_to(cr, x + u, y_at(x + u) + off * girth(x + u));
   }
   cairo_stroke(cr);
+  for (size_t i = 1; i < nodes.size(); ++i) {
+    const Node& n = nodes[i];
+    const double g = girth(n.x) * 0.5;
+    cairo_move_to(cr, n.x - 0.2, n.y - g);
+    cairo_curve_to(cr, n.x + 0.4, n.y - 0.4 * g, n.x + 0.4, n.y + 0.4 * g, n.x - 0.2, n.y + g);
+  }
+  set_rgb(cr, {0.18, 0.11, 0.04}, 0.6);
+  cairo_set_line_width(cr, 0.35);
+  cairo_stroke(cr);
+  // The old end was cut back at the last pruning: a pale face of wood
+  // in a ring of bark.
+  {
+    const Node& a = cane.front();
+    const double g = girth(a.x) * 0.5;
+    cairo_save(cr);
+    cairo_translate(cr, a.x - 0.2, a.y);
+    cairo_scale(cr, 0.45, 1);
+    cairo_arc(cr, 0, 0, g, 0, 2 * M_PI);
+    cairo_restore(cr);
+    set_rgb(cr, {0.62, 0.50, 0.32});
+    cairo_fill_preserve(cr);
+    set_rgb(cr, {0.22, 0.13, 0.05});
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+  }
   // The growing tip curls on as a tendril.
   {
-    const double x = stem1, y = y_at(stem1), a = std::atan2(y - y_at(stem1 - 1), 1);
-    tendril(cr, x, y, a, 11, up > 0 ? 1.0 : -1.0, 0.9, tendril_green, {x - 2, lo, W - kMargin - 0.8, hi});
+    const Node& e = cane.back();
+    const Node& p = cane[cane.size() - 3];
+    const double a = std::atan2(e.y - p.y, e.x - p.x);
+    tendril(cr, e.x, e.y, a, 12, e.y > cy ? -1.0 : 1.0, 0.8, tendril_green, {e.x - 3, lo, W - kMargin - 0.8, hi});
   }
   int bunches = 0;  // every third a white one among the black
-  for (size_t k = 0; k < bays.size(); ++k) {
-    const Bay& bay = bays[k];
-    if (bay.bunch) {
-      const double nx = bay.x + rng.range(-1.5, 1.5), top = y_at(nx) + 0.4;
-      BunchShape s{std::min(14.0, hi - top - 0.3), rng.range(7.0, 8.5),
-                   rng.range(1.2, 1.35),           rng.chance(0.5) ? (rng.chance(0.5) ? 1 : -1) : 0,
-                   rng.range(-0.12, 0.12),         0};
-      grape_bunch(cr, rng, nx, top, s, bunches++ % 3 == 1 ? white : black, nx - bay.room / 2 + 1,
-                  nx + bay.room / 2 - 1);
-    }
-    // A tendril from the stem into a free corner of the bay, beside the
-    // leaf, coiling away from it.
-    if (!rng.chance(0.8)) continue;
-    const int way = rng.chance(0.5) ? 1 : -1;  // the corner after or before the leaf
-    const double edge = way > 0 ? bay.free1 : bay.free0;
-    const double far = bay.x + way * bay.room * 0.95;
-    const double nx = edge + way * rng.range(1.0, 2.5), ny = y_at(nx) + bay.side * 0.5;
-    if (way * (far - nx) < 4) continue;
-    // Where the corner is wide, a side shoot grows into it instead,
-    // bearing a young leaf.
-    if (way * (far - nx) > 9 && rng.chance(0.45)) {
-      const double y0 = y_at(nx), len = rng.range(4, 7);
-      const double ex = nx + way * 0.75 * len, ey = std::clamp(y0 + bay.side * 0.6 * len, lo + 1.5, hi - 1.5);
-      const LeafPose pose = vine_pose(rng.below(5), rng);
-      const double angle = bay.side < 0 ? way * rng.range(0.5, 1.0) : M_PI - way * rng.range(0.5, 1.0);
-      const int variant = 200 + int(k);
-      const double x0 = std::min(nx, far) - 1, x1 = std::max(nx, far) + 1;
-      const HungLeaf h = hang_leaf(
-          LeafKind::kVine, ex, ey, rng.range(7.5, 9.5), angle, variant, pose,
-          [&](const LeafBox& b) { return b.y0 >= lo && b.y1 <= hi && b.x0 >= x0 && b.x1 <= x1; }, 12, 0.93);
-      const LeafLook young{{0.66, 0.76, 0.34}, {0.30, 0.46, 0.12}, {}, 0, 0, 0, 0, 0.2};
-      leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, young, variant, pose);
-      std::vector<Joint> shoot;
-      for (int j = 0; j <= 8; ++j) {
-        const double u = j / 8.0;
-        shoot.push_back({nx + (ex - nx) * u, y0 + (ey - y0) * u * u, 0.55 * girth(nx) * (1 - 0.5 * u)});
+  for (size_t i = 0; i < bears.size(); ++i) {
+    const Bears& b = bears[i];
+    const int way = -b.side;  // the side opposite the leaf
+    const double prev = i ? bears[i - 1].at.x : stem0, next = i + 1 < bears.size() ? bears[i + 1].at.x : stem1;
+    const double x0 = b.at.x - 0.45 * (b.at.x - prev), x1 = b.at.x + 0.55 * (next - b.at.x);
+    const double nx = b.at.x + rng.range(0.3, 1.2), ny = y_at(nx) + way * 0.5 * girth(nx);
+    switch (b.opposite) {
+      case Opposite::kBunch: {
+        BunchShape s{std::min(13.5, hi - ny - 0.3), rng.range(6.5, 8.0),
+                     rng.range(1.15, 1.3),          rng.chance(0.5) ? (rng.chance(0.5) ? 1 : -1) : 0,
+                     rng.range(-0.12, 0.12),        0};
+        grape_bunch(cr, rng, nx, ny - 0.2, s, bunches++ % 3 == 1 ? white : black, x0, x1);
+        break;
       }
-      limb_path(cr, shoot);
-      set_rgb(cr, {0.36, 0.30, 0.10});
-      cairo_fill(cr);
-      continue;
+      case Opposite::kTendril:
+      case Opposite::kForked: {
+        // It sets out forward and away from the cane and coils into the
+        // space between the leaves.
+        const int dir = rng.chance(0.75) ? 1 : -1;
+        const double a = way * M_PI / 2 - dir * way * rng.range(0.75, 1.1);
+        const TendrilBox box{x0, way < 0 ? lo : ny - 0.3, x1, way < 0 ? ny + 0.3 : hi};
+        tendril(cr, nx, ny, a, rng.range(11, 15), dir * way > 0 ? 1.0 : -1.0, 0.8, tendril_green, box,
+                b.opposite == Opposite::kForked);
+        break;
+      }
+      case Opposite::kShoot: {
+        // A short side shoot bearing a young leaf.
+        const int dir = rng.chance(0.5) ? 1 : -1;
+        const double len = rng.range(3.5, 5.5);
+        const double ex = nx + dir * 0.7 * len, ey = std::clamp(ny + way * 0.7 * len, lo + 1.5, hi - 1.5);
+        const LeafPose pose = vine_pose(rng.below(5), rng);
+        const double angle = way < 0 ? dir * rng.range(0.5, 1.0) : M_PI - dir * rng.range(0.5, 1.0);
+        const int variant = 200 + int(i);
+        const HungLeaf h = hang_leaf(
+            LeafKind::kVine, ex, ey, rng.range(7, 8.5), angle, variant, pose,
+            [&](const LeafBox& bx) { return bx.y0 >= lo && bx.y1 <= hi && bx.x0 >= x0 - 2 && bx.x1 <= x1 + 2; }, 12,
+            0.93);
+        const LeafLook young{{0.66, 0.76, 0.34}, {0.30, 0.46, 0.12}, {}, 0, 0, 0, 0, 0.2};
+        leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, young, variant, pose);
+        std::vector<Joint> shoot;
+        for (int j = 0; j <= 8; ++j) {
+          const double u = j / 8.0;
+          shoot.push_back({nx + (ex - nx) * u, ny + (ey - ny) * u * u, 0.5 * girth(nx) * (1 - 0.5 * u)});
+        }
+        limb_path(cr, shoot);
+        set_rgb(cr, {0.36, 0.30, 0.10});
+        cairo_fill(cr);
+        break;
+      }
+      case Opposite::kNone: break;
     }
-    // It sets out away from the leaf, low over the stem, and coils up
-    // into the corner.
-    const double a = bay.side * M_PI / 2 - way * bay.side * rng.range(0.8, 1.1);
-    const TendrilBox box{std::min(nx, far) - (way > 0 ? 1 : 0), bay.side < 0 ? lo : ny - 0.3,
-                         std::max(nx, far) + (way < 0 ? 1 : 0), bay.side < 0 ? ny + 0.3 : hi};
-    tendril(cr, nx, ny, a, rng.range(11, 15), way * bay.side > 0 ? 1.0 : -1.0, 0.85, tendril_green, box,
-            rng.chance(0.35));
   }
 }
 
