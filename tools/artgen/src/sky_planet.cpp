@@ -1,4 +1,5 @@
-// The ringed planet: an oblate, softly banded globe and its rings, traced
+// The ringed planet: an oblate globe and its rings, banded and ringed as the
+// maps of Saturn show them (saturn_profiles), traced
 // per sample in the planet's own frame, so the globe hides the far rings,
 // the rings shadow the globe and the globe shadows the rings, all from one sun.
 #include <cmath>
