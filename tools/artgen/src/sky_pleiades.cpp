@@ -50,13 +50,15 @@ double dust(double x, double y) {
   const double ca = std::cos(kDrift), sa = std::sin(kDrift);
   const double along = wx * ca + wy * sa, across = -wx * sa + wy * ca;
   const double veils = fbm2(along * 0.010, across * 0.019, 4, 310);
-  const double wisps = fbm2(along * 0.026, across * 0.055, 4, 311);
-  const double body = smoothstep(-0.25, 0.6, 0.75 * veils + 0.40 * wisps);
+  const double wisps = fbm2(along * 0.026, across * 0.055, 6, 311);
+  // Curling edges and threads of the veils, finer again.
+  const double threads = ridged2(along * 0.03 + 3.1, across * 0.10 - 1.7, 4, 314);
+  const double body = smoothstep(-0.25, 0.6, 0.75 * veils + 0.40 * wisps + 0.25 * (threads - 0.5));
   // The striations: a few pixels apart across the drift, tens along it,
   // fading in and out along their length.
   const double fine = fbm2(along * 0.035, across * 0.30, 3, 312);
   const double fade = smoothstep(-0.2, 0.5, fbm2(along * 0.02 + 9, across * 0.05, 2, 313));
-  return body * (0.82 + 0.18 * smoothstep(-0.6, 0.6, wisps)) * (1 + 0.30 * fine * fade);
+  return body * (0.75 + 0.25 * smoothstep(-0.6, 0.6, wisps)) * (1 + 0.45 * fine * fade);
 }
 
 // Starlight that reaches the dust at a point, summed over the bright
@@ -121,7 +123,7 @@ void draw_blue_cluster(Canvas& c) {
   // a glow of its own even where the dust is thin.
   expose_over(c, 3, [&](double x, double y, Rgb& l, double&) {
     const double light = starlight(x, y);
-    const double v = dust(x, y) * light + 0.22 * std::pow(light, 1.6);
+    const double v = dust(x, y) * light + 0.12 * light * light;
     const Rgb deep{0.12, 0.26, 0.90}, pale{0.45, 0.62, 1.0};
     l = mix(deep, pale, clamp01(0.4 * light)) * (2.6 * v);
   });
