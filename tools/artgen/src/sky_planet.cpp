@@ -119,7 +119,7 @@ void draw_ringed_planet(Canvas& c) {
          // The sun nearly behind us, a little to the left, as it always is
          // for Saturn seen from the Earth: the globe's shadow on the far
          // rings shows only as a sliver beside its right limb.
-         unit({-0.11, 0.40, 0.91})};
+         unit({-0.11, 0.43, 0.90})};
 
   // No star where the globe or the rings are, nor close round them: one
   // seen through a narrow ring gap reads as a star drawn over the ring.
