@@ -123,7 +123,7 @@ void draw_ringed_planet(Canvas& c) {
 
   // No star where the globe or the rings are, nor close round them: one
   // seen through a narrow ring gap reads as a star drawn over the ring.
-  star_field(c, rng, 260, 0.9, [&](double x, double y) {
+  star_field(c, rng, 200, 0.6, [&](double x, double y) {
     double dx = (x - cx) / R, dy = (y - cy) / R;
     double u = dx * w.cr + dy * w.sr, v = -dx * w.sr + dy * w.cr;
     double rho = std::hypot(u, v / w.sb), depth;
