@@ -21,7 +21,7 @@ struct Member {
 };
 const Member kPleiades[] = {
     {79.3, 87.3, 2.87, 1.0, 14},   // Alcyone
-    {28.8, 94.1, 3.62, 0.5, 12},   // Atlas
+    {28.8, 94.1, 3.62, 0.65, 12},  // Atlas
     {157.8, 86.2, 3.70, 0.8, 12},  // Electra
     {129.2, 52.6, 3.87, 1.1, 10},  // Maia
     {114.1, 108.0, 4.18, 1.5, 9},  // Merope
@@ -128,7 +128,7 @@ void draw_blue_cluster(Canvas& c) {
     l = mix(deep, pale, clamp01(0.4 * light)) * (2.6 * v);
   });
   for (const Member& s : kPleiades) {
-    const double f = std::pow(relative_flux(s.magnitude), 0.6);
+    const double f = std::pow(relative_flux(s.magnitude), 0.75);
     photographed_star(c, s.x, s.y, f, {0.74, 0.84, 1.0});
   }
   c.feather(4);
