@@ -1,7 +1,7 @@
-// The ringed planet: an oblate globe and its rings, banded and ringed as the
-// maps of Saturn show them (saturn_profiles), traced
-// per sample in the planet's own frame, so the globe hides the far rings,
-// the rings shadow the globe and the globe shadows the rings, all from one sun.
+// Saturn: its oblate globe and rings, banded and ringed as the maps of it
+// show them (saturn_profiles), traced per sample in the planet's own frame,
+// so the globe hides the far rings, the rings shadow the globe and the
+// globe shadows the rings, all from one sun.
 #include <cmath>
 
 #include "noise.hpp"
@@ -48,7 +48,7 @@ RingPoint ring_at(double rho) {
 // along the latitudes by the winds.
 Rgb globe_colour(double lat, double lon) {
   const double deg = lat * 57.2958;
-  const Rgb mean{0.87, 0.79, 0.64};
+  const Rgb mean{0.87, 0.79, 0.64};  // about the table's mean
   Rgb c = mean + (saturn_band(deg) - mean) * 1.35;
   double streak = fbm2(lon * 1.5, deg * 0.9, 3, 7) * 0.5 + fbm2(lon * 4, deg * 2.5, 2, 9) * 0.5;
   return c * (0.98 + 0.04 * streak);
