@@ -45,8 +45,8 @@ constexpr double kDrift = 0.62;
 // stretched along the drift, whose direction itself bends from place to
 // place so no strand runs straight.
 double dust(double x, double y) {
-  const double wx = x + 10 * fbm2(x * 0.011, y * 0.011, 3, 301);
-  const double wy = y + 10 * fbm2(x * 0.011 + 4.3, y * 0.011 - 2.1, 3, 302);
+  const double wx = x + 15 * fbm2(x * 0.011, y * 0.011, 3, 301);
+  const double wy = y + 15 * fbm2(x * 0.011 + 4.3, y * 0.011 - 2.1, 3, 302);
   const double ca = std::cos(kDrift), sa = std::sin(kDrift);
   const double along = wx * ca + wy * sa, across = -wx * sa + wy * ca;
   const double veils = fbm2(along * 0.010, across * 0.019, 4, 310);
