@@ -7,7 +7,7 @@ namespace artgen {
 const std::vector<Picture>& catalogue() {
   static const std::vector<Picture> list = {
       {"datobr1.bmp", 200, 131, draw_ringed_planet},
-      {"datobr2.bmp", 188, 146, draw_blue_cluster},
+      {"datobr2.bmp", 188, 146, draw_blue_cluster, true},
       {"datobr3.bmp", 192, 178, draw_face_on_galaxy, true},
       {"datobr4.bmp", 163, 194, draw_planetary_nebula},
       {"datobr5.bmp", 182, 190, draw_moon, true},

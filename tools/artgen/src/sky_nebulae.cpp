@@ -1,5 +1,5 @@
-// Gas clouds: the blue reflection haze of a young cluster and a red
-// emission nebula ringed round its cluster.
+// The red emission nebula ringed round its young cluster, with dark
+// globules and trunks reaching in from the shell.
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -11,90 +11,6 @@
 #include "stars.hpp"
 
 namespace artgen {
-namespace {
-
-// Big soft glow around a bright star, wider than the star's own halo.
-void star_glow(Canvas& c, double x, double y, double size, Rgb tint) {
-  c.glow([&](double px, double py) {
-    double d = std::hypot(px - x, py - y);
-    return tint * (0.35 * std::exp(-d / size));
-  });
-}
-
-// The Pleiades as they stand on the sky, north up and east to the left,
-// about 2.2 pixels to the minute of arc: x, y, visual magnitude.
-const double kPleiades[][3] = {
-    {79.3, 87.3, 2.87},   // Alcyone
-    {28.8, 94.1, 3.62},   // Atlas
-    {157.8, 86.2, 3.70},  // Electra
-    {129.2, 52.6, 3.87},  // Maia
-    {114.1, 108.0, 4.18}, // Merope
-    {147.8, 39.5, 4.30},  // Taygeta
-    {28.1, 83.1, 5.05},   // Pleione
-    {159.9, 63.0, 5.45},  // Celaeno
-    {126.7, 28.0, 5.76},  // Asterope
-    {122.5, 31.5, 6.43},  // its companion
-};
-
-// Light of a cluster star relative to Alcyone's, from its magnitude.
-double relative_flux(double magnitude) { return std::pow(10.0, -0.4 * (magnitude - 2.87)); }
-
-// Fine striations of the dust the cluster is drifting through, in three
-// families whose directions take over from one another across the field.
-double striations(double x, double y) {
-  const double angles[] = {0.62, 1.15, 0.2};
-  double sum = 0, weight = 0;
-  for (int k = 0; k < 3; ++k) {
-    double w = std::exp(6.0 * fbm2(x * 0.012 + 7 * k, y * 0.012 - 3 * k, 2, 30 + k));
-    double ca = std::cos(angles[k]), sa = std::sin(angles[k]);
-    double along = x * ca + y * sa, across = -x * sa + y * ca;
-    double ridge = ridged2(along * 0.016 + 5 * k, across * 0.23, 4, 21 + k);
-    // Each strand brightens and fades along its length.
-    double strand = 0.45 + 0.55 * smoothstep(-0.4, 0.5, fbm2(along * 0.03, across * 0.05, 3, 40 + k));
-    sum += w * ridge * ridge * strand;
-    weight += w;
-  }
-  return sum / weight;
-}
-
-}  // namespace
-
-void draw_blue_cluster(Canvas& c) {
-  Rng rng(202);
-  star_field(c, rng, 340, 0.6);
-  // Fainter members crowd the cluster's middle.
-  for (int i = 0; i < 26; ++i) {
-    double x = 94 + rng.normal() * 38, y = 70 + rng.normal() * 26;
-    if (x > 8 && x < 180 && y > 8 && y < 138) star(c, x, y, rng.range(0.12, 0.32), {0.80, 0.88, 1.0});
-  }
-  // The reflection nebula: starlight scattered by dust, brightest close
-  // round the brightest stars and in Merope's fan, which spreads south
-  // and west of her.
-  expose_over(c, 3, [&](double x, double y, Rgb& l, double&) {
-    double haze = 0;
-    for (auto& s : kPleiades) {
-      double f = relative_flux(s[2]);
-      double d = std::hypot(x - s[0], y - s[1]);
-      haze += std::sqrt(f) * (1.4 * std::exp(-d / 7) + 0.55 * std::exp(-d / 16));
-    }
-    const double mx = x - kPleiades[4][0] - 5, my = y - kPleiades[4][1] - 7;
-    const double fan = std::hypot(mx * 0.75 + my * 0.35, (-mx * 0.35 + my * 0.75) * 1.5);
-    haze += 2.6 * std::exp(-fan / 10);
-    double patchy = 0.55 + 0.45 * smoothstep(-0.5, 0.6, fbm2(x * 0.022, y * 0.022, 4, 22));
-    double v = haze * patchy * (0.22 + 1.5 * striations(x, y));
-    Rgb blue{0.14, 0.30, 0.88}, pale{0.55, 0.70, 1.0};
-    l = mix(blue, pale, clamp01(0.25 * haze)) * (0.6 * v);
-  });
-  // Flux grows faster than the magnitude scale here, so the nine named
-  // stars stand out as the pattern the eye knows.
-  for (auto& s : kPleiades) {
-    double w = std::pow(relative_flux(s[2]), 0.35);
-    double f = std::pow(1.35 * w, 1.6);
-    star_glow(c, s[0], s[1], 2.5 + 4 * f, Rgb{0.45, 0.65, 1.0} * (1.2 * f * 1.35 * w));
-    star(c, s[0], s[1], 1.25 * f, {0.78, 0.87, 1.0});
-  }
-  c.feather(4);
-}
 
 void draw_red_nebula(Canvas& c) {
   Rng rng(707);

@@ -1,10 +1,12 @@
-// The ringed planet: an oblate, softly banded globe and its rings, traced
-// per sample in the planet's own frame, so the globe hides the far rings,
-// the rings shadow the globe and the globe shadows the rings, all from one sun.
+// Saturn: its oblate globe and rings, banded and ringed as the maps of it
+// show them (saturn_profiles), traced per sample in the planet's own frame,
+// so the globe hides the far rings, the rings shadow the globe and the
+// globe shadows the rings, all from one sun.
 #include <cmath>
 
 #include "noise.hpp"
 #include "pictures.hpp"
+#include "saturn_profiles.hpp"
 #include "stars.hpp"
 
 namespace artgen {
@@ -19,66 +21,37 @@ Vec unit(Vec a) {
   return {a.x / n, a.y / n, a.z / n};
 }
 
-constexpr double kFlat = 0.90;        // polar radius / equatorial radius
-constexpr double kRingOuter = 2.27;   // A ring's outer edge, in globe radii
-
-// A band of the rings: optical depth and colour between two radii.
-struct Band {
-  double inner, outer, tau;
-  Rgb colour;
-};
-// C ring, inner and outer B ring, Cassini division, A ring.
-const Band kBands[] = {
-    {1.24, 1.52, 0.10, {0.60, 0.54, 0.47}}, {1.52, 1.73, 1.30, {0.86, 0.79, 0.66}},
-    {1.73, 1.95, 2.60, {0.96, 0.90, 0.76}}, {1.95, 2.03, 0.08, {0.48, 0.44, 0.38}},
-    {2.03, 2.27, 0.55, {0.84, 0.79, 0.69}},
-};
+constexpr double kFlat = 0.902;          // polar radius / equatorial radius
+constexpr double kRadiusKm = 60268;      // the equatorial radius the ring table is measured in
+constexpr double kRingOuter = 2.33;      // the table's last radius (the F ring), in globe radii
 
 struct RingPoint {
-  double tau = 0;
+  double tau = 0;  // normal optical depth
   Rgb colour;
 };
 
-// The rings at radius rho: band edges blend over a short width, and fine
-// ringlets ripple the depth (many incommensurate waves, so no pattern repeats).
+// The rings at rho globe radii, from the table: the faint C ring, the
+// dense B ring, the Cassini division, the A ring and its Encke gap. The
+// sunlit face is brighter where the rings are denser (the B ring nearly
+// as bright as the globe, the A ring greyer, the C ring dusky), and the
+// thin rings' faint violet cast is halved towards grey.
 RingPoint ring_at(double rho) {
-  RingPoint p;
-  if (rho < kBands[0].inner - 0.01 || rho > kRingOuter + 0.01) return p;
-  double weight = 0;
-  for (const Band& b : kBands) {
-    double w = smoothstep(b.inner - 0.006, b.inner + 0.006, rho) * (1 - smoothstep(b.outer - 0.006, b.outer + 0.006, rho));
-    p.tau += w * b.tau;
-    p.colour += b.colour * w;
-    weight += w;
-  }
-  if (weight > 0) p.colour = p.colour * (1 / weight);
-  double ripple = 1 + 0.22 * std::sin(rho * 173.0) * std::sin(rho * 61.0 + 1.3) + 0.12 * std::sin(rho * 412.0);
-  p.tau *= ripple;
-  p.colour = p.colour * (0.93 + 0.07 * ripple);
-  p.tau *= 1 - 0.85 * std::exp(-std::pow((rho - 2.214) / 0.004, 2));  // the Encke gap
-  return p;
+  RingSample s = saturn_ring(rho * kRadiusKm);
+  if (s.opacity <= 0) return {};
+  const double grey = (s.colour.r + s.colour.g + s.colour.b) / 3;
+  const Rgb tint = mix(s.colour, Rgb{grey, grey, grey}, 0.5 * (1 - s.opacity));
+  return {-std::log(1 - std::min(s.opacity, 0.995)), tint * (1.9 * (0.22 + 0.78 * s.opacity * s.opacity))};
 }
 
-// Saturn's muted belts: a cream equatorial zone, faint ochre belts either
-// side, paler zones, a grey-blue cap towards the pole.
+// The globe's bands from the table, their contrast about the mean lifted
+// a little as in a processed photograph, with faint streaks drawn out
+// along the latitudes by the winds.
 Rgb globe_colour(double lat, double lon) {
   const double deg = lat * 57.2958;
-  Rgb cream{0.94, 0.85, 0.64}, butter{0.90, 0.77, 0.53}, ochre{0.82, 0.67, 0.45}, pole{0.68, 0.69, 0.62};
-  Rgb c = cream;
-  auto belt = [&](double centre, double width, Rgb tint, double k) {
-    c = mix(c, tint, k * std::exp(-std::pow((deg - centre) / width, 2)));
-  };
-  belt(0, 9, Rgb{0.97, 0.90, 0.72}, 0.6);
-  belt(17, 5, ochre, 0.55);
-  belt(-17, 5, ochre, 0.55);
-  belt(28, 4, butter, 0.5);
-  belt(-28, 4, butter, 0.5);
-  belt(40, 5, ochre, 0.35);
-  belt(-40, 5, ochre, 0.35);
-  c = mix(c, pole, smoothstep(50, 72, std::fabs(deg)));
-  // Faint streaks drawn out along the latitudes by the winds.
+  const Rgb mean{0.87, 0.79, 0.64};  // about the table's mean
+  Rgb c = mean + (saturn_band(deg) - mean) * 1.35;
   double streak = fbm2(lon * 1.5, deg * 0.9, 3, 7) * 0.5 + fbm2(lon * 4, deg * 2.5, 2, 9) * 0.5;
-  return c * (0.97 + 0.05 * streak);
+  return c * (0.98 + 0.04 * streak);
 }
 
 struct View {
@@ -146,11 +119,11 @@ void draw_ringed_planet(Canvas& c) {
          // The sun nearly behind us, a little to the left, as it always is
          // for Saturn seen from the Earth: the globe's shadow on the far
          // rings shows only as a sliver beside its right limb.
-         unit({-0.14, 0.40, 0.90})};
+         unit({-0.11, 0.43, 0.90})};
 
   // No star where the globe or the rings are, nor close round them: one
   // seen through a narrow ring gap reads as a star drawn over the ring.
-  star_field(c, rng, 260, 0.9, [&](double x, double y) {
+  star_field(c, rng, 200, 0.6, [&](double x, double y) {
     double dx = (x - cx) / R, dy = (y - cy) / R;
     double u = dx * w.cr + dy * w.sr, v = -dx * w.sr + dy * w.cr;
     double rho = std::hypot(u, v / w.sb), depth;
@@ -169,9 +142,7 @@ void draw_ringed_planet(Canvas& c) {
     RingPoint ring = ring_at(std::hypot(q.x, q.z));
     if (ring.tau <= 0 || (on_globe && ring_depth < globe_depth)) return {globe, on_globe ? 1.0 : 0.0};
     double cover = 1 - std::exp(-ring.tau / w.sb);
-    // Lit face: brighter where the rings are dense, which scatter more.
-    double sunlit = globe_shadow(w, q) ? 0.03 : 1.0;
-    Rgb lit = ring.colour * (sunlit * (0.55 + 0.45 * (1 - std::exp(-ring.tau / std::fabs(w.sun.y)))));
+    Rgb lit = ring.colour * (globe_shadow(w, q) ? 0.03 : 1.0);
     if (on_globe) return {mix(globe, lit, cover), 1};
     return {lit, cover};
   });
