@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "christ_flesh.hpp"
 #include "drapery.hpp"
 
 namespace artgen {
@@ -30,12 +31,6 @@ class HeadFrame {
   double size_;
 };
 
-// The features' middle line moves towards the turn; the far side of the
-// face is foreshortened.
-double mid(const ChristHead& h) { return 0.09 * h.turn; }
-double far_scale(const ChristHead& h, int side) { return h.turn * side > 0 ? 1 - 0.35 * std::fabs(h.turn) : 1; }
-double eye_x(const ChristHead& h, int side) { return mid(h) + side * 0.165 * far_scale(h, side); }
-constexpr double kEyeY = -0.05;
 
 void face_path(cairo_t* cr, const ChristHead& h) {
   const double hw = h.width / 2, c = 0.8 * mid(h);
@@ -68,74 +63,12 @@ void soft_form(cairo_t* cr, double x, double y, double rx, double ry, double ang
   cairo_restore(cr);
 }
 
-struct Form {
-  double x, y, rx, ry, angle;
-};
-
-// The forms the light builds up on: the two lobes of the brow, the upper
-// lids, the cheekbones, the nose's ridge, the lip, the lower cheeks and
-// the chin under the beard.
-int flesh_forms(const ChristHead& h, Form* out) {
-  const double m = mid(h);
-  int n = 0;
-  for (int s : {-1, 1}) {
-    double f = far_scale(h, s);
-    out[n++] = {m * 0.6 + s * 0.1 * f, -0.32, 0.17 * f, 0.14, s * 0.3};
-    out[n++] = {eye_x(h, s), -0.11, 0.09 * f, 0.035, 0};
-    // The cheekbone slants from under the eye's outer corner towards the
-    // nose's wing.
-    out[n++] = {m + s * 0.18 * f, 0.09, 0.085 * f, 0.15, -s * 0.45};
-    out[n++] = {m + s * 0.15 * f, 0.27, 0.08 * f, 0.08, 0};
-  }
-  out[n++] = {m + 0.01, -0.02, 0.05, 0.19, 0};
-  out[n++] = {m + 0.02 * h.turn, 0.245, 0.11, 0.05, 0};
-  return n;
-}
-
-// Underpaint, ochre built up in melting layers towards the light, the
-// turned side and the rim of the face left in shade, warm cheeks.
-void flesh(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
-  const double m = mid(h), hw = h.width / 2;
+// A fine warm contour round the painted face, not a dark rim: the form
+// is made by the light.
+void contour(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   face_path(cr, h);
-  set_rgb(cr, mix(h.sankir, h.ochre, 0.35));
-  cairo_fill(cr);
-  cairo_save(cr);
-  face_path(cr, h);
-  cairo_clip(cr);
-  // The ochre over the whole face, thinning towards its rim where the
-  // underpaint shows through as the shadow of the turning form.
-  soft_form(cr, m * 0.5, -0.02, hw * 1.15, 0.62, 0, h.ochre, 1.0);
-  soft_form(cr, m * 0.5, -0.02, hw * 0.95, 0.5, 0, h.ochre, 0.8);
-  Form forms[12];
-  const int n = flesh_forms(h, forms);
-  const bool hatched = h.lights == FleshLights::Hatched;
-  const int layers = hatched ? 4 : 5;
-  for (int i = 0; i < layers; ++i) {
-    double t = double(i) / (layers - 1), k = 1.35 - 0.75 * t;
-    Rgb c = mix(h.ochre, h.light, 0.25 + 0.75 * t);
-    for (int j = 0; j < n; ++j) {
-      const Form& g = forms[j];
-      soft_form(cr, g.x, g.y, g.rx * k, g.ry * k, g.angle, c, hatched ? 0.7 : 0.55);
-    }
-  }
-  // The side turned away keeps its sankir.
-  if (std::fabs(h.turn) > 0.05) {
-    double s = h.turn > 0 ? 1 : -1;
-    cairo_pattern_t* g = cairo_pattern_create_linear(m + s * 0.1, 0, m + s * 0.36, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, h.sankir.r, h.sankir.g, h.sankir.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, h.sankir.r, h.sankir.g, h.sankir.b, 0.45 * std::fabs(h.turn) + 0.2);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-  }
-  // The cheeks and the nose's foot a little flushed.
-  for (int s : {-1, 1}) soft_form(cr, m + s * 0.19 * far_scale(h, s), 0.17, 0.1, 0.08, 0, {0.82, 0.38, 0.24}, 0.3);
-  soft_form(cr, m + 0.03 * h.turn, 0.17, 0.05, 0.035, 0, {0.8, 0.4, 0.25}, 0.25);
-  cairo_restore(cr);
-  // A fine warm contour, not a dark rim: the form is made by the light.
-  face_path(cr, h);
-  set_rgb(cr, mix(h.line, h.sankir, 0.35), 0.75);
-  f.width(0.014, 0.25);
+  set_rgb(cr, mix(h.line, h.sankir, 0.35), 0.55);
+  f.width(0.012, 0.22);
   cairo_stroke(cr);
 }
 
@@ -143,18 +76,18 @@ void flesh(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 void lights(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const double m = mid(h);
   const bool hatched = h.lights == FleshLights::Hatched;
-  set_rgb(cr, {1.0, 0.97, 0.88}, hatched ? 0.6 : 0.45);
+  set_rgb(cr, {1.0, 0.97, 0.88}, hatched ? 0.45 : 0.4);
   f.width(0.014, 0.22);
   for (int s : {-1, 1}) {
     double fs = far_scale(h, s), ex = eye_x(h, s);
     // Over the brow: short arcs, one above the other.
-    for (int j = 0; j < (hatched ? 3 : 1); ++j) {
+    for (int j = 0; j < (hatched && s < 0 ? 3 : 1); ++j) {
       double y = -0.24 - 0.04 * j, x0 = ex - s * (0.06 - 0.015 * j) * fs, x1 = ex + s * (0.04 - 0.01 * j) * fs;
       cairo_move_to(cr, x0, y + 0.02);
       cairo_curve_to(cr, (x0 + x1) / 2, y - 0.015, x1, y - 0.01, x1 + s * 0.03 * fs, y + 0.02);
     }
     // On the cheekbone under the eye, slanting down and out.
-    for (int j = 0; j < (hatched ? 2 : 1); ++j) {
+    for (int j = 0; j < (s < 0 ? (hatched ? 2 : 1) : 0); ++j) {
       double x = ex - s * 0.02 * fs + s * 0.03 * j * fs, y = 0.04 + 0.02 * j;
       cairo_move_to(cr, x, y);
       cairo_curve_to(cr, x + s * 0.03 * fs, y - 0.005, x + s * 0.05 * fs, y + 0.005, x + s * 0.06 * fs, y + 0.025);
@@ -459,9 +392,11 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 
 }  // namespace
 
-void christ_head_back(cairo_t* cr, const ChristHead& h) {
+void christ_head_back(Canvas& canvas, const ChristHead& h) {
+  cairo_t* cr = canvas.cr();
+  {
   HeadFrame f(cr, h);
-  const double hw = h.width / 2, m = mid(h);
+  const double hw = h.width / 2;
   back_hair_path(cr, h);
   set_rgb(cr, h.hair * 0.8);
   cairo_fill(cr);
@@ -474,42 +409,15 @@ void christ_head_back(cairo_t* cr, const ChristHead& h) {
       c[n++] = {x0, 0.0, x0 + s * 0.02, 0.45, x1 - s * 0.08, 0.9, x1, 1.35};
     }
   strands(cr, h, f, c, n, 0.6);
-  // The neck in the face's own flesh: ochre lit on the side towards the
-  // light, turning into shade on the other, the beard's soft shadow
-  // across its top.
-  const double nk = h.neck, nw = 0.14;
-  auto neck_path = [&] {
-    cairo_move_to(cr, m - nw, 0.3);
-    cairo_curve_to(cr, m - nw, 0.6, m - nw - 0.02, 0.8, m - nw - 0.06, nk);
-    cairo_line_to(cr, m + nw + 0.06, nk);
-    cairo_curve_to(cr, m + nw + 0.02, 0.8, m + nw, 0.6, m + nw, 0.3);
-    cairo_close_path(cr);
-  };
-  neck_path();
-  set_rgb(cr, mix(h.sankir, h.ochre, 0.6));
-  cairo_fill(cr);
-  cairo_save(cr);
-  neck_path();
-  cairo_clip(cr);
-  const double lit = h.turn > 0 ? -1 : 1;  // the side towards the light
-  soft_form(cr, m + lit * 0.04, 0.82, nw * 1.1, 0.22, 0, h.ochre, 1);
-  soft_form(cr, m + lit * 0.06, 0.84, nw * 0.6, 0.14, 0, mix(h.ochre, h.light, 0.55), 0.8);
-  // The two sinews running down to the collarbone, lit along their edge.
-  set_rgb(cr, mix(h.ochre, h.light, 0.7), 0.55);
-  f.width(0.012, 0.2);
-  for (int s : {-1, 1}) {
-    cairo_move_to(cr, m + s * 0.09, 0.68);
-    cairo_curve_to(cr, m + s * 0.07, 0.78, m + s * 0.04, 0.86, m + s * 0.02, nk);
   }
-  cairo_stroke(cr);
-  soft_form(cr, m, 0.66, 0.26, 0.1, 0, h.sankir * 0.6, 0.85);
-  soft_form(cr, m - lit * nw, 0.8, 0.06, 0.3, 0, h.sankir * 0.8, 0.6);
-  cairo_restore(cr);
+  paint_christ_neck(canvas, h);
 }
 
-void christ_head_front(cairo_t* cr, const ChristHead& h) {
+void christ_head_front(Canvas& canvas, const ChristHead& h) {
+  paint_christ_face(canvas, h);
+  cairo_t* cr = canvas.cr();
   HeadFrame f(cr, h);
-  flesh(cr, h, f);
+  contour(cr, h, f);
   lights(cr, h, f);
   features(cr, h, f);
   beard(cr, h, f);

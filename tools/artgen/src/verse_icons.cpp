@@ -3,6 +3,7 @@
 // Pantocrator blessing and holding the Gospel.
 #include <cmath>
 
+#include "christ_hands.hpp"
 #include "christ_head.hpp"
 #include "figure.hpp"
 #include "ornament.hpp"
@@ -10,9 +11,6 @@
 
 namespace artgen {
 namespace {
-
-// The hands in the faces' warm ochre, not a pale flesh of their own.
-constexpr Rgb kHandSkin{0.86, 0.66, 0.44}, kHandShade{0.48, 0.34, 0.18};
 
 // The priest's embroidered cuff (epimanikion) laced over the sleeve at the
 // wrist: a gold band across the arm, edged, with a cross on it.
@@ -72,11 +70,11 @@ void draw_icon_chalice(Canvas& c) {
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 15.5, true);
   christ_monogram(cr, (7 + cx - 15.5) / 2, (W - 7 + cx + 15.5) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  christ_head_back(cr, head);
+  christ_head_back(c, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
   phelonion(cr, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
-  christ_head_front(cr, head);
+  christ_head_front(c, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
   // elbows to bring the hands together before the breast, the gold
@@ -104,8 +102,10 @@ void draw_icon_chalice(Canvas& c) {
   // One hand closes round the stem below the knop; the other bears the
   // cup from beneath, the foot standing on its palm, the thumb raised
   // against the foot's side.
-  draw_hand(cr, cx - 9.0, 86.2, 14, -M_PI / 2, Gesture::Grasp, Thumb::Left, kHandSkin, kHandShade);
-  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right, kHandSkin, kHandShade);
+  paint_icon_hand(c, {.x = cx - 10.2, .y = 86.0, .length = 11, .angle = 0.1, .mirrored = true, .pose = IconHandPose::Stem},
+                  head);
+  paint_icon_hand(c, {.x = cx + 13.2, .y = 95.4, .length = 12, .angle = M_PI + 0.05, .pose = IconHandPose::Bearing},
+                  head);
   cairo_restore(cr);
 }
 
@@ -136,9 +136,9 @@ void draw_pantocrator(Canvas& c) {
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 14, true);
   christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  christ_head_back(cr, head);
+  christ_head_back(c, head);
   icon_robes(cr, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
-  christ_head_front(cr, head);
+  christ_head_front(c, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
   modelled_sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine, 3);
@@ -196,15 +196,14 @@ void draw_pantocrator(Canvas& c) {
   cairo_restore(cr);
   // The palm under the book's lower edge, the fingers curled up over the
   // cover to hold it.
-  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right, kHandSkin, kHandShade);
+  paint_icon_hand(c, {.x = cx + 15.5, .y = 93.4, .length = 10.5, .angle = M_PI + 0.1, .pose = IconHandPose::BookEdge},
+                  head);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
   modelled_sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16), 3);
-  // Its skin a little lighter than the book hand's, so the raised fingers
-  // stand out against the red sleeve even at the smallest size.
-  draw_hand(cr, cx - 11.5, 64.5, 16, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right,
-            mix(kHandSkin, {1, 0.92, 0.8}, 0.3), kHandShade);
+  paint_icon_hand(c, {.x = cx - 11.5, .y = 64.5, .length = 15, .angle = -M_PI / 2 + 0.12, .pose = IconHandPose::Blessing},
+                  head);
   cairo_restore(cr);
 }
 
