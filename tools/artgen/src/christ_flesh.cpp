@@ -151,7 +151,7 @@ void paint_christ_neck(Canvas& c, const ChristHead& h) {
         // The beard's shadow across its top, the pit at its foot.
         t -= 0.55 * (1 - smoothstep(0.5, 0.78, v));
         t -= 0.3 * std::exp(-std::pow((u - m) / 0.05, 2) - std::pow((v - nk) / 0.06, 2));
-        return {flesh_layer(h, t - 0.22), 1};
+        return {flesh_layer(h, t - 0.4), 1};
       },
       b[0], b[1], b[2], b[3]);
 }

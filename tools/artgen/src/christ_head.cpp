@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "christ_flesh.hpp"
+#include "christ_hair.hpp"
 #include "drapery.hpp"
 
 namespace artgen {
@@ -207,8 +208,9 @@ void mouth(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 }
 
 // Strands over a mass of hair: dark grooves and light lines between them.
-void strands(cairo_t* cr, const ChristHead& h, const HeadFrame& f, const Curve* c, int n, double light_share) {
-  set_rgb(cr, h.hair * 0.55);
+void strands(cairo_t* cr, const ChristHead& h, const HeadFrame& f, const Curve* c, int n, double light_share,
+             double groove_share) {
+  set_rgb(cr, h.hair * 0.55, groove_share);
   f.width(0.02, 0.28);
   for (int i = 0; i < n; i += 2) {
     cairo_move_to(cr, c[i].x0, c[i].y0);
@@ -258,13 +260,9 @@ void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   cairo_pattern_add_color_stop_rgba(g, 0.3 / end, top.r, top.g, top.b, 0.75);
   cairo_pattern_add_color_stop_rgba(g, 0.42 / end, top.r, top.g, top.b, 1);
   cairo_pattern_add_color_stop_rgba(g, 1, low.r, low.g, low.b, 1);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
+  fill_with_hair(cr, h, HairMass::Beard, g);
+  cairo_new_path(cr);
   cairo_pattern_destroy(g);
-  cairo_save(cr);
-  cairo_clip(cr);
-  soft_form(cr, m, 0.46, hw * 0.6, 0.1, 0, h.hair_light, 0.35);
-  cairo_restore(cr);
   // Strands in the beard's own curl: they start among the cheek's hairs,
   // so its edge is a fringe of strands, and run past its end in points.
   const int kStrands = 15;
@@ -325,8 +323,8 @@ void hair_side(cairo_t* cr, const ChristHead& h, int s) {
 void hair_front(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const double part = mid(h) * 0.5, hw = h.width / 2;
   for (int s : {-1, 1}) hair_side(cr, h, s);
-  set_rgb(cr, h.hair);
-  cairo_fill(cr);
+  fill_with_hair(cr, h, HairMass::Head);
+  cairo_new_path(cr);
   Curve c[14];
   int n = 0;
   for (int s : {-1, 1})
@@ -339,7 +337,7 @@ void hair_front(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
       double end = 0.52 + 0.08 * std::sin(7 * k + s);
       c[n++] = {x_top, y_top, s * (hw * 0.75 + 0.06 * k), -0.52, x_out + wave, -0.05, x_out - s * 0.01, end};
     }
-  strands(cr, h, f, c, n, h.lights == FleshLights::Hatched ? 0.6 : 0.85);
+  strands(cr, h, f, c, n, h.lights == FleshLights::Hatched ? 0.35 : 0.45, 0.35);
   set_rgb(cr, h.hair * 0.45);
   f.width(0.02, 0.28);
   cairo_move_to(cr, part, -0.67);
@@ -376,9 +374,8 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   cairo_curve_to(cr, x + s * 0.12, 1.05, x + s * 0.16, 1.12, x + s * 0.2, 1.2);
   cairo_curve_to(cr, x + s * 0.22, 1.0, x + s * 0.16, 0.7, x + s * 0.08, 0.45);
   cairo_close_path(cr);
-  set_rgb(cr, h.hair);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, h.hair * 0.5);
+  fill_with_hair(cr, h, HairMass::Head);
+  set_rgb(cr, h.hair * 0.5, 0.6);
   f.width(0.015, 0.25);
   cairo_stroke(cr);
   Curve c[3];
@@ -386,7 +383,7 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
     double o = s * (-0.01 + 0.045 * i);
     c[i] = {x + o, 0.46, x + o + s * 0.01, 0.7, x + o + s * 0.08, 0.92, x + s * (0.15 + 0.02 * i), 1.15};
   }
-  strands(cr, h, f, c, 3, 0.8);
+  strands(cr, h, f, c, 3, 0.5, 0.5);
   cairo_restore(cr);
 }
 
@@ -398,7 +395,13 @@ void christ_head_back(Canvas& canvas, const ChristHead& h) {
   HeadFrame f(cr, h);
   const double hw = h.width / 2;
   back_hair_path(cr, h);
-  set_rgb(cr, h.hair * 0.8);
+  // Behind the neck the hair lies in the head's shadow.
+  cairo_pattern_t* shade = cairo_pattern_create_rgba(0, 0, 0, 1);
+  fill_with_hair(cr, h, HairMass::Head, shade);
+  cairo_new_path(cr);
+  cairo_pattern_destroy(shade);
+  back_hair_path(cr, h);
+  set_rgb(cr, h.hair * 0.3, 0.35);
   cairo_fill(cr);
   // Its strands, each side falling and spreading outwards.
   Curve c[12];
@@ -408,7 +411,7 @@ void christ_head_back(Canvas& canvas, const ChristHead& h) {
       double x0 = s * (hw + 0.02 + 0.06 * k), x1 = s * (hw + 0.04 + 0.3 * k);
       c[n++] = {x0, 0.0, x0 + s * 0.02, 0.45, x1 - s * 0.08, 0.9, x1, 1.35};
     }
-  strands(cr, h, f, c, n, 0.6);
+  strands(cr, h, f, c, n, 0.35, 0.35);
   }
   paint_christ_neck(canvas, h);
 }
