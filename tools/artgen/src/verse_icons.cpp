@@ -7,6 +7,7 @@
 #include "christ_head.hpp"
 #include "figure.hpp"
 #include "ornament.hpp"
+#include "pantocrator_robes.hpp"
 #include "pictures.hpp"
 
 namespace artgen {
@@ -114,7 +115,7 @@ void draw_pantocrator(Canvas& c) {
   const double W = c.width(), H = c.height();
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
   const double cx = W / 2, hy = 28.3;
-  const Rgb chiton{0.55, 0.13, 0.12};
+  const Rgb chiton{0.50, 0.10, 0.17};
   // The Pantocrator looks straight out, severe, darker-haired, in a
   // deeper ochre than the High Priest.
   ChristHead head{.cx = cx,
@@ -137,11 +138,11 @@ void draw_pantocrator(Canvas& c) {
   halo(cr, cx, hy - 2, 14, true);
   christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
   christ_head_back(c, head);
-  icon_robes(cr, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
+  pantocrator_robes(c, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
   christ_head_front(c, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  modelled_sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine, 3);
+  icon_sleeve(c, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, himation_cloth(paint::kUltramarine));
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
@@ -201,7 +202,7 @@ void draw_pantocrator(Canvas& c) {
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  modelled_sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16), 3);
+  icon_sleeve(c, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16)));
   paint_icon_hand(c, {.x = cx - 11.5, .y = 64.5, .length = 15, .angle = -M_PI / 2 + 0.12, .pose = IconHandPose::Blessing},
                   head);
   cairo_restore(cr);
