@@ -9,6 +9,7 @@
 #include "ornament.hpp"
 #include "pantocrator_robes.hpp"
 #include "pictures.hpp"
+#include "priest_vestment.hpp"
 
 namespace artgen {
 namespace {
@@ -74,15 +75,15 @@ void draw_icon_chalice(Canvas& c) {
   christ_head_back(c, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
-  phelonion(cr, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
+  priest_vestment(c, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
   christ_head_front(c, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
   // elbows to bring the hands together before the breast, the gold
   // cuffs laced at the wrists.
-  const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
-  modelled_sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth, 2);
-  modelled_sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth, 2);
+  const IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
+  icon_sleeve(c, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
+  icon_sleeve(c, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
   epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
   epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
   // The host stands in the cup, its foot hidden behind the near rim,
