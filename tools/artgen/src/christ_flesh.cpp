@@ -36,7 +36,7 @@ Rgb flesh_layer(const ChristHead& h, double t) {
   if (h.lights == FleshLights::Hatched) {
     // Stepped layers, each a little smaller than the one under it.
     const double k = t * 4, f = k - std::floor(k);
-    t = (std::floor(k) + smoothstep(0.3, 0.7, f)) / 4;
+    t = (std::floor(k) + smoothstep(0.15, 0.85, f)) / 4;
   }
   const Rgb stops[] = {h.sankir * 0.8, h.sankir, mix(h.sankir, h.ochre, 0.55), h.ochre, mix(h.ochre, h.light, 0.55),
                        h.light};
@@ -59,7 +59,7 @@ class FaceForm {
       add({m_ + s * 0.2 * f, 0.25, 0.07 * f, 0.08, 0, -0.02});                // hollow under it
       add({m_ + s * 0.045, 0.16, 0.03, 0.03, 0, 0.012});                      // nose wing
     }
-    add({m_ + 0.01 + 0.01 * h.turn, 0.0, 0.032, 0.17, 0, 0.075});  // the nose's long ridge
+    add({m_ + 0.01 + 0.01 * h.turn, 0.0, 0.042, 0.17, 0, 0.045});  // the nose's long ridge
     add({m_ + 0.03 * h.turn, 0.145, 0.04, 0.04, 0, 0.03});         // its tip
     add({m_, -0.16, 0.04, 0.03, 0, -0.015});                       // the root between the brows
     add({m_ + 0.02 * h.turn, 0.3, 0.1, 0.04, 0, 0.02});            // the lower lip's mound
@@ -67,7 +67,7 @@ class FaceForm {
 
   double height(double u, double v) const {
     const double du = (u - m_ * 0.5) / (hw_ * 1.1), dv = (v + 0.02) / 0.62;
-    double z = 0.3 * std::sqrt(std::max(0.03, 1 - du * du)) + 0.08 * (1 - dv * dv);
+    double z = 0.22 * std::sqrt(std::max(0.03, 1 - du * du)) + 0.08 * (1 - dv * dv);
     for (int i = 0; i < n_; ++i) z += bump(b_[i], u, v);
     return z;
   }

@@ -99,8 +99,8 @@ void lights(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   }
   cairo_stroke(cr);
   // The nose's ridge and its tip, brightest.
-  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.8 : 0.65);
-  f.width(0.018, 0.25);
+  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.5 : 0.4);
+  f.width(0.012, 0.2);
   cairo_move_to(cr, m - 0.005, -0.13);
   cairo_curve_to(cr, m, -0.03, m + 0.01 + 0.02 * h.turn, 0.06, m + 0.01 + 0.03 * h.turn, 0.125);
   cairo_stroke(cr);
@@ -174,9 +174,9 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   // nostrils at its foot, the shadow it throws on the lip.
   const double ns = t >= 0 ? 1 : -1, tip = m + 0.03 * t;
   for (double y = -0.08; y < 0.15; y += 0.03)
-    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.035, 0.03, 0, h.sankir * 0.9, 0.3);
-  set_rgb(cr, mix(h.line, h.sankir, 0.25), 0.85);
-  f.width(0.018, 0.27);
+    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.03, 0.03, 0, h.sankir * 0.9, 0.14);
+  set_rgb(cr, mix(h.line, h.sankir, 0.25), 0.75);
+  f.width(0.015, 0.24);
   cairo_move_to(cr, m + ns * 0.03, -0.14);
   cairo_curve_to(cr, m + ns * 0.03, -0.03, tip + ns * 0.035, 0.08, tip + ns * 0.04, 0.15);
   cairo_curve_to(cr, tip + ns * 0.075, 0.16, tip + ns * 0.07, 0.195, tip + ns * 0.03, 0.19);
