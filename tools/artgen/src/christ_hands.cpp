@@ -37,7 +37,7 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
       limb(s, {-0.15, 0.38, -0.17, 0.52, -0.11, 0.45}, 0.06, 0.05);
       limb(s, {-0.05, 0.42, -0.06, 0.58, -0.02, 0.47}, 0.066, 0.055);
       limb(s, {0.03, 0.42, 0.015, 0.72, 0.0, 0.99}, 0.072, 0.058);
-      limb(s, {0.13, 0.42, 0.16, 0.68, 0.21, 0.9}, 0.07, 0.056);
+      limb(s, {0.13, 0.42, 0.155, 0.68, 0.19, 0.91}, 0.07, 0.056);
       limb(s, {0.19, 0.1, 0.12, 0.3, -0.02, 0.45}, 0.08, 0.055);
       break;
     case IconHandPose::BookEdge:
@@ -127,9 +127,9 @@ void paint_icon_hand(Canvas& c, const IconHand& hand, const ChristHead& palette)
         // A dark glaze just round the hand, the painter's outline, so the
         // silhouette stands off gold lines and folds behind it.
         if (front_part < 0)
-          return outside < 0.7 ? Rgba{line, 0.5 * (1 - outside / 0.7)} : Rgba{};
+          return outside < 0.8 ? Rgba{line, 0.6 * (1 - outside / 0.8)} : Rgba{};
         const double nz = std::sqrt(std::max(0.05, 1 - front.nx * front.nx - front.ny * front.ny));
-        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.06;
+        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.12;
         Rgb col = flesh_layer(palette, t);
         // The drawing round each part: a fine line at the hand's outline,
         // and where a finger lies over the palm or its neighbour.

@@ -55,8 +55,8 @@ void pantocrator_robes(Canvas& c, double cx, double neck_y, double hw, double bo
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // The gold band (clavus) down the right breast, and the neckline.
-  const Curve clavus{cx - 0.4 * hw,  sh - 0.1 * hw,     cx - 0.42 * hw, sh + 0.5 * hw,
-                     cx - 0.46 * hw, bottom - 0.5 * hw, cx - 0.48 * hw, bottom};
+  const Curve clavus{cx - 0.3 * hw,  sh - 0.1 * hw,     cx - 0.32 * hw, sh + 0.5 * hw,
+                     cx - 0.38 * hw, bottom - 0.5 * hw, cx - 0.42 * hw, bottom};
   hem(cr, clavus, chiton * 0.45, std::max(1.4, 0.09 * hw));
   hem(cr, clavus, {0.90, 0.68, 0.28}, std::max(0.9, 0.06 * hw));
   hem(cr,

@@ -203,8 +203,12 @@ void draw_pantocrator(Canvas& c) {
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  icon_sleeve(c, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16)));
-  paint_icon_hand(c, {.x = cx - 11.5, .y = 64.5, .length = 15, .angle = -M_PI / 2 + 0.12, .pose = IconHandPose::Blessing},
+  // Fewer gold lines on it than on the breast, so the raised fingers stand
+  // clear of them.
+  IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16));
+  sleeve.gold_lines = 1;
+  icon_sleeve(c, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 12.5, 63.5}, 10.5, sleeve);
+  paint_icon_hand(c, {.x = cx - 12.5, .y = 64.5, .length = 15.5, .angle = -M_PI / 2 + 0.1, .pose = IconHandPose::Blessing},
                   head);
   cairo_restore(cr);
 }
