@@ -54,7 +54,7 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
       // the stem, the thumb over them.
       limb(s, {0.0, 0.0, 0.0, 0.42}, 0.19, 0.21);
       for (int i = 0; i < 4; ++i) {
-        double u = -0.16 + 0.105 * i, reach = 0.88 + 0.05 * std::sin(2.0 * i);
+        double u = -0.16 + 0.105 * i, reach = 1.02 + 0.05 * std::sin(2.0 * i);
         limb(s, {u, 0.45, u - 0.01, 0.7, u - 0.03, reach}, 0.064, 0.05);
       }
       limb(s, {0.2, 0.1, 0.22, 0.4, 0.14, 0.62}, 0.075, 0.06);
