@@ -128,7 +128,7 @@ void eye(cairo_t* cr, const ChristHead& h, const HeadFrame& f, int s) {
   // The socket in shadow round the eye, and the lid's fold above it.
   soft_form(cr, ex + s * 0.01, ey - 0.012, ew * 1.45, 0.075, 0, h.sankir * 0.85, 0.6);
   almond();
-  set_rgb(cr, lowered ? mix(h.ochre, {0.9, 0.85, 0.75}, 0.3) : mix(h.light, {0.92, 0.9, 0.84}, 0.5));
+  set_rgb(cr, lowered ? mix(h.ochre, {0.9, 0.85, 0.75}, 0.3) : mix(h.ochre, {0.9, 0.87, 0.8}, 0.55));
   cairo_fill(cr);
   // The large dark iris under the lid, the pupil in it.
   cairo_save(cr);
@@ -136,7 +136,7 @@ void eye(cairo_t* cr, const ChristHead& h, const HeadFrame& f, int s) {
   cairo_clip(cr);
   double px = ex + s * 0.005 + h.gaze * 0.025 * fs, py = lowered ? ey + 0.018 : ey - 0.004;
   set_rgb(cr, {0.24, 0.13, 0.06});
-  cairo_arc(cr, px, py, 0.047 * std::max(fs, 0.8), 0, 2 * M_PI);
+  cairo_arc(cr, px, py, 0.052 * std::max(fs, 0.8), 0, 2 * M_PI);
   cairo_fill(cr);
   set_rgb(cr, {0.05, 0.03, 0.02});
   cairo_arc(cr, px, py, 0.026 * std::max(fs, 0.8), 0, 2 * M_PI);
