@@ -44,9 +44,10 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
       // The palm under the edge, the four fingertips curled up over the
       // cover, the thumb behind it.
       limb(s, {0.0, 0.0, 0.0, 0.5}, 0.15, 0.17);
+      // The middle fingers reach furthest over it, the little finger least.
       for (int i = 0; i < 4; ++i) {
-        double v = 0.58 - 0.12 * i;
-        limb(s, {0.04, v, 0.22, v + 0.03, 0.3, v}, 0.062, 0.05);
+        const double v = 0.6 - 0.125 * i, reach = (i == 1 || i == 2 ? 0.32 : 0.27) - 0.03 * (i == 0);
+        limb(s, {0.04, v, 0.2, v + 0.035, reach, v + 0.01}, 0.064 - 0.004 * (i == 0), 0.048);
       }
       break;
     case IconHandPose::Stem:
