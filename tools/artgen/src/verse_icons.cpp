@@ -81,7 +81,8 @@ void draw_icon_chalice(Canvas& c) {
   // the vestment's cloth lit a little where it is lifted, bent at the
   // elbows to bring the hands together before the breast, the gold
   // cuffs laced at the wrists.
-  const IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
+  IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
+  arm_cloth.gold_lines = 2;  // three on each narrow fold read as stripes
   icon_sleeve(c, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
   icon_sleeve(c, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
   epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
