@@ -127,6 +127,8 @@ void draw_pantocrator(Canvas& c) {
                   .width = 0.67,
                   .ochre = {0.80, 0.59, 0.36},
                   .light = {0.97, 0.86, 0.66},
+                  .hair = {0.17, 0.09, 0.05},
+                  .hair_light = {0.44, 0.28, 0.14},
                   .beard = BeardCut::Forked,
                   .beard_length = 0.16,
                   .lights = FleshLights::Hatched,
