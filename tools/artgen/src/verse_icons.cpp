@@ -40,6 +40,32 @@ void epimanikion(cairo_t* cr, Point elbow, Point wrist, double half_width) {
   cairo_stroke(cr);
 }
 
+// The host: a round of bread, a little domed, lit from the upper left,
+// its rim turning into shade and a cross stamped into it.
+void host(Canvas& c, double x, double y, double r) {
+  const Rgb bread{0.97, 0.93, 0.80};
+  c.paint(
+      4,
+      [&](double px, double py) -> Rgba {
+        const double u = (px - x) / r, v = (py - y) / r, q = u * u + v * v;
+        if (q >= 1) return {};
+        const double z = std::sqrt(1 - q);
+        double lit = 0.55 + 0.45 * (-0.5 * u - 0.5 * v + 0.7 * z) / 1.0;
+        // The stamp: two grooves, lit on their lower right edge.
+        const double w = 0.1;
+        for (double d : {u, v}) {
+          const double other = d == u ? v : u;
+          if (std::fabs(other) > 0.62) continue;
+          if (std::fabs(d) < w) lit -= 0.45 * (1 - std::fabs(d) / w);
+          else if (d > w && d < 1.8 * w) lit += 0.1;
+        }
+        Rgb col = mix(bread * 0.62, bread, clamp01(lit));
+        col = mix(col, Rgb{0.5, 0.36, 0.2}, smoothstep(0.78, 1.0, std::sqrt(q)) * 0.8);
+        return {col, 1};
+      },
+      int(x - r) - 1, int(y - r) - 1, int(x + r) + 2, int(y + r) + 2);
+}
+
 }  // namespace
 
 void draw_icon_chalice(Canvas& c) {
@@ -89,18 +115,7 @@ void draw_icon_chalice(Canvas& c) {
   epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
-  double hy2 = hy + 34 - 3.4;
-  set_rgb(cr, {0.98, 0.96, 0.86});
-  cairo_arc(cr, cx, hy2, 5.0, 0, 2 * M_PI);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, {0.7, 0.55, 0.3});
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
-  cairo_move_to(cr, cx, hy2 - 3);
-  cairo_line_to(cr, cx, hy2 + 3);
-  cairo_move_to(cr, cx - 3, hy2);
-  cairo_line_to(cr, cx + 3, hy2);
-  cairo_stroke(cr);
+  host(c, cx, hy + 34 - 3.4, 5.0);
   chalice(cr, cx, hy + 34, 20, 30);
   // One hand closes round the stem below the knop; the other bears the
   // cup from beneath, the foot standing on its palm, the thumb raised
