@@ -52,12 +52,12 @@ class FaceForm {
   explicit FaceForm(const ChristHead& h) : h_(h), m_(mid(h)), hw_(h.width / 2) {
     for (int s : {-1, 1}) {
       const double f = far_scale(h, s), ex = eye_x(h, s);
-      add({m_ * 0.6 + s * 0.11 * f, -0.33, 0.15 * f, 0.12, 0, 0.035});       // brow lobe
-      add({ex + s * 0.01, -0.155, 0.12 * f, 0.04, -s * 0.15, 0.03});          // brow ridge
-      add({ex, -0.055, 0.1 * f, 0.055, 0, -0.05});                            // eye socket
-      add({m_ + s * 0.2 * f, 0.07, 0.08 * f, 0.075, -s * 0.4, 0.035});        // cheekbone
-      add({m_ + s * 0.2 * f, 0.25, 0.07 * f, 0.08, 0, -0.02});                // hollow under it
-      add({m_ + s * 0.045, 0.16, 0.03, 0.03, 0, 0.012});                      // nose wing
+      add({m_ * 0.6 + s * 0.11 * f, -0.33, 0.15 * f, 0.12, 0, 0.035});  // brow lobe
+      add({ex + s * 0.01, -0.155, 0.12 * f, 0.04, -s * 0.15, 0.03});    // brow ridge
+      add({ex, -0.055, 0.1 * f, 0.055, 0, -0.05});                      // eye socket
+      add({m_ + s * 0.2 * f, 0.07, 0.08 * f, 0.075, -s * 0.4, 0.035});  // cheekbone
+      add({m_ + s * 0.2 * f, 0.25, 0.07 * f, 0.08, 0, -0.02});          // hollow under it
+      add({m_ + s * 0.045, 0.16, 0.03, 0.03, 0, 0.012});                // nose wing
     }
     add({m_ + 0.01 + 0.01 * h.turn, 0.0, 0.042, 0.17, 0, 0.045});  // the nose's long ridge
     add({m_ + 0.03 * h.turn, 0.145, 0.04, 0.04, 0, 0.03});         // its tip

@@ -54,7 +54,8 @@ void fill_with_hair(cairo_t* cr, const ChristHead& h, HairMass mass, cairo_patte
   cairo_surface_get_device_scale(target, &sx, &sy);
   const int pw = int(std::lround(cairo_image_surface_get_width(target) / sx));
   const int ph = int(std::lround(cairo_image_surface_get_height(target) / sy));
-  Texture tex(pw, ph, [&](double x, double y) { return hair_paint(h, mass, (x - h.cx) / h.size, (y - h.cy) / h.size); });
+  Texture tex(pw, ph,
+              [&](double x, double y) { return hair_paint(h, mass, (x - h.cx) / h.size, (y - h.cy) / h.size); });
   cairo_save(cr);
   cairo_matrix_t frame;
   cairo_get_matrix(cr, &frame);

@@ -97,7 +97,8 @@ void fill_icon_cloth(Canvas& canvas, const IconCloth& cloth) {
   Texture tex(canvas.width(), canvas.height(), [&](double x, double y) {
     Rgb sum;
     for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) sum += paint(x + ((i + 0.5) / n - 0.5) * n * pix, y + ((j + 0.5) / n - 0.5) * n * pix);
+      for (int i = 0; i < n; ++i)
+        sum += paint(x + ((i + 0.5) / n - 0.5) * n * pix, y + ((j + 0.5) / n - 0.5) * n * pix);
     return sum * (1.0 / (n * n));
   });
   cairo_t* cr = canvas.cr();
@@ -142,8 +143,8 @@ void icon_sleeve(Canvas& c, Joint shoulder, Joint elbow, Joint wrist, double wid
   // Folds down the upper arm, fading out above the elbow.
   for (double k : {-0.45, 0.1, 0.55}) {
     const Curve s = side(k);
-    cloth.folds.push_back({{s.x0, s.y0, (s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2, s.x1, s.y1,
-                            s.x1 + (s.x3 - s.x1) * 0.2, s.y1 + (s.y3 - s.y1) * 0.2},
+    cloth.folds.push_back({{s.x0, s.y0, (s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2, s.x1, s.y1, s.x1 + (s.x3 - s.x1) * 0.2,
+                            s.y1 + (s.y3 - s.y1) * 0.2},
                            0.7});
   }
   // Across the forearm where the sleeve gathers above the wrist, each

@@ -18,8 +18,8 @@ struct ClothFold {
 };
 
 struct IconCloth {
-  Rgb dark, base, light;         // the shade, the ground colour, the last light
-  int gold_lines = 0;            // chrysography hatched along each ridge
+  Rgb dark, base, light;              // the shade, the ground colour, the last light
+  int gold_lines = 0;                 // chrysography hatched along each ridge
   double round_x = 0, round_hw = 20;  // the body's middle and half-width, for its round
   std::vector<ClothFold> folds;
   // For a sleeve: the arm's axis and half-width; the round is then across

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-
 namespace artgen {
 
 IconCloth chiton_cloth(Rgb chiton) {
@@ -80,8 +79,8 @@ void pantocrator_robes(Canvas& c, double cx, double neck_y, double hw, double bo
                           1.1});
   for (int i = 0; i < 3; ++i) {
     const double y = sh + (0.9 + 0.25 * i) * hw;
-    mantle.folds.push_back({{cx - 0.6 * hw + 0.2 * i * hw, bottom - (0.2 - 0.08 * i) * hw, cx - 0.3 * hw,
-                             y + 0.1 * hw, cx, y - 0.05 * hw, cx + 0.35 * hw, y - 0.2 * hw},
+    mantle.folds.push_back({{cx - 0.6 * hw + 0.2 * i * hw, bottom - (0.2 - 0.08 * i) * hw, cx - 0.3 * hw, y + 0.1 * hw,
+                             cx, y - 0.05 * hw, cx + 0.35 * hw, y - 0.2 * hw},
                             0.9});
   }
   cairo_move_to(cr, cx + 0.18 * hw, neck_y + 0.05 * hw);

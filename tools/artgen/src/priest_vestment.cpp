@@ -39,8 +39,8 @@ void priest_vestment(Canvas& c, double cx, double neck_y, double hw, double bott
     for (int i = 0; i < 3; ++i) {
       double x = cx + s * (0.62 + 0.16 * i) * hw, y = sh + (0.15 + 0.1 * i) * hw;
       double xb = cx + s * (0.72 + 0.14 * i) * hw;
-      bell.folds.push_back({{x, y, x - s * 0.1 * hw, y + 0.6 * hw, xb - s * 0.08 * hw, bottom - 0.7 * hw, xb, bottom + 1},
-                            0.9});
+      bell.folds.push_back(
+          {{x, y, x - s * 0.1 * hw, y + 0.6 * hw, xb - s * 0.08 * hw, bottom - 0.7 * hw, xb, bottom + 1}, 0.9});
     }
   for (int i = 0; i < 3; ++i) {
     double y = sh + (1.1 + 0.38 * i) * hw, half = (0.62 - 0.05 * i) * hw, sag = (0.2 + 0.03 * i) * hw;

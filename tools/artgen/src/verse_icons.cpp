@@ -56,8 +56,10 @@ void host(Canvas& c, double x, double y, double r) {
         for (double d : {u, v}) {
           const double other = d == u ? v : u;
           if (std::fabs(other) > 0.62) continue;
-          if (std::fabs(d) < w) lit -= 0.45 * (1 - std::fabs(d) / w);
-          else if (d > w && d < 1.8 * w) lit += 0.1;
+          if (std::fabs(d) < w)
+            lit -= 0.45 * (1 - std::fabs(d) / w);
+          else if (d > w && d < 1.8 * w)
+            lit += 0.1;
         }
         Rgb col = mix(bread * 0.62, bread, clamp01(lit));
         col = mix(col, Rgb{0.5, 0.36, 0.2}, smoothstep(0.78, 1.0, std::sqrt(q)) * 0.8);
@@ -120,8 +122,8 @@ void draw_icon_chalice(Canvas& c) {
   // One hand closes round the stem below the knop; the other bears the
   // cup from beneath, the foot standing on its palm, the thumb raised
   // against the foot's side.
-  paint_icon_hand(c, {.x = cx - 10.2, .y = 86.0, .length = 11, .angle = 0.1, .mirrored = true, .pose = IconHandPose::Stem},
-                  head);
+  paint_icon_hand(
+      c, {.x = cx - 10.2, .y = 86.0, .length = 11, .angle = 0.1, .mirrored = true, .pose = IconHandPose::Stem}, head);
   paint_icon_hand(c, {.x = cx + 13.2, .y = 95.4, .length = 12, .angle = M_PI + 0.05, .pose = IconHandPose::Bearing},
                   head);
   cairo_restore(cr);
@@ -226,8 +228,8 @@ void draw_pantocrator(Canvas& c) {
   IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16));
   sleeve.gold_lines = 1;
   icon_sleeve(c, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 12.5, 63.5}, 10.5, sleeve);
-  paint_icon_hand(c, {.x = cx - 12.5, .y = 64.5, .length = 15.5, .angle = -M_PI / 2 + 0.1, .pose = IconHandPose::Blessing},
-                  head);
+  paint_icon_hand(
+      c, {.x = cx - 12.5, .y = 64.5, .length = 15.5, .angle = -M_PI / 2 + 0.1, .pose = IconHandPose::Blessing}, head);
   cairo_restore(cr);
 }
 
