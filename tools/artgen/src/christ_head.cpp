@@ -390,28 +390,22 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 
 void christ_head_back(Canvas& canvas, const ChristHead& h) {
   cairo_t* cr = canvas.cr();
-  {
-    HeadFrame f(cr, h);
-    const double hw = h.width / 2;
-    back_hair_path(cr, h);
-    // Behind the neck the hair lies in the head's shadow.
-    cairo_pattern_t* shade = cairo_pattern_create_rgba(0, 0, 0, 1);
-    fill_with_hair(cr, h, HairMass::Head, shade);
-    cairo_new_path(cr);
-    cairo_pattern_destroy(shade);
-    back_hair_path(cr, h);
-    set_rgb(cr, h.hair * 0.3, 0.35);
-    cairo_fill(cr);
-    // Its strands, each side falling and spreading outwards.
-    Curve c[12];
-    int n = 0;
-    for (int s : {-1, 1})
-      for (double k : {0.1, 0.3, 0.5, 0.7, 0.85, 1.0}) {
-        double x0 = s * (hw + 0.02 + 0.06 * k), x1 = s * (hw + 0.04 + 0.3 * k);
-        c[n++] = {x0, 0.0, x0 + s * 0.02, 0.45, x1 - s * 0.08, 0.9, x1, 1.35};
-      }
-    strands(cr, h, f, c, n, 0.35, 0.35);
-  }
+  HeadFrame f(cr, h);
+  const double hw = h.width / 2;
+  back_hair_path(cr, h);
+  fill_with_hair(cr, h, HairMass::Head);
+  // Behind the neck the hair lies in the head's shadow.
+  set_rgb(cr, h.hair * 0.3, 0.35);
+  cairo_fill(cr);
+  // Its strands, each side falling and spreading outwards.
+  Curve c[12];
+  int n = 0;
+  for (int s : {-1, 1})
+    for (double k : {0.1, 0.3, 0.5, 0.7, 0.85, 1.0}) {
+      double x0 = s * (hw + 0.02 + 0.06 * k), x1 = s * (hw + 0.04 + 0.3 * k);
+      c[n++] = {x0, 0.0, x0 + s * 0.02, 0.45, x1 - s * 0.08, 0.9, x1, 1.35};
+    }
+  strands(cr, h, f, c, n, 0.35, 0.35);
   paint_christ_neck(canvas, h);
 }
 
