@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "christ_flesh.hpp"
+#include "christ_hair.hpp"
 #include "drapery.hpp"
 
 namespace artgen {
@@ -29,13 +31,6 @@ class HeadFrame {
   cairo_t* cr_;
   double size_;
 };
-
-// The features' middle line moves towards the turn; the far side of the
-// face is foreshortened.
-double mid(const ChristHead& h) { return 0.09 * h.turn; }
-double far_scale(const ChristHead& h, int side) { return h.turn * side > 0 ? 1 - 0.35 * std::fabs(h.turn) : 1; }
-double eye_x(const ChristHead& h, int side) { return mid(h) + side * 0.165 * far_scale(h, side); }
-constexpr double kEyeY = -0.05;
 
 void face_path(cairo_t* cr, const ChristHead& h) {
   const double hw = h.width / 2, c = 0.8 * mid(h);
@@ -68,74 +63,12 @@ void soft_form(cairo_t* cr, double x, double y, double rx, double ry, double ang
   cairo_restore(cr);
 }
 
-struct Form {
-  double x, y, rx, ry, angle;
-};
-
-// The forms the light builds up on: the two lobes of the brow, the upper
-// lids, the cheekbones, the nose's ridge, the lip, the lower cheeks and
-// the chin under the beard.
-int flesh_forms(const ChristHead& h, Form* out) {
-  const double m = mid(h);
-  int n = 0;
-  for (int s : {-1, 1}) {
-    double f = far_scale(h, s);
-    out[n++] = {m * 0.6 + s * 0.1 * f, -0.32, 0.17 * f, 0.14, s * 0.3};
-    out[n++] = {eye_x(h, s), -0.11, 0.09 * f, 0.035, 0};
-    // The cheekbone slants from under the eye's outer corner towards the
-    // nose's wing.
-    out[n++] = {m + s * 0.18 * f, 0.09, 0.085 * f, 0.15, -s * 0.45};
-    out[n++] = {m + s * 0.15 * f, 0.27, 0.08 * f, 0.08, 0};
-  }
-  out[n++] = {m + 0.01, -0.02, 0.05, 0.19, 0};
-  out[n++] = {m + 0.02 * h.turn, 0.245, 0.11, 0.05, 0};
-  return n;
-}
-
-// Underpaint, ochre built up in melting layers towards the light, the
-// turned side and the rim of the face left in shade, warm cheeks.
-void flesh(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
-  const double m = mid(h), hw = h.width / 2;
+// A fine warm contour round the painted face, not a dark rim: the form
+// is made by the light.
+void contour(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   face_path(cr, h);
-  set_rgb(cr, mix(h.sankir, h.ochre, 0.35));
-  cairo_fill(cr);
-  cairo_save(cr);
-  face_path(cr, h);
-  cairo_clip(cr);
-  // The ochre over the whole face, thinning towards its rim where the
-  // underpaint shows through as the shadow of the turning form.
-  soft_form(cr, m * 0.5, -0.02, hw * 1.15, 0.62, 0, h.ochre, 1.0);
-  soft_form(cr, m * 0.5, -0.02, hw * 0.95, 0.5, 0, h.ochre, 0.8);
-  Form forms[12];
-  const int n = flesh_forms(h, forms);
-  const bool hatched = h.lights == FleshLights::Hatched;
-  const int layers = hatched ? 4 : 5;
-  for (int i = 0; i < layers; ++i) {
-    double t = double(i) / (layers - 1), k = 1.35 - 0.75 * t;
-    Rgb c = mix(h.ochre, h.light, 0.25 + 0.75 * t);
-    for (int j = 0; j < n; ++j) {
-      const Form& g = forms[j];
-      soft_form(cr, g.x, g.y, g.rx * k, g.ry * k, g.angle, c, hatched ? 0.7 : 0.55);
-    }
-  }
-  // The side turned away keeps its sankir.
-  if (std::fabs(h.turn) > 0.05) {
-    double s = h.turn > 0 ? 1 : -1;
-    cairo_pattern_t* g = cairo_pattern_create_linear(m + s * 0.1, 0, m + s * 0.36, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0, h.sankir.r, h.sankir.g, h.sankir.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, h.sankir.r, h.sankir.g, h.sankir.b, 0.45 * std::fabs(h.turn) + 0.2);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-  }
-  // The cheeks and the nose's foot a little flushed.
-  for (int s : {-1, 1}) soft_form(cr, m + s * 0.19 * far_scale(h, s), 0.17, 0.1, 0.08, 0, {0.82, 0.38, 0.24}, 0.3);
-  soft_form(cr, m + 0.03 * h.turn, 0.17, 0.05, 0.035, 0, {0.8, 0.4, 0.25}, 0.25);
-  cairo_restore(cr);
-  // A fine warm contour, not a dark rim: the form is made by the light.
-  face_path(cr, h);
-  set_rgb(cr, mix(h.line, h.sankir, 0.35), 0.75);
-  f.width(0.014, 0.25);
+  set_rgb(cr, mix(h.line, h.sankir, 0.35), 0.55);
+  f.width(0.012, 0.22);
   cairo_stroke(cr);
 }
 
@@ -143,18 +76,18 @@ void flesh(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 void lights(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const double m = mid(h);
   const bool hatched = h.lights == FleshLights::Hatched;
-  set_rgb(cr, {1.0, 0.97, 0.88}, hatched ? 0.6 : 0.45);
+  set_rgb(cr, {1.0, 0.97, 0.88}, hatched ? 0.45 : 0.4);
   f.width(0.014, 0.22);
   for (int s : {-1, 1}) {
     double fs = far_scale(h, s), ex = eye_x(h, s);
     // Over the brow: short arcs, one above the other.
-    for (int j = 0; j < (hatched ? 3 : 1); ++j) {
+    for (int j = 0; j < (hatched && s < 0 ? 3 : 1); ++j) {
       double y = -0.24 - 0.04 * j, x0 = ex - s * (0.06 - 0.015 * j) * fs, x1 = ex + s * (0.04 - 0.01 * j) * fs;
       cairo_move_to(cr, x0, y + 0.02);
       cairo_curve_to(cr, (x0 + x1) / 2, y - 0.015, x1, y - 0.01, x1 + s * 0.03 * fs, y + 0.02);
     }
     // On the cheekbone under the eye, slanting down and out.
-    for (int j = 0; j < (hatched ? 2 : 1); ++j) {
+    for (int j = 0; j < (s < 0 ? (hatched ? 2 : 1) : 0); ++j) {
       double x = ex - s * 0.02 * fs + s * 0.03 * j * fs, y = 0.04 + 0.02 * j;
       cairo_move_to(cr, x, y);
       cairo_curve_to(cr, x + s * 0.03 * fs, y - 0.005, x + s * 0.05 * fs, y + 0.005, x + s * 0.06 * fs, y + 0.025);
@@ -165,8 +98,8 @@ void lights(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   }
   cairo_stroke(cr);
   // The nose's ridge and its tip, brightest.
-  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.8 : 0.65);
-  f.width(0.018, 0.25);
+  set_rgb(cr, {1.0, 0.98, 0.92}, hatched ? 0.5 : 0.4);
+  f.width(0.012, 0.2);
   cairo_move_to(cr, m - 0.005, -0.13);
   cairo_curve_to(cr, m, -0.03, m + 0.01 + 0.02 * h.turn, 0.06, m + 0.01 + 0.03 * h.turn, 0.125);
   cairo_stroke(cr);
@@ -194,7 +127,7 @@ void eye(cairo_t* cr, const ChristHead& h, const HeadFrame& f, int s) {
   // The socket in shadow round the eye, and the lid's fold above it.
   soft_form(cr, ex + s * 0.01, ey - 0.012, ew * 1.45, 0.075, 0, h.sankir * 0.85, 0.6);
   almond();
-  set_rgb(cr, lowered ? mix(h.ochre, {0.9, 0.85, 0.75}, 0.3) : mix(h.light, {0.92, 0.9, 0.84}, 0.5));
+  set_rgb(cr, lowered ? mix(h.ochre, {0.9, 0.85, 0.75}, 0.3) : mix(h.ochre, {0.9, 0.87, 0.8}, 0.55));
   cairo_fill(cr);
   // The large dark iris under the lid, the pupil in it.
   cairo_save(cr);
@@ -202,7 +135,7 @@ void eye(cairo_t* cr, const ChristHead& h, const HeadFrame& f, int s) {
   cairo_clip(cr);
   double px = ex + s * 0.005 + h.gaze * 0.025 * fs, py = lowered ? ey + 0.018 : ey - 0.004;
   set_rgb(cr, {0.24, 0.13, 0.06});
-  cairo_arc(cr, px, py, 0.047 * std::max(fs, 0.8), 0, 2 * M_PI);
+  cairo_arc(cr, px, py, 0.052 * std::max(fs, 0.8), 0, 2 * M_PI);
   cairo_fill(cr);
   set_rgb(cr, {0.05, 0.03, 0.02});
   cairo_arc(cr, px, py, 0.026 * std::max(fs, 0.8), 0, 2 * M_PI);
@@ -240,9 +173,9 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   // nostrils at its foot, the shadow it throws on the lip.
   const double ns = t >= 0 ? 1 : -1, tip = m + 0.03 * t;
   for (double y = -0.08; y < 0.15; y += 0.03)
-    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.035, 0.03, 0, h.sankir * 0.9, 0.3);
-  set_rgb(cr, mix(h.line, h.sankir, 0.25), 0.85);
-  f.width(0.018, 0.27);
+    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.03, 0.03, 0, h.sankir * 0.9, 0.14);
+  set_rgb(cr, mix(h.line, h.sankir, 0.25), 0.75);
+  f.width(0.015, 0.24);
   cairo_move_to(cr, m + ns * 0.03, -0.14);
   cairo_curve_to(cr, m + ns * 0.03, -0.03, tip + ns * 0.035, 0.08, tip + ns * 0.04, 0.15);
   cairo_curve_to(cr, tip + ns * 0.075, 0.16, tip + ns * 0.07, 0.195, tip + ns * 0.03, 0.19);
@@ -274,8 +207,9 @@ void mouth(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
 }
 
 // Strands over a mass of hair: dark grooves and light lines between them.
-void strands(cairo_t* cr, const ChristHead& h, const HeadFrame& f, const Curve* c, int n, double light_share) {
-  set_rgb(cr, h.hair * 0.55);
+void strands(cairo_t* cr, const ChristHead& h, const HeadFrame& f, const Curve* c, int n, double light_share,
+             double groove_share) {
+  set_rgb(cr, h.hair * 0.55, groove_share);
   f.width(0.02, 0.28);
   for (int i = 0; i < n; i += 2) {
     cairo_move_to(cr, c[i].x0, c[i].y0);
@@ -325,13 +259,9 @@ void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   cairo_pattern_add_color_stop_rgba(g, 0.3 / end, top.r, top.g, top.b, 0.75);
   cairo_pattern_add_color_stop_rgba(g, 0.42 / end, top.r, top.g, top.b, 1);
   cairo_pattern_add_color_stop_rgba(g, 1, low.r, low.g, low.b, 1);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
+  fill_with_hair(cr, h, HairMass::Beard, g);
+  cairo_new_path(cr);
   cairo_pattern_destroy(g);
-  cairo_save(cr);
-  cairo_clip(cr);
-  soft_form(cr, m, 0.46, hw * 0.6, 0.1, 0, h.hair_light, 0.35);
-  cairo_restore(cr);
   // Strands in the beard's own curl: they start among the cheek's hairs,
   // so its edge is a fringe of strands, and run past its end in points.
   const int kStrands = 15;
@@ -392,8 +322,8 @@ void hair_side(cairo_t* cr, const ChristHead& h, int s) {
 void hair_front(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const double part = mid(h) * 0.5, hw = h.width / 2;
   for (int s : {-1, 1}) hair_side(cr, h, s);
-  set_rgb(cr, h.hair);
-  cairo_fill(cr);
+  fill_with_hair(cr, h, HairMass::Head);
+  cairo_new_path(cr);
   Curve c[14];
   int n = 0;
   for (int s : {-1, 1})
@@ -406,7 +336,7 @@ void hair_front(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
       double end = 0.52 + 0.08 * std::sin(7 * k + s);
       c[n++] = {x_top, y_top, s * (hw * 0.75 + 0.06 * k), -0.52, x_out + wave, -0.05, x_out - s * 0.01, end};
     }
-  strands(cr, h, f, c, n, h.lights == FleshLights::Hatched ? 0.6 : 0.85);
+  strands(cr, h, f, c, n, h.lights == FleshLights::Hatched ? 0.35 : 0.45, 0.35);
   set_rgb(cr, h.hair * 0.45);
   f.width(0.02, 0.28);
   cairo_move_to(cr, part, -0.67);
@@ -443,9 +373,8 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   cairo_curve_to(cr, x + s * 0.12, 1.05, x + s * 0.16, 1.12, x + s * 0.2, 1.2);
   cairo_curve_to(cr, x + s * 0.22, 1.0, x + s * 0.16, 0.7, x + s * 0.08, 0.45);
   cairo_close_path(cr);
-  set_rgb(cr, h.hair);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, h.hair * 0.5);
+  fill_with_hair(cr, h, HairMass::Head);
+  set_rgb(cr, h.hair * 0.5, 0.6);
   f.width(0.015, 0.25);
   cairo_stroke(cr);
   Curve c[3];
@@ -453,17 +382,20 @@ void lock(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
     double o = s * (-0.01 + 0.045 * i);
     c[i] = {x + o, 0.46, x + o + s * 0.01, 0.7, x + o + s * 0.08, 0.92, x + s * (0.15 + 0.02 * i), 1.15};
   }
-  strands(cr, h, f, c, 3, 0.8);
+  strands(cr, h, f, c, 3, 0.5, 0.5);
   cairo_restore(cr);
 }
 
 }  // namespace
 
-void christ_head_back(cairo_t* cr, const ChristHead& h) {
+void christ_head_back(Canvas& canvas, const ChristHead& h) {
+  cairo_t* cr = canvas.cr();
   HeadFrame f(cr, h);
-  const double hw = h.width / 2, m = mid(h);
+  const double hw = h.width / 2;
   back_hair_path(cr, h);
-  set_rgb(cr, h.hair * 0.8);
+  fill_with_hair(cr, h, HairMass::Head);
+  // Behind the neck the hair lies in the head's shadow.
+  set_rgb(cr, h.hair * 0.3, 0.35);
   cairo_fill(cr);
   // Its strands, each side falling and spreading outwards.
   Curve c[12];
@@ -473,43 +405,15 @@ void christ_head_back(cairo_t* cr, const ChristHead& h) {
       double x0 = s * (hw + 0.02 + 0.06 * k), x1 = s * (hw + 0.04 + 0.3 * k);
       c[n++] = {x0, 0.0, x0 + s * 0.02, 0.45, x1 - s * 0.08, 0.9, x1, 1.35};
     }
-  strands(cr, h, f, c, n, 0.6);
-  // The neck in the face's own flesh: ochre lit on the side towards the
-  // light, turning into shade on the other, the beard's soft shadow
-  // across its top.
-  const double nk = h.neck, nw = 0.14;
-  auto neck_path = [&] {
-    cairo_move_to(cr, m - nw, 0.3);
-    cairo_curve_to(cr, m - nw, 0.6, m - nw - 0.02, 0.8, m - nw - 0.06, nk);
-    cairo_line_to(cr, m + nw + 0.06, nk);
-    cairo_curve_to(cr, m + nw + 0.02, 0.8, m + nw, 0.6, m + nw, 0.3);
-    cairo_close_path(cr);
-  };
-  neck_path();
-  set_rgb(cr, mix(h.sankir, h.ochre, 0.6));
-  cairo_fill(cr);
-  cairo_save(cr);
-  neck_path();
-  cairo_clip(cr);
-  const double lit = h.turn > 0 ? -1 : 1;  // the side towards the light
-  soft_form(cr, m + lit * 0.04, 0.82, nw * 1.1, 0.22, 0, h.ochre, 1);
-  soft_form(cr, m + lit * 0.06, 0.84, nw * 0.6, 0.14, 0, mix(h.ochre, h.light, 0.55), 0.8);
-  // The two sinews running down to the collarbone, lit along their edge.
-  set_rgb(cr, mix(h.ochre, h.light, 0.7), 0.55);
-  f.width(0.012, 0.2);
-  for (int s : {-1, 1}) {
-    cairo_move_to(cr, m + s * 0.09, 0.68);
-    cairo_curve_to(cr, m + s * 0.07, 0.78, m + s * 0.04, 0.86, m + s * 0.02, nk);
-  }
-  cairo_stroke(cr);
-  soft_form(cr, m, 0.66, 0.26, 0.1, 0, h.sankir * 0.6, 0.85);
-  soft_form(cr, m - lit * nw, 0.8, 0.06, 0.3, 0, h.sankir * 0.8, 0.6);
-  cairo_restore(cr);
+  strands(cr, h, f, c, n, 0.35, 0.35);
+  paint_christ_neck(canvas, h);
 }
 
-void christ_head_front(cairo_t* cr, const ChristHead& h) {
+void christ_head_front(Canvas& canvas, const ChristHead& h) {
+  paint_christ_face(canvas, h);
+  cairo_t* cr = canvas.cr();
   HeadFrame f(cr, h);
-  flesh(cr, h, f);
+  contour(cr, h, f);
   lights(cr, h, f);
   features(cr, h, f);
   beard(cr, h, f);

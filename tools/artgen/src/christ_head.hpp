@@ -5,6 +5,7 @@
 #pragma once
 #include <cairo.h>
 
+#include "canvas.hpp"
 #include "face.hpp"
 #include "ornament.hpp"
 
@@ -38,9 +39,18 @@ struct ChristHead {
   double neck = 1.0;                // bottom of the neck below the face's centre, in face heights
 };
 
+// The features' middle line moves towards the turn; the far side of the
+// face is foreshortened. In the head's frame (face height 1).
+inline double mid(const ChristHead& h) { return 0.09 * h.turn; }
+inline double far_scale(const ChristHead& h, int side) {
+  return h.turn * side > 0 ? 1 - 0.35 * (h.turn < 0 ? -h.turn : h.turn) : 1;
+}
+inline double eye_x(const ChristHead& h, int side) { return mid(h) + side * 0.165 * far_scale(h, side); }
+inline constexpr double kEyeY = -0.05;
+
 // Hair behind the shoulders and the neck: before the body.
-void christ_head_back(cairo_t* cr, const ChristHead& h);
+void christ_head_back(Canvas& c, const ChristHead& h);
 // Face, features, beard, hair and the lock on the shoulder: after the body.
-void christ_head_front(cairo_t* cr, const ChristHead& h);
+void christ_head_front(Canvas& c, const ChristHead& h);
 
 }  // namespace artgen

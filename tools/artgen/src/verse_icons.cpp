@@ -3,16 +3,16 @@
 // Pantocrator blessing and holding the Gospel.
 #include <cmath>
 
+#include "christ_hands.hpp"
 #include "christ_head.hpp"
 #include "figure.hpp"
 #include "ornament.hpp"
+#include "pantocrator_robes.hpp"
 #include "pictures.hpp"
+#include "priest_vestment.hpp"
 
 namespace artgen {
 namespace {
-
-// The hands in the faces' warm ochre, not a pale flesh of their own.
-constexpr Rgb kHandSkin{0.86, 0.66, 0.44}, kHandShade{0.48, 0.34, 0.18};
 
 // The priest's embroidered cuff (epimanikion) laced over the sleeve at the
 // wrist: a gold band across the arm, edged, with a cross on it.
@@ -38,6 +38,34 @@ void epimanikion(cairo_t* cr, Point elbow, Point wrist, double half_width) {
   cairo_move_to(cr, cx - dx * 0.9, cy - dy * 0.9);
   cairo_line_to(cr, cx + dx * 0.9, cy + dy * 0.9);
   cairo_stroke(cr);
+}
+
+// The host: a round of bread, a little domed, lit from the upper left,
+// its rim turning into shade and a cross stamped into it.
+void host(Canvas& c, double x, double y, double r) {
+  const Rgb bread{0.97, 0.93, 0.80};
+  c.paint(
+      4,
+      [&](double px, double py) -> Rgba {
+        const double u = (px - x) / r, v = (py - y) / r, q = u * u + v * v;
+        if (q >= 1) return {};
+        const double z = std::sqrt(1 - q);
+        double lit = 0.55 + 0.45 * (-0.5 * u - 0.5 * v + 0.7 * z) / 1.0;
+        // The stamp: two grooves, lit on their lower right edge.
+        const double w = 0.1;
+        for (double d : {u, v}) {
+          const double other = d == u ? v : u;
+          if (std::fabs(other) > 0.62) continue;
+          if (std::fabs(d) < w)
+            lit -= 0.45 * (1 - std::fabs(d) / w);
+          else if (d > w && d < 1.8 * w)
+            lit += 0.1;
+        }
+        Rgb col = mix(bread * 0.62, bread, clamp01(lit));
+        col = mix(col, Rgb{0.5, 0.36, 0.2}, smoothstep(0.78, 1.0, std::sqrt(q)) * 0.8);
+        return {col, 1};
+      },
+      int(x - r) - 1, int(y - r) - 1, int(x + r) + 2, int(y + r) + 2);
 }
 
 }  // namespace
@@ -72,40 +100,32 @@ void draw_icon_chalice(Canvas& c) {
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 15.5, true);
   christ_monogram(cr, (7 + cx - 15.5) / 2, (W - 7 + cx + 15.5) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  christ_head_back(cr, head);
+  christ_head_back(c, head);
   const Rgb vestment{0.50, 0.10, 0.22};
   // The neck shows between the beard and the gold collar.
-  phelonion(cr, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
-  christ_head_front(cr, head);
+  priest_vestment(c, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
+  christ_head_front(c, head);
   // The arms come from the shoulders, under the omophorion's band, in
   // the vestment's cloth lit a little where it is lifted, bent at the
   // elbows to bring the hands together before the breast, the gold
   // cuffs laced at the wrists.
-  const Rgb arm_cloth = mix(vestment, {1, 0.9, 0.9}, 0.2);
-  modelled_sleeve(cr, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth, 2);
-  modelled_sleeve(cr, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth, 2);
+  IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
+  arm_cloth.gold_lines = 2;  // three on each narrow fold read as stripes
+  icon_sleeve(c, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
+  icon_sleeve(c, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
   epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
   epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
   // The host stands in the cup, its foot hidden behind the near rim,
   // marked with a cross.
-  double hy2 = hy + 34 - 3.4;
-  set_rgb(cr, {0.98, 0.96, 0.86});
-  cairo_arc(cr, cx, hy2, 5.0, 0, 2 * M_PI);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, {0.7, 0.55, 0.3});
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
-  cairo_move_to(cr, cx, hy2 - 3);
-  cairo_line_to(cr, cx, hy2 + 3);
-  cairo_move_to(cr, cx - 3, hy2);
-  cairo_line_to(cr, cx + 3, hy2);
-  cairo_stroke(cr);
+  host(c, cx, hy + 34 - 3.4, 5.0);
   chalice(cr, cx, hy + 34, 20, 30);
   // One hand closes round the stem below the knop; the other bears the
   // cup from beneath, the foot standing on its palm, the thumb raised
   // against the foot's side.
-  draw_hand(cr, cx - 9.0, 86.2, 14, -M_PI / 2, Gesture::Grasp, Thumb::Left, kHandSkin, kHandShade);
-  draw_hand(cr, cx + 12.5, 95.8, 13, M_PI / 2 - 0.04, Gesture::Cradle, Thumb::Right, kHandSkin, kHandShade);
+  paint_icon_hand(
+      c, {.x = cx - 10.2, .y = 86.0, .length = 11, .angle = 0.1, .mirrored = true, .pose = IconHandPose::Stem}, head);
+  paint_icon_hand(c, {.x = cx + 13.2, .y = 95.4, .length = 12, .angle = M_PI + 0.05, .pose = IconHandPose::Bearing},
+                  head);
   cairo_restore(cr);
 }
 
@@ -114,7 +134,7 @@ void draw_pantocrator(Canvas& c) {
   const double W = c.width(), H = c.height();
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
   const double cx = W / 2, hy = 28.3;
-  const Rgb chiton{0.55, 0.13, 0.12};
+  const Rgb chiton{0.50, 0.10, 0.17};
   // The Pantocrator looks straight out, severe, darker-haired, in a
   // deeper ochre than the High Priest.
   ChristHead head{.cx = cx,
@@ -124,6 +144,8 @@ void draw_pantocrator(Canvas& c) {
                   .width = 0.67,
                   .ochre = {0.80, 0.59, 0.36},
                   .light = {0.97, 0.86, 0.66},
+                  .hair = {0.17, 0.09, 0.05},
+                  .hair_light = {0.44, 0.28, 0.14},
                   .beard = BeardCut::Forked,
                   .beard_length = 0.16,
                   .lights = FleshLights::Hatched,
@@ -136,12 +158,12 @@ void draw_pantocrator(Canvas& c) {
   cairo_clip(cr);
   halo(cr, cx, hy - 2, 14, true);
   christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
-  christ_head_back(cr, head);
-  icon_robes(cr, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
-  christ_head_front(cr, head);
+  christ_head_back(c, head);
+  pantocrator_robes(c, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
+  christ_head_front(c, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  modelled_sleeve(cr, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, paint::kUltramarine, 3);
+  icon_sleeve(c, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, himation_cloth(paint::kUltramarine));
   cairo_save(cr);
   cairo_translate(cr, cx + 7, hy + 50);
   cairo_rotate(cr, -0.12);
@@ -196,15 +218,18 @@ void draw_pantocrator(Canvas& c) {
   cairo_restore(cr);
   // The palm under the book's lower edge, the fingers curled up over the
   // cover to hold it.
-  draw_hand(cr, cx + 15, 93.6, 11, M_PI / 2 - 0.12, Gesture::Clasp, Thumb::Right, kHandSkin, kHandShade);
+  paint_icon_hand(c, {.x = cx + 15.5, .y = 93.4, .length = 10.5, .angle = M_PI + 0.1, .pose = IconHandPose::BookEdge},
+                  head);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
-  modelled_sleeve(cr, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 11.5, 63.5}, 10.5, mix(chiton, {1, 0.9, 0.8}, 0.16), 3);
-  // Its skin a little lighter than the book hand's, so the raised fingers
-  // stand out against the red sleeve even at the smallest size.
-  draw_hand(cr, cx - 11.5, 64.5, 16, M_PI - 0.15, Gesture::NameBlessing, Thumb::Right,
-            mix(kHandSkin, {1, 0.92, 0.8}, 0.3), kHandShade);
+  // Fewer gold lines on it than on the breast, so the raised fingers stand
+  // clear of them.
+  IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16));
+  sleeve.gold_lines = 1;
+  icon_sleeve(c, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 12.5, 63.5}, 10.5, sleeve);
+  paint_icon_hand(
+      c, {.x = cx - 12.5, .y = 64.5, .length = 15.5, .angle = -M_PI / 2 + 0.1, .pose = IconHandPose::Blessing}, head);
   cairo_restore(cr);
 }
 
