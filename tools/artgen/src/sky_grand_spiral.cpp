@@ -73,7 +73,7 @@ void draw_face_on_galaxy(Canvas& c) {
   for (int i = 0; i < 420; ++i) {
     const Arm& arm = list[rng.below(int(list.size()))];
     double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
-    if (r < 0.22 || along(arm, r) < 0.3) continue;
+    if (r < 0.16 || along(arm, r) < 0.3) continue;
     // Young stars and their nebulae lie on the outer side of the dust lane.
     double t = arm.theta_at(r) - (0.15 + rng.normal() * 0.6) * arm.width * (0.8 + 1.6 * r) / r;
     bool nebula = rng.chance(0.4);
@@ -114,13 +114,20 @@ void draw_face_on_galaxy(Canvas& c) {
     double r = std::max(std::hypot(px, py), 0.02), theta = std::atan2(py, px);
 
     double arm_light = 0, dust = 0, feathers = 0;
+    unsigned index = 0;
     for (const Arm& arm : list) {
+      ++index;
       double f = along(arm, r);
       if (f <= 0) continue;
       double w = arm.width * (0.8 + 1.6 * r);  // arms widen as they wind out
       double d = across(arm, r, theta);
-      // A bright crest in a broader glow of older stars.
-      arm_light += arm.strength * f * (std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
+      // A bright crest in a broader glow of older stars; the crest is
+      // beaded along its length with star clouds and gaps between them.
+      double beads = 0.5 + 0.8 * smoothstep(-0.4, 0.5, fbm2(std::log(r) * 9 + 5.0 * index, d / w * 0.6, 3, 50 + index));
+      // Near the core the arms are fainter and yellower, old stars with
+      // fewer young ones among them.
+      const double young = 0.55 + 0.45 * smoothstep(0.14, 0.4, r);
+      arm_light += arm.strength * f * young * (beads * std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
       // Dust along the inner edge, soft and patchy.
       // A sharp lane on the inner edge in a broader, fainter one.
       dust += arm.strength * arm.strength * f *
@@ -141,28 +148,35 @@ void draw_face_on_galaxy(Canvas& c) {
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
     double lens = 0.35 * std::exp(-std::pow(r0 / 0.22, 2));
     light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.45 * disc) +
-            Rgb{0.46, 0.62, 1.0} * (disc * 1.6 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
-            Rgb{0.5, 0.6, 0.85} * (0.12 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
+            // Young arms blue outside, the inner arms' older stars warmer.
+            mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
+                (disc * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
+            Rgb{0.5, 0.6, 0.85} * (0.07 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
             // The disc's own light between the arms: older stars, warm
             // inside and turning blue-white outward, mottled.
             mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
-                (1.6 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.8, 1.2, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
+                (1.25 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.8, 1.2, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
       light += k.tint * (k.gain * std::exp(-d2 / (2 * k.size * k.size)));
     }
+    // The lanes run on unbroken, thick and thin by turns, as in the
+    // photographs; only far out do they break into patches.
     dust *= smoothstep(0.07, 0.18, r) * (1 - smoothstep(0.8, 1.0, r)) *
-            (0.35 + 0.9 * fbm2(px * 9, py * 9, 3, 35) + 0.2 * fbm2(px * 32, py * 32, 2, 37));
-    double spur = std::pow(0.5 + 0.5 * std::cos(13 * (theta - std::log(r) / 1.1)), 10) *
+            (0.5 + 0.55 * fbm2(px * 7, py * 7, 3, 35) + 0.3 * fbm2(px * 32, py * 32, 2, 37)) * (1.0 - 0.35 * smoothstep(0.5, 0.9, r));
+    double spur = std::pow(0.5 + 0.5 * std::cos(17 * (theta - std::log(r) / 1.1)), 6) *
                   smoothstep(-0.25, 0.35, fbm2(px * 5, py * 5, 3, 38));
-    dust += 0.45 * feathers * spur * smoothstep(0.2, 0.4, r);
+    dust += 0.55 * feathers * spur * smoothstep(0.2, 0.4, r);
     // Inside the arms' roots, thin lanes wind tightly in towards the core.
     double inner = std::pow(0.5 + 0.5 * std::cos(2 * (theta - std::log(r) / 0.3) + 1.3), 8) *
                    smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.25, 0.42, r)) *
                    (0.4 + 0.8 * fbm2(px * 16, py * 16, 3, 39));
     dust += 0.45 * inner;
-    dust = std::clamp(0.9 * dust, 0.0, 0.85);
+    // Between the arms the disc is mottled with wisps of dust, so no part
+    // of it is a smooth glow.
+    dust += 0.28 * smoothstep(-0.05, 0.6, fbm2(px * 14 + 2, py * 14, 4, 41)) * smoothstep(0.1, 0.3, r) * (1 - smoothstep(0.6, 0.95, r));
+    dust = std::clamp(0.85 * dust, 0.0, 0.78);
     // Dust reddens what it does not hide, so the lanes are brown.
     light = light * Rgb{1 - 0.85 * dust, 1 - 0.95 * dust, 1 - dust};
     absorb = dust * smoothstep(1.0, 0.6, r);
