@@ -16,7 +16,7 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 constexpr double kPitch = 0.36;      // tangent of the arms' pitch angle (about 20 degrees)
 constexpr double kArmRoot = 0.17;    // where the arms leave the bulge, in disc radii
-constexpr double kBulgeRe = 0.085;   // the bulge's half-light radius
+constexpr double kBulgeRe = 0.10;    // the bulge's half-light radius
 constexpr double kBulgeFlat = 0.70;  // its axis ratio on the sky
 
 // One arm: a logarithmic spiral from the root out to its own end, its
@@ -31,7 +31,7 @@ struct Arm {
   // pitch angle); positive on its inner, concave side.
   double across(double r, double theta) const { return std::remainder(theta - crest(r), kTau) * r * sin_pitch(); }
   static double sin_pitch() { return kPitch / std::sqrt(1 + kPitch * kPitch); }
-  double width(double r) const { return 0.03 + 0.07 * r; }
+  double width(double r) const { return 0.035 + 0.085 * r; }
 };
 
 struct Knot {
@@ -64,7 +64,7 @@ std::vector<Knot> place_knots(const std::vector<Arm>& arms, Rng& rng, int count)
 void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
   // The two arms leave the bulge on opposite sides; one starts later and
   // stops sooner, so the pair is not symmetric, as in most real spirals.
-  const std::vector<Arm> arms{{1.6, 0.18, 1.02, g.seed + 1}, {1.6 + kTau / 2, 0.36, 0.9, g.seed + 2}};
+  const std::vector<Arm> arms{{1.6, 0.2, 1.02, g.seed + 1}, {1.6 + kTau / 2, 0.44, 0.92, g.seed + 2}};
   const std::vector<Knot> knots = place_knots(arms, rng, 190);
   const double ca = std::cos(g.angle), sa = std::sin(g.angle);
   // Depth of the disc plane behind a sky point, per unit of minor-axis offset.
@@ -91,14 +91,14 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
       const double along = smoothstep(arm.start, arm.start + 0.2, r) * (1 - smoothstep(arm.end - 0.3, arm.end + 0.06, r));
       // Bright where stars are forming, in a broader glow of the stars
       // they left behind; beaded along its length.
-      const double beads = 0.55 + 0.75 * smoothstep(-0.35, 0.45, fbm2(std::log(r) * 7 + arm.seed, d * 9, 3, arm.seed + 10));
-      arm_light += along * (beads * std::exp(-std::pow(d / w, 2)) + 0.35 * std::exp(-std::pow(d / (2.6 * w), 2)));
+      const double beads = 0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 7 + arm.seed, d * 9, 3, arm.seed + 10));
+      arm_light += along * (beads * std::exp(-std::pow(d / w, 2)) + 0.35 * std::exp(-std::pow(d / (3.0 * w), 2)));
       // The lane hugs the inner edge and goes on winding in towards the
       // nucleus after the arm itself has faded.
-      const double root = std::max(0.04, arm.start - 0.16);
+      const double root = std::max(0.05, arm.start - 0.12);
       const double reach = smoothstep(root, root + 0.05, r) * (1 - smoothstep(arm.end - 0.2, arm.end + 0.05, r));
-      const double lw = 0.45 * w;
-      lane += reach * (std::exp(-std::pow((d - 0.8 * w) / lw, 2)) + 0.3 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
+      const double lw = 0.3 * w;
+      lane += reach * (std::exp(-std::pow((d - 0.75 * w) / lw, 2)) + 0.25 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
     }
 
     const double disc = std::exp(-r / 0.30) * (1 - smoothstep(0.85, 1.25, r));
@@ -109,7 +109,7 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
     // Between the arms the disc is flocculent: short fragments of young
     // stars, fainter than the arms.
     const double flocculent = 0.22 * smoothstep(-0.1, 0.6, fbm2(nx * 11 + 3, ny * 11, 3, g.seed + 5));
-    const double young = 0.75 * arm_envelope * (arm_light + flocculent) * grain * smoothstep(0.1, 0.3, r);
+    const double young = 1.0 * arm_envelope * (arm_light + flocculent) * grain * smoothstep(0.1, 0.3, r);
 
     // The bulge: de Vaucouleurs' law, so a burnt-out core in a smooth
     // glow that fades slowly; the share of its light behind the disc plane
@@ -129,9 +129,9 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
 
     // Dust: the lanes, patchy and broken, plus a thin mottled layer
     // through the disc that thickens along the arms.
-    const double patch = 0.45 + 0.75 * smoothstep(-0.4, 0.4, fbm2(nx * 16, ny * 16, 3, g.seed + 21));
+    const double patch = 0.3 + 0.95 * smoothstep(-0.4, 0.4, fbm2(nx * 16, ny * 16, 3, g.seed + 21) + 0.5 * fbm2(nx * 40, ny * 40, 2, g.seed + 22));
     const double diffuse = (0.12 + 0.25 * std::min(arm_light, 1.0)) * (0.5 + 0.5 * fbm2(nx * 6, ny * 6, 3, g.seed + 9));
-    double dust = (0.6 * lane * patch + diffuse) * (1 - smoothstep(0.8, 1.1, r));
+    double dust = (0.65 * lane * patch + diffuse) * (1 - smoothstep(0.8, 1.1, r));
     dust = std::clamp(dust, 0.0, 0.9);
 
     const Rgb old_colour{1.0, 0.83, 0.58}, arm_colour{0.48, 0.64, 1.0}, outer_colour{0.70, 0.78, 1.0};
