@@ -146,7 +146,7 @@ void draw_face_on_galaxy(Canvas& c) {
 
     double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.8, 1.15, r));
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
-    double lens = 0.35 * std::exp(-std::pow(r0 / 0.22, 2));
+    double lens = 0.25 * std::exp(-std::pow(r0 / 0.22, 2));
     light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.45 * disc) +
             // Young arms blue outside, the inner arms' older stars warmer.
             mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
@@ -155,7 +155,7 @@ void draw_face_on_galaxy(Canvas& c) {
             // The disc's own light between the arms: older stars, warm
             // inside and turning blue-white outward, mottled.
             mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
-                (1.25 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.8, 1.2, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
+                (1.0 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.8, 1.2, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
@@ -173,9 +173,12 @@ void draw_face_on_galaxy(Canvas& c) {
                    smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.25, 0.42, r)) *
                    (0.4 + 0.8 * fbm2(px * 16, py * 16, 3, 39));
     dust += 0.45 * inner;
-    // Between the arms the disc is mottled with wisps of dust, so no part
-    // of it is a smooth glow.
-    dust += 0.28 * smoothstep(-0.05, 0.6, fbm2(px * 14 + 2, py * 14, 4, 41)) * smoothstep(0.1, 0.3, r) * (1 - smoothstep(0.6, 0.95, r));
+    // Between the arms the disc is streaked with wisps of dust sheared
+    // into open spirals by the disc's rotation, so no part of it is a
+    // smooth glow. (Noise on a cylinder: the angle wraps without a seam.)
+    const double shear = theta - std::log(r) / 0.7;
+    dust += 0.24 * smoothstep(0.05, 0.6, fbm3(std::cos(shear) * 8, std::sin(shear) * 8, std::log(r) * 6, 4, 41)) *
+            smoothstep(0.1, 0.3, r) * (1 - smoothstep(0.6, 0.95, r));
     dust = std::clamp(0.85 * dust, 0.0, 0.78);
     // Dust reddens what it does not hide, so the lanes are brown.
     light = light * Rgb{1 - 0.85 * dust, 1 - 0.95 * dust, 1 - dust};
