@@ -28,7 +28,8 @@ void far_galaxy(Canvas& c, double cx, double cy, double radius, double flattenin
 
 void draw_tilted_galaxy(Canvas& c) {
   Rng rng(606);
-  star_field(c, rng, 340, 0.8);
+  // A field well off the Milky Way: faint stars mostly, few bright ones.
+  star_field(c, rng, 300, 0.7);
   Rng arm_rng(61);
   draw_tilted_spiral(c, {98.5, 86, 92, -0.55, 0.40, 61}, arm_rng);
   far_galaxy(c, 40, 36, 2.2, 0.45, 2.3, 0.5);

@@ -109,7 +109,7 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
     // Between the arms the disc is flocculent: short fragments of young
     // stars, fainter than the arms.
     const double flocculent = 0.22 * smoothstep(-0.1, 0.6, fbm2(nx * 11 + 3, ny * 11, 3, g.seed + 5));
-    const double young = 1.0 * arm_envelope * (arm_light + flocculent) * grain * smoothstep(0.1, 0.3, r);
+    const double young = 1.2 * arm_envelope * (arm_light + flocculent) * grain * smoothstep(0.1, 0.3, r);
 
     // The bulge: de Vaucouleurs' law, so a burnt-out core in a smooth
     // glow that fades slowly; the share of its light behind the disc plane
@@ -129,7 +129,7 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
 
     // Dust: the lanes, patchy and broken, plus a thin mottled layer
     // through the disc that thickens along the arms.
-    const double patch = 0.3 + 0.95 * smoothstep(-0.4, 0.4, fbm2(nx * 16, ny * 16, 3, g.seed + 21) + 0.5 * fbm2(nx * 40, ny * 40, 2, g.seed + 22));
+    const double patch = 0.3 + 0.95 * smoothstep(-0.4, 0.4, fbm2(nx * 16, ny * 16, 3, g.seed + 21) + 0.3 * fbm2(nx * 30, ny * 30, 2, g.seed + 22));
     const double diffuse = (0.12 + 0.25 * std::min(arm_light, 1.0)) * (0.5 + 0.5 * fbm2(nx * 6, ny * 6, 3, g.seed + 9));
     double dust = (0.65 * lane * patch + diffuse) * (1 - smoothstep(0.8, 1.1, r));
     dust = std::clamp(dust, 0.0, 0.9);
