@@ -33,7 +33,9 @@ struct Blob {
 };
 
 std::vector<Arm> arms() {
-  Arm a{0.0, 0.13, 1.0, 0.40, 0.085, 1.0};
+  // One arm runs on past the disc's edge as a faint tail, so the outer
+  // arms do not close into a ring.
+  Arm a{0.0, 0.13, 1.22, 0.40, 0.085, 1.0};
   Arm b{kTau / 2, 0.13, 0.95, 0.38, 0.082, 1.0};
   return {
       a,
@@ -42,7 +44,7 @@ std::vector<Arm> arms() {
       branch(a, 0.34, 0.62, 0.24, 0.045, 0.40),  // a short tight spur
       branch(b, 0.50, 0.98, 0.48, 0.060, 0.65),
       branch(b, 0.38, 0.70, 0.62, 0.045, 0.45),
-      {2.3, 0.62, 1.02, 0.40, 0.045, 0.45},  // fragments of the outer disc
+      // a fragment of the outer disc
       {5.2, 0.66, 1.00, 0.36, 0.040, 0.40},
   };
 }
@@ -80,7 +82,9 @@ void draw_face_on_galaxy(Canvas& c) {
     double size = nebula ? 0.004 + 0.010 * std::pow(rng.uniform(), 2) : 0.012 + 0.026 * std::pow(rng.uniform(), 1.5);
     Rgb tint = nebula ? mix(Rgb{1.0, 0.32, 0.55}, Rgb{1.0, 0.55, 0.72}, rng.uniform())
                       : mix(Rgb{0.45, 0.62, 1.0}, Rgb{0.75, 0.85, 1.0}, rng.uniform());
-    double gain = (nebula ? rng.range(0.35, 0.9) : rng.range(0.2, 0.45)) * arm.strength;
+    // Out on the tail, past the disc, they thin out with the arm's light.
+    const double outskirts = 1 - 0.8 * smoothstep(0.9, 1.2, r);
+    double gain = (nebula ? rng.range(0.35, 0.9) : rng.range(0.2, 0.45)) * arm.strength * outskirts;
     blobs.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
     // Now and then a giant star-forming complex, a bright core in its nebula.
     if (nebula && rng.chance(0.12)) {
@@ -98,7 +102,7 @@ void draw_face_on_galaxy(Canvas& c) {
     double gx = r * std::cos(t), gy = r * std::sin(t), spread = rng.range(0.008, 0.025);
     for (int k = 2 + rng.below(7); k > 0; --k)
       blobs.push_back({gx + spread * rng.normal(), gy + spread * rng.normal(), rng.range(0.0022, 0.0045),
-                       rng.range(0.25, 0.9) * arm.strength, mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
+                       rng.range(0.25, 0.9) * arm.strength * (1 - 0.8 * smoothstep(0.9, 1.2, r)), mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
   }
 
   auto sample = [&](double x, double y, Rgb& light, double& absorb) {
@@ -144,18 +148,19 @@ void draw_face_on_galaxy(Canvas& c) {
     arm_light *= (1 - broken) * (0.7 + 0.3 * clump) + broken * (0.45 + 0.8 * clump);
     arm_light *= 0.85 + 0.3 * fbm2(px * 45, py * 45, 2, 40);  // the star clouds' fine grain
 
-    double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.8, 1.15, r));
+    double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.7, 1.05, r));
+    double arm_envelope = std::exp(-r / 0.38) * (1 - smoothstep(0.85, 1.35, r));
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
     double lens = 0.25 * std::exp(-std::pow(r0 / 0.22, 2));
     light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.45 * disc) +
             // Young arms blue outside, the inner arms' older stars warmer.
             mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
-                (disc * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
-            Rgb{0.5, 0.6, 0.85} * (0.07 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
+                (arm_envelope * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
+            Rgb{0.5, 0.6, 0.85} * (0.05 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
             // The disc's own light between the arms: older stars, warm
             // inside and turning blue-white outward, mottled.
             mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
-                (1.0 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.8, 1.2, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
+                (1.0 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.65, 1.05, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
