@@ -21,7 +21,7 @@ struct Column {
 // photographs, and a few small globules, some with tails streaming away
 // from the cluster.
 const Column kColumns[] = {
-    {-0.70, 25, 24, 3.0, 7.0, 0.95}, {-1.20, 29, 18, 2.4, 5.5, 0.9},   {2.55, 26, 17, 2.6, 6.0, 0.88},
+    {-0.70, 25, 26, 3.0, 7.0, 1.0},  {-1.20, 29, 20, 2.4, 5.5, 0.95},  {2.55, 26, 18, 2.6, 6.0, 0.92},
     {0.95, 31, 13, 1.8, 4.5, 0.7},   {-0.15, 34, 5.0, 1.9, 1.5, 0.62}, {-1.75, 37, 4.0, 1.5, 1.1, 0.55},
     {3.05, 38, 4.5, 1.7, 1.3, 0.55}, {-2.4, 41, 3.0, 1.3, 1.0, 0.5},
 };
@@ -54,7 +54,7 @@ void globules_at(const GlobuleField& f, double x, double y, double& dust, double
     // dissolves into the shell's own dust.
     const double patchy = 0.75 + 0.35 * fbm2(x * 0.5, y * 0.5, 2, f.seed + 2);
     const double body =
-        k.opacity * patchy * (1 - smoothstep(0.15, 1.5, d)) * (1 - 0.6 * smoothstep(0.5, 1.0, t));
+        k.opacity * patchy * (1 - smoothstep(0.15, 1.5, d)) * (1 - 0.45 * smoothstep(0.6, 1.0, t));
     dust = std::max(dust, body);
     // The rim: where the surface faces the cluster, strongest on the head.
     const double nx = x - qx, ny = y - qy, nl = std::hypot(nx, ny) + 1e-6;
