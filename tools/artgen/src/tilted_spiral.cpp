@@ -64,7 +64,7 @@ std::vector<Knot> place_knots(const std::vector<Arm>& arms, Rng& rng, int count)
 void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
   // The two arms leave the bulge on opposite sides; one starts later and
   // stops sooner, so the pair is not symmetric, as in most real spirals.
-  const std::vector<Arm> arms{{1.6, 0.2, 1.02, g.seed + 1}, {1.6 + kTau / 2, 0.44, 0.92, g.seed + 2}};
+  const std::vector<Arm> arms{{1.6, 0.25, 1.02, g.seed + 1}, {1.6 + kTau / 2, 0.44, 0.92, g.seed + 2}};
   const std::vector<Knot> knots = place_knots(arms, rng, 190);
   const double ca = std::cos(g.angle), sa = std::sin(g.angle);
   // Depth of the disc plane behind a sky point, per unit of minor-axis offset.
