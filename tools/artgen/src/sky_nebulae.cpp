@@ -53,7 +53,7 @@ void draw_red_nebula(Canvas& c) {
         // give the photograph its texture close up.
         double ca = std::cos(a), sa = std::sin(a);
         double threads = ridged2((dx * ca + dy * sa) * 0.05 + 11, (-dx * sa + dy * ca) * 0.16, 4, 90);
-        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.55 + 0.8 * threads * threads) * mottle;
+        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.72 + 0.5 * threads * threads) * mottle;
         // Wisps trail out beyond the shell's edge.
         gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
                std::max(0.0, clumps);
