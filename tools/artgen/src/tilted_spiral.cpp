@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 constexpr double kPitch = 0.36;      // tangent of the arms' pitch angle (about 20 degrees)
-constexpr double kArmRoot = 0.17;    // where the arms leave the bulge, in disc radii
+constexpr double kArmRoot = 0.17;    // radius at which a crest lies at its arm's theta0
 constexpr double kBulgeRe = 0.10;    // the bulge's half-light radius
 constexpr double kBulgeFlat = 0.70;  // its axis ratio on the sky
 
