@@ -11,7 +11,7 @@ const std::vector<Picture>& catalogue() {
       {"datobr3.bmp", 192, 178, draw_face_on_galaxy, true},
       {"datobr4.bmp", 163, 194, draw_planetary_nebula},
       {"datobr5.bmp", 182, 190, draw_moon, true},
-      {"datobr6.bmp", 197, 172, draw_tilted_galaxy},
+      {"datobr6.bmp", 197, 172, draw_tilted_galaxy, true},
       {"datobr7.bmp", 172, 192, draw_red_nebula, true},
       {"datobr8.bmp", 200, 200, draw_earth, true},
       {"datobr9.bmp", 200, 169, draw_pillars, true},

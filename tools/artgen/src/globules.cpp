@@ -17,13 +17,13 @@ struct Column {
   double head_width, root_width, opacity;
 };
 
-// Three trunks reaching in from the shell, and small globules, some with
-// short tails streaming away from the cluster.
+// Four trunks reaching in from the shell, most on one side as in the
+// photographs, and a few small globules, some with tails streaming away
+// from the cluster.
 const Column kColumns[] = {
-    {-0.75, 26, 20, 2.8, 5.4, 0.85}, {2.55, 25, 16, 2.4, 4.8, 0.8},  {1.35, 30, 12, 2.1, 3.8, 0.75},
-    {-2.25, 33, 3.5, 1.8, 1.6, 0.62}, {0.35, 36, 4.0, 1.6, 1.4, 0.58}, {-1.55, 38, 2.5, 1.4, 1.2, 0.55},
-    {3.05, 40, 3.0, 1.7, 1.5, 0.58},  {-0.2, 43, 2.0, 1.2, 1.1, 0.5},  {2.0, 44, 2.5, 1.3, 1.2, 0.52},
-    {-1.05, 46, 3.0, 1.5, 1.3, 0.55},
+    {-0.70, 25, 26, 3.0, 7.0, 1.0},  {-1.20, 29, 20, 2.4, 5.5, 0.95},  {2.55, 26, 18, 2.6, 6.0, 0.92},
+    {0.95, 31, 13, 1.8, 4.5, 0.7},   {-0.15, 34, 5.0, 1.9, 1.5, 0.62}, {-1.75, 37, 4.0, 1.5, 1.1, 0.55},
+    {3.05, 38, 4.5, 1.7, 1.3, 0.55}, {-2.4, 41, 3.0, 1.3, 1.0, 0.5},
 };
 
 }  // namespace
@@ -48,20 +48,21 @@ void globules_at(const GlobuleField& f, double x, double y, double& dust, double
         (k.head_width + (k.root_width - k.head_width) * t) * (1 + 0.35 * fbm2(along * 0.3, 2.5, 2, own + 1));
     // A ragged outline: noise on the distance, in picture units so every
     // globule frays at the same grain.
-    const double ragged = 1 + 0.45 * fbm2(x * 0.35, y * 0.35, 3, f.seed) + 0.2 * fbm2(x * 0.9, y * 0.9, 2, f.seed + 1);
+    const double ragged = 1 + 0.35 * fbm2(x * 0.16, y * 0.16, 3, f.seed) + 0.15 * fbm2(x * 0.5, y * 0.5, 2, f.seed + 1);
     const double d = std::hypot(x - qx, y - qy) / (width * ragged);
     // Dense in the middle, thinning to nothing at the edge; the root
     // dissolves into the shell's own dust.
     const double patchy = 0.75 + 0.35 * fbm2(x * 0.5, y * 0.5, 2, f.seed + 2);
     const double body =
-        k.opacity * patchy * (1 - smoothstep(0.0, 1.35, d)) * (1 - 0.6 * smoothstep(0.5, 1.0, t));
+        k.opacity * patchy * (1 - smoothstep(0.15, 1.5, d)) * (1 - 0.45 * smoothstep(0.6, 1.0, t));
     dust = std::max(dust, body);
     // The rim: where the surface faces the cluster, strongest on the head.
     const double nx = x - qx, ny = y - qy, nl = std::hypot(nx, ny) + 1e-6;
     const double cl = std::hypot(f.cx - qx, f.cy - qy);
     const double facing = clamp01(((f.cx - qx) * nx + (f.cy - qy) * ny) / (cl * nl));
-    const double skin = std::exp(-std::pow((d - 1.0) / 0.42, 2));
-    rim = std::max(rim, skin * (0.25 + 0.75 * facing) * (1 - 0.7 * t) * k.opacity);
+    // Only the side facing the cluster is lit, so no globule is ringed.
+    const double skin = std::exp(-std::pow((d - 0.95) / 0.35, 2));
+    rim = std::max(rim, skin * std::pow(facing, 2.0) * (1 - 0.8 * t) * k.opacity);
   }
 }
 

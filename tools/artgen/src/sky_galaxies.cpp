@@ -1,5 +1,5 @@
-// The tilted galaxy: its disc an ellipse crossed by a dark dust lane,
-// with two small elliptical companions, as Andromeda has.
+// The tilted galaxy, as Bode's galaxy is seen: a big yellow bulge, two
+// blue arms winding out through a dusty disc, far galaxies behind.
 #include <cmath>
 
 #include "exposure.hpp"
@@ -10,10 +10,9 @@
 namespace artgen {
 namespace {
 
-// A smooth elliptical galaxy: old yellowish stars, bright and compact at
-// the centre and fading outwards as ellipticals do (de Vaucouleurs' law),
-// with no arms and no dust.
-void elliptical(Canvas& c, double cx, double cy, double radius, double flattening, double angle, double brightness) {
+// A small far galaxy: a smooth yellowish smudge fading outwards as
+// ellipticals and distant discs do (de Vaucouleurs' law).
+void far_galaxy(Canvas& c, double cx, double cy, double radius, double flattening, double angle, double brightness) {
   const double ca = std::cos(angle), sa = std::sin(angle);
   expose_over(c, 3, [&](double x, double y, Rgb& light, double& absorb) {
     const double dx = x - cx, dy = y - cy;
@@ -29,13 +28,13 @@ void elliptical(Canvas& c, double cx, double cy, double radius, double flattenin
 
 void draw_tilted_galaxy(Canvas& c) {
   Rng rng(606);
-  star_field(c, rng, 340, 0.8);
+  // A field well off the Milky Way: faint stars mostly, few bright ones.
+  star_field(c, rng, 300, 0.7);
   Rng arm_rng(61);
-  draw_tilted_spiral(c, {98.5, 86, 92, -0.55, 0.34, 61}, arm_rng);
-  // Its two companions: a small round one close to the disc, and a fainter
-  // elongated one further out.
-  elliptical(c, 128, 114, 5.0, 0.8, 0.3, 1.0);
-  elliptical(c, 54, 40, 12.0, 0.5, 2.3, 0.55);
+  draw_tilted_spiral(c, {98.5, 86, 92, -0.55, 0.40, 61}, arm_rng);
+  far_galaxy(c, 40, 36, 2.2, 0.45, 2.3, 0.5);
+  far_galaxy(c, 160, 142, 1.6, 0.7, 0.4, 0.45);
+  far_galaxy(c, 150, 30, 1.3, 0.35, 1.1, 0.35);
   for (int i = 0; i < 5; ++i) star(c, rng.range(20, 177), rng.range(20, 152), rng.range(0.4, 0.9), star_tint(rng));
   c.feather(4);
 }

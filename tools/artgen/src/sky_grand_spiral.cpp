@@ -33,7 +33,9 @@ struct Blob {
 };
 
 std::vector<Arm> arms() {
-  Arm a{0.0, 0.13, 1.0, 0.40, 0.085, 1.0};
+  // One arm runs on past the disc's edge as a faint tail, so the outer
+  // arms do not close into a ring.
+  Arm a{0.0, 0.13, 1.22, 0.40, 0.085, 1.0};
   Arm b{kTau / 2, 0.13, 0.95, 0.38, 0.082, 1.0};
   return {
       a,
@@ -42,7 +44,7 @@ std::vector<Arm> arms() {
       branch(a, 0.34, 0.62, 0.24, 0.045, 0.40),  // a short tight spur
       branch(b, 0.50, 0.98, 0.48, 0.060, 0.65),
       branch(b, 0.38, 0.70, 0.62, 0.045, 0.45),
-      {2.3, 0.62, 1.02, 0.40, 0.045, 0.45},  // fragments of the outer disc
+      // a fragment of the outer disc
       {5.2, 0.66, 1.00, 0.36, 0.040, 0.40},
   };
 }
@@ -73,14 +75,16 @@ void draw_face_on_galaxy(Canvas& c) {
   for (int i = 0; i < 420; ++i) {
     const Arm& arm = list[rng.below(int(list.size()))];
     double r = arm.r0 + (arm.r1 - arm.r0) * std::sqrt(rng.uniform());
-    if (r < 0.22 || along(arm, r) < 0.3) continue;
+    if (r < 0.16 || along(arm, r) < 0.3) continue;
     // Young stars and their nebulae lie on the outer side of the dust lane.
     double t = arm.theta_at(r) - (0.15 + rng.normal() * 0.6) * arm.width * (0.8 + 1.6 * r) / r;
     bool nebula = rng.chance(0.4);
     double size = nebula ? 0.004 + 0.010 * std::pow(rng.uniform(), 2) : 0.012 + 0.026 * std::pow(rng.uniform(), 1.5);
     Rgb tint = nebula ? mix(Rgb{1.0, 0.32, 0.55}, Rgb{1.0, 0.55, 0.72}, rng.uniform())
                       : mix(Rgb{0.45, 0.62, 1.0}, Rgb{0.75, 0.85, 1.0}, rng.uniform());
-    double gain = (nebula ? rng.range(0.35, 0.9) : rng.range(0.2, 0.45)) * arm.strength;
+    // Out on the tail, past the disc, they thin out with the arm's light.
+    const double outskirts = 1 - 0.8 * smoothstep(0.9, 1.2, r);
+    double gain = (nebula ? rng.range(0.35, 0.9) : rng.range(0.2, 0.45)) * arm.strength * outskirts;
     blobs.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
     // Now and then a giant star-forming complex, a bright core in its nebula.
     if (nebula && rng.chance(0.12)) {
@@ -98,7 +102,7 @@ void draw_face_on_galaxy(Canvas& c) {
     double gx = r * std::cos(t), gy = r * std::sin(t), spread = rng.range(0.008, 0.025);
     for (int k = 2 + rng.below(7); k > 0; --k)
       blobs.push_back({gx + spread * rng.normal(), gy + spread * rng.normal(), rng.range(0.0022, 0.0045),
-                       rng.range(0.25, 0.9) * arm.strength, mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
+                       rng.range(0.25, 0.9) * arm.strength * (1 - 0.8 * smoothstep(0.9, 1.2, r)), mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
   }
 
   auto sample = [&](double x, double y, Rgb& light, double& absorb) {
@@ -114,13 +118,20 @@ void draw_face_on_galaxy(Canvas& c) {
     double r = std::max(std::hypot(px, py), 0.02), theta = std::atan2(py, px);
 
     double arm_light = 0, dust = 0, feathers = 0;
+    unsigned index = 0;
     for (const Arm& arm : list) {
+      ++index;
       double f = along(arm, r);
       if (f <= 0) continue;
       double w = arm.width * (0.8 + 1.6 * r);  // arms widen as they wind out
       double d = across(arm, r, theta);
-      // A bright crest in a broader glow of older stars.
-      arm_light += arm.strength * f * (std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
+      // A bright crest in a broader glow of older stars; the crest is
+      // beaded along its length with star clouds and gaps between them.
+      double beads = 0.5 + 0.8 * smoothstep(-0.4, 0.5, fbm2(std::log(r) * 9 + 5.0 * index, d / w * 0.6, 3, 50 + index));
+      // Near the core the arms are fainter and yellower, old stars with
+      // fewer young ones among them.
+      const double young = 0.55 + 0.45 * smoothstep(0.14, 0.4, r);
+      arm_light += arm.strength * f * young * (beads * std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
       // Dust along the inner edge, soft and patchy.
       // A sharp lane on the inner edge in a broader, fainter one.
       dust += arm.strength * arm.strength * f *
@@ -137,32 +148,43 @@ void draw_face_on_galaxy(Canvas& c) {
     arm_light *= (1 - broken) * (0.7 + 0.3 * clump) + broken * (0.45 + 0.8 * clump);
     arm_light *= 0.85 + 0.3 * fbm2(px * 45, py * 45, 2, 40);  // the star clouds' fine grain
 
-    double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.8, 1.15, r));
+    double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.7, 1.05, r));
+    double arm_envelope = std::exp(-r / 0.38) * (1 - smoothstep(0.85, 1.35, r));
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
-    double lens = 0.35 * std::exp(-std::pow(r0 / 0.22, 2));
+    double lens = 0.25 * std::exp(-std::pow(r0 / 0.22, 2));
     light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.45 * disc) +
-            Rgb{0.46, 0.62, 1.0} * (disc * 1.6 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
-            Rgb{0.5, 0.6, 0.85} * (0.12 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
+            // Young arms blue outside, the inner arms' older stars warmer.
+            mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
+                (arm_envelope * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
+            Rgb{0.5, 0.6, 0.85} * (0.05 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
             // The disc's own light between the arms: older stars, warm
             // inside and turning blue-white outward, mottled.
             mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
-                (1.6 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.8, 1.2, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
+                (1.0 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.65, 1.05, r)) * (0.8 + 0.3 * fbm2(px * 10, py * 10, 3, 36)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
       light += k.tint * (k.gain * std::exp(-d2 / (2 * k.size * k.size)));
     }
+    // The lanes run on unbroken, thick and thin by turns, as in the
+    // photographs; only far out do they break into patches.
     dust *= smoothstep(0.07, 0.18, r) * (1 - smoothstep(0.8, 1.0, r)) *
-            (0.35 + 0.9 * fbm2(px * 9, py * 9, 3, 35) + 0.2 * fbm2(px * 32, py * 32, 2, 37));
-    double spur = std::pow(0.5 + 0.5 * std::cos(13 * (theta - std::log(r) / 1.1)), 10) *
+            (0.5 + 0.55 * fbm2(px * 7, py * 7, 3, 35) + 0.3 * fbm2(px * 32, py * 32, 2, 37)) * (1.0 - 0.35 * smoothstep(0.5, 0.9, r));
+    double spur = std::pow(0.5 + 0.5 * std::cos(17 * (theta - std::log(r) / 1.1)), 6) *
                   smoothstep(-0.25, 0.35, fbm2(px * 5, py * 5, 3, 38));
-    dust += 0.45 * feathers * spur * smoothstep(0.2, 0.4, r);
+    dust += 0.55 * feathers * spur * smoothstep(0.2, 0.4, r);
     // Inside the arms' roots, thin lanes wind tightly in towards the core.
     double inner = std::pow(0.5 + 0.5 * std::cos(2 * (theta - std::log(r) / 0.3) + 1.3), 8) *
                    smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.25, 0.42, r)) *
                    (0.4 + 0.8 * fbm2(px * 16, py * 16, 3, 39));
     dust += 0.45 * inner;
-    dust = std::clamp(0.9 * dust, 0.0, 0.85);
+    // Between the arms the disc is streaked with wisps of dust sheared
+    // into open spirals by the disc's rotation, so no part of it is a
+    // smooth glow. (Noise on a cylinder: the angle wraps without a seam.)
+    const double shear = theta - std::log(r) / 0.7;
+    dust += 0.24 * smoothstep(0.05, 0.6, fbm3(std::cos(shear) * 8, std::sin(shear) * 8, std::log(r) * 6, 4, 41)) *
+            smoothstep(0.1, 0.3, r) * (1 - smoothstep(0.6, 0.95, r));
+    dust = std::clamp(0.85 * dust, 0.0, 0.78);
     // Dust reddens what it does not hide, so the lanes are brown.
     light = light * Rgb{1 - 0.85 * dust, 1 - 0.95 * dust, 1 - dust};
     absorb = dust * smoothstep(1.0, 0.6, r);

@@ -21,8 +21,11 @@ void draw_red_nebula(Canvas& c) {
     double band = std::exp(-std::pow((x * 0.45 - y * 0.9 + 40) / 70, 2));
     return clamp01(0.35 + 0.65 * band + 0.45 * fbm2(x * 0.03, y * 0.03, 3, 70));
   };
-  star_field(c, rng, 900, 0.5, crowd);
-  star_field(c, rng, 1100, 0.2, crowd);
+  // Faint stars by the thousand, fewer of each brighter kind, as a deep
+  // exposure of the Milky Way shows them.
+  star_field(c, rng, 1900, 0.16, crowd);
+  star_field(c, rng, 420, 0.38, crowd);
+  star_field(c, rng, 40, 0.75, crowd);
   const GlobuleField globules{cx + 2, cy - 2, 79};
   expose_over(
       c, 2,
@@ -33,14 +36,15 @@ void draw_red_nebula(Canvas& c) {
         double wx = dx + 10 * fbm2(x * 0.022, y * 0.022, 4, 71);
         double wy = dy + 10 * fbm2(x * 0.022, y * 0.022 + 5, 4, 72);
         double a = std::atan2(wy, wx);
-        double r = std::hypot(wx * 1.05, wy * 0.95);
-        double inner = 17 + 4 * std::sin(a * 2 + 0.7) + 3 * std::sin(a * 3 - 1.1);
+        double r = std::hypot(wx * 0.96, wy * 1.08);
+        double inner = 17 + 4 * std::sin(a * 2 + 0.7) + 3 * std::sin(a * 3 - 1.1) +
+                       5 * fbm2(std::cos(a) * 2.5 - 6, std::sin(a) * 2.5, 3, 85);
         // The outer edge is ragged at several sizes: broad lobes and bays,
         // and short tongues of gas.
-        double outer = 56 + 7 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) +
+        double outer = 53 + 6 * std::sin(a + 0.6) + 5 * std::sin(a * 2 - 2.0) +
                        10 * fbm2(std::cos(a) * 3, std::sin(a) * 3, 3, 79) +
                        7 * fbm2(std::cos(a) * 5 + 4, std::sin(a) * 5, 3, 80) + 6 * fbm2(x * 0.08, y * 0.08, 2, 81);
-        double shell = smoothstep(inner - 5, inner + 9, r) * (1 - smoothstep(outer - 9, outer + 4, r));
+        double shell = smoothstep(inner - 7, inner + 10, r) * (1 - smoothstep(outer - 9, outer + 4, r));
         // Gas at three sizes: broad clumps, filaments, fine mottling.
         double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
         double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
@@ -49,7 +53,7 @@ void draw_red_nebula(Canvas& c) {
         // give the photograph its texture close up.
         double ca = std::cos(a), sa = std::sin(a);
         double threads = ridged2((dx * ca + dy * sa) * 0.05 + 11, (-dx * sa + dy * ca) * 0.16, 4, 90);
-        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.55 + 0.8 * threads * threads) * mottle;
+        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.72 + 0.5 * threads * threads) * mottle;
         // Wisps trail out beyond the shell's edge.
         gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
                std::max(0.0, clumps);
@@ -60,13 +64,16 @@ void draw_red_nebula(Canvas& c) {
                smoothstep(outer - 6, outer + 4, r) * (1 - smoothstep(outer + 10, outer + 34, r));
         // The inner face of the shell glows brightest where the cluster's
         // light strikes it; a faint haze fills the cavity.
-        double face = std::exp(-std::pow((r - inner - 6) / 6, 2)) * (0.5 + 0.5 * std::sin(a * 2 + 2.1));
-        double cavity = 0.12 * (1 - smoothstep(inner - 2, inner + 8, r));
+        double face = std::exp(-std::pow((r - inner - 5) / 5, 2)) *
+                      (0.55 + 0.45 * std::sin(a * 2 + 2.1)) * (0.6 + 0.8 * smoothstep(-0.3, 0.4, fbm2(std::cos(a) * 4, std::sin(a) * 4 + 3, 3, 86)));
+        double cavity = 0.2 * (1 - smoothstep(inner - 2, inner + 8, r)) * (0.6 + 0.5 * fbm2(x * 0.06, y * 0.06, 3, 87));
         // Kept inside the frame by a fade whose edge is itself roughened,
         // so no oval shows.
         double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin)) * (1 + 0.12 * fbm2(x * 0.03 + 40, y * 0.03, 3, 84));
         double fade = 1 - smoothstep(0.78, 1.0, e);
-        gas = (gas + 0.5 * face * shell + cavity) * fade;
+        // The gas thins outward from the ionised inner face.
+        gas *= 1.2 - 0.55 * smoothstep(inner, outer, r);
+        gas = (gas + 0.7 * face * shell + cavity) * fade;
         // Hydrogen red throughout, a little warmer or bluer from place to
         // place, and pink-white where the gas is densest.
         double hue = fbm2(x * 0.025 - 9, y * 0.025 + 4, 3, 93);
@@ -94,17 +101,23 @@ void draw_red_nebula(Canvas& c) {
         dust = std::max(dust, 0.75 * strands);
         dust = std::max(dust, glob);
         double rim = glob_rim * shell;
-        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.36, 0.36} * (0.9 * rim * fade);
+        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.38} * (1.3 * rim * fade);
         ab = 0.75 * dust * fade;
       },
-      1.0);
-  // The young cluster in the cavity: a loose group of hot stars, a few
-  // bright, each its own point.
-  const double cluster[][3] = {{-6, -3, 1.0},  {5, -8, 0.85},  {9, 2, 0.9},   {-2, 7, 0.7},
-                               {-11, 5, 0.55}, {2, -1, 0.6},   {14, -4, 0.5}, {-7, -11, 0.45},
-                               {6, 11, 0.45},  {-14, -6, 0.4}, {11, 8, 0.35}, {0, -14, 0.35}};
-  for (auto& s : cluster)
-    star(c, cx + 2 + s[0], cy - 2 + s[1], s[2], mix(Rgb{0.72, 0.82, 1.0}, Rgb{1, 1, 1}, 0.3 * s[2]));
+      1.25);
+  // The young cluster in the cavity: half a dozen hot blue-white stars,
+  // each its own point, one foreground giant among them orange, and a
+  // scatter of fainter members round them.
+  const double cluster[][3] = {{-5, -4, 1.0},  {6, -9, 0.85},  {10, 3, 0.9},   {-3, 8, 0.75},
+                               {-12, 4, 0.6},  {3, 1, 0.55},   {15, -5, 0.5},  {-8, -13, 0.5},
+                               {7, 12, 0.45},  {-15, -6, 0.4}, {12, 9, 0.35},  {0, -15, 0.35},
+                               {-1, -7, 0.25}, {9, -2, 0.22},  {-7, 1, 0.22},  {4, 6, 0.2},
+                               {-10, 10, 0.2}, {17, 2, 0.18},  {-4, 13, 0.18}, {13, -12, 0.16}};
+  for (auto& s : cluster) {
+    const bool giant = s[0] == 6;
+    const Rgb tint = giant ? Rgb{1.0, 0.80, 0.58} : mix(Rgb{0.70, 0.80, 1.0}, Rgb{1, 1, 1}, 0.3 * s[2]);
+    star(c, cx + 2 + s[0], cy - 2 + s[1], s[2], tint);
+  }
   c.feather(4);
 }
 
