@@ -427,7 +427,7 @@ void draw_crucifixion(Canvas& c) {
   set_rgb(cr, wood * 0.5);
   cairo_rectangle(cr, 12, 29.0, W - 24, 0.5);
   cairo_fill(cr);
-  crucified_panel(cr, W / 2, 26.5, 58);
+  crucified_panel(c, W / 2, 26.5, 58);
   title_board(cr, W / 2 + 0.5, 19);
   calvary_foreground(c, k);
   cairo_restore(cr);

@@ -1,0 +1,50 @@
+// Flesh (or cloth) modelled per pixel: a form built of tapered round
+// masses that melt into one another, with swellings and grooves laid on
+// it, read as a height field and lit by one light, so the terminator runs
+// soft round every limb. Each painter gives it his own palette and contour.
+#pragma once
+#include <vector>
+
+#include "canvas.hpp"
+
+namespace artgen {
+
+// A tapered round mass from a (radius ra) to b (radius rb); a ball when
+// a == b. lift raises it over its neighbours (a muscle over the bone),
+// depth < 1 flattens its relief (a chest seen from the front is shallow).
+struct Mass {
+  double ax, ay, ra, bx, by, rb;
+  double lift = 0, depth = 1;
+};
+
+// A swelling (amp > 0) or a groove (amp < 0) of half-width r along a to b:
+// a rib, a crease, a muscle's edge. Grooves also darken what they hollow.
+struct Relief {
+  double ax, ay, bx, by, r, amp;
+};
+
+struct FleshTones {
+  Rgb deep, shade, mid, light, high;  // the ramp from the turned-away side to the full light
+  Rgb contour;
+  double contour_width = 0.35;  // picture units
+  double contour_alpha = 0.9;
+  int steps = 0;        // 0: smooth modelling; else layered tones with soft seams
+  double lx = -0.55, ly = -0.45, lz = 0.7;  // towards the light
+  double wrap = 0.3;    // light reaching round the terminator
+  double cavity = 0.6;  // how much a groove darkens
+};
+
+struct BodyField {
+  std::vector<Mass> masses;
+  std::vector<Relief> reliefs;
+  double blend = 0.7;  // how far masses melt into one another
+};
+
+// Paints the form inside the box (picture units) over what is there.
+void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1,
+                int ss = 4);
+
+// Tone of the ramp at v in [0, 1] (shared with strokes drawn over the form).
+Rgb flesh_ramp(const FleshTones& t, double v);
+
+}  // namespace artgen
