@@ -20,6 +20,7 @@ double smin(double a, double b, double k) { return -smax(-a, -b, k); }
 
 struct Sample {
   double z = -1e9, sd = 1e9, cavity = 0;
+  double top_z = -1e9, r = 1;  // the radius of the mass nearest the eye here
 };
 
 // Nearest point on a to b: its parameter t and distance.
@@ -36,6 +37,7 @@ Sample field(const BodyField& b, double x, double y) {
     nearest(x, y, m.ax, m.ay, m.bx, m.by, t, d);
     const double r = m.ra + (m.rb - m.ra) * t;
     const double z = d < r ? m.depth * std::sqrt(r * r - d * d) + m.lift * (1 - d * d / (r * r)) : r - d;
+    if (z > s.top_z) s.top_z = z, s.r = r;
     s.z = smax(s.z, z, b.blend);
     s.sd = smin(s.sd, d - r, b.blend * 0.5);
   }
@@ -78,10 +80,26 @@ void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int 
       v = (std::floor(k) + smoothstep(0.3, 0.7, f)) / t.steps;
     }
     Rgb col = flesh_ramp(t, v);
-    const double edge = 1 - smoothstep(t.contour_width * 0.4, t.contour_width, -s.sd);
+    // A finger is bounded by a finer line than a thigh, or it would be
+    // all line.
+    const double cw = std::min(t.contour_width, 0.3 * s.r);
+    const double edge = 1 - smoothstep(cw * 0.4, cw, -s.sd);
     col = mix(col, t.contour, edge * t.contour_alpha);
     return {col, 1};
   }, x0, y0, x1, y1);
+}
+
+void FigureForm::relief_line(std::initializer_list<FormPoint> pts, double r, double amp) {
+  const FormPoint* prev = nullptr;
+  for (const FormPoint& p : pts) {
+    if (prev) relief(prev->x, prev->y, p.x, p.y, r, amp);
+    prev = &p;
+  }
+}
+
+void FigureForm::paint(Canvas& c, const FleshTones& t, double u0, double v0, double u1, double v1) const {
+  paint_body(c, f, t, int(std::floor(cx + u0 * h)), int(std::floor(top + v0 * h)), int(std::ceil(cx + u1 * h)),
+             int(std::ceil(top + v1 * h)));
 }
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 // it, read as a height field and lit by one light, so the terminator runs
 // soft round every limb. Each painter gives it his own palette and contour.
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "canvas.hpp"
@@ -43,6 +44,28 @@ struct BodyField {
 // Paints the form inside the box (picture units) over what is there.
 void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1,
                 int ss = 4);
+
+struct FormPoint {
+  double x, y;
+};
+
+// Builds a form in figure units (fractions of the height from the top
+// of the head, across from the cross's axis).
+struct FigureForm {
+  double cx, top, h;
+  BodyField f;
+  void mass(double u0, double v0, double r0, double u1, double v1, double r1, double lift = 0, double depth = 1) {
+    f.masses.push_back({cx + u0 * h, top + v0 * h, r0 * h, cx + u1 * h, top + v1 * h, r1 * h, lift * h, depth});
+  }
+  void ball(double u, double v, double r, double lift = 0, double depth = 1) { mass(u, v, r, u, v, r, lift, depth); }
+  void relief(double u0, double v0, double u1, double v1, double r, double amp) {
+    f.reliefs.push_back({cx + u0 * h, top + v0 * h, cx + u1 * h, top + v1 * h, r * h, amp * h});
+  }
+  // A relief along a polyline.
+  void relief_line(std::initializer_list<FormPoint> pts, double r, double amp);
+  // Paints it inside the box u0..u1, v0..v1.
+  void paint(Canvas& c, const FleshTones& t, double u0, double v0, double u1, double v1) const;
+};
 
 // Tone of the ramp at v in [0, 1] (shared with strokes drawn over the form).
 Rgb flesh_ramp(const FleshTones& t, double v);

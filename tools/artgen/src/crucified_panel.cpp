@@ -18,9 +18,7 @@ namespace {
 
 constexpr Rgb kBlood{0.58, 0.04, 0.03};
 
-struct P {
-  double x, y;
-};
+using P = FormPoint;
 
 // The dead flesh of the panel painters: laid over a green underpaint
 // that shows cool in the shadows, warm and pale in the light.
@@ -51,37 +49,11 @@ const FleshTones kLinen{.deep = {0.42, 0.40, 0.34},
                         .wrap = 0.2,
                         .cavity = 0.6};
 
-// Builds a form in figure units (fractions of the height from the top
-// of the head, across from the cross's axis).
-struct Former {
-  double cx, top, h;
-  BodyField f;
-  void mass(double u0, double v0, double r0, double u1, double v1, double r1, double lift = 0, double depth = 1) {
-    f.masses.push_back({cx + u0 * h, top + v0 * h, r0 * h, cx + u1 * h, top + v1 * h, r1 * h, lift * h, depth});
-  }
-  void ball(double u, double v, double r, double lift = 0, double depth = 1) { mass(u, v, r, u, v, r, lift, depth); }
-  void relief(double u0, double v0, double u1, double v1, double r, double amp) {
-    f.reliefs.push_back({cx + u0 * h, top + v0 * h, cx + u1 * h, top + v1 * h, r * h, amp * h});
-  }
-  // A relief along a polyline.
-  void relief_line(std::initializer_list<P> pts, double r, double amp) {
-    const P* prev = nullptr;
-    for (const P& p : pts) {
-      if (prev) relief(prev->x, prev->y, p.x, p.y, r, amp);
-      prev = &p;
-    }
-  }
-  void paint(Canvas& c, const FleshTones& t, double u0, double v0, double u1, double v1) {
-    paint_body(c, f, t, int(std::floor(cx + u0 * h)), int(std::floor(top + v0 * h)), int(std::ceil(cx + u1 * h)),
-               int(std::ceil(top + v1 * h)));
-  }
-};
-
 // A leg hanging from the hip: the thigh full at the top, the knee bent
 // a little forward, the calf swelling behind the shin, the foot hanging
 // from the ankle with its toes pointing down; side +1 for a foot whose
 // heel lies to the picture's right.
-void leg(Former& f, P hip, P knee, P ankle, P toe, double side) {
+void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   const P thigh{hip.x + (knee.x - hip.x) * 0.45, hip.y + (knee.y - hip.y) * 0.45};
   f.mass(hip.x, hip.y, 0.054, thigh.x, thigh.y, 0.047, 0, 0.95);
   f.mass(thigh.x, thigh.y, 0.047, knee.x, knee.y - 0.02, 0.033, 0, 0.95);
@@ -117,7 +89,7 @@ void leg(Former& f, P hip, P knee, P ankle, P toe, double side) {
 // The arm raised to the nail: the deltoid over the shoulder, the biceps
 // stretched, the forearm thick below the elbow and slim at the wrist;
 // then the hand, the palm to us, the fingers curled in death.
-void arm(Former& f, int s, P sh, P el, P wr, double dir) {
+void arm(FigureForm& f, int s, P sh, P el, P wr, double dir) {
   f.ball(sh.x, sh.y, 0.046, 0, 0.95);
   f.mass(sh.x, sh.y, 0.043, el.x, el.y, 0.027, 0, 0.95);
   f.mass(sh.x + s * 0.05, sh.y - 0.02, 0.032, el.x - s * 0.035, el.y + 0.01, 0.025, 0.008, 0.8);
@@ -192,18 +164,18 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // The legs, each its own form so the crossed shins keep their edges:
   // the far (right) leg first, the near one crossing over it at the feet.
   {
-    Former far{cx, top, h, {}};
+    FigureForm far{cx, top, h, {}};
     leg(far, {sway + 0.035, 0.5}, {-0.005, 0.72}, {-0.004, 0.925}, {-0.02, 1.0}, 1);
     far.paint(c, kDeadFlesh, -0.12, 0.42, 0.16, 1.05);
   }
   {
-    Former near{cx, top, h, {}};
+    FigureForm near{cx, top, h, {}};
     leg(near, {sway - 0.04, 0.5}, {-0.052, 0.71}, {0.012, 0.93}, {0.03, 1.005}, -1);
     near.paint(c, kDeadFlesh, -0.14, 0.42, 0.12, 1.05);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
   const double hand_v = 0.04, hand_u = 0.37, sh_v = 0.205;
-  Former body{cx, top, h, {}};
+  FigureForm body{cx, top, h, {}};
   body.f.blend = 0.9;
   double dirs[2];
   for (int s : {-1, 1}) {
@@ -261,7 +233,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // The loincloth: thin linen wound low round the hips and knotted at
   // the right hip; its folds swing from the knot down across the belly,
   // the end hangs from the knot in folds of its own.
-  Former cloth{cx, top, h, {}};
+  FigureForm cloth{cx, top, h, {}};
   const double lu = sway;
   cloth.mass(lu - 0.09, 0.49, 0.045, lu + 0.09, 0.48, 0.045, 0, 0.5);
   cloth.mass(lu - 0.05, 0.53, 0.05, lu + 0.04, 0.55, 0.055, 0, 0.5);

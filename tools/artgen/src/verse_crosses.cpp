@@ -374,7 +374,7 @@ void draw_painted_cross(Canvas& c) {
   // Christ alive on the cross, his eyes open, as the painted crosses show
   // him, standing on the footrest.
   footrest(cr, W / 2, 102.4, 13, 2.4, {0.78, 0.56, 0.26});
-  crucified(cr, W / 2, 21.5, 82, 58);
+  crucified(c, W / 2, 21.5, 82, 58);
   tempera_surface(c, 0, 0, c.width(), c.height(), 301);
 }
 
@@ -586,7 +586,7 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_set_line_width(cr, 1.5);
   set_rgb(cr, {0.56, 0.32, 0.15});
   cairo_stroke(cr);
-  crucified(cr, W / 2, 25, 66, 46, true);
+  crucified(c, W / 2, 25, 66, 46, true);
   reigning_crown(cr, W / 2, 25.3, 9.6);
   title_board(cr, W / 2, 16.5);
   tempera_surface(c, 0, 0, c.width(), c.height(), 1101, 0.6);
