@@ -33,8 +33,8 @@ const FleshTones kWarmFlesh{.deep = {0.36, 0.27, 0.17},
 const FleshTones kIconFlesh{.deep = {0.22, 0.17, 0.08},
                             .shade = {0.38, 0.30, 0.14},
                             .mid = {0.62, 0.46, 0.25},
-                            .light = {0.82, 0.64, 0.40},
-                            .high = {0.98, 0.90, 0.74},
+                            .light = {0.80, 0.62, 0.38},
+                            .high = {0.93, 0.80, 0.60},
                             .contour = {0.22, 0.11, 0.05},
                             .contour_width = 0.45,
                             .contour_alpha = 0.95,
@@ -42,7 +42,7 @@ const FleshTones kIconFlesh{.deep = {0.22, 0.17, 0.08},
                             .lx = -0.5,
                             .ly = -0.4,
                             .lz = 0.75,
-                            .wrap = 0.35,
+                            .wrap = 0.15,
                             .cavity = 0.4};
 // The linen of the loincloth: white, its shadows a cool grey.
 const FleshTones kLinen{.deep = {0.40, 0.42, 0.46},
@@ -149,12 +149,13 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
 
 // The long tunic without sleeves below the elbow, from the neck to above
 // the ankles, its two gold stripes (clavi) from the shoulders, a belt.
-void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb robe) {
+void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe) {
   auto X = [&](double u) { return cx + u * h; };
   auto Y = [&](double v) { return top + v * h; };
   const Rgb gold{0.93, 0.72, 0.30}, line = paint::kOutline;
   const double lw = std::max(0.5, 0.007 * h);
   const double belt = 0.42, hem_y = 0.86;
+  cairo_t* cr = c.cr();
   // The long tunic without sleeves but for short ones: the cloth blouses
   // over the belt, the skirt flares a little to a hem that waves with
   // its folds.
@@ -179,7 +180,49 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_curve_to(cr, X(0.1), Y(sh_y - 0.01), X(0.07), Y(sh_y - 0.012), X(0.03), Y(sh_y - 0.012));
   cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
-  fill_cloth(cr, robe, X(-0.14), X(0.15));
+  // The cloth modelled as a height field lit from the upper left: the
+  // round body under it, the tunic bloused over the belt, the skirt in
+  // deep folds that part as they fall to the hem; laid in the icon
+  // painter's three tones of the robe, light on every ridge.
+  const Rgb pale{0.93, 0.82, 0.92};
+  FleshTones tones;
+  tones.deep = robe * 0.3;
+  tones.shade = robe * 0.58;
+  tones.mid = robe * 0.85;
+  tones.light = robe * 1.15;
+  tones.high = mix(robe * 1.2, pale, 0.3);
+  auto height = [&](double x, double y) {
+    const double u = (x - cx) / h, v = (y - top) / h;
+    const double half = v < belt ? 0.11 : 0.106 + 0.04 * clamp01((v - belt) / (hem_y - belt));
+    const double q = std::clamp(u / half, -1.0, 1.0);
+    double z = 0.06 * std::sqrt(1 - q * q);
+    if (v > belt) {
+      // Five folds across the skirt, deepening towards the hem.
+      const double deep = smoothstep(belt, belt + 0.2, v);
+      const double k = std::cos((q * 2.6 + 0.15) * M_PI);
+      z += (0.004 + 0.012 * deep) * (k > 0 ? k : -std::pow(-k, 0.6));
+      // The cloth bloused over the belt hangs in a soft roll below it.
+      z += 0.012 * std::exp(-std::pow((v - belt - 0.015) / 0.02, 2));
+    } else {
+      // Shallow folds drawn in from the shoulders to the belt.
+      const double k = std::cos((q * 2 + (v - 0.3) * 4 * q) * M_PI);
+      z += 0.005 * k * smoothstep(sh_y + 0.03, belt, v);
+      z += 0.01 * std::exp(-std::pow((v - belt + 0.012) / 0.018, 2));
+    }
+    return z * h;
+  };
+  Texture cloth(int(std::ceil(cx + 0.3 * h)) + 4, int(std::ceil(top + h)) + 4, [&](double x, double y) {
+    const double e = 0.15;
+    const double gx = (height(x + e, y) - height(x - e, y)) / (2 * e);
+    const double gy = (height(x, y + e) - height(x, y - e)) / (2 * e);
+    const double n = std::sqrt(gx * gx + gy * gy + 1);
+    double l = clamp01(((0.55 * gx + 0.4 * gy + 0.73) / n - 0.2) / 0.95);
+    const double f = l * 3 - std::floor(l * 3);
+    l = (std::floor(l * 3) + smoothstep(0.3, 0.7, f)) / 3;
+    return flesh_ramp(tones, l);
+  });
+  cloth.use(cr);
+  cairo_fill_preserve(cr);
   cairo_path_t* outline = cairo_copy_path(cr);
   set_rgb(cr, line);
   cairo_set_line_width(cr, lw);
@@ -192,21 +235,6 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_new_path(cr);
   cairo_append_path(cr, outline);
   cairo_clip(cr);
-  cairo_pattern_t* bands = cairo_pattern_create_linear(X(-0.16), 0, X(0.16), 0);
-  auto stop = [&](double u, double a) {
-    cairo_pattern_add_color_stop_rgba(bands, (u + 0.16) / 0.32, robe.r * 0.3, robe.g * 0.3, robe.b * 0.3, a);
-  };
-  stop(-0.16, 0.2);
-  for (double t : troughs) {
-    stop(t - 0.02, 0);
-    stop(t, 0.6);
-    stop(t + 0.012, 0);
-  }
-  stop(0.16, 0.3);
-  cairo_set_source(cr, bands);
-  cairo_rectangle(cr, X(-0.2), Y(belt + 0.01), 0.4 * h, (hem_y - belt + 0.05) * h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(bands);
   for (double t : troughs)
     assist(cr, {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
            std::max(0.3, 0.005 * h));
@@ -224,14 +252,6 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
           Y(sh_y + 0.05)},
          robe, lw * 0.8, 0, -0.5 * lw);
   }
-  // The skirt's folds fan out from the belt to the troughs of the hem.
-  for (auto [u0, u1] :
-       {std::pair{-0.085, -0.12}, {-0.06, -0.08}, {-0.035, -0.055}, {-0.012, -0.03}, {0.0, -0.01}, {0.02, 0.012},
-        {0.035, 0.035}, {0.055, 0.058}, {0.07, 0.08}, {0.095, 0.125}})
-    fold(cr,
-         {X(u0), Y(belt + 0.02), X(u0 + 0.2 * (u1 - u0)), Y(0.58), X(u1 - 0.15 * (u1 - u0)), Y(0.74), X(u1),
-          Y(hem_y + 0.005)},
-         robe, lw * 1.2, -0.7 * lw, 0);
   // The clavi from the shoulders to the hem, gold.
   for (int s : {-1, 1}) {
     hem(cr, {X(s * 0.055), Y(sh_y - 0.01), X(s * 0.058), Y(0.33), X(s * 0.056), Y(0.38), X(s * 0.054), Y(belt)}, gold,
@@ -339,7 +359,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
   }
   if (robed) {
-    colobium(cr, cx, top, h, sh_y, robe);
+    colobium(c, cx, top, h, sh_y, robe);
     cross_head_front(cr, head);
     return;
   }
