@@ -61,25 +61,30 @@ Rgb flesh_ramp(const FleshTones& t, double v) {
   return mix(stops[i], stops[i + 1], v - i);
 }
 
-void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1, int ss) {
+Rgb body_tone(const BodyField& b, const FleshTones& t, double x, double y) {
   const double ln = std::sqrt(t.lx * t.lx + t.ly * t.ly + t.lz * t.lz);
   const double lx = t.lx / ln, ly = t.ly / ln, lz = t.lz / ln;
   const double e = 0.12;
+  const Sample s = field(b, x, y);
+  const double gx = (field(b, x + e, y).z - field(b, x - e, y).z) / (2 * e);
+  const double gy = (field(b, x, y + e).z - field(b, x, y - e).z) / (2 * e);
+  const double nl = std::sqrt(gx * gx + gy * gy + 1);
+  const double ndl = (-gx * lx - gy * ly + lz) / nl;
+  double v = clamp01((ndl + t.wrap) / (1 + t.wrap));
+  v = clamp01(v - t.cavity * s.cavity);
+  if (t.steps > 0) {
+    // Tempera laid in a few flat layers, each seam softened a little.
+    const double k = v * t.steps, f = k - std::floor(k);
+    v = (std::floor(k) + smoothstep(0.3, 0.7, f)) / t.steps;
+  }
+  return flesh_ramp(t, v);
+}
+
+void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1, int ss) {
   c.paint(ss, [&](double x, double y) -> Rgba {
     const Sample s = field(b, x, y);
     if (s.sd >= 0) return {};
-    const double gx = (field(b, x + e, y).z - field(b, x - e, y).z) / (2 * e);
-    const double gy = (field(b, x, y + e).z - field(b, x, y - e).z) / (2 * e);
-    const double nl = std::sqrt(gx * gx + gy * gy + 1);
-    const double ndl = (-gx * lx - gy * ly + lz) / nl;
-    double v = clamp01((ndl + t.wrap) / (1 + t.wrap));
-    v = clamp01(v - t.cavity * s.cavity);
-    if (t.steps > 0) {
-      // Tempera laid in a few flat layers, each seam softened a little.
-      const double k = v * t.steps, f = k - std::floor(k);
-      v = (std::floor(k) + smoothstep(0.3, 0.7, f)) / t.steps;
-    }
-    Rgb col = flesh_ramp(t, v);
+    Rgb col = body_tone(b, t, x, y);
     // A finger is bounded by a finer line than a thigh, or it would be
     // all line.
     const double cw = std::min(t.contour_width, 0.3 * s.r);

@@ -67,6 +67,10 @@ struct FigureForm {
   void paint(Canvas& c, const FleshTones& t, double u0, double v0, double u1, double v1) const;
 };
 
+// The form's lit tone at (x, y), whether or not it lies inside the form
+// (for filling an outline drawn otherwise).
+Rgb body_tone(const BodyField& b, const FleshTones& t, double x, double y);
+
 // Tone of the ramp at v in [0, 1] (shared with strokes drawn over the form).
 Rgb flesh_ramp(const FleshTones& t, double v);
 
