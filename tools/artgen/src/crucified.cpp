@@ -45,8 +45,8 @@ const FleshTones kIconFlesh{.deep = {0.22, 0.17, 0.08},
                             .wrap = 0.15,
                             .cavity = 0.4};
 // The linen of the loincloth: white, its shadows a cool grey.
-const FleshTones kLinen{.deep = {0.40, 0.42, 0.46},
-                        .shade = {0.62, 0.64, 0.68},
+const FleshTones kLinen{.deep = {0.50, 0.50, 0.50},
+                        .shade = {0.70, 0.70, 0.69},
                         .mid = {0.85, 0.85, 0.84},
                         .light = {0.96, 0.95, 0.91},
                         .high = {1.0, 0.99, 0.96},
@@ -382,7 +382,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
       for (int j = 1; j <= 6; ++j) {
         const double t = j / 6.0, u = 0.082 + (-0.075 - 0.082) * t;
         const P p{u, v0 + (v1 - v0) * t + 4 * sag * t * (1 - t) + dv};
-        cloth.relief(prev.x, prev.y, p.x, p.y, ridge ? 0.012 : 0.01, ridge ? 0.006 : -0.008);
+        cloth.relief(prev.x, prev.y, p.x, p.y, ridge ? 0.016 : 0.014, ridge ? 0.005 : -0.006);
         prev = p;
       }
     }

@@ -330,7 +330,7 @@ void draw_painted_cross(Canvas& c) {
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
   // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
-  draw_mourner(cr, {.x = 28.5,
+  draw_mourner(c, {.x = 28.5,
                     .top = 49,
                     .h = 39.5,
                     .turn = 0.5,
@@ -339,7 +339,7 @@ void draw_painted_cross(Canvas& c) {
                     .robe = paint::kCrimson,
                     .gesture = Grief::HandToCheek,
                     .eyes_lowered = true});
-  draw_mourner(cr, {.x = W - 28.5,
+  draw_mourner(c, {.x = W - 28.5,
                     .top = 49,
                     .h = 39.5,
                     .turn = -0.5,
