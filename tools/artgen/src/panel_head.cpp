@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "body_field.hpp"
+#include "canvas.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
@@ -166,17 +168,62 @@ void features(cairo_t* cr, const PanelHead& h, const Frame& f) {
   }
 }
 
+// The face modelled per pixel: brow, cheekbones, the sockets under the
+// brow, the nose standing out towards the turn, the chin; a turned form
+// lit from the picture's upper left, the terminator soft.
+BodyField face_form(const PanelHead& h, const Frame& f) {
+  BodyField b;
+  b.blend = 0.08 * h.size;
+  const double sgn = h.facing < 0 ? -1 : 1, cs = std::cos(h.tilt), sn = std::sin(h.tilt);
+  auto X = [&](double u, double v) { return h.cx + (sgn * u * cs - v * sn) * h.size; };
+  auto Y = [&](double u, double v) { return h.cy + (sgn * u * sn + v * cs) * h.size; };
+  auto mass = [&](double u0, double v0, double r0, double u1, double v1, double r1, double lift, double depth) {
+    b.masses.push_back({X(u0, v0), Y(u0, v0), r0 * h.size, X(u1, v1), Y(u1, v1), r1 * h.size, lift * h.size, depth});
+  };
+  auto groove = [&](double u0, double v0, double u1, double v1, double r, double amp) {
+    b.reliefs.push_back({X(u0, v0), Y(u0, v0), X(u1, v1), Y(u1, v1), r * h.size, amp * h.size});
+  };
+  const double a = 0.12 * f.t;
+  mass(a * 0.3 - 0.01, -0.3, 0.35, a * 0.3, -0.05, 0.36, 0, 0.5);
+  mass(a * 0.3, -0.05, 0.35, a * 0.5 + 0.02, 0.32, 0.2, 0, 0.5);
+  mass(a - 0.18, 0.08, 0.14, a - 0.18, 0.1, 0.13, 0.02, 0.5);
+  mass(a + 0.15, 0.08, 0.1, a + 0.15, 0.1, 0.09, 0.015, 0.5);
+  mass(a - 0.28, -0.13, 0.05, a + 0.22, -0.14, 0.045, 0.03, 0.5);
+  groove(a - 0.22, -0.05, a - 0.12, -0.05, 0.09, -0.04);
+  groove(a + 0.11, -0.05, a + 0.19, -0.05, 0.07, -0.035);
+  mass(a - 0.02, -0.1, 0.04, a + 0.08, 0.16, 0.06, 0.1, 0.6);
+  groove(a - 0.08, 0.32, a + 0.1, 0.33, 0.035, -0.015);
+  mass(a + 0.03, 0.42, 0.1, a + 0.03, 0.44, 0.09, 0.02, 0.5);
+  return b;
+}
+
 void skin(cairo_t* cr, const PanelHead& h, const Frame& f) {
   face_path(cr, f.t);
   const bool dead = h.kind == PanelHeadKind::DeadChrist;
-  fill_gradient(cr, 0.28 * f.lit, -0.3, -0.4 * f.lit, 0.35, dead ? kDeadLight : kSkinLight,
-                dead ? kDeadCool : kSkinCool);
-  stroke(cr, dead ? kDeadCool * 0.6 : kSkinCool * 0.7, std::max(0.04, 0.35 * f.px), 0.8);
-  // The light laid on the forehead, the bridge of the nose and the cheek
-  // turned to it.
-  ellipse(cr, 0.02 + 0.08 * f.lit, -0.32, 0.16, 0.09);
-  set_rgb(cr, {1, 0.94, 0.84}, dead ? 0.25 : 0.4);
-  cairo_fill(cr);
+  const Rgb light = dead ? kDeadLight : kSkinLight, cool = dead ? kDeadCool : kSkinCool;
+  FleshTones t;
+  t.deep = cool * 0.7;
+  t.shade = cool;
+  t.mid = dead ? mix(cool, light, 0.6) : kSkinMid;
+  t.light = light;
+  t.high = mix(light, {1, 0.95, 0.86}, dead ? 0.3 : 0.55);
+  t.lx = -0.5, t.ly = -0.45, t.lz = 0.74, t.wrap = 0.35, t.cavity = 0.6;
+  const BodyField form = face_form(h, f);
+  cairo_surface_t* target = cairo_get_target(cr);
+  double sx = 1, sy = 1;
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  const double reach = 0.8 * h.size;
+  Texture tex(int(std::lround(cairo_image_surface_get_width(target) / sx)),
+              int(std::lround(cairo_image_surface_get_height(target) / sy)), [&](double x, double y) {
+                if (std::hypot(x - h.cx, y - h.cy) > reach) return t.mid;
+                return body_tone(form, t, x, y);
+              });
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  tex.use(cr);
+  cairo_fill_preserve(cr);
+  cairo_restore(cr);
+  stroke(cr, cool * (dead ? 0.6 : 0.7), std::max(0.04, 0.35 * f.px), 0.8);
 }
 
 void veil_back(cairo_t* cr, const PanelHead& h) {
