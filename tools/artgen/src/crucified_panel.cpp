@@ -66,8 +66,8 @@ void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   f.ball(knee.x - 0.002, knee.y - 0.003, 0.016, 0.01, 0.8);
   f.relief(knee.x - 0.014, knee.y + 0.018, knee.x + 0.012, knee.y + 0.02, 0.008, -0.005);
   const P calf{knee.x + (ankle.x - knee.x) * 0.3, knee.y + (ankle.y - knee.y) * 0.3};
-  f.mass(knee.x, knee.y + 0.01, 0.031, calf.x, calf.y, 0.036, 0, 0.95);
-  f.mass(calf.x, calf.y, 0.036, ankle.x, ankle.y - 0.02, 0.019, 0, 0.95);
+  f.mass(knee.x, knee.y + 0.01, 0.032, calf.x, calf.y, 0.039, 0, 0.95);
+  f.mass(calf.x, calf.y, 0.039, ankle.x, ankle.y - 0.02, 0.02, 0, 0.95);
   f.mass(ankle.x, ankle.y - 0.02, 0.019, ankle.x, ankle.y, 0.018, 0, 0.95);
   // The shin's edge, a faint ridge down the front.
   f.relief(knee.x + 0.004, knee.y + 0.035, ankle.x + 0.002, ankle.y - 0.03, 0.01, 0.004);
@@ -75,8 +75,8 @@ void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   f.ball(ankle.x + side * 0.012, ankle.y + 0.006, 0.017, 0, 0.95);
   const double dx = toe.x - ankle.x, dy = toe.y - ankle.y;
   const P ball{ankle.x + dx * 0.68, ankle.y + dy * 0.68};
-  f.mass(ankle.x, ankle.y, 0.019, ball.x, ball.y, 0.02, 0, 0.7);
-  f.mass(ball.x, ball.y, 0.02, toe.x, toe.y, 0.013, 0, 0.7);
+  f.mass(ankle.x, ankle.y, 0.02, ball.x, ball.y, 0.023, 0, 0.7);
+  f.mass(ball.x, ball.y, 0.023, toe.x, toe.y, 0.015, 0, 0.7);
   // The ankle bone, the toes parted by fine creases.
   f.ball(ankle.x - side * 0.012, ankle.y - 0.004, 0.008, 0.006, 0.8);
   const double l = std::hypot(dx, dy), ux = dx / l, uy = dy / l;
@@ -165,12 +165,12 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // the far (right) leg first, the near one crossing over it at the feet.
   {
     FigureForm far{cx, top, h, {}};
-    leg(far, {sway + 0.035, 0.5}, {-0.005, 0.72}, {-0.004, 0.925}, {-0.02, 1.0}, 1);
+    leg(far, {sway + 0.035, 0.5}, {-0.005, 0.72}, {-0.004, 0.925}, {-0.03, 1.02}, 1);
     far.paint(c, kDeadFlesh, -0.12, 0.42, 0.16, 1.05);
   }
   {
     FigureForm near{cx, top, h, {}};
-    leg(near, {sway - 0.04, 0.5}, {-0.052, 0.71}, {0.012, 0.93}, {0.03, 1.005}, -1);
+    leg(near, {sway - 0.04, 0.5}, {-0.052, 0.71}, {0.012, 0.93}, {0.035, 1.025}, -1);
     near.paint(c, kDeadFlesh, -0.14, 0.42, 0.12, 1.05);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
@@ -218,7 +218,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     nail_head(cr, nail, std::max(0.4, 0.008 * h));
   }
   // One nail through both feet, the blood running down the wood.
-  const P fn = at(0.018, 0.955);
+  const P fn = at(0.02, 0.965);
   trickle(cr, {fn.x + 0.004 * h, fn.y}, 0.04 * h, lw * 0.8);
   nail_head(cr, fn, std::max(0.4, 0.008 * h));
   // The wound in the side, on the right, and its blood.
