@@ -99,7 +99,7 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
     f.mass(k.x, k.y, 0.056 * len, j.x, j.y, 0.05 * len, 0, 0.8);
     f.mass(j.x, j.y, 0.05 * len, t.x, t.y, 0.042 * len, 0, 0.8);
   }
-  const P t0 = at(0.2, 0.14), t1 = at(0.4, 0.3), t2 = at(0.52, 0.38);
+  const P t0 = at(0.2, 0.14), t1 = at(0.36, 0.27), t2 = at(0.47, 0.32);
   f.mass(t0.x, t0.y, 0.065 * len, t1.x, t1.y, 0.05 * len, 0, 0.8);
   f.mass(t1.x, t1.y, 0.05 * len, t2.x, t2.y, 0.042 * len, 0, 0.8);
   // The crease across the palm.
@@ -329,7 +329,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     const P wr{s * (reach - 0.07), hand_y};
     dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
     arm(body, s, sh, el, wr, k);
-    open_hand(body, s, wr, dirs[s > 0], robed ? 0.115 : 0.1, robed ? 0.8 : 1.1);
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.115 : 0.1, robed ? 0.95 : 1.1);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
   body.mass(0, 0.215, 0.086, 0, 0.3, 0.076, 0, 0.6);
