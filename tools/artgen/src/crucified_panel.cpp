@@ -224,12 +224,12 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // The wound in the side, on the right, and its blood.
   const double cy = top + 0.28 * h;
   set_rgb(cr, kBlood);
-  cairo_move_to(cr, cx + 0.065 * h, cy + 0.045 * h);
-  cairo_line_to(cr, cx + 0.082 * h, cy + 0.035 * h);
-  cairo_line_to(cr, cx + 0.075 * h, cy + 0.06 * h);
+  cairo_move_to(cr, cx + 0.052 * h, cy + 0.047 * h);
+  cairo_line_to(cr, cx + 0.068 * h, cy + 0.038 * h);
+  cairo_line_to(cr, cx + 0.062 * h, cy + 0.058 * h);
   cairo_close_path(cr);
   cairo_fill(cr);
-  trickle(cr, {cx + 0.076 * h, cy + 0.055 * h}, 0.05 * h, lw * 0.8);
+  trickle(cr, {cx + 0.063 * h, cy + 0.054 * h}, 0.05 * h, lw * 0.7);
   // The loincloth: thin linen wound low round the hips and knotted at
   // the right hip; its folds swing from the knot down across the belly,
   // the end hangs from the knot in folds of its own.

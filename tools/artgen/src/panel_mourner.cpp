@@ -250,15 +250,13 @@ void mary(Canvas& c, const Frame& m) {
   groove(cr, m, blue, m.curve(0.02, 0.42, 0.0, 0.62, 0.0, 0.82, 0.01, 0.99));
   // The mantle drawn over the raised forearms hangs from them in a
   // cascade of curved folds before the gown.
-  // Its lower edge falls in points and the folds hang straight down
-  // from the forearm.
+  // Its lower edge sags in a soft curve under the folds that hang
+  // straight down from the forearm.
   m.move(cr, 0.0, 0.25);
   m.to(cr, 0.05, 0.27, 0.1, 0.26, 0.14, 0.22);
   m.to(cr, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64);
-  m.to(cr, 0.18, 0.63, 0.16, 0.6, 0.145, 0.585);
-  m.to(cr, 0.13, 0.62, 0.11, 0.66, 0.1, 0.7);
-  m.to(cr, 0.08, 0.66, 0.065, 0.62, 0.05, 0.585);
-  m.to(cr, 0.035, 0.6, 0.02, 0.62, 0.01, 0.64);
+  m.to(cr, 0.18, 0.66, 0.14, 0.7, 0.11, 0.7);
+  m.to(cr, 0.08, 0.7, 0.04, 0.67, 0.01, 0.64);
   m.to(cr, 0.0, 0.5, -0.01, 0.36, 0.0, 0.25);
   cairo_close_path(cr);
   drape(c, m, blue, {0.08, 0.15, 3}, 83);
