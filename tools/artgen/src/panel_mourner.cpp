@@ -175,6 +175,47 @@ void hand_at_cheek(Canvas& c, const Frame& m, double u, double v) {
   hf.paint(c);
 }
 
+// A sleeved arm as a modelled form: the upper arm and the forearm round
+// tubes of cloth lit from the upper left, creased at the elbow.
+void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::pair<double, double> el,
+                 std::pair<double, double> wr, double w, Rgb cloth) {
+  BodyField b;
+  b.blend = 0.02 * m.h;
+  const double r = 0.5 * w * m.h;
+  b.masses.push_back({m.X(sh.first), m.Y(sh.second), r, m.X(el.first), m.Y(el.second), r * 0.85, 0, 0.8});
+  b.masses.push_back({m.X(el.first), m.Y(el.second), r * 0.85, m.X(wr.first), m.Y(wr.second), r * 0.7, 0, 0.8});
+  for (double k : {-0.6, 0.0, 0.6}) {
+    const double ex = m.X(el.first) + k * r * 0.8, ey = m.Y(el.second) + k * r * 0.3;
+    b.reliefs.push_back({ex - 0.5 * r, ey - 0.5 * r, ex + 0.5 * r, ey + 0.4 * r, 0.35 * r, -0.25 * r});
+  }
+  FleshTones t;
+  const Rgb white{1, 0.97, 0.92};
+  t.deep = cloth * 0.22;
+  t.shade = cloth * 0.45;
+  t.mid = cloth * 0.75;
+  t.light = mix(cloth, white, 0.12);
+  t.high = mix(cloth, white, 0.3);
+  t.contour = cloth * 0.3;
+  t.contour_width = 0.35;
+  t.contour_alpha = 0.8;
+  t.lx = -0.6, t.ly = -0.45, t.lz = 0.65;
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  for (auto [u, v] : {sh, el, wr}) {
+    x0 = std::min(x0, m.X(u)), x1 = std::max(x1, m.X(u));
+    y0 = std::min(y0, m.Y(v)), y1 = std::max(y1, m.Y(v));
+  }
+  paint_body(c, b, t, int(std::floor(x0 - r - 1)), int(std::floor(y0 - r - 1)), int(std::ceil(x1 + r + 1)),
+             int(std::ceil(y1 + r + 1)));
+}
+
+// A hand closed on the mantle at the hip, its back to us.
+void hand_holding(Canvas& c, const Frame& m, double u, double v) {
+  HandForm hf{m, {}};
+  hf.mass(u - 0.02, v - 0.005, 0.014, u + 0.005, v, 0.016);
+  for (int i = 0; i < 4; ++i) hf.mass(u + 0.008, v - 0.012 + 0.008 * i, 0.006, u + 0.022, v - 0.008 + 0.008 * i, 0.0055);
+  hf.paint(c);
+}
+
 void bare_foot(cairo_t* cr, const Frame& m, double u) {
   m.move(cr, u - 0.03, 0.995);
   m.to(cr, u - 0.03, 0.975, u + 0.02, 0.97, u + 0.065, 0.99);
@@ -325,14 +366,9 @@ void john(Canvas& c, const Frame& m) {
   hem(cr, m.curve(-0.2, 0.96, -0.1, 0.98, 0.05, 0.95, 0.15, 0.9), kGoldHem, std::max(0.3, 0.006 * m.h));
   // The near arm across the waist, holding the mantle; the far arm bent
   // up so the hand rests at the cheek, the sleeve green.
-  sleeve(cr, {m.X(-0.06), m.Y(0.2)}, {m.X(-0.05), m.Y(0.36)}, {m.X(0.09), m.Y(0.42)}, 0.055 * m.h, green);
-  sleeve(cr, {m.X(0.05), m.Y(0.2)}, {m.X(0.07), m.Y(0.31)}, {m.X(0.0), m.Y(0.17)}, 0.05 * m.h, green);
-  ellipse(cr, m.X(0.105), m.Y(0.425), 0.018 * m.h, 0.014 * m.h);
-  set_rgb(cr, kSkin * 0.95);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, kSkinShade * 0.6);
-  cairo_set_line_width(cr, std::max(0.3, 0.005 * m.h));
-  cairo_stroke(cr);
+  sleeve_form(c, m, {-0.06, 0.2}, {-0.05, 0.36}, {0.09, 0.42}, 0.055, green);
+  sleeve_form(c, m, {0.05, 0.2}, {0.07, 0.31}, {0.0, 0.17}, 0.05, green);
+  hand_holding(c, m, 0.105, 0.425);
   panel_head_front(cr, head);
   hand_at_cheek(c, m, -0.005, 0.14);
 }
