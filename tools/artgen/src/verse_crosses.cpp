@@ -512,34 +512,25 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_curve_to(cr, 25, H - 19, 32, hill_top, W / 2, hill_top);
   cairo_curve_to(cr, W - 32, hill_top, W - 25, H - 19, W - 18, H - 7);
   cairo_close_path(cr);
-  cairo_pattern_t* rock = cairo_pattern_create_linear(0, hill_top, 0, H - 7);
-  cairo_pattern_add_color_stop_rgb(rock, 0, 0.42, 0.30, 0.20);
-  cairo_pattern_add_color_stop_rgb(rock, 1, 0.22, 0.14, 0.10);
-  cairo_set_source(cr, rock);
+  // The rock breaks in ledges, as icons paint it: shelves stepping down
+  // from the cross to either side, each with a lit top, a face going down
+  // into shade and a dark cut under it; the side towards the light (the
+  // picture's left) the brighter.
+  Texture rock(c.width(), c.height(), [&](double x, double y) {
+    const double d = std::fabs(x - W / 2), hw = W / 2 - 18;
+    const double g = (y - hill_top) * 0.8 + d * 0.32 + 2.2 * fbm2(x * 0.12, y * 0.2, 3, 1171);
+    const double k = g / 4.2, t = k - std::floor(k);
+    const double jitter = 0.12 * noise2(std::floor(k) * 3.1, x * 0.08, 1172);
+    // Soft seams between the zones, so every scale paints the same rock.
+    const Rgb top = mix(Rgb{0.86, 0.72, 0.48}, Rgb{0.70, 0.55, 0.34}, clamp01(t / 0.3));
+    const Rgb face = mix(Rgb{0.58, 0.43, 0.27}, Rgb{0.30, 0.20, 0.12}, clamp01((t - 0.2) / 0.68));
+    Rgb col = mix(top, face, smoothstep(0.14 + jitter, 0.28 + jitter, t));
+    col = mix(col, Rgb{0.16, 0.10, 0.06}, 0.85 * smoothstep(0.72, 0.95, t));
+    const double side = std::clamp((x - W / 2) / hw, -1.0, 1.0);
+    return col * (0.92 - 0.2 * side) * (1.05 - 0.25 * clamp01((y - hill_top) / 16));
+  });
+  rock.use(cr);
   cairo_fill(cr);
-  cairo_pattern_destroy(rock);
-  // The rock breaks in ledges, as icons paint it: each a lit shelf with
-  // a dark cut under it.
-  for (auto [x, y, w] :
-       {std::tuple{26.0, H - 13.0, 8.0}, {W - 34.0, H - 14.0, 7.0}, {30.5, H - 19.0, 6.0}, {W - 36.5, H - 19.5, 6.0}}) {
-    // A shelf cut at angles: the lit top, the dark face under it.
-    cairo_move_to(cr, x, y + 0.6);
-    cairo_line_to(cr, x + w * 0.25, y - 1.0);
-    cairo_line_to(cr, x + w * 0.8, y - 1.3);
-    cairo_line_to(cr, x + w, y - 0.2);
-    cairo_line_to(cr, x + w * 0.75, y - 0.4);
-    cairo_line_to(cr, x + w * 0.3, y - 0.1);
-    cairo_close_path(cr);
-    set_rgb(cr, {0.66, 0.50, 0.32});
-    cairo_fill(cr);
-    cairo_move_to(cr, x + 0.2, y + 0.9);
-    cairo_line_to(cr, x + w * 0.3, y + 0.2);
-    cairo_line_to(cr, x + w * 0.75, y - 0.1);
-    cairo_line_to(cr, x + w - 0.1, y + 0.1);
-    set_rgb(cr, {0.12, 0.07, 0.04}, 0.9);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
-  }
   adam_skull(cr, W / 2, H - 12.5, 7.6);
   // A broad blue cross edged in gold, wide enough to bear the robed
   // figure: the title board above, the slanting footrest under the feet.
