@@ -320,7 +320,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   // swells over the navel.
   const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;
   const double reach = span / 2 / h;
-  const double k = robed ? 1.2 : 1.05;  // the living Christ's arms are held out full and strong
+  const double k = robed ? 1.35 : 1.05;  // the living Christ's arms are held out full and strong
   FigureForm body{cx, top, h, {}};
   body.f.blend = 0.8;
   double dirs[2];
@@ -329,7 +329,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     const P wr{s * (reach - 0.07), hand_y};
     dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
     arm(body, s, sh, el, wr, k);
-    open_hand(body, s, wr, dirs[s > 0], robed ? 0.115 : 0.1, robed ? 0.95 : 1.1);
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.125 : 0.1, robed ? 0.95 : 1.1);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
   body.mass(0, 0.215, 0.086, 0, 0.3, 0.076, 0, 0.6);
