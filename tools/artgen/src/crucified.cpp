@@ -343,13 +343,13 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     body.relief_line({{s * 0.085, 0.24}, {s * 0.06, 0.262}, {s * 0.02, 0.264}, {0, 0.256}}, 0.016, -0.007);
     for (int i = 0; i < 2; ++i) {
       const double v = 0.285 + 0.025 * i;
-      body.relief_line({{s * 0.078, v - 0.01}, {s * 0.06, v + 0.004}, {s * 0.042, v + 0.008}}, 0.009, -0.003);
+      body.relief_line({{s * 0.078, v - 0.01}, {s * 0.06, v + 0.004}, {s * 0.042, v + 0.008}}, 0.011, -0.0025);
     }
-    body.relief_line({{0, 0.3}, {s * 0.035, 0.318}, {s * 0.068, 0.35}}, 0.014, -0.006);
+    body.relief_line({{0, 0.3}, {s * 0.035, 0.318}, {s * 0.068, 0.35}}, 0.018, -0.004);
   }
   body.relief(0, 0.19, 0, 0.3, 0.01, -0.004);
-  body.relief(0, 0.31, 0, 0.43, 0.008, -0.004);
-  for (double v : {0.35, 0.39}) body.relief_line({{-0.045, v + 0.006}, {0, v}, {0.045, v + 0.006}}, 0.008, -0.004);
+  body.relief(0, 0.31, 0, 0.43, 0.011, -0.003);
+  for (double v : {0.35, 0.39}) body.relief_line({{-0.04, v + 0.01}, {0, v}, {0.04, v + 0.01}}, 0.012, -0.0025);
   body.relief(-0.002, 0.432, 0.002, 0.434, 0.006, -0.006);  // the navel
   body.paint(c, tones, -reach - 0.02, 0.1, reach + 0.02, 0.56);
   for (int s : {-1, 1}) {
