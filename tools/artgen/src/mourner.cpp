@@ -61,13 +61,13 @@ struct HandFrame {
 // fingers held together and drawn out long, the thumb apart.
 void long_hand(Canvas& c, double x, double y, double len, double angle, double f) {
   HandFrame h{x, y, len, angle, f, {}};
-  h.mass(0, 0, 0.14, 0.45, 0, 0.17);
+  h.mass(0, 0, 0.15, 0.45, 0, 0.19);
   for (int i = 0; i < 4; ++i) {
-    const double b = -0.1 + 0.065 * i, l = i == 3 ? 0.4 : 0.5 - 0.03 * std::abs(i - 1);
-    h.mass(0.45, b, 0.045, 0.45 + l, b * 0.7, 0.036);
+    const double b = -0.12 + 0.08 * i, l = i == 3 ? 0.38 : 0.48 - 0.03 * std::abs(i - 1);
+    h.mass(0.45, b, 0.058, 0.45 + l, b * 0.8, 0.048);
   }
-  h.mass(0.12, -0.13, 0.06, 0.3, -0.3, 0.045);
-  h.mass(0.3, -0.3, 0.045, 0.42, -0.32, 0.038);
+  h.mass(0.12, -0.14, 0.07, 0.26, -0.26, 0.055);
+  h.mass(0.26, -0.26, 0.055, 0.36, -0.28, 0.045);
   h.paint(c);
 }
 
@@ -82,6 +82,64 @@ void holding_hand(Canvas& c, double x, double y, double size, double f) {
   }
   h.mass(-0.2, 0.2, 0.08, 0.22, 0.07, 0.07);
   h.paint(c);
+}
+
+// Fills the current path (keeping it) with cloth modelled in the
+// Romanesque manner: the figure's round bulk under long folds falling
+// from the shoulder, lit from the upper left and laid in three flat
+// tones of the colour, each seam softened a little.
+void layered_cloth(Canvas& c, const Mourner& m, Rgb cloth, double fold_phase) {
+  cairo_t* cr = c.cr();
+  const double f = m.turn >= 0 ? 1 : -1;
+  auto height = [&](double x, double y) {
+    const double u = (x - m.x) / m.h * f, v = (y - m.top) / m.h;
+    const double q = std::clamp(u / 0.19, -1.0, 1.0);
+    const double fold = std::cos((u / (0.05 + 0.03 * v) + fold_phase) * 2 * M_PI);
+    return (0.07 * std::sqrt(1 - q * q) + (0.004 + 0.006 * v) * fold) * m.h;
+  };
+  FleshTones t;
+  const Rgb white{1, 0.96, 0.9};
+  t.deep = cloth * 0.4;
+  t.shade = cloth * 0.62;
+  t.mid = cloth * 0.88;
+  t.light = mix(cloth, white, 0.12);
+  t.high = mix(cloth, white, 0.3);
+  Texture tex(c.width(), c.height(), [&](double x, double y) {
+    const double e = 0.15;
+    const double gx = (height(x + e, y) - height(x - e, y)) / (2 * e);
+    const double gy = (height(x, y + e) - height(x, y - e)) / (2 * e);
+    const double n = std::sqrt(gx * gx + gy * gy + 1);
+    double l = clamp01(((0.5 * gx + 0.35 * gy + 0.8) / n + 0.1) / 1.1);
+    const double k = l * 3 - std::floor(l * 3);
+    l = (std::floor(l * 3) + smoothstep(0.3, 0.7, k)) / 3;
+    return flesh_ramp(t, l);
+  });
+  tex.use(cr);
+  cairo_fill_preserve(cr);
+}
+
+// An arm in the mantle's cloth as a modelled form: the upper arm and the
+// forearm round tubes in the cloth's three tones, a dark line round them.
+void cloth_arm(Canvas& c, Point sh, Point el, Point wr, double w, Rgb cloth) {
+  BodyField b;
+  b.blend = 0.4;
+  const double r = 0.5 * w;
+  b.masses.push_back({sh.x, sh.y, r, el.x, el.y, r * 0.85, 0, 0.8});
+  b.masses.push_back({el.x, el.y, r * 0.85, wr.x, wr.y, r * 0.75, 0, 0.8});
+  FleshTones t;
+  const Rgb white{1, 0.96, 0.9};
+  t.deep = cloth * 0.4;
+  t.shade = cloth * 0.62;
+  t.mid = cloth * 0.88;
+  t.light = mix(cloth, white, 0.12);
+  t.high = mix(cloth, white, 0.3);
+  t.contour = kLine;
+  t.contour_width = 0.4;
+  t.steps = 3;
+  t.lx = -0.45, t.ly = -0.4, t.lz = 0.8, t.wrap = 0.4;
+  paint_body(c, b, t, int(std::floor(std::min({sh.x, el.x, wr.x}) - r - 1)),
+             int(std::floor(std::min({sh.y, el.y, wr.y}) - r - 1)), int(std::ceil(std::max({sh.x, el.x, wr.x}) + r + 1)),
+             int(std::ceil(std::max({sh.y, el.y, wr.y}) + r + 1)));
 }
 
 }  // namespace
@@ -117,7 +175,7 @@ void draw_mourner(Canvas& c, const Mourner& m) {
   cairo_curve_to(cr, X(-0.05), Y(0.99), X(0.08), Y(0.985), X(0.15), Y(0.965));
   cairo_curve_to(cr, X(0.14), Y(0.85), X(0.12), Y(0.65), X(0.1), Y(0.45));
   cairo_close_path(cr);
-  fill_cloth(cr, m.robe, X(0.15), X(-0.15));
+  layered_cloth(c, m, m.robe, 0.3);
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
@@ -132,7 +190,7 @@ void draw_mourner(Canvas& c, const Mourner& m) {
   cairo_curve_to(cr, X(0.16), Y(0.55), X(0.15), Y(0.35), X(0.12), Y(0.24));
   cairo_curve_to(cr, X(0.1), Y(top_y + 0.03), X(0.05), Y(top_y), X(-0.05), Y(top_y));
   cairo_close_path(cr);
-  fill_cloth(cr, m.mantle, X(0.16), X(-0.17));
+  layered_cloth(c, m, m.mantle, 0.0);
   set_rgb(cr, paint::kOutline);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
@@ -146,7 +204,7 @@ void draw_mourner(Canvas& c, const Mourner& m) {
   if (m.gesture == Grief::HandToCheek) {
     // The forward arm bent up, the fingers laid along the cheek; the
     // other hand holds the mantle's edge at the breast.
-    sleeve(cr, {X(0.08), Y(0.26)}, {X(0.13), Y(0.42)}, {X(0.1), Y(0.25)}, 0.09 * h, m.mantle);
+    cloth_arm(c, {X(0.08), Y(0.26)}, {X(0.13), Y(0.42)}, {X(0.1), Y(0.25)}, 0.09 * h, m.mantle);
     cross_head_front(cr, head);
     // Laid against the cheek, the fingertips reaching the temple.
     long_hand(c, X(0.1), Y(0.25), 0.12 * h, -M_PI / 2 - f * 0.3, f);
@@ -154,7 +212,7 @@ void draw_mourner(Canvas& c, const Mourner& m) {
   } else {
     // The forward hand raised before the breast, palm out towards the
     // cross; the other holds the mantle's edge.
-    sleeve(cr, {X(0.06), Y(0.27)}, {X(0.1), Y(0.45)}, {X(0.085), Y(0.37)}, 0.09 * h, m.mantle);
+    cloth_arm(c, {X(0.06), Y(0.27)}, {X(0.1), Y(0.45)}, {X(0.085), Y(0.37)}, 0.09 * h, m.mantle);
     cross_head_front(cr, head);
     long_hand(c, X(0.085), Y(0.37), 0.11 * h, -M_PI / 2 + f * 0.2, f);
     holding_hand(c, X(-0.03), Y(0.45), 0.06 * h, f);
