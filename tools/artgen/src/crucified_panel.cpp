@@ -24,8 +24,8 @@ using P = FormPoint;
 // that shows cool in the shadows, warm and pale in the light.
 const FleshTones kDeadFlesh{.deep = {0.27, 0.25, 0.19},
                             .shade = {0.49, 0.45, 0.35},
-                            .mid = {0.74, 0.65, 0.52},
-                            .light = {0.90, 0.82, 0.69},
+                            .mid = {0.78, 0.65, 0.51},
+                            .light = {0.93, 0.83, 0.69},
                             .high = {0.98, 0.94, 0.85},
                             .contour = {0.30, 0.22, 0.16},
                             .contour_width = 0.32,
