@@ -80,18 +80,15 @@ Rgb body_tone(const BodyField& b, const FleshTones& t, double x, double y) {
   return flesh_ramp(t, v);
 }
 
-void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1, int ss) {
-  c.paint(ss, [&](double x, double y) -> Rgba {
-    const Sample s = field(b, x, y);
-    if (s.sd >= 0) return {};
-    Rgb col = body_tone(b, t, x, y);
-    // A finger is bounded by a finer line than a thigh, or it would be
-    // all line.
-    const double cw = std::min(t.contour_width, 0.3 * s.r);
-    const double edge = 1 - smoothstep(cw * 0.4, cw, -s.sd);
-    col = mix(col, t.contour, edge * t.contour_alpha);
-    return {col, 1};
-  }, x0, y0, x1, y1);
+Rgba body_sample(const BodyField& b, const FleshTones& t, double x, double y) {
+  const Sample s = field(b, x, y);
+  if (s.sd >= 0) return {};
+  Rgb col = body_tone(b, t, x, y);
+  // A finger is bounded by a finer line than a thigh, or it would be
+  // all line.
+  const double cw = std::min(t.contour_width, 0.3 * s.r);
+  const double edge = 1 - smoothstep(cw * 0.4, cw, -s.sd);
+  return {mix(col, t.contour, edge * t.contour_alpha), 1};
 }
 
 void FigureForm::relief_line(std::initializer_list<FormPoint> pts, double r, double amp) {
@@ -100,11 +97,6 @@ void FigureForm::relief_line(std::initializer_list<FormPoint> pts, double r, dou
     if (prev) relief(prev->x, prev->y, p.x, p.y, r, amp);
     prev = &p;
   }
-}
-
-void FigureForm::paint(Canvas& c, const FleshTones& t, double u0, double v0, double u1, double v1) const {
-  paint_body(c, f, t, int(std::floor(cx + u0 * h)), int(std::floor(top + v0 * h)), int(std::ceil(cx + u1 * h)),
-             int(std::ceil(top + v1 * h)));
 }
 
 }  // namespace artgen

@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "canvas.hpp"
+#include "colour.hpp"
 
 namespace artgen {
+
+class Canvas;
 
 // A tapered round mass from a (radius ra) to b (radius rb); a ball when
 // a == b. lift raises it over its neighbours (a muscle over the bone),
@@ -66,6 +68,10 @@ struct FigureForm {
   // Paints it inside the box u0..u1, v0..v1.
   void paint(Canvas& c, const FleshTones& t, double u0, double v0, double u1, double v1) const;
 };
+
+// The form's colour at (x, y) with its contour, and whether it covers
+// the point (a = 1) or not (a = 0).
+Rgba body_sample(const BodyField& b, const FleshTones& t, double x, double y);
 
 // The form's lit tone at (x, y), whether or not it lies inside the form
 // (for filling an outline drawn otherwise).
