@@ -184,16 +184,16 @@ BodyField face_form(const PanelHead& h, const Frame& f) {
     b.reliefs.push_back({X(u0, v0), Y(u0, v0), X(u1, v1), Y(u1, v1), r * h.size, amp * h.size});
   };
   const double a = 0.12 * f.t;
-  mass(a * 0.3 - 0.01, -0.3, 0.35, a * 0.3, -0.05, 0.36, 0, 0.5);
-  mass(a * 0.3, -0.05, 0.35, a * 0.5 + 0.02, 0.32, 0.2, 0, 0.5);
-  mass(a - 0.18, 0.08, 0.14, a - 0.18, 0.1, 0.13, 0.02, 0.5);
-  mass(a + 0.15, 0.08, 0.1, a + 0.15, 0.1, 0.09, 0.015, 0.5);
-  mass(a - 0.28, -0.13, 0.05, a + 0.22, -0.14, 0.045, 0.03, 0.5);
+  mass(a * 0.3 - 0.01, -0.3, 0.35, a * 0.3, -0.05, 0.36, 0, 0.75);
+  mass(a * 0.3, -0.05, 0.35, a * 0.5 + 0.02, 0.32, 0.2, 0, 0.75);
+  mass(a - 0.18, 0.08, 0.14, a - 0.18, 0.1, 0.13, 0.02, 0.75);
+  mass(a + 0.15, 0.08, 0.1, a + 0.15, 0.1, 0.09, 0.015, 0.75);
+  mass(a - 0.28, -0.13, 0.05, a + 0.22, -0.14, 0.045, 0.03, 0.75);
   groove(a - 0.22, -0.05, a - 0.12, -0.05, 0.09, -0.04);
   groove(a + 0.11, -0.05, a + 0.19, -0.05, 0.07, -0.035);
   mass(a - 0.02, -0.1, 0.04, a + 0.08, 0.16, 0.06, 0.1, 0.6);
   groove(a - 0.08, 0.32, a + 0.1, 0.33, 0.035, -0.015);
-  mass(a + 0.03, 0.42, 0.1, a + 0.03, 0.44, 0.09, 0.02, 0.5);
+  mass(a + 0.03, 0.42, 0.1, a + 0.03, 0.44, 0.09, 0.02, 0.75);
   return b;
 }
 
@@ -207,7 +207,7 @@ void skin(cairo_t* cr, const PanelHead& h, const Frame& f) {
   t.mid = dead ? mix(cool, light, 0.6) : kSkinMid;
   t.light = light;
   t.high = mix(light, {1, 0.95, 0.86}, dead ? 0.3 : 0.55);
-  t.lx = -0.5, t.ly = -0.45, t.lz = 0.74, t.wrap = 0.35, t.cavity = 0.6;
+  t.lx = -0.55, t.ly = -0.5, t.lz = 0.67, t.wrap = 0.25, t.cavity = 0.7;
   const BodyField form = face_form(h, f);
   cairo_surface_t* target = cairo_get_target(cr);
   double sx = 1, sy = 1;
