@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "body_field.hpp"
 #include "calvary_landscape.hpp"
 #include "crucified.hpp"
 #include "crucified_panel.hpp"
@@ -212,7 +213,8 @@ void reigning_crown(cairo_t* cr, double cx, double y, double w) {
 // fillet, a blue field; the sleeve comes down out of a white cloud and
 // the hand blesses with two fingers held out, the others folded to the
 // thumb.
-void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
+void hand_of_god_medallion(Canvas& c, double cx, double cy, double r) {
+  cairo_t* cr = c.cr();
   set_rgb(cr, paint::kCinnabar);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   cairo_fill(cr);
@@ -247,34 +249,30 @@ void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
   cairo_line_to(cr, cx + 1.35 * u, cy - 2.0 * u);
   cairo_stroke(cr);
   // The hand, palm to us, reaching down to bless: the first two fingers
-  // long and straight, the thumb held out, the last two bent in. Each
-  // digit is a dark stroke with the skin inside, so they stay apart.
-  const Rgb skin{0.95, 0.80, 0.62}, line{0.42, 0.24, 0.14};
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  auto digit = [&](double x0, double y0, double x1, double y1, double w) {
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx + x0 * u, cy + y0 * u);
-      cairo_line_to(cr, cx + x1 * u, cy + y1 * u);
-      set_rgb(cr, pass ? skin : line);
-      cairo_set_line_width(cr, (pass ? w : w + 0.5) * u);
-      cairo_stroke(cr);
-    }
+  // long and straight, the thumb held out, the last two bent in; a
+  // modelled form, lit from the upper left, bounded by a dark line.
+  BodyField hand;
+  hand.blend = 0.25 * u;
+  auto part = [&](double x0, double y0, double r0, double x1, double y1, double r1) {
+    hand.masses.push_back({cx + x0 * u, cy + y0 * u, r0 * u, cx + x1 * u, cy + y1 * u, r1 * u, 0, 0.8});
   };
-  digit(0.45, 0.0, 0.7, 1.2, 0.55);    // ring finger, bent in
-  digit(0.95, -0.2, 1.2, 0.8, 0.5);    // little finger, bent in
-  digit(-0.8, 0.0, -1.15, 3.1, 0.5);   // index
-  digit(0.0, 0.1, 0.1, 3.4, 0.5);      // middle
-  cairo_move_to(cr, cx - 1.2 * u, cy - 1.7 * u);
-  cairo_curve_to(cr, cx - 1.35 * u, cy - 0.6 * u, cx - 1.2 * u, cy + 0.3 * u, cx - 0.9 * u, cy + 0.6 * u);
-  cairo_line_to(cr, cx + 1.15 * u, cy + 0.3 * u);
-  cairo_curve_to(cr, cx + 1.35 * u, cy - 0.4 * u, cx + 1.3 * u, cy - 1.2 * u, cx + 1.2 * u, cy - 1.7 * u);
-  cairo_close_path(cr);
-  set_rgb(cr, skin);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, line);
-  cairo_set_line_width(cr, 0.3 * u);
-  cairo_stroke(cr);
-  digit(-1.1, -0.9, -2.4, 0.2, 0.6);  // thumb, held out
+  part(0, -1.0, 1.1, 0.1, 0.1, 1.15);      // the palm
+  part(-0.75, 0.3, 0.3, -1.05, 3.1, 0.26);  // index
+  part(0.05, 0.4, 0.31, 0.12, 3.4, 0.27);   // middle
+  part(0.55, 0.4, 0.3, 0.72, 1.3, 0.26);    // ring finger, bent in
+  part(0.95, 0.1, 0.27, 1.15, 0.9, 0.23);   // little finger, bent in
+  part(-0.9, -0.9, 0.36, -2.3, 0.1, 0.28);  // thumb, held out
+  FleshTones tones;
+  tones.deep = {0.45, 0.30, 0.20};
+  tones.shade = {0.68, 0.50, 0.36};
+  tones.mid = {0.85, 0.68, 0.52};
+  tones.light = {0.95, 0.81, 0.64};
+  tones.high = {1.0, 0.93, 0.80};
+  tones.contour = {0.42, 0.24, 0.14};
+  tones.contour_width = 0.35;
+  tones.steps = 3;
+  tones.lx = -0.45, tones.ly = -0.4, tones.lz = 0.8, tones.wrap = 0.4;
+  paint_body(c, hand, tones, int(cx - r), int(cy - r), int(std::ceil(cx + r)), int(std::ceil(cy + r)));
   // The cloud across the top, in scalloped rolls.
   for (double dx : {-3.6, -1.8, 0.0, 1.8, 3.6}) {
     cairo_arc(cr, cx + dx * u, cy - 4.3 * u + 0.12 * std::fabs(dx) * u, 1.5 * u, 0, 2 * M_PI);
@@ -326,7 +324,7 @@ void draw_painted_cross(Canvas& c) {
   cairo_fill(cr);
   // Rounded top: a medallion of heaven, the hand of God reaching down
   // out of a cloud to bless, above the halo.
-  hand_of_god_medallion(cr, W / 2, 11.6, 5.6);
+  hand_of_god_medallion(c, W / 2, 11.6, 5.6);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
   // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
