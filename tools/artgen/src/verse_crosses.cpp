@@ -516,7 +516,7 @@ void draw_red_crucifixion(Canvas& c) {
   // picture's left) the brighter.
   Texture rock(c.width(), c.height(), [&](double x, double y) {
     const double d = std::fabs(x - W / 2), hw = W / 2 - 18;
-    const double g = (y - hill_top) * 0.8 + d * 0.32 + 2.2 * fbm2(x * 0.12, y * 0.2, 3, 1171);
+    const double g = (y - hill_top) * 0.7 + d * 0.75 + 2.6 * fbm2(x * 0.12, y * 0.2, 3, 1171);
     const double k = g / 4.2, t = k - std::floor(k);
     const double jitter = 0.12 * noise2(std::floor(k) * 3.1, x * 0.08, 1172);
     // Soft seams between the zones, so every scale paints the same rock.
