@@ -207,7 +207,7 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
     stroke(cr, k.contour, w * 1.1);
     // The green shade under the eye and the red on the cheek.
     ellipse(cr, ex, ey + 0.1, 0.1, 0.035);
-    set_rgb(cr, k.shade, 0.5);
+    set_rgb(cr, k.shade, 0.25);  // the socket's own modelling carries most of it
     cairo_fill(cr);
     if (christ) {
       // A green shade under the cheekbone in place of the red.
