@@ -197,10 +197,11 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
     const double q = std::clamp(u / half, -1.0, 1.0);
     double z = 0.06 * std::sqrt(1 - q * q);
     if (v > belt) {
-      // Five folds across the skirt, deepening towards the hem.
+      // Folds down the skirt, deepening towards the hem, their ridges
+      // under the gold lines laid on them.
       const double deep = smoothstep(belt, belt + 0.2, v);
-      const double k = std::cos((q * 2.6 + 0.15) * M_PI);
-      z += (0.004 + 0.012 * deep) * (k > 0 ? k : -std::pow(-k, 0.6));
+      const double k = std::cos((u + 0.122) / 0.045 * 2 * M_PI);
+      z += (0.005 + 0.012 * deep) * (k > 0 ? k : -std::pow(-k, 0.6));
       // The cloth bloused over the belt hangs in a soft roll below it.
       z += 0.012 * std::exp(-std::pow((v - belt - 0.015) / 0.02, 2));
     } else {
