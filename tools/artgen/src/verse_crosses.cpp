@@ -517,13 +517,13 @@ void draw_red_crucifixion(Canvas& c) {
   Texture rock(c.width(), c.height(), [&](double x, double y) {
     const double d = std::fabs(x - W / 2), hw = W / 2 - 18;
     const double g = (y - hill_top) * 0.7 + d * 0.75 + 2.6 * fbm2(x * 0.12, y * 0.2, 3, 1171);
-    const double k = g / 4.2, t = k - std::floor(k);
+    const double k = g / 5.6, t = k - std::floor(k);
     const double jitter = 0.12 * noise2(std::floor(k) * 3.1, x * 0.08, 1172);
     // Soft seams between the zones, so every scale paints the same rock.
     const Rgb top = mix(Rgb{0.86, 0.72, 0.48}, Rgb{0.70, 0.55, 0.34}, clamp01(t / 0.3));
     const Rgb face = mix(Rgb{0.58, 0.43, 0.27}, Rgb{0.30, 0.20, 0.12}, clamp01((t - 0.2) / 0.68));
     Rgb col = mix(top, face, smoothstep(0.14 + jitter, 0.28 + jitter, t));
-    col = mix(col, Rgb{0.16, 0.10, 0.06}, 0.85 * smoothstep(0.72, 0.95, t));
+    col = mix(col, Rgb{0.16, 0.10, 0.06}, 0.7 * smoothstep(0.75, 0.95, t));
     const double side = std::clamp((x - W / 2) / hw, -1.0, 1.0);
     return col * (0.92 - 0.2 * side) * (1.05 - 0.25 * clamp01((y - hill_top) / 16));
   });
