@@ -6,8 +6,8 @@
 #include <cmath>
 #include <utility>
 
-#include "cross_heads.hpp"
 #include "body_field.hpp"
+#include "cross_heads.hpp"
 #include "drapery.hpp"
 
 namespace artgen {
@@ -53,7 +53,6 @@ const FleshTones kLinen{.deep = {0.50, 0.50, 0.50},
                         .contour = {0.30, 0.30, 0.34},
                         .contour_width = 0.45,
                         .contour_alpha = 0.9,
-                        .steps = 3,
                         .lx = -0.45,
                         .ly = -0.3,
                         .lz = 0.8,
@@ -368,9 +367,9 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   // knotted at the right hip, its folds hanging in swags from the knot;
   // a gold border along its lower edge, as the painted crosses have it.
   FigureForm cloth{cx, top, h, {}};
-  cloth.mass(-0.075, 0.49, 0.035, 0.075, 0.49, 0.035, 0, 0.35);
-  cloth.mass(-0.055, 0.54, 0.05, 0.055, 0.54, 0.05, 0, 0.25);
-  cloth.mass(-0.05, 0.6, 0.045, 0.052, 0.595, 0.045, 0, 0.25);
+  cloth.mass(-0.075, 0.49, 0.04, 0.075, 0.49, 0.04, 0, 0.35);
+  cloth.mass(-0.06, 0.54, 0.06, 0.06, 0.54, 0.06, 0, 0.25);
+  cloth.mass(-0.055, 0.6, 0.06, 0.055, 0.595, 0.06, 0, 0.25);
   cloth.ball(0.085, 0.485, 0.017, 0.008, 0.8);  // the knot
   cloth.mass(0.088, 0.5, 0.012, 0.098, 0.625, 0.017, 0, 0.5);
   // Swags sagging from the knot across to the left hip, each a ridge
@@ -389,7 +388,27 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     }
   }
   cloth.relief(0.092, 0.51, 0.096, 0.615, 0.006, -0.005);
-  cloth.paint(c, kLinen, -0.14, 0.43, 0.14, 0.66);
+  // The cloth's edges cut clean as the painter drew them, round the hips
+  // and straight across the thighs, the field modelling it within; the
+  // hanging end its own form over it.
+  FigureForm end{cx, top, h, {}};
+  end.f.masses.push_back(cloth.f.masses.back());
+  cloth.f.masses.pop_back();
+  auto U = [&](double u) { return cx + u * h; };
+  auto V = [&](double v) { return top + v * h; };
+  cairo_move_to(cr, U(-0.085), V(0.465));
+  cairo_curve_to(cr, U(-0.03), V(0.48), U(0.03), V(0.48), U(0.088), V(0.465));
+  cairo_curve_to(cr, U(0.098), V(0.52), U(0.094), V(0.57), U(0.088), V(0.617));
+  cairo_curve_to(cr, U(0.03), V(0.644), U(-0.03), V(0.645), U(-0.098), V(0.605));
+  cairo_curve_to(cr, U(-0.1), V(0.56), U(-0.094), V(0.5), U(-0.085), V(0.465));
+  cairo_close_path(cr);
+  Texture linen(c.width(), c.height(), [&](double x, double y) { return body_tone(cloth.f, kLinen, x, y); });
+  linen.use(cr);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kLinen.contour, 0.9);
+  cairo_set_line_width(cr, 0.4);
+  cairo_stroke(cr);
+  end.paint(c, kLinen, 0.05, 0.46, 0.14, 0.66);
   hem(cr, {cx - 0.098 * h, top + 0.6 * h, cx - 0.03 * h, top + 0.64 * h, cx + 0.03 * h, top + 0.64 * h,
            cx + 0.085 * h, top + 0.615 * h},
       {0.90, 0.70, 0.30}, std::max(0.6, 0.012 * h));
