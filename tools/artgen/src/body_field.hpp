@@ -31,10 +31,10 @@ struct FleshTones {
   Rgb contour;
   double contour_width = 0.35;  // picture units
   double contour_alpha = 0.9;
-  int steps = 0;        // 0: smooth modelling; else layered tones with soft seams
+  int steps = 0;                            // 0: smooth modelling; else layered tones with soft seams
   double lx = -0.55, ly = -0.45, lz = 0.7;  // towards the light
-  double wrap = 0.3;    // light reaching round the terminator
-  double cavity = 0.6;  // how much a groove darkens
+  double wrap = 0.3;                        // light reaching round the terminator
+  double cavity = 0.6;                      // how much a groove darkens
 };
 
 struct BodyField {
@@ -44,8 +44,7 @@ struct BodyField {
 };
 
 // Paints the form inside the box (picture units) over what is there.
-void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1,
-                int ss = 4);
+void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1, int ss = 4);
 
 struct FormPoint {
   double x, y;

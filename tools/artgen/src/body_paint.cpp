@@ -8,7 +8,8 @@
 namespace artgen {
 
 void paint_body(Canvas& c, const BodyField& b, const FleshTones& t, int x0, int y0, int x1, int y1, int ss) {
-  c.paint(ss, [&](double x, double y) { return body_sample(b, t, x, y); }, x0, y0, x1, y1);
+  c.paint(
+      ss, [&](double x, double y) { return body_sample(b, t, x, y); }, x0, y0, x1, y1);
 }
 
 void FigureForm::paint(Canvas& c, const FleshTones& t, double u0, double v0, double u1, double v1) const {

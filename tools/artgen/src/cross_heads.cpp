@@ -20,10 +20,10 @@ struct Look {
 
 Look look(CrossHeadManner m) {
   if (m == CrossHeadManner::Romanesque)
-    return {{0.96, 0.84, 0.68}, {0.88, 0.70, 0.52}, {0.60, 0.50, 0.34}, {0.26, 0.13, 0.06}, {0.24, 0.13, 0.06},
-            {0.28, 0.15, 0.07}};
-  return {{0.95, 0.80, 0.58}, {0.80, 0.61, 0.38}, {0.44, 0.36, 0.20}, {0.20, 0.10, 0.05}, {0.14, 0.08, 0.05},
-          {0.16, 0.09, 0.05}};
+    return {{0.96, 0.84, 0.68}, {0.88, 0.70, 0.52}, {0.60, 0.50, 0.34},
+            {0.26, 0.13, 0.06}, {0.24, 0.13, 0.06}, {0.28, 0.15, 0.07}};
+  return {{0.95, 0.80, 0.58}, {0.80, 0.61, 0.38}, {0.44, 0.36, 0.20},
+          {0.20, 0.10, 0.05}, {0.14, 0.08, 0.05}, {0.16, 0.09, 0.05}};
 }
 
 double enter(cairo_t* cr, const CrossHead& h) {
@@ -81,9 +81,9 @@ void modelled_face(cairo_t* cr, const CrossHead& h, const Look& k, double narrow
   mass(0, -0.3, 0.36 * narrow, 0, -0.05, 0.37 * narrow, 0, 0.45);  // the brow and the temples
   mass(0, -0.05, 0.36 * narrow, 0, 0.3, 0.22, 0, 0.45);            // the cheeks narrowing to the jaw
   for (int s : {-1, 1}) {
-    mass(a + s * 0.17, 0.1, 0.14, a + s * 0.17, 0.12, 0.13, 0.02, 0.45);  // the cheekbones
+    mass(a + s * 0.17, 0.1, 0.14, a + s * 0.17, 0.12, 0.13, 0.02, 0.45);     // the cheekbones
     mass(a + s * 0.05, -0.14, 0.06, a + s * 0.27, -0.12, 0.05, 0.025, 0.5);  // the brow ridge
-    groove(a + s * 0.11, -0.03, a + s * 0.23, -0.03, 0.1, -0.045);          // the eye's socket
+    groove(a + s * 0.11, -0.03, a + s * 0.23, -0.03, 0.1, -0.045);           // the eye's socket
   }
   mass(a + 0.01, -0.06, 0.04, a + 0.02, 0.19, 0.06, 0.09, 0.6);  // the nose
   mass(a, 0.38, 0.12, a, 0.42, 0.11, 0.02, 0.45);                // the chin

@@ -83,7 +83,9 @@ void arm(FigureForm& f, int s, P sh, P el, P wr, double k) {
 void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread) {
   const double cs = std::cos(dir), sn = std::sin(dir);
   // a along the forearm, b up (towards the thumb), in figure units.
-  auto at = [&](double a, double b) { return P{wr.x + (cs * a + sn * b * s) * len, wr.y + (sn * a - cs * b * s) * len}; };
+  auto at = [&](double a, double b) {
+    return P{wr.x + (cs * a + sn * b * s) * len, wr.y + (sn * a - cs * b * s) * len};
+  };
   const P heel = at(0.05, 0), kn = at(0.45, 0);
   f.mass(heel.x, heel.y, 0.15 * len, kn.x, kn.y, 0.2 * len, 0, 0.5);
   f.ball(at(0.2, 0.08).x, at(0.2, 0.08).y, 0.1 * len, 0.02 * len, 0.6);  // the ball of the thumb
@@ -91,7 +93,7 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
   for (int i = 0; i < 4; ++i) {
     const double fan = (0.06 - 0.08 * i) * spread, bend = 0.12 + 0.2 * (1.1 - spread);
     const P k = at(0.45, ys[i] * 0.9), j{k.x + (cs * std::cos(fan) + sn * std::sin(fan) * s) * ls[i] * 0.55 * len,
-                                        k.y + (sn * std::cos(fan) - cs * std::sin(fan) * s) * ls[i] * 0.55 * len};
+                                         k.y + (sn * std::cos(fan) - cs * std::sin(fan) * s) * ls[i] * 0.55 * len};
     const double fb = fan - bend * (i < 2 ? 0.6 : 1.0);
     const P t{j.x + (cs * std::cos(fb) + sn * std::sin(fb) * s) * ls[i] * 0.45 * len,
               j.y + (sn * std::cos(fb) - cs * std::sin(fb) * s) * ls[i] * 0.45 * len};
@@ -236,7 +238,8 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   cairo_append_path(cr, outline);
   cairo_clip(cr);
   for (double t : troughs)
-    assist(cr, {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
+    assist(cr,
+           {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
            std::max(0.3, 0.005 * h));
   cairo_restore(cr);
   cairo_path_destroy(outline);
@@ -409,8 +412,9 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   cairo_set_line_width(cr, 0.4);
   cairo_stroke(cr);
   end.paint(c, kLinen, 0.05, 0.46, 0.14, 0.66);
-  hem(cr, {cx - 0.098 * h, top + 0.6 * h, cx - 0.03 * h, top + 0.64 * h, cx + 0.03 * h, top + 0.64 * h,
-           cx + 0.085 * h, top + 0.615 * h},
+  hem(cr,
+      {cx - 0.098 * h, top + 0.6 * h, cx - 0.03 * h, top + 0.64 * h, cx + 0.03 * h, top + 0.64 * h, cx + 0.085 * h,
+       top + 0.615 * h},
       {0.90, 0.70, 0.30}, std::max(0.6, 0.012 * h));
   (void)lw;
   cross_head_front(cr, head);

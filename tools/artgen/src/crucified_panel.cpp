@@ -106,7 +106,8 @@ void arm(FigureForm& f, int s, P sh, P el, P wr, double dir) {
   // Fingers out along the beam from the knuckles, then hooked down.
   for (int i = 0; i < 4; ++i) {
     const double off = (-0.015 + 0.01 * i), len = 0.026 - 0.003 * std::abs(i - 1);
-    const P k = along(0.052, off), m = along(0.052 + len, off + 0.004), tip = along(0.06 + len, off + 0.026 - 0.003 * i);
+    const P k = along(0.052, off), m = along(0.052 + len, off + 0.004),
+            tip = along(0.06 + len, off + 0.026 - 0.003 * i);
     f.mass(k.x, k.y, 0.0068, m.x, m.y, 0.006, 0, 0.95);
     f.mass(m.x, m.y, 0.006, tip.x, tip.y, 0.005, 0, 0.95);
   }
@@ -135,7 +136,6 @@ void nail_head(cairo_t* cr, P at, double r) {
 }
 
 }  // namespace
-
 
 void crucified_panel(Canvas& c, double cx, double top, double h) {
   cairo_t* cr = c.cr();
@@ -199,8 +199,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     body.relief_line({{0.004, 0.312}, {s * 0.04, 0.33}, {s * 0.07 + 0.4 * sway * (s > 0), 0.37}}, 0.022, -0.009);
     for (int i = 0; i < 4; ++i) {
       const double v = 0.262 + 0.022 * i;
-      body.relief_line({{s * 0.084, v - 0.012}, {s * 0.064, v + 0.004}, {s * 0.045, v + 0.014}}, 0.011,
-                       -0.004);
+      body.relief_line({{s * 0.084, v - 0.012}, {s * 0.064, v + 0.004}, {s * 0.045, v + 0.014}}, 0.011, -0.004);
     }
   }
   body.relief(0.003, 0.235, 0.004, 0.31, 0.014, -0.005);
@@ -240,7 +239,8 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   cloth.ball(lu + 0.095, 0.485, 0.022, 0.006, 0.8);  // the knot
   cloth.mass(lu + 0.1, 0.5, 0.012, lu + 0.118, 0.595, 0.017, 0, 0.5);
   cloth.mass(lu + 0.105, 0.5, 0.012, lu + 0.15, 0.578, 0.015, 0, 0.5);
-  for (auto [eu, ev, sag] : {std::tuple{-0.11, 0.47, 0.02}, {-0.1, 0.52, 0.03}, {-0.06, 0.575, 0.02}, {-0.02, 0.6, 0.01}}) {
+  for (auto [eu, ev, sag] :
+       {std::tuple{-0.11, 0.47, 0.02}, {-0.1, 0.52, 0.03}, {-0.06, 0.575, 0.02}, {-0.02, 0.6, 0.01}}) {
     const P k{lu + 0.09, 0.49}, e{lu + eu, ev};
     const P m{(k.x + e.x) / 2, (k.y + e.y) / 2 + sag};
     cloth.relief_line({k, m, e}, 0.012, 0.008);

@@ -138,7 +138,8 @@ void cloth_arm(Canvas& c, Point sh, Point el, Point wr, double w, Rgb cloth) {
   t.steps = 3;
   t.lx = -0.45, t.ly = -0.4, t.lz = 0.8, t.wrap = 0.4;
   paint_body(c, b, t, int(std::floor(std::min({sh.x, el.x, wr.x}) - r - 1)),
-             int(std::floor(std::min({sh.y, el.y, wr.y}) - r - 1)), int(std::ceil(std::max({sh.x, el.x, wr.x}) + r + 1)),
+             int(std::floor(std::min({sh.y, el.y, wr.y}) - r - 1)),
+             int(std::ceil(std::max({sh.x, el.x, wr.x}) + r + 1)),
              int(std::ceil(std::max({sh.y, el.y, wr.y}) + r + 1)));
 }
 

@@ -26,9 +26,9 @@ constexpr Rgb kFeature{0.24, 0.12, 0.07};
 constexpr Rgb kSocket{0.42, 0.27, 0.20};
 
 struct Frame {
-  double t;     // how far the face is turned, 0 .. 1
-  double lit;   // local x of the side the light comes from
-  double px;    // one picture unit in local units
+  double t;    // how far the face is turned, 0 .. 1
+  double lit;  // local x of the side the light comes from
+  double px;   // one picture unit in local units
 };
 
 Frame enter(cairo_t* cr, const PanelHead& h) {
@@ -273,8 +273,7 @@ void young_hair_back(cairo_t* cr, const PanelHead& h) {
   cairo_close_path(cr);
   fill_gradient(cr, -0.4, -0.7, 0.2, 0.5, mix(h.hair, {1, 0.8, 0.5}, 0.2), h.hair * 0.6);
   cairo_new_path(cr);
-  for (double k : {-0.45, -0.38, -0.3})
-    lock(cr, k + 0.05, -0.3, k - 0.06, 0.2, k + 0.06, 0.68, 0.06, h.hair);
+  for (double k : {-0.45, -0.38, -0.3}) lock(cr, k + 0.05, -0.3, k - 0.06, 0.2, k + 0.06, 0.68, 0.06, h.hair);
 }
 
 void young_hair_front(cairo_t* cr, const PanelHead& h, const Frame& f) {
@@ -288,8 +287,7 @@ void young_hair_front(cairo_t* cr, const PanelHead& h, const Frame& f) {
   cairo_close_path(cr);
   fill_gradient(cr, -0.3, -0.7, 0.3, -0.2, mix(h.hair, {1, 0.8, 0.5}, 0.3), h.hair * 0.7);
   stroke(cr, h.hair * 0.45, std::max(0.04, 0.3 * f.px));
-  for (double k : {-0.25, -0.05, 0.15})
-    lock(cr, k - 0.05, -0.62, k + 0.05, -0.52, k + 0.12, -0.42, 0.05, h.hair);
+  for (double k : {-0.25, -0.05, 0.15}) lock(cr, k - 0.05, -0.62, k + 0.05, -0.52, k + 0.12, -0.42, 0.05, h.hair);
 }
 
 void christ_hair_back(cairo_t* cr, const PanelHead& h) {

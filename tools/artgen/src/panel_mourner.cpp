@@ -148,7 +148,9 @@ void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
   HandForm hf{m, {}};
   const double a = -M_PI / 2 + 0.5;  // up and forward
   const double du = std::cos(a), dv = std::sin(a);
-  auto at = [&](double along, double across) { return std::pair{u + du * along - dv * across, v + dv * along + du * across}; };
+  auto at = [&](double along, double across) {
+    return std::pair{u + du * along - dv * across, v + dv * along + du * across};
+  };
   for (double side : {0.012, -0.004}) {  // the far hand first, showing beyond the near one
     const auto [wu, wv] = at(0, side);
     const auto [ku, kv] = at(0.04, side);
@@ -212,7 +214,8 @@ void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::p
 void hand_holding(Canvas& c, const Frame& m, double u, double v) {
   HandForm hf{m, {}};
   hf.mass(u - 0.02, v - 0.005, 0.014, u + 0.005, v, 0.016);
-  for (int i = 0; i < 4; ++i) hf.mass(u + 0.008, v - 0.012 + 0.008 * i, 0.006, u + 0.022, v - 0.008 + 0.008 * i, 0.0055);
+  for (int i = 0; i < 4; ++i)
+    hf.mass(u + 0.008, v - 0.012 + 0.008 * i, 0.006, u + 0.022, v - 0.008 + 0.008 * i, 0.0055);
   hf.paint(c);
 }
 

@@ -196,8 +196,11 @@ void reigning_crown(cairo_t* cr, double cx, double y, double w) {
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
   // Jewels in the band between rows of pearls.
-  for (auto [k, col] : {std::pair{-0.34, Rgb{0.15, 0.55, 0.35}}, {-0.12, Rgb{0.2, 0.35, 0.85}},
-                        {0.0, Rgb{0.8, 0.08, 0.08}}, {0.12, Rgb{0.2, 0.35, 0.85}}, {0.34, Rgb{0.15, 0.55, 0.35}}}) {
+  for (auto [k, col] : {std::pair{-0.34, Rgb{0.15, 0.55, 0.35}},
+                        {-0.12, Rgb{0.2, 0.35, 0.85}},
+                        {0.0, Rgb{0.8, 0.08, 0.08}},
+                        {0.12, Rgb{0.2, 0.35, 0.85}},
+                        {0.34, Rgb{0.15, 0.55, 0.35}}}) {
     set_rgb(cr, col);
     ellipse(cr, cx + k * w, y - band / 2 + 0.01 * w, (k == 0 ? 0.075 : 0.055) * w, 0.06 * w);
     cairo_fill(cr);
@@ -256,7 +259,7 @@ void hand_of_god_medallion(Canvas& c, double cx, double cy, double r) {
   auto part = [&](double x0, double y0, double r0, double x1, double y1, double r1) {
     hand.masses.push_back({cx + x0 * u, cy + y0 * u, r0 * u, cx + x1 * u, cy + y1 * u, r1 * u, 0, 0.8});
   };
-  part(0, -1.0, 1.1, 0.1, 0.1, 1.15);      // the palm
+  part(0, -1.0, 1.1, 0.1, 0.1, 1.15);       // the palm
   part(-0.75, 0.3, 0.3, -1.05, 3.1, 0.26);  // index
   part(0.05, 0.4, 0.31, 0.12, 3.4, 0.27);   // middle
   part(0.55, 0.4, 0.3, 0.72, 1.3, 0.26);    // ring finger, bent in
@@ -329,22 +332,22 @@ void draw_painted_cross(Canvas& c) {
   // their hands in grief.
   // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
   draw_mourner(c, {.x = 28.5,
-                    .top = 49,
-                    .h = 39.5,
-                    .turn = 0.5,
-                    .veiled = true,
-                    .mantle = {0.17, 0.15, 0.40},
-                    .robe = paint::kCrimson,
-                    .gesture = Grief::HandToCheek,
-                    .eyes_lowered = true});
+                   .top = 49,
+                   .h = 39.5,
+                   .turn = 0.5,
+                   .veiled = true,
+                   .mantle = {0.17, 0.15, 0.40},
+                   .robe = paint::kCrimson,
+                   .gesture = Grief::HandToCheek,
+                   .eyes_lowered = true});
   draw_mourner(c, {.x = W - 28.5,
-                    .top = 49,
-                    .h = 39.5,
-                    .turn = -0.5,
-                    .veiled = false,
-                    .mantle = {0.80, 0.30, 0.36},
-                    .robe = paint::kWhite,
-                    .gesture = Grief::HandRaised});
+                   .top = 49,
+                   .h = 39.5,
+                   .turn = -0.5,
+                   .veiled = false,
+                   .mantle = {0.80, 0.30, 0.36},
+                   .robe = paint::kWhite,
+                   .gesture = Grief::HandRaised});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
@@ -398,8 +401,8 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, x0 + 3.5, y0 + 3.5, x1 - x0 - 7, y1 - y0 - 7);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  const Calvary k{.x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 92,
-                  .hill_top = 97};
+  const Calvary k{
+      .x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 92, .hill_top = 97};
   calvary_sky(c, k);
   cairo_save(cr);
   cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
