@@ -168,7 +168,7 @@ void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
 // the fingers up along the face to the temple, the thumb under the chin.
 void hand_at_cheek(Canvas& c, const Frame& m, double u, double v) {
   HandForm hf{m, {}};
-  hf.mass(u - 0.008, v + 0.045, 0.015, u - 0.002, v - 0.002, 0.018);
+  hf.mass(u - 0.008, v + 0.045, 0.014, u - 0.002, v - 0.002, 0.016);
   for (int i = 0; i < 4; ++i) {
     const double fu = u - 0.012 + 0.008 * i, len = 0.045 - 0.005 * std::abs(i - 1);
     hf.mass(fu, v - 0.004, 0.0075, fu + 0.004 + 0.003 * i, v - 0.004 - len, 0.0058);
@@ -373,7 +373,7 @@ void john(Canvas& c, const Frame& m) {
   sleeve_form(c, m, {0.05, 0.2}, {0.07, 0.31}, {0.0, 0.17}, 0.05, green);
   hand_holding(c, m, 0.105, 0.425);
   panel_head_front(cr, head);
-  hand_at_cheek(c, m, -0.005, 0.14);
+  hand_at_cheek(c, m, -0.018, 0.14);
 }
 
 }  // namespace
