@@ -7,6 +7,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "body_field.hpp"
+#include "canvas.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
@@ -18,10 +20,10 @@ struct Look {
 
 Look look(CrossHeadManner m) {
   if (m == CrossHeadManner::Romanesque)
-    return {{0.96, 0.84, 0.68}, {0.88, 0.70, 0.52}, {0.60, 0.50, 0.34}, {0.26, 0.13, 0.06}, {0.24, 0.13, 0.06},
-            {0.28, 0.15, 0.07}};
-  return {{0.95, 0.80, 0.58}, {0.80, 0.61, 0.38}, {0.44, 0.36, 0.20}, {0.20, 0.10, 0.05}, {0.14, 0.08, 0.05},
-          {0.16, 0.09, 0.05}};
+    return {{0.96, 0.84, 0.68}, {0.88, 0.70, 0.52}, {0.60, 0.50, 0.34},
+            {0.26, 0.13, 0.06}, {0.24, 0.13, 0.06}, {0.28, 0.15, 0.07}};
+  return {{0.95, 0.80, 0.58}, {0.80, 0.61, 0.38}, {0.44, 0.36, 0.20},
+          {0.20, 0.10, 0.05}, {0.14, 0.08, 0.05}, {0.16, 0.09, 0.05}};
 }
 
 double enter(cairo_t* cr, const CrossHead& h) {
@@ -57,6 +59,60 @@ void face_path(cairo_t* cr, double narrow) {
   cairo_curve_to(cr, -0.22, 0.46, -0.36 * narrow, 0.2, -0.37 * narrow, -0.08);
   cairo_curve_to(cr, -0.38 * narrow, -0.35, -0.28 * narrow, -0.56, 0, -0.56);
   cairo_close_path(cr);
+}
+
+// Fills the current path (keeping it) with the face modelled per pixel:
+// the brow, the cheeks, the long nose and the chin as round masses in
+// the head's own frame, lit from the upper left; laid in the painter's
+// layers (steps) so the light rises in tones with soft seams, as the
+// tempera and icon painters built a face.
+void modelled_face(cairo_t* cr, const CrossHead& h, const Look& k, double narrow, int steps) {
+  BodyField f;
+  f.blend = 0.08 * h.size;
+  const double cs = std::cos(h.tilt), sn = std::sin(h.tilt), a = 0.1 * h.turn;
+  auto X = [&](double u, double v) { return h.cx + (u * cs - v * sn) * h.size; };
+  auto Y = [&](double u, double v) { return h.cy + (u * sn + v * cs) * h.size; };
+  auto mass = [&](double u0, double v0, double r0, double u1, double v1, double r1, double lift, double depth) {
+    f.masses.push_back({X(u0, v0), Y(u0, v0), r0 * h.size, X(u1, v1), Y(u1, v1), r1 * h.size, lift * h.size, depth});
+  };
+  auto groove = [&](double u0, double v0, double u1, double v1, double r, double amp) {
+    f.reliefs.push_back({X(u0, v0), Y(u0, v0), X(u1, v1), Y(u1, v1), r * h.size, amp * h.size});
+  };
+  mass(0, -0.3, 0.36 * narrow, 0, -0.05, 0.37 * narrow, 0, 0.45);  // the brow and the temples
+  mass(0, -0.05, 0.36 * narrow, 0, 0.3, 0.22, 0, 0.45);            // the cheeks narrowing to the jaw
+  for (int s : {-1, 1}) {
+    mass(a + s * 0.17, 0.1, 0.14, a + s * 0.17, 0.12, 0.13, 0.02, 0.45);     // the cheekbones
+    mass(a + s * 0.05, -0.14, 0.06, a + s * 0.27, -0.12, 0.05, 0.025, 0.5);  // the brow ridge
+    groove(a + s * 0.11, -0.03, a + s * 0.23, -0.03, 0.1, -0.045);           // the eye's socket
+  }
+  mass(a + 0.01, -0.06, 0.04, a + 0.02, 0.19, 0.06, 0.09, 0.6);  // the nose
+  mass(a, 0.38, 0.12, a, 0.42, 0.11, 0.02, 0.45);                // the chin
+  groove(a - 0.1, 0.2, a - 0.03, 0.2, 0.05, -0.02);              // beside the nose's wing, in shade
+  FleshTones t;
+  t.deep = k.shade * 0.75;
+  t.shade = k.shade;
+  t.mid = k.mid;
+  t.light = k.light;
+  t.high = mix(k.light, {1, 0.97, 0.9}, 0.5);
+  t.steps = steps;
+  // A light nearly from the front: the face stays open and pale, the
+  // shade gathering only at its edges, under the brow and beside the nose.
+  t.lx = -0.35, t.ly = -0.3, t.lz = 0.88, t.wrap = 0.45, t.cavity = 0.8;
+  const double R = 0.9 * h.size;
+  cairo_surface_t* target = cairo_get_target(cr);
+  double sx = 1, sy = 1;
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  const int w = int(std::lround(cairo_image_surface_get_width(target) / sx));
+  const int ht = int(std::lround(cairo_image_surface_get_height(target) / sy));
+  Texture tex(w, ht, [&](double x, double y) {
+    if (std::hypot(x - h.cx, y - h.cy) > R) return k.mid;
+    return body_tone(f, t, x, y);
+  });
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  tex.use(cr);
+  cairo_fill_preserve(cr);
+  cairo_restore(cr);
 }
 
 // A lock of hair as a tapered ribbon with a lit line down it.
@@ -109,14 +165,15 @@ void neck(cairo_t* cr, const Look& k) {
 // The Romanesque face: warm flesh, shaded green at its edges, outlined
 // dark; wide almond eyes with large dark irises looking out, brows
 // arched high and running into the long straight nose.
-void romanesque_face(cairo_t* cr, const Look& k, double px, double turn, bool lowered, bool christ = false) {
+void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, double turn, bool lowered,
+                     bool christ = false) {
   // Small faces get finer strokes, or the brows and lids run together.
   const double w = std::max(0.045, (px > 0.15 ? 0.36 : 0.55) * px);
   // Christ's face is long and narrow, the eyes long almonds under high
   // brows, no colour laid on the cheeks: the Tuscan painters' manner.
   const double narrow = christ ? 0.84 : 0.96, eh = christ ? 0.75 : 1.0;
   face_path(cr, narrow);
-  radial_fill(cr, -0.05, -0.12, 0.8, k.light, k.mid, k.shade);
+  modelled_face(cr, h, k, narrow, 3);
   stroke(cr, k.contour, w);
   const double a = 0.1 * turn;  // the features' axis, shifted as the head turns
   for (int s : {-1, 1}) {
@@ -150,7 +207,7 @@ void romanesque_face(cairo_t* cr, const Look& k, double px, double turn, bool lo
     stroke(cr, k.contour, w * 1.1);
     // The green shade under the eye and the red on the cheek.
     ellipse(cr, ex, ey + 0.1, 0.1, 0.035);
-    set_rgb(cr, k.shade, 0.5);
+    set_rgb(cr, k.shade, 0.25);  // the socket's own modelling carries most of it
     cairo_fill(cr);
     if (christ) {
       // A green shade under the cheekbone in place of the red.
@@ -247,22 +304,12 @@ void youth_hair(cairo_t* cr, const Look& k, double px, bool back) {
 // The icon's face: an olive underpaint, ochre laid over it where the
 // light falls, white strokes on the brow, the nose and the cheekbones;
 // smaller almond eyes under heavy lids, the gaze out at the beholder.
-void byzantine_face(cairo_t* cr, const Look& k, double px) {
+void byzantine_face(cairo_t* cr, const CrossHead& h, const Look& k, double px) {
   const double w = std::max(0.04, 0.45 * px);
+  // The ochre raised over the olive sankir in four layers.
   face_path(cr, 0.88);
-  set_rgb(cr, k.shade);
-  cairo_fill_preserve(cr);
+  modelled_face(cr, h, k, 0.88, 4);
   stroke(cr, k.contour, w);
-  // The ochre, in two layers, smaller and lighter towards the light.
-  for (auto [r, col, a] : {std::tuple{0.42, k.mid, 0.9}, {0.28, k.light, 0.75}}) {
-    cairo_save(cr);
-    face_path(cr, 0.88);
-    cairo_clip(cr);
-    ellipse(cr, -0.04, -0.08, r * 0.8, r);
-    set_rgb(cr, col, a);
-    cairo_fill(cr);
-    cairo_restore(cr);
-  }
   for (int s : {-1, 1}) {
     cairo_move_to(cr, s * 0.05, -0.12);
     cairo_curve_to(cr, s * 0.1, -0.19, s * 0.22, -0.2, s * 0.3, -0.13);
@@ -379,18 +426,18 @@ void cross_head_front(cairo_t* cr, const CrossHead& h) {
   const Look k = look(h.manner);
   const double px = enter(cr, h);
   if (h.kind != CrossHeadKind::Christ) {
-    romanesque_face(cr, k, px, h.turn, h.eyes_lowered);
+    romanesque_face(cr, h, k, px, h.turn, h.eyes_lowered);
     lips(cr, k, px, h.turn);
     if (h.kind == CrossHeadKind::Woman)
       veil_front(cr, h, k, px);
     else
       youth_hair(cr, k, px, false);
   } else if (h.manner == CrossHeadManner::Romanesque) {
-    romanesque_face(cr, k, px, 0, false, true);
+    romanesque_face(cr, h, k, px, 0, false, true);
     beard(cr, k, px, false);
     hair_front(cr, k, px);
   } else {
-    byzantine_face(cr, k, px);
+    byzantine_face(cr, h, k, px);
     beard(cr, k, px, true);
     hair_front(cr, k, px);
   }

@@ -6,67 +6,134 @@
 #include <cmath>
 #include <utility>
 
+#include "body_field.hpp"
 #include "cross_heads.hpp"
-#include "limb.hpp"
+#include "drapery.hpp"
 
 namespace artgen {
 namespace {
 
-struct Flesh {
-  Rgb light, mid, shade;
-};
-// The Romanesque painter's warm pale flesh; the icon painter's ochre over
-// an olive shade, to go with the icon's face.
-constexpr Flesh kWarmFlesh{{0.96, 0.88, 0.74}, {0.88, 0.74, 0.56}, {0.60, 0.44, 0.30}};
-constexpr Flesh kIconFlesh{{0.92, 0.76, 0.54}, {0.78, 0.60, 0.38}, {0.46, 0.36, 0.20}};
+// The Romanesque painter's warm pale flesh, laid in three layers over a
+// greenish-brown shade and bounded by a dark line; the icon painter's
+// ochre over an olive sankir, raised in four layers to the highlights.
+const FleshTones kWarmFlesh{.deep = {0.36, 0.27, 0.17},
+                            .shade = {0.58, 0.46, 0.31},
+                            .mid = {0.82, 0.69, 0.52},
+                            .light = {0.94, 0.85, 0.70},
+                            .high = {0.99, 0.95, 0.85},
+                            .contour = {0.27, 0.14, 0.08},
+                            .contour_width = 0.5,
+                            .contour_alpha = 0.95,
+                            .steps = 3,
+                            .lx = -0.45,
+                            .ly = -0.3,
+                            .lz = 0.8,
+                            .wrap = 0.45,
+                            .cavity = 0.25};
+const FleshTones kIconFlesh{.deep = {0.22, 0.17, 0.08},
+                            .shade = {0.38, 0.30, 0.14},
+                            .mid = {0.62, 0.46, 0.25},
+                            .light = {0.80, 0.62, 0.38},
+                            .high = {0.93, 0.80, 0.60},
+                            .contour = {0.22, 0.11, 0.05},
+                            .contour_width = 0.45,
+                            .contour_alpha = 0.95,
+                            .steps = 4,
+                            .lx = -0.5,
+                            .ly = -0.4,
+                            .lz = 0.75,
+                            .wrap = 0.15,
+                            .cavity = 0.4};
+// The linen of the loincloth: white, its shadows a cool grey.
+const FleshTones kLinen{.deep = {0.50, 0.50, 0.50},
+                        .shade = {0.70, 0.70, 0.69},
+                        .mid = {0.85, 0.85, 0.84},
+                        .light = {0.96, 0.95, 0.91},
+                        .high = {1.0, 0.99, 0.96},
+                        .contour = {0.30, 0.30, 0.34},
+                        .contour_width = 0.45,
+                        .contour_alpha = 0.9,
+                        .lx = -0.45,
+                        .ly = -0.3,
+                        .lz = 0.8,
+                        .wrap = 0.4,
+                        .cavity = 0.5};
 constexpr Rgb kBlood{0.62, 0.05, 0.04};
+using P = FormPoint;
 
-// Fills the current path with flesh lit from x_lit, shaded at x_dark.
-void fill_flesh(cairo_t* cr, const Flesh& fl, double x_lit, double y_lit, double x_dark, double y_dark) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x_lit, y_lit, x_dark, y_dark);
-  cairo_pattern_add_color_stop_rgb(p, 0, fl.light.r, fl.light.g, fl.light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, fl.mid.r, fl.mid.g, fl.mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, fl.shade.r, fl.shade.g, fl.shade.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, fl.shade * 0.75);
-  cairo_set_line_width(cr, 0.5);
-  cairo_stroke(cr);
+// An arm held out to the nail: the deltoid over the shoulder, the biceps
+// full, the arm narrowing at the elbow and swelling again below it.
+void arm(FigureForm& f, int s, P sh, P el, P wr, double k) {
+  f.ball(sh.x, sh.y, 0.04 * k, 0, 0.8);
+  f.mass(sh.x, sh.y, 0.036 * k, el.x, el.y, 0.023 * k, 0, 0.8);
+  f.mass(sh.x + s * 0.04, sh.y - 0.004, 0.028 * k, el.x - s * 0.03, el.y - 0.002, 0.022 * k, 0.006, 0.8);
+  f.ball(el.x, el.y, 0.022 * k, 0, 0.8);
+  const P fo{el.x + (wr.x - el.x) * 0.3, el.y + (wr.y - el.y) * 0.3};
+  f.mass(el.x, el.y, 0.024 * k, fo.x, fo.y - 0.002, 0.026 * k, 0.004, 0.8);
+  f.mass(fo.x, fo.y, 0.025 * k, wr.x, wr.y, 0.015 * k, 0, 0.8);
+  // The groove under the biceps, the elbow's crease.
+  f.relief(sh.x + s * 0.04, sh.y + 0.018 * k, el.x - s * 0.01, el.y + 0.012 * k, 0.009, -0.005);
+  f.relief(el.x - s * 0.006, el.y - 0.006, el.x + s * 0.004, el.y + 0.004, 0.006, -0.004);
 }
 
-// An arm from the shoulder to the wrist: the deltoid and the biceps
-// swell, the arm narrows at the elbow, the forearm swells below it and
-// narrows again to the wrist. k scales the widths (a stronger arm).
-void arm_path(cairo_t* cr, Point shoulder, Point elbow, Point wrist, double h, double k) {
-  auto at = [](Point p, Point q, double t) { return Point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
-  Point biceps = at(shoulder, elbow, 0.45), forearm = at(elbow, wrist, 0.3);
-  limb_path(cr, {{shoulder.x, shoulder.y, k * 0.072 * h},
-                 {biceps.x, biceps.y + 0.003 * h, k * 0.056 * h},
-                 {elbow.x, elbow.y, k * 0.040 * h},
-                 {forearm.x, forearm.y, k * 0.046 * h},
-                 {wrist.x, wrist.y, k * 0.027 * h}});
+// The open hand nailed through the palm, seen from the palm's side: the
+// palm broad at the knuckles, four long fingers fanned along the beam,
+// the thumb turned up; spread 1 fans them wide (the Romanesque hand),
+// less holds them closer and a little bent (the icon's).
+void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread) {
+  const double cs = std::cos(dir), sn = std::sin(dir);
+  // a along the forearm, b up (towards the thumb), in figure units.
+  auto at = [&](double a, double b) {
+    return P{wr.x + (cs * a + sn * b * s) * len, wr.y + (sn * a - cs * b * s) * len};
+  };
+  const P heel = at(0.05, 0), kn = at(0.45, 0);
+  f.mass(heel.x, heel.y, 0.15 * len, kn.x, kn.y, 0.2 * len, 0, 0.5);
+  f.ball(at(0.2, 0.08).x, at(0.2, 0.08).y, 0.1 * len, 0.02 * len, 0.6);  // the ball of the thumb
+  const double ys[4] = {0.12, 0.04, -0.04, -0.12}, ls[4] = {0.46, 0.52, 0.48, 0.38};
+  for (int i = 0; i < 4; ++i) {
+    const double fan = (0.06 - 0.08 * i) * spread, bend = 0.12 + 0.2 * (1.1 - spread);
+    const P k = at(0.45, ys[i] * 0.9), j{k.x + (cs * std::cos(fan) + sn * std::sin(fan) * s) * ls[i] * 0.55 * len,
+                                         k.y + (sn * std::cos(fan) - cs * std::sin(fan) * s) * ls[i] * 0.55 * len};
+    const double fb = fan - bend * (i < 2 ? 0.6 : 1.0);
+    const P t{j.x + (cs * std::cos(fb) + sn * std::sin(fb) * s) * ls[i] * 0.45 * len,
+              j.y + (sn * std::cos(fb) - cs * std::sin(fb) * s) * ls[i] * 0.45 * len};
+    f.mass(k.x, k.y, 0.056 * len, j.x, j.y, 0.05 * len, 0, 0.8);
+    f.mass(j.x, j.y, 0.05 * len, t.x, t.y, 0.042 * len, 0, 0.8);
+  }
+  const P t0 = at(0.2, 0.14), t1 = at(0.36, 0.27), t2 = at(0.47, 0.32);
+  f.mass(t0.x, t0.y, 0.065 * len, t1.x, t1.y, 0.05 * len, 0, 0.8);
+  f.mass(t1.x, t1.y, 0.05 * len, t2.x, t2.y, 0.042 * len, 0, 0.8);
+  // The crease across the palm.
+  const P c0 = at(0.18, -0.04), c1 = at(0.4, 0.06);
+  f.relief(c0.x, c0.y, c1.x, c1.y, 0.025 * len, -0.02 * len);
 }
 
-// A leg from the hip to the ankle: the thigh full, the knee narrower,
-// the calf swelling behind the shin, the ankle slender.
-void leg_path(cairo_t* cr, Point hip, Point knee, Point ankle, double h) {
-  auto at = [](Point p, Point q, double t) { return Point{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
-  Point thigh = at(hip, knee, 0.4), calf = at(knee, ankle, 0.32);
-  limb_path(cr, {{hip.x, hip.y, 0.098 * h},
-                 {thigh.x, thigh.y, 0.084 * h},
-                 {knee.x, knee.y, 0.056 * h},
-                 {calf.x, calf.y, 0.066 * h},
-                 {ankle.x, ankle.y, 0.03 * h}});
-}
-
-void soft_line(cairo_t* cr, const Flesh& fl, const Curve& c, double width, double alpha) {
-  set_rgb(cr, fl.shade * 0.85, alpha);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, c.x0, c.y0);
-  cairo_curve_to(cr, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
-  cairo_stroke(cr);
+// A leg standing: the thigh full, the kneecap, the calf swelling beside
+// the shin, the ankle slender; the foot seen from the front, hanging from
+// the ankle to the footrest, its toes in a row along the tip.
+void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s) {
+  const P thigh{hip.x + (knee.x - hip.x) * 0.4, hip.y + (knee.y - hip.y) * 0.4};
+  f.mass(hip.x, hip.y, 0.05, thigh.x, thigh.y, 0.044, 0, 0.8);
+  f.mass(thigh.x, thigh.y, 0.044, knee.x, knee.y - 0.02, 0.03, 0, 0.8);
+  f.mass(hip.x - s * 0.006, hip.y + 0.06, 0.036, knee.x - s * 0.006, knee.y - 0.035, 0.026, 0.006, 0.8);
+  f.ball(knee.x, knee.y, 0.028, 0, 0.8);
+  f.ball(knee.x, knee.y - 0.004, 0.015, 0.008, 0.8);
+  f.relief(knee.x - 0.012, knee.y + 0.018, knee.x + 0.012, knee.y + 0.018, 0.007, -0.004);
+  const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.004, knee.y + (ankle.y - knee.y) * 0.3};
+  f.mass(knee.x, knee.y + 0.01, 0.029, calf.x, calf.y, 0.033, 0, 0.8);
+  f.mass(calf.x, calf.y, 0.033, ankle.x, ankle.y - 0.02, 0.017, 0, 0.8);
+  f.mass(ankle.x, ankle.y - 0.02, 0.017, ankle.x, ankle.y, 0.016, 0, 0.8);
+  f.relief(knee.x - s * 0.004, knee.y + 0.04, ankle.x - s * 0.002, ankle.y - 0.03, 0.009, 0.003);
+  // The ankle bones, the foot widening to the ball, the toes.
+  for (int k : {-1, 1}) f.ball(ankle.x + k * 0.013, ankle.y + 0.002, 0.007, 0.005, 0.8);
+  f.mass(ankle.x, ankle.y, 0.018, tip.x, tip.y - 0.022, 0.024, 0, 0.5);
+  const double in = -s;
+  const double rad[5] = {0.0085, 0.0065, 0.006, 0.0055, 0.005};
+  double u = tip.x + in * 0.018;
+  for (int i = 0; i < 5; ++i) {
+    f.mass(u, tip.y - 0.02, rad[i], u - in * 0.001, tip.y - 0.006 - 0.0018 * i, rad[i] * 0.9, 0.002, 0.8);
+    u -= in * (rad[i] + rad[std::min(i + 1, 4)]) * 0.95;
+  }
 }
 
 void nail(cairo_t* cr, double x, double y, double r, double bleed) {
@@ -81,121 +148,15 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
   cairo_fill(cr);
 }
 
-// A nailed hand seen from the palm side: the palm, four fingers spread
-// a little along the beam and the thumb turned up, each finger outlined
-// so it parts from its neighbour; the nail through the middle of the
-// palm. dir is the direction of the forearm; s the side (-1 left);
-// spread 1 fans the fingers wide (the Romanesque hand), less holds them
-// closer and a little bent (the icon's), still open.
-void nailed_hand(cairo_t* cr, Point wrist, double dir, double len, int s, double spread, Rgb skin, Rgb shade) {
-  cairo_save(cr);
-  cairo_translate(cr, wrist.x, wrist.y);
-  cairo_rotate(cr, dir);
-  cairo_scale(cr, len, s < 0 ? -len : len);  // local -y is always up, the thumb's side
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const double outline = std::max(0.22, 0.03 * len) / len;
-  const Rgb edge = shade * 0.75;
-  struct Digit {
-    double y, spread, length, width;
-  };
-  // Index to little finger, from the thumb's side down.
-  // Long slender fingers, so the open hand does not read as a mitten.
-  const Digit fingers[4] = {
-      {-0.13, -0.10, 0.5, 0.08}, {-0.045, -0.02, 0.56, 0.08}, {0.045, 0.06, 0.52, 0.078}, {0.13, 0.16, 0.42, 0.07}};
-  const double curl = 0.1 + 0.25 * (1 - spread);
-  auto digit_path = [&](double x0, double y0, double a, double l, double bend) {
-    double jx = x0 + std::cos(a) * l * 0.55, jy = y0 + std::sin(a) * l * 0.55;
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, jx, jy);
-    cairo_line_to(cr, jx + std::cos(a + bend) * l * 0.45, jy + std::sin(a + bend) * l * 0.45);
-  };
-  auto stroke_digit = [&](double x0, double y0, double a, double l, double w, double bend) {
-    digit_path(x0, y0, a, l, bend);
-    set_rgb(cr, edge);
-    cairo_set_line_width(cr, w + 2 * outline);
-    cairo_stroke(cr);
-    digit_path(x0, y0, a, l, bend);
-    set_rgb(cr, skin);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
-  };
-  for (int i = 3; i >= 0; --i)
-    stroke_digit(0.5, fingers[i].y * (0.75 + 0.25 * spread), fingers[i].spread * spread, fingers[i].length,
-                 fingers[i].width, curl);
-  // The palm: narrow at the wrist, broad at the knuckles, the heel of
-  // the thumb rounded on its upper side.
-  cairo_move_to(cr, -0.02, -0.1);
-  cairo_curve_to(cr, 0.12, -0.17, 0.35, -0.2, 0.53, -0.17);
-  cairo_curve_to(cr, 0.57, -0.05, 0.57, 0.08, 0.52, 0.18);
-  cairo_curve_to(cr, 0.35, 0.17, 0.15, 0.13, -0.02, 0.1);
-  cairo_close_path(cr);
-  set_rgb(cr, edge);
-  cairo_set_line_width(cr, 2 * outline);
-  cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, -0.2, 0, 0.2);
-  const Rgb palm_shade = mix(skin, shade, 0.4);
-  cairo_pattern_add_color_stop_rgb(p, 0, skin.r, skin.g, skin.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, palm_shade.r, palm_shade.g, palm_shade.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  // The thumb from the heel of the palm, turned up and out.
-  stroke_digit(0.18, -0.15, -0.6, 0.42, 0.09, 0.25);
-  // The crease of the palm.
-  set_rgb(cr, edge, 0.6);
-  cairo_set_line_width(cr, outline * 1.2);
-  cairo_move_to(cr, 0.1, -0.06);
-  cairo_curve_to(cr, 0.22, 0.02, 0.35, 0.05, 0.48, 0.04);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-// A foot seen from the front, hanging from the ankle to rest on the
-// footrest: a slender ankle with its bones, the instep widening to the
-// ball, and five toes along the tip, the big toe the largest and on the
-// inner side (s the side, -1 left).
-void foot(cairo_t* cr, const Flesh& fl, Point ankle, Point tip, double w, int s, double lw) {
-  const double len = tip.y - ankle.y;
-  const double in = -s;  // towards the other foot
-  cairo_move_to(cr, ankle.x - w * 0.32, ankle.y);
-  cairo_curve_to(cr, ankle.x - w * 0.42, ankle.y + len * 0.25, tip.x - w * 0.55, tip.y - len * 0.35, tip.x - w * 0.5,
-                 tip.y - len * 0.12);
-  cairo_line_to(cr, tip.x + w * 0.5, tip.y - len * 0.12);
-  cairo_curve_to(cr, tip.x + w * 0.55, tip.y - len * 0.35, ankle.x + w * 0.42, ankle.y + len * 0.25, ankle.x + w * 0.32,
-                 ankle.y);
-  cairo_close_path(cr);
-  fill_flesh(cr, fl, ankle.x - w, 0, ankle.x + w, 0);
-  // The ankle bone on the inner side, the tendons down the instep.
-  set_rgb(cr, fl.shade * 0.8, 0.5);
-  cairo_set_line_width(cr, lw * 0.7);
-  cairo_arc(cr, ankle.x + in * w * 0.3, ankle.y + len * 0.18, w * 0.12, -M_PI / 2, M_PI / 2);
-  cairo_stroke(cr);
-  // Toes from the big toe outwards: each a rounded end, outlined, the
-  // row curving back from the big toe to the little one.
-  const double widths[5] = {0.3, 0.2, 0.18, 0.16, 0.14};
-  double x = tip.x + in * w * 0.5;
-  for (int i = 0; i < 5; ++i) {
-    double tw = widths[i] * w, cxt = x - in * tw / 2;
-    double cyt = tip.y - len * 0.1 - i * len * 0.025, th = (i == 0 ? 0.2 : 0.15) * len;
-    ellipse(cr, cxt, cyt, tw / 2, th / 2);
-    set_rgb(cr, mix(fl.light, fl.mid, 0.3 + 0.12 * i));
-    cairo_fill_preserve(cr);
-    set_rgb(cr, fl.shade, 0.8);
-    cairo_set_line_width(cr, lw * 0.45);
-    cairo_stroke(cr);
-    x -= in * tw * 0.95;
-  }
-}
-
 // The long tunic without sleeves below the elbow, from the neck to above
 // the ankles, its two gold stripes (clavi) from the shoulders, a belt.
-void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb robe) {
+void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe) {
   auto X = [&](double u) { return cx + u * h; };
   auto Y = [&](double v) { return top + v * h; };
   const Rgb gold{0.93, 0.72, 0.30}, line = paint::kOutline;
   const double lw = std::max(0.5, 0.007 * h);
   const double belt = 0.42, hem_y = 0.86;
+  cairo_t* cr = c.cr();
   // The long tunic without sleeves but for short ones: the cloth blouses
   // over the belt, the skirt flares a little to a hem that waves with
   // its folds.
@@ -220,7 +181,50 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_curve_to(cr, X(0.1), Y(sh_y - 0.01), X(0.07), Y(sh_y - 0.012), X(0.03), Y(sh_y - 0.012));
   cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
-  fill_cloth(cr, robe, X(-0.14), X(0.15));
+  // The cloth modelled as a height field lit from the upper left: the
+  // round body under it, the tunic bloused over the belt, the skirt in
+  // deep folds that part as they fall to the hem; laid in the icon
+  // painter's three tones of the robe, light on every ridge.
+  const Rgb pale{0.93, 0.82, 0.92};
+  FleshTones tones;
+  tones.deep = robe * 0.3;
+  tones.shade = robe * 0.58;
+  tones.mid = robe * 0.85;
+  tones.light = robe * 1.15;
+  tones.high = mix(robe * 1.2, pale, 0.3);
+  auto height = [&](double x, double y) {
+    const double u = (x - cx) / h, v = (y - top) / h;
+    const double half = v < belt ? 0.11 : 0.106 + 0.04 * clamp01((v - belt) / (hem_y - belt));
+    const double q = std::clamp(u / half, -1.0, 1.0);
+    double z = 0.06 * std::sqrt(1 - q * q);
+    if (v > belt) {
+      // Folds down the skirt, deepening towards the hem, their ridges
+      // under the gold lines laid on them.
+      const double deep = smoothstep(belt, belt + 0.2, v);
+      const double k = std::cos((u + 0.122) / 0.045 * 2 * M_PI);
+      z += (0.005 + 0.012 * deep) * (k > 0 ? k : -std::pow(-k, 0.6));
+      // The cloth bloused over the belt hangs in a soft roll below it.
+      z += 0.012 * std::exp(-std::pow((v - belt - 0.015) / 0.02, 2));
+    } else {
+      // Shallow folds drawn in from the shoulders to the belt.
+      const double k = std::cos((q * 2 + (v - 0.3) * 4 * q) * M_PI);
+      z += 0.005 * k * smoothstep(sh_y + 0.03, belt, v);
+      z += 0.01 * std::exp(-std::pow((v - belt + 0.012) / 0.018, 2));
+    }
+    return z * h;
+  };
+  Texture cloth(int(std::ceil(cx + 0.3 * h)) + 4, int(std::ceil(top + h)) + 4, [&](double x, double y) {
+    const double e = 0.15;
+    const double gx = (height(x + e, y) - height(x - e, y)) / (2 * e);
+    const double gy = (height(x, y + e) - height(x, y - e)) / (2 * e);
+    const double n = std::sqrt(gx * gx + gy * gy + 1);
+    double l = clamp01(((0.55 * gx + 0.4 * gy + 0.73) / n - 0.2) / 0.95);
+    const double f = l * 3 - std::floor(l * 3);
+    l = (std::floor(l * 3) + smoothstep(0.3, 0.7, f)) / 3;
+    return flesh_ramp(tones, l);
+  });
+  cloth.use(cr);
+  cairo_fill_preserve(cr);
   cairo_path_t* outline = cairo_copy_path(cr);
   set_rgb(cr, line);
   cairo_set_line_width(cr, lw);
@@ -233,23 +237,9 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
   cairo_new_path(cr);
   cairo_append_path(cr, outline);
   cairo_clip(cr);
-  cairo_pattern_t* bands = cairo_pattern_create_linear(X(-0.16), 0, X(0.16), 0);
-  auto stop = [&](double u, double a) {
-    cairo_pattern_add_color_stop_rgba(bands, (u + 0.16) / 0.32, robe.r * 0.3, robe.g * 0.3, robe.b * 0.3, a);
-  };
-  stop(-0.16, 0.2);
-  for (double t : troughs) {
-    stop(t - 0.02, 0);
-    stop(t, 0.6);
-    stop(t + 0.012, 0);
-  }
-  stop(0.16, 0.3);
-  cairo_set_source(cr, bands);
-  cairo_rectangle(cr, X(-0.2), Y(belt + 0.01), 0.4 * h, (hem_y - belt + 0.05) * h);
-  cairo_fill(cr);
-  cairo_pattern_destroy(bands);
   for (double t : troughs)
-    assist(cr, {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
+    assist(cr,
+           {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
            std::max(0.3, 0.005 * h));
   cairo_restore(cr);
   cairo_path_destroy(outline);
@@ -265,14 +255,6 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
           Y(sh_y + 0.05)},
          robe, lw * 0.8, 0, -0.5 * lw);
   }
-  // The skirt's folds fan out from the belt to the troughs of the hem.
-  for (auto [u0, u1] :
-       {std::pair{-0.085, -0.12}, {-0.06, -0.08}, {-0.035, -0.055}, {-0.012, -0.03}, {0.0, -0.01}, {0.02, 0.012},
-        {0.035, 0.035}, {0.055, 0.058}, {0.07, 0.08}, {0.095, 0.125}})
-    fold(cr,
-         {X(u0), Y(belt + 0.02), X(u0 + 0.2 * (u1 - u0)), Y(0.58), X(u1 - 0.15 * (u1 - u0)), Y(0.74), X(u1),
-          Y(hem_y + 0.005)},
-         robe, lw * 1.2, -0.7 * lw, 0);
   // The clavi from the shoulders to the hem, gold.
   for (int s : {-1, 1}) {
     hem(cr, {X(s * 0.055), Y(sh_y - 0.01), X(s * 0.058), Y(0.33), X(s * 0.056), Y(0.38), X(s * 0.054), Y(belt)}, gold,
@@ -313,9 +295,10 @@ void colobium(cairo_t* cr, double cx, double top, double h, double sh_y, Rgb rob
 
 }  // namespace
 
-void crucified(cairo_t* cr, double cx, double top, double h, double span, bool robed, Rgb robe) {
-  auto P = [&](double u, double v) { return Point{cx + u * h, top + v * h}; };
-  const Flesh& fl = robed ? kIconFlesh : kWarmFlesh;
+void crucified(Canvas& c, double cx, double top, double h, double span, bool robed, Rgb robe) {
+  cairo_t* cr = c.cr();
+  auto at = [&](double u, double v) { return P{cx + u * h, top + v * h}; };
+  const FleshTones& tones = robed ? kIconFlesh : kWarmFlesh;
   const double lw = std::max(0.5, 0.006 * h);
   // The head upright, looking out.
   const CrossHead head{.manner = robed ? CrossHeadManner::Byzantine : CrossHeadManner::Romanesque,
@@ -324,142 +307,116 @@ void crucified(cairo_t* cr, double cx, double top, double h, double span, bool r
                        .size = (robed ? 0.148 : 0.13) * h};  // the Holy Face is large, as on the carved crosses
   halo(cr, cx, top + 0.07 * h, (robed ? 0.14 : 0.12) * h, true);
   cross_head_back(cr, head);
-  // Arms: from the shoulders out to the nailed hands along the beam.
-  const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;
-  const double reach = span / 2 / h;
-  for (int s : {-1, 1}) {
-    Point shoulder = P(s * 0.085, sh_y + 0.005);
-    Point elbow = P(s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.014);
-    Point wrist = P(s * (reach - 0.07), hand_y);
-    // The living Christ's arms are held out full and strong.
-    const double k = robed ? 1.4 : 1.2;
-    arm_path(cr, shoulder, elbow, wrist, h, k);
-    fill_flesh(cr, fl, 0, top + (hand_y - 0.04) * h, 0, top + (sh_y + 0.04) * h);
-    // The shadow under the biceps and along the underside of the
-    // forearm, the crease on the inside of the elbow.
-    soft_line(cr, fl,
-              {shoulder.x + s * 0.03 * h, shoulder.y + 0.022 * h, elbow.x - s * 0.05 * h, elbow.y + 0.02 * h,
-               elbow.x - s * 0.02 * h, elbow.y + 0.02 * h, elbow.x, elbow.y + 0.016 * h},
-              lw, 0.45);
-    soft_line(cr, fl,
-              {elbow.x + s * 0.01 * h, elbow.y + 0.018 * h, elbow.x + s * 0.05 * h, elbow.y + 0.02 * h,
-               wrist.x - s * 0.05 * h, wrist.y + 0.016 * h, wrist.x, wrist.y + 0.012 * h},
-              lw, 0.4);
-    soft_line(cr, fl,
-              {elbow.x - s * 0.008 * h, elbow.y - 0.004 * h, elbow.x, elbow.y + 0.002 * h, elbow.x + s * 0.004 * h,
-               elbow.y + 0.004 * h, elbow.x + s * 0.01 * h, elbow.y + 0.004 * h},
-              lw * 0.8, 0.5);
-    const double dir = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x);
-    nailed_hand(cr, wrist, dir, 0.1 * h, s, robed ? 0.8 : 1.1, fl.mid, fl.shade);
-    // The nail through the palm, a little blood below it.
-    Point palm{wrist.x + std::cos(dir) * 0.028 * h, wrist.y + std::sin(dir) * 0.028 * h};
-    nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
-  }
-  // Legs: knees bent a little to the left, the feet side by side on the
-  // footrest, which the painting supplies at about 0.99 of the height.
+  // The legs, each its own form so a line parts them: knees straight,
+  // the feet side by side on the footrest the painting supplies at about
+  // 0.99 of the height.
   const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.915;
   for (int s : {-1, 1}) {
-    Point hip = P(s * 0.035, hip_y);
-    Point knee = P(s * 0.026, knee_y);
-    Point ankle = P(s * 0.02, ankle_y);
-    leg_path(cr, hip, knee, ankle, h);
-    fill_flesh(cr, fl, hip.x - 0.05 * h, 0, hip.x + 0.05 * h, 0);
-    // The kneecap catches the light; a shade runs down the shin.
-    set_rgb(cr, fl.light, 0.45);
-    ellipse(cr, knee.x - 0.006 * h, knee.y - 0.008 * h, 0.011 * h, 0.014 * h);
-    cairo_fill(cr);
-    soft_line(cr, fl,
-              {knee.x + 0.015 * h, knee.y + 0.03 * h, knee.x + 0.018 * h, knee.y + 0.1 * h, ankle.x + 0.014 * h,
-               ankle.y - 0.08 * h, ankle.x + 0.01 * h, ankle.y - 0.02 * h},
-              lw, 0.4);
-    foot(cr, fl, ankle, P(s * 0.034, 0.99), 0.042 * h, s, lw);
-    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.028 * h, std::max(0.25, (0.004) * h), 0.004 * h);
+    FigureForm leg{cx, top, h, {}};
+    standing_leg(leg, {s * 0.038, hip_y}, {s * 0.028, knee_y}, {s * 0.021, ankle_y}, {s * 0.031, 0.99}, s);
+    leg.paint(c, tones, s < 0 ? -0.11 : -0.02, 0.42, s < 0 ? 0.02 : 0.11, 1.01);
+    const P ankle = at(s * 0.021, ankle_y);
+    nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.03 * h, std::max(0.25, 0.004 * h), 0.004 * h);
   }
-  // Torso: broad chest narrowing to the waist, the hips carried right.
-  Point ls = P(-0.095, sh_y), rs = P(0.095, sh_y);
-  cairo_move_to(cr, ls.x, ls.y);
-  cairo_curve_to(cr, cx - 0.11 * h, top + (sh_y + 0.1) * h, cx - 0.07 * h, top + 0.38 * h,
-                 cx - 0.07 * h, top + hip_y * h);
-  cairo_line_to(cr, cx + 0.07 * h, top + hip_y * h);
-  cairo_curve_to(cr, cx + 0.075 * h, top + 0.38 * h, cx + 0.11 * h, top + (sh_y + 0.1) * h, rs.x,
-                 rs.y);
-  // The shoulders slope up to the neck, not a square block.
-  cairo_curve_to(cr, cx + 0.075 * h, top + (sh_y - 0.018) * h, cx + 0.05 * h, top + (sh_y - 0.03) * h, cx + 0.03 * h,
-                 top + (sh_y - 0.04) * h);
-  cairo_line_to(cr, cx - 0.03 * h, top + (sh_y - 0.04) * h);
-  cairo_curve_to(cr, cx - 0.05 * h, top + (sh_y - 0.03) * h, cx - 0.075 * h, top + (sh_y - 0.018) * h, ls.x, ls.y);
-  cairo_close_path(cr);
-  fill_flesh(cr, fl, cx - 0.1 * h, 0, cx + 0.11 * h, 0);
-  // The collarbones from the pit of the neck out to the shoulders.
-  for (int s : {-1, 1})
-    soft_line(cr, fl,
-              {cx + s * 0.012 * h, top + (sh_y + 0.004) * h, cx + s * 0.035 * h, top + (sh_y - 0.006) * h,
-               cx + s * 0.06 * h, top + (sh_y - 0.004) * h, cx + s * 0.082 * h, top + (sh_y - 0.008) * h},
-              lw * 0.9, 0.55);
-  // Chest and belly: the line under the breast, three ribs on each side,
-  // the curve of the belly and the navel.
-  const double chest = top + (sh_y + 0.075) * h;
+  // The body and the arms in one form, the shoulders swelling into the
+  // arms: a broad chest, the ribs, the belly in the painters' three
+  // swells over the navel.
+  const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;
+  const double reach = span / 2 / h;
+  const double k = robed ? 1.35 : 1.05;  // the living Christ's arms are held out full and strong
+  FigureForm body{cx, top, h, {}};
+  body.f.blend = 0.8;
+  double dirs[2];
   for (int s : {-1, 1}) {
-    soft_line(cr, fl,
-              {cx + s * 0.08 * h, chest - 0.01 * h, cx + s * 0.06 * h, chest + 0.012 * h, cx + s * 0.02 * h,
-               chest + 0.012 * h, cx, chest - 0.004 * h},
-              lw * 1.2, 0.75);
-    for (int i = 0; i < 3; ++i) {
-      double y = chest + (0.03 + 0.028 * i) * h;
-      soft_line(cr, fl,
-                {cx + s * 0.075 * h, y - 0.012 * h, cx + s * 0.06 * h, y, cx + s * 0.04 * h,
-                 y + 0.004 * h, cx + s * 0.028 * h, y},
-                lw * 0.8, 0.45);
+    const P sh{s * 0.088, sh_y + 0.008}, el{s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.01};
+    const P wr{s * (reach - 0.07), hand_y};
+    dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
+    arm(body, s, sh, el, wr, k);
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.125 : 0.1, robed ? 0.95 : 1.1);
+  }
+  body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
+  body.mass(0, 0.215, 0.086, 0, 0.3, 0.076, 0, 0.6);
+  for (int s : {-1, 1}) body.ball(s * 0.045, 0.228, 0.044, 0.006, 0.6);
+  body.mass(0, 0.33, 0.066, 0, 0.44, 0.064, 0, 0.6);
+  body.mass(-0.04, 0.49, 0.06, 0.04, 0.49, 0.06, 0, 0.6);
+  for (int s : {-1, 1}) {
+    // The collarbones, the lower edge of the breast, two ribs and the
+    // arch of the ribs.
+    body.relief_line({{s * 0.012, 0.178}, {s * 0.045, 0.17}, {s * 0.08, 0.172}}, 0.008, 0.004);
+    body.relief_line({{s * 0.085, 0.24}, {s * 0.06, 0.262}, {s * 0.02, 0.264}, {0, 0.256}}, 0.016, -0.007);
+    for (int i = 0; i < 2; ++i) {
+      const double v = 0.285 + 0.025 * i;
+      body.relief_line({{s * 0.078, v - 0.01}, {s * 0.06, v + 0.004}, {s * 0.042, v + 0.008}}, 0.011, -0.0025);
+    }
+    body.relief_line({{0, 0.3}, {s * 0.035, 0.318}, {s * 0.068, 0.35}}, 0.018, -0.004);
+  }
+  body.relief(0, 0.19, 0, 0.3, 0.01, -0.004);
+  body.relief(0, 0.31, 0, 0.43, 0.011, -0.003);
+  for (double v : {0.35, 0.39}) body.relief_line({{-0.04, v + 0.01}, {0, v}, {0.04, v + 0.01}}, 0.012, -0.0025);
+  body.relief(-0.002, 0.432, 0.002, 0.434, 0.006, -0.006);  // the navel
+  body.paint(c, tones, -reach - 0.02, 0.1, reach + 0.02, 0.56);
+  for (int s : {-1, 1}) {
+    const P wr = at(s * (reach - 0.07), hand_y);
+    const double dir = dirs[s > 0];
+    const P palm{wr.x + std::cos(dir) * 0.034 * h, wr.y + std::sin(dir) * 0.034 * h};
+    nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
+  }
+  if (robed) {
+    colobium(c, cx, top, h, sh_y, robe);
+    cross_head_front(cr, head);
+    return;
+  }
+  // Loincloth wound round the hips and falling to above the knees,
+  // knotted at the right hip, its folds hanging in swags from the knot;
+  // a gold border along its lower edge, as the painted crosses have it.
+  FigureForm cloth{cx, top, h, {}};
+  cloth.mass(-0.075, 0.49, 0.04, 0.075, 0.49, 0.04, 0, 0.35);
+  cloth.mass(-0.06, 0.54, 0.06, 0.06, 0.54, 0.06, 0, 0.25);
+  cloth.mass(-0.055, 0.6, 0.06, 0.055, 0.595, 0.06, 0, 0.25);
+  cloth.ball(0.085, 0.485, 0.017, 0.008, 0.8);  // the knot
+  cloth.mass(0.088, 0.5, 0.012, 0.098, 0.625, 0.017, 0, 0.5);
+  // Swags sagging from the knot across to the left hip, each a ridge
+  // catching the light over the hollow below it.
+  for (int i = 0; i < 3; ++i) {
+    const double v0 = 0.49 + 0.012 * i, v1 = 0.505 + 0.045 * i, sag = 0.035 + 0.012 * i;
+    for (int ridge = 0; ridge < 2; ++ridge) {
+      const double dv = ridge ? -0.012 : 0.0;
+      P prev{0.082, v0 + dv};
+      for (int j = 1; j <= 6; ++j) {
+        const double t = j / 6.0, u = 0.082 + (-0.075 - 0.082) * t;
+        const P p{u, v0 + (v1 - v0) * t + 4 * sag * t * (1 - t) + dv};
+        cloth.relief(prev.x, prev.y, p.x, p.y, ridge ? 0.016 : 0.014, ridge ? 0.005 : -0.006);
+        prev = p;
+      }
     }
   }
-  soft_line(cr, fl,
-            {cx, chest, cx + 0.002 * h, chest + 0.06 * h, cx, top + 0.38 * h, cx,
-             top + 0.43 * h},
-            lw * 0.8, 0.4);
-  soft_line(cr, fl,
-            {cx - 0.055 * h, top + 0.4 * h, cx - 0.03 * h, top + 0.47 * h,
-             cx + 0.03 * h, top + 0.47 * h, cx + 0.055 * h, top + 0.41 * h},
-            lw, 0.5);
-  set_rgb(cr, fl.shade * 0.8, 0.8);
-  cairo_arc(cr, cx, top + 0.435 * h, std::max(0.4, 0.006 * h), 0, 2 * M_PI);
-  cairo_fill(cr);
-
-  // Loincloth wound round the hips, knotted at the side, an end falling.
-  const double lx = cx, ly0 = top + 0.46 * h, ly1 = top + 0.64 * h;
-  Rgb cloth{0.97, 0.96, 0.92};
-  cairo_move_to(cr, lx - 0.085 * h, ly0);
-  cairo_curve_to(cr, lx - 0.03 * h, ly0 + 0.02 * h, lx + 0.03 * h, ly0 + 0.02 * h, lx + 0.085 * h, ly0);
-  cairo_line_to(cr, lx + 0.095 * h, ly1 - 0.02 * h);
-  cairo_curve_to(cr, lx + 0.04 * h, ly1 + 0.01 * h, lx - 0.02 * h, ly1 + 0.02 * h, lx - 0.09 * h, ly1);
+  cloth.relief(0.092, 0.51, 0.096, 0.615, 0.006, -0.005);
+  // The cloth's edges cut clean as the painter drew them, round the hips
+  // and straight across the thighs, the field modelling it within; the
+  // hanging end its own form over it.
+  FigureForm end{cx, top, h, {}};
+  end.f.masses.push_back(cloth.f.masses.back());
+  cloth.f.masses.pop_back();
+  auto U = [&](double u) { return cx + u * h; };
+  auto V = [&](double v) { return top + v * h; };
+  cairo_move_to(cr, U(-0.085), V(0.465));
+  cairo_curve_to(cr, U(-0.03), V(0.48), U(0.03), V(0.48), U(0.088), V(0.465));
+  cairo_curve_to(cr, U(0.098), V(0.52), U(0.094), V(0.57), U(0.088), V(0.617));
+  cairo_curve_to(cr, U(0.03), V(0.644), U(-0.03), V(0.645), U(-0.098), V(0.605));
+  cairo_curve_to(cr, U(-0.1), V(0.56), U(-0.094), V(0.5), U(-0.085), V(0.465));
   cairo_close_path(cr);
-  fill_cloth(cr, cloth, lx - 0.09 * h, lx + 0.1 * h);
-  set_rgb(cr, {0.55, 0.56, 0.6});
-  cairo_set_line_width(cr, lw);
+  Texture linen(c.width(), c.height(), [&](double x, double y) { return body_tone(cloth.f, kLinen, x, y); });
+  linen.use(cr);
+  cairo_fill_preserve(cr);
+  set_rgb(cr, kLinen.contour, 0.9);
+  cairo_set_line_width(cr, 0.4);
   cairo_stroke(cr);
-  // A gold border along the lower edge, as the painted crosses have it.
-  hem(cr, {lx - 0.088 * h, ly1 - 0.012 * h, lx - 0.02 * h, ly1 + 0.008 * h, lx + 0.04 * h, ly1 - 0.002 * h,
-           lx + 0.093 * h, ly1 - 0.03 * h},
+  end.paint(c, kLinen, 0.05, 0.46, 0.14, 0.66);
+  hem(cr,
+      {cx - 0.098 * h, top + 0.6 * h, cx - 0.03 * h, top + 0.64 * h, cx + 0.03 * h, top + 0.64 * h, cx + 0.085 * h,
+       top + 0.615 * h},
       {0.90, 0.70, 0.30}, std::max(0.6, 0.012 * h));
-  // The knot and the hanging end, then folds drawn diagonally across.
-  const double kx = lx + 0.085 * h, ky = ly0 + 0.03 * h;
-  cairo_move_to(cr, kx - 0.01 * h, ky);
-  cairo_curve_to(cr, kx + 0.03 * h, ky + 0.04 * h, kx + 0.02 * h, ky + 0.1 * h, kx + 0.035 * h, ky + 0.14 * h);
-  cairo_line_to(cr, kx + 0.005 * h, ky + 0.13 * h);
-  cairo_curve_to(cr, kx, ky + 0.08 * h, kx - 0.015 * h, ky + 0.05 * h, kx - 0.02 * h, ky + 0.02 * h);
-  cairo_close_path(cr);
-  fill_cloth(cr, cloth, kx - 0.02 * h, kx + 0.04 * h);
-  set_rgb(cr, {0.55, 0.56, 0.6});
-  cairo_stroke(cr);
-  // Swags of cloth hang from the knot across the hips.
-  set_rgb(cr, {0.58, 0.60, 0.66}, 0.7);
-  cairo_set_line_width(cr, lw);
-  for (int i = 0; i < 2; ++i) {
-    double y = ly0 + (0.035 + 0.05 * i) * h;
-    cairo_move_to(cr, lx - 0.075 * h, y - 0.01 * h);
-    cairo_curve_to(cr, lx - 0.03 * h, y + 0.03 * h, lx + 0.03 * h, y + 0.02 * h, lx + 0.075 * h, y - 0.025 * h);
-  }
-  cairo_stroke(cr);
-  if (robed) colobium(cr, cx, top, h, sh_y, robe);
+  (void)lw;
   cross_head_front(cr, head);
 }
 

@@ -2,12 +2,12 @@
 // sagging from the nails so the arms rise in a Y, the head fallen on the
 // right shoulder under the crown of thorns, the feet crossed on one nail.
 #pragma once
-#include <cairo.h>
+#include "canvas.hpp"
 
 namespace artgen {
 
 // cx: the cross's axis; top: the top of the head; h: head to heel.
 // The hands are nailed at about top + 0.03 h, 0.39 h either side.
-void crucified_panel(cairo_t* cr, double cx, double top, double h);
+void crucified_panel(Canvas& c, double cx, double top, double h);
 
 }  // namespace artgen

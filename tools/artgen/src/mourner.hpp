@@ -2,7 +2,7 @@
 // beardless, each with a gesture of grief, robes falling in folds to feet
 // that stand on the ground.
 #pragma once
-#include <cairo.h>
+#include "canvas.hpp"
 
 #include "colour.hpp"
 
@@ -22,6 +22,6 @@ struct Mourner {
   bool eyes_lowered = false;
 };
 
-void draw_mourner(cairo_t* cr, const Mourner& m);
+void draw_mourner(Canvas& c, const Mourner& m);
 
 }  // namespace artgen

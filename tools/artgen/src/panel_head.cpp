@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "body_field.hpp"
+#include "canvas.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
@@ -24,9 +26,9 @@ constexpr Rgb kFeature{0.24, 0.12, 0.07};
 constexpr Rgb kSocket{0.42, 0.27, 0.20};
 
 struct Frame {
-  double t;     // how far the face is turned, 0 .. 1
-  double lit;   // local x of the side the light comes from
-  double px;    // one picture unit in local units
+  double t;    // how far the face is turned, 0 .. 1
+  double lit;  // local x of the side the light comes from
+  double px;   // one picture unit in local units
 };
 
 Frame enter(cairo_t* cr, const PanelHead& h) {
@@ -99,7 +101,7 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
     // The socket in shade under the brow: at the smallest size this dark
     // row between the lit brow and the cheek is what makes it a face.
     ellipse(cr, x, y - 0.02, half * 1.35, 0.08);
-    set_rgb(cr, kSocket, 0.75);
+    set_rgb(cr, kSocket, 0.45);  // over the modelled socket, which carries the rest
     cairo_fill(cr);
     switch (h.gaze) {
       case PanelGaze::Up:
@@ -166,17 +168,62 @@ void features(cairo_t* cr, const PanelHead& h, const Frame& f) {
   }
 }
 
+// The face modelled per pixel: brow, cheekbones, the sockets under the
+// brow, the nose standing out towards the turn, the chin; a turned form
+// lit from the picture's upper left, the terminator soft.
+BodyField face_form(const PanelHead& h, const Frame& f) {
+  BodyField b;
+  b.blend = 0.08 * h.size;
+  const double sgn = h.facing < 0 ? -1 : 1, cs = std::cos(h.tilt), sn = std::sin(h.tilt);
+  auto X = [&](double u, double v) { return h.cx + (sgn * u * cs - v * sn) * h.size; };
+  auto Y = [&](double u, double v) { return h.cy + (sgn * u * sn + v * cs) * h.size; };
+  auto mass = [&](double u0, double v0, double r0, double u1, double v1, double r1, double lift, double depth) {
+    b.masses.push_back({X(u0, v0), Y(u0, v0), r0 * h.size, X(u1, v1), Y(u1, v1), r1 * h.size, lift * h.size, depth});
+  };
+  auto groove = [&](double u0, double v0, double u1, double v1, double r, double amp) {
+    b.reliefs.push_back({X(u0, v0), Y(u0, v0), X(u1, v1), Y(u1, v1), r * h.size, amp * h.size});
+  };
+  const double a = 0.12 * f.t;
+  mass(a * 0.3 - 0.01, -0.3, 0.35, a * 0.3, -0.05, 0.36, 0, 0.75);
+  mass(a * 0.3, -0.05, 0.35, a * 0.5 + 0.02, 0.32, 0.2, 0, 0.75);
+  mass(a - 0.18, 0.08, 0.14, a - 0.18, 0.1, 0.13, 0.02, 0.75);
+  mass(a + 0.15, 0.08, 0.1, a + 0.15, 0.1, 0.09, 0.015, 0.75);
+  mass(a - 0.28, -0.13, 0.05, a + 0.22, -0.14, 0.045, 0.03, 0.75);
+  groove(a - 0.22, -0.05, a - 0.12, -0.05, 0.09, -0.04);
+  groove(a + 0.11, -0.05, a + 0.19, -0.05, 0.07, -0.035);
+  mass(a - 0.02, -0.1, 0.04, a + 0.08, 0.16, 0.06, 0.1, 0.6);
+  groove(a - 0.08, 0.32, a + 0.1, 0.33, 0.035, -0.015);
+  mass(a + 0.03, 0.42, 0.1, a + 0.03, 0.44, 0.09, 0.02, 0.75);
+  return b;
+}
+
 void skin(cairo_t* cr, const PanelHead& h, const Frame& f) {
   face_path(cr, f.t);
   const bool dead = h.kind == PanelHeadKind::DeadChrist;
-  fill_gradient(cr, 0.28 * f.lit, -0.3, -0.4 * f.lit, 0.35, dead ? kDeadLight : kSkinLight,
-                dead ? kDeadCool : kSkinCool);
-  stroke(cr, dead ? kDeadCool * 0.6 : kSkinCool * 0.7, std::max(0.04, 0.35 * f.px), 0.8);
-  // The light laid on the forehead, the bridge of the nose and the cheek
-  // turned to it.
-  ellipse(cr, 0.02 + 0.08 * f.lit, -0.32, 0.16, 0.09);
-  set_rgb(cr, {1, 0.94, 0.84}, dead ? 0.25 : 0.4);
-  cairo_fill(cr);
+  const Rgb light = dead ? kDeadLight : kSkinLight, cool = dead ? kDeadCool : kSkinCool;
+  FleshTones t;
+  t.deep = cool * 0.7;
+  t.shade = cool;
+  t.mid = dead ? mix(cool, light, 0.6) : kSkinMid;
+  t.light = light;
+  t.high = mix(light, {1, 0.95, 0.86}, dead ? 0.3 : 0.55);
+  t.lx = -0.55, t.ly = -0.5, t.lz = 0.67, t.wrap = 0.25, t.cavity = 0.7;
+  const BodyField form = face_form(h, f);
+  cairo_surface_t* target = cairo_get_target(cr);
+  double sx = 1, sy = 1;
+  cairo_surface_get_device_scale(target, &sx, &sy);
+  const double reach = 0.8 * h.size;
+  Texture tex(int(std::lround(cairo_image_surface_get_width(target) / sx)),
+              int(std::lround(cairo_image_surface_get_height(target) / sy)), [&](double x, double y) {
+                if (std::hypot(x - h.cx, y - h.cy) > reach) return t.mid;
+                return body_tone(form, t, x, y);
+              });
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  tex.use(cr);
+  cairo_fill_preserve(cr);
+  cairo_restore(cr);
+  stroke(cr, cool * (dead ? 0.6 : 0.7), std::max(0.04, 0.35 * f.px), 0.8);
 }
 
 void veil_back(cairo_t* cr, const PanelHead& h) {
@@ -226,8 +273,7 @@ void young_hair_back(cairo_t* cr, const PanelHead& h) {
   cairo_close_path(cr);
   fill_gradient(cr, -0.4, -0.7, 0.2, 0.5, mix(h.hair, {1, 0.8, 0.5}, 0.2), h.hair * 0.6);
   cairo_new_path(cr);
-  for (double k : {-0.45, -0.38, -0.3})
-    lock(cr, k + 0.05, -0.3, k - 0.06, 0.2, k + 0.06, 0.68, 0.06, h.hair);
+  for (double k : {-0.45, -0.38, -0.3}) lock(cr, k + 0.05, -0.3, k - 0.06, 0.2, k + 0.06, 0.68, 0.06, h.hair);
 }
 
 void young_hair_front(cairo_t* cr, const PanelHead& h, const Frame& f) {
@@ -241,8 +287,7 @@ void young_hair_front(cairo_t* cr, const PanelHead& h, const Frame& f) {
   cairo_close_path(cr);
   fill_gradient(cr, -0.3, -0.7, 0.3, -0.2, mix(h.hair, {1, 0.8, 0.5}, 0.3), h.hair * 0.7);
   stroke(cr, h.hair * 0.45, std::max(0.04, 0.3 * f.px));
-  for (double k : {-0.25, -0.05, 0.15})
-    lock(cr, k - 0.05, -0.62, k + 0.05, -0.52, k + 0.12, -0.42, 0.05, h.hair);
+  for (double k : {-0.25, -0.05, 0.15}) lock(cr, k - 0.05, -0.62, k + 0.05, -0.52, k + 0.12, -0.42, 0.05, h.hair);
 }
 
 void christ_hair_back(cairo_t* cr, const PanelHead& h) {

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
+#include "body_field.hpp"
 #include "drapery.hpp"
 #include "figure.hpp"
 #include "noise.hpp"
@@ -40,22 +42,39 @@ struct Hang {
   double gu, gv, n;
 };
 
-// Fills the current path (and clears it) with the cloth shaded in folds.
+// Fills the current path (and clears it) with the cloth shaded in folds:
+// the cloth is a height field, the figure's round bulk under folds that
+// fan out and deepen as they fall from where the cloth hangs, lit from
+// the picture's left so each fold has a lit flank, a soft terminator and
+// a shaded flank, as the panel painters modelled wool.
 void drape(Canvas& c, const Frame& m, Rgb cloth, Hang g, uint32_t seed) {
   cairo_t* cr = c.cr();
-  Texture t(c.width(), c.height(), [&](double x, double y) {
+  const Rgb white{1, 0.97, 0.92};
+  FleshTones tones;
+  tones.deep = cloth * 0.18;
+  tones.shade = cloth * 0.42;
+  tones.mid = cloth * 0.72;
+  tones.light = mix(cloth, white, 0.1);
+  tones.high = mix(cloth, white, 0.32);
+  auto height = [&](double x, double y) {
     const double xo = (x - m.x) / m.h, v = (y - m.top) / m.h, u = m.f * xo;
-    // Folds run down from the gathering point and widen as they go, their
-    // spacing uneven; broad lit ridges, narrow deep troughs.
     const double spread = 0.25 + std::max(0.0, v - g.gv);
     const double warp = 0.6 * fbm2(u * 9 + seed, v * 2.5, 2, seed);
     const double phase = (u - g.gu) / spread * g.n * 0.55 + warp;
-    // A soft cosine round each fold, no glossy crest: wool, not silk.
-    const double tube = 0.5 + 0.5 * std::cos(phase * 2 * M_PI);
-    const double lit = clamp01(0.62 - 2.2 * xo);
-    Rgb col = cloth * (0.42 + 0.5 * lit) * (0.55 + 0.55 * tube);
-    col = mix(col, {1, 0.96, 0.9}, 0.05 * lit * tube);
-    return col;
+    // Broad rounded ridges, narrower troughs.
+    const double k = std::cos(phase * 2 * M_PI);
+    const double fold = k > 0 ? k : -std::pow(-k, 0.6);
+    const double amp = 0.004 + 0.011 * smoothstep(g.gv, g.gv + 0.35, v);
+    const double bulk = std::sqrt(std::max(0.0, 0.045 - xo * xo));
+    return (bulk + amp * fold) * m.h;
+  };
+  Texture t(c.width(), c.height(), [&](double x, double y) {
+    const double e = 0.15;
+    const double gx = (height(x + e, y) - height(x - e, y)) / (2 * e);
+    const double gy = (height(x, y + e) - height(x, y - e)) / (2 * e);
+    const double n = std::sqrt(gx * gx + gy * gy + 1);
+    const double ndl = (0.62 * gx + 0.4 * gy + 0.68) / n;  // towards the light at the upper left
+    return flesh_ramp(tones, clamp01((ndl + 0.25) / 1.25));
   });
   t.use(cr);
   cairo_fill_preserve(cr);
@@ -82,73 +101,122 @@ void groove(cairo_t* cr, const Frame& m, Rgb cloth, Curve k) {
   cairo_set_line_width(cr, 2.6 * w);
   cairo_stroke(cr);
   path(0);
-  set_rgb(cr, cloth * 0.3, 0.85);
-  cairo_set_line_width(cr, w);
+  set_rgb(cr, cloth * 0.3, 0.5);
+  cairo_set_line_width(cr, w * 0.8);
   cairo_stroke(cr);
 }
 
-// Hands palm to palm with the fingers laced, raised before the chin and
-// pointing up towards the cross; (u, v) the wrists' meeting.
-void clasped_hands(cairo_t* cr, const Frame& m, double u, double v) {
-  const double s = m.h;
-  cairo_save(cr);
-  cairo_translate(cr, m.X(u), m.Y(v));
-  cairo_scale(cr, m.f * s, s);
-  cairo_rotate(cr, 0.4);
-  cairo_move_to(cr, -0.019, 0.012);
-  cairo_curve_to(cr, -0.024, -0.02, -0.014, -0.055, 0.001, -0.064);
-  cairo_curve_to(cr, 0.016, -0.056, 0.022, -0.02, 0.018, 0.013);
-  cairo_curve_to(cr, 0.006, 0.02, -0.008, 0.02, -0.019, 0.012);
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(-0.03, 0, 0.03, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, kSkin.r * 1.05, kSkin.g * 1.05, kSkin.b * 1.05);
-  cairo_pattern_add_color_stop_rgb(p, 1, kSkinShade.r, kSkinShade.g, kSkinShade.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, kSkinShade * 0.6);
-  cairo_set_line_width(cr, std::max(0.006, 0.3 / s));
-  cairo_stroke(cr);
-  // The knuckles of the laced fingers and the thumbs along the top.
-  cairo_set_line_width(cr, std::max(0.005, 0.25 / s));
-  for (double y : {-0.042, -0.03, -0.018}) {
-    cairo_move_to(cr, -0.015, y);
-    cairo_line_to(cr, 0.014, y - 0.004);
-  }
-  cairo_move_to(cr, 0.0, -0.06);
-  cairo_line_to(cr, 0.0, 0.012);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+// Skin as the panel painters laid it: warm in the light over a cool
+// green underpaint that shows in the shade.
+FleshTones skin_tones() {
+  FleshTones t;
+  t.deep = {0.33, 0.24, 0.17};
+  t.shade = {0.56, 0.42, 0.33};
+  t.mid = {0.79, 0.62, 0.50};
+  t.light = {0.92, 0.77, 0.64};
+  t.high = {0.99, 0.91, 0.80};
+  t.contour = {0.36, 0.22, 0.16};
+  t.contour_width = 0.3;
+  t.contour_alpha = 0.8;
+  t.lx = -0.6, t.ly = -0.45, t.lz = 0.65;
+  return t;
 }
 
-// A hand laid against the cheek, fingers along the jaw.
-void hand_at_cheek(cairo_t* cr, const Frame& m, double u, double v) {
-  const double s = m.h;
-  cairo_save(cr);
-  cairo_translate(cr, m.X(u), m.Y(v));
-  cairo_scale(cr, m.f * s, s);
-  cairo_rotate(cr, -0.3);
-  cairo_move_to(cr, -0.018, 0.03);
-  cairo_curve_to(cr, -0.03, 0.0, -0.026, -0.045, -0.01, -0.058);
-  cairo_curve_to(cr, 0.004, -0.062, 0.018, -0.05, 0.02, -0.03);
-  cairo_curve_to(cr, 0.024, -0.005, 0.02, 0.02, 0.014, 0.034);
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(-0.03, 0, 0.03, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, kSkin.r * 1.05, kSkin.g * 1.05, kSkin.b * 1.05);
-  cairo_pattern_add_color_stop_rgb(p, 1, kSkinShade.r, kSkinShade.g, kSkinShade.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, kSkinShade * 0.6);
-  cairo_set_line_width(cr, std::max(0.006, 0.3 / s));
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, std::max(0.005, 0.22 / s));
-  for (double x : {-0.008, 0.004}) {
-    cairo_move_to(cr, x, -0.052);
-    cairo_line_to(cr, x + 0.002, -0.02);
+// Builds a hand as a modelled form in the figure's frame: a palm from
+// the wrist to the knuckles and fingers from there, each a tapered round
+// mass, so it reads at 1x by its silhouette and its light.
+struct HandForm {
+  const Frame& m;
+  BodyField f;
+  double u0 = 1e9, v0 = 1e9, u1 = -1e9, v1 = -1e9;
+  void mass(double ua, double va, double ra, double ub, double vb, double rb) {
+    f.masses.push_back({m.X(ua), m.Y(va), ra * m.h, m.X(ub), m.Y(vb), rb * m.h, 0, 0.8});
+    for (double u : {ua, ub}) u0 = std::min(u0, u), u1 = std::max(u1, u);
+    for (double v : {va, vb}) v0 = std::min(v0, v), v1 = std::max(v1, v);
   }
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  void paint(Canvas& c) {
+    const double pad = 0.04, xa = m.X(u0 - pad), xb = m.X(u1 + pad);
+    paint_body(c, f, skin_tones(), int(std::floor(std::min(xa, xb))), int(std::floor(m.Y(v0 - pad))),
+               int(std::ceil(std::max(xa, xb))), int(std::ceil(m.Y(v1 + pad))));
+  }
+};
+
+// Hands pressed palm to palm, raised before the chin and pointing up
+// towards the cross, the fingers together, the thumbs along the top;
+// (u, v) where the wrists meet.
+void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
+  HandForm hf{m, {}};
+  const double a = -M_PI / 2 + 0.5;  // up and forward
+  const double du = std::cos(a), dv = std::sin(a);
+  auto at = [&](double along, double across) {
+    return std::pair{u + du * along - dv * across, v + dv * along + du * across};
+  };
+  for (double side : {0.012, -0.004}) {  // the far hand first, showing beyond the near one
+    const auto [wu, wv] = at(0, side);
+    const auto [ku, kv] = at(0.04, side);
+    const auto [tu, tv] = at(0.075, side * 0.6);
+    hf.mass(wu, wv, 0.014, ku, kv, 0.016);
+    hf.mass(ku, kv, 0.014, tu, tv, 0.008);
+  }
+  const auto [t0u, t0v] = at(0.012, -0.016);
+  const auto [t1u, t1v] = at(0.04, -0.018);
+  hf.mass(t0u, t0v, 0.008, t1u, t1v, 0.006);  // the near thumb
+  hf.paint(c);
+}
+
+// A hand laid against the cheek, its back to us: the palm on the jaw,
+// the fingers up along the face to the temple, the thumb under the chin.
+void hand_at_cheek(Canvas& c, const Frame& m, double u, double v) {
+  HandForm hf{m, {}};
+  hf.mass(u - 0.008, v + 0.045, 0.014, u - 0.002, v - 0.002, 0.016);
+  for (int i = 0; i < 4; ++i) {
+    const double fu = u - 0.012 + 0.008 * i, len = 0.045 - 0.005 * std::abs(i - 1);
+    hf.mass(fu, v - 0.004, 0.0075, fu + 0.004 + 0.003 * i, v - 0.004 - len, 0.0058);
+  }
+  hf.mass(u + 0.008, v + 0.03, 0.008, u + 0.024, v + 0.012, 0.006);
+  hf.paint(c);
+}
+
+// A sleeved arm as a modelled form: the upper arm and the forearm round
+// tubes of cloth lit from the upper left, creased at the elbow.
+void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::pair<double, double> el,
+                 std::pair<double, double> wr, double w, Rgb cloth) {
+  BodyField b;
+  b.blend = 0.02 * m.h;
+  const double r = 0.5 * w * m.h;
+  b.masses.push_back({m.X(sh.first), m.Y(sh.second), r, m.X(el.first), m.Y(el.second), r * 0.85, 0, 0.8});
+  b.masses.push_back({m.X(el.first), m.Y(el.second), r * 0.85, m.X(wr.first), m.Y(wr.second), r * 0.7, 0, 0.8});
+  for (double k : {-0.6, 0.0, 0.6}) {
+    const double ex = m.X(el.first) + k * r * 0.8, ey = m.Y(el.second) + k * r * 0.3;
+    b.reliefs.push_back({ex - 0.5 * r, ey - 0.5 * r, ex + 0.5 * r, ey + 0.4 * r, 0.35 * r, -0.25 * r});
+  }
+  FleshTones t;
+  const Rgb white{1, 0.97, 0.92};
+  t.deep = cloth * 0.22;
+  t.shade = cloth * 0.45;
+  t.mid = cloth * 0.75;
+  t.light = mix(cloth, white, 0.12);
+  t.high = mix(cloth, white, 0.3);
+  t.contour = cloth * 0.3;
+  t.contour_width = 0.35;
+  t.contour_alpha = 0.8;
+  t.lx = -0.6, t.ly = -0.45, t.lz = 0.65;
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  for (auto [u, v] : {sh, el, wr}) {
+    x0 = std::min(x0, m.X(u)), x1 = std::max(x1, m.X(u));
+    y0 = std::min(y0, m.Y(v)), y1 = std::max(y1, m.Y(v));
+  }
+  paint_body(c, b, t, int(std::floor(x0 - r - 1)), int(std::floor(y0 - r - 1)), int(std::ceil(x1 + r + 1)),
+             int(std::ceil(y1 + r + 1)));
+}
+
+// A hand closed on the mantle at the hip, its back to us.
+void hand_holding(Canvas& c, const Frame& m, double u, double v) {
+  HandForm hf{m, {}};
+  hf.mass(u - 0.02, v - 0.005, 0.014, u + 0.005, v, 0.016);
+  for (int i = 0; i < 4; ++i)
+    hf.mass(u + 0.008, v - 0.012 + 0.008 * i, 0.006, u + 0.022, v - 0.008 + 0.008 * i, 0.0055);
+  hf.paint(c);
 }
 
 void bare_foot(cairo_t* cr, const Frame& m, double u) {
@@ -226,15 +294,13 @@ void mary(Canvas& c, const Frame& m) {
   groove(cr, m, blue, m.curve(0.02, 0.42, 0.0, 0.62, 0.0, 0.82, 0.01, 0.99));
   // The mantle drawn over the raised forearms hangs from them in a
   // cascade of curved folds before the gown.
-  // Its lower edge falls in points and the folds hang straight down
-  // from the forearm.
+  // Its lower edge sags in a soft curve under the folds that hang
+  // straight down from the forearm.
   m.move(cr, 0.0, 0.25);
   m.to(cr, 0.05, 0.27, 0.1, 0.26, 0.14, 0.22);
   m.to(cr, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64);
-  m.to(cr, 0.18, 0.63, 0.16, 0.6, 0.145, 0.585);
-  m.to(cr, 0.13, 0.62, 0.11, 0.66, 0.1, 0.7);
-  m.to(cr, 0.08, 0.66, 0.065, 0.62, 0.05, 0.585);
-  m.to(cr, 0.035, 0.6, 0.02, 0.62, 0.01, 0.64);
+  m.to(cr, 0.18, 0.66, 0.14, 0.7, 0.11, 0.7);
+  m.to(cr, 0.08, 0.7, 0.04, 0.67, 0.01, 0.64);
   m.to(cr, 0.0, 0.5, -0.01, 0.36, 0.0, 0.25);
   cairo_close_path(cr);
   drape(c, m, blue, {0.08, 0.15, 3}, 83);
@@ -250,7 +316,7 @@ void mary(Canvas& c, const Frame& m) {
     cairo_fill(cr);
   }
   panel_head_front(cr, head);
-  clasped_hands(cr, m, 0.125, 0.215);
+  clasped_hands(c, m, 0.125, 0.215);
 }
 
 void john(Canvas& c, const Frame& m) {
@@ -303,16 +369,11 @@ void john(Canvas& c, const Frame& m) {
   hem(cr, m.curve(-0.2, 0.96, -0.1, 0.98, 0.05, 0.95, 0.15, 0.9), kGoldHem, std::max(0.3, 0.006 * m.h));
   // The near arm across the waist, holding the mantle; the far arm bent
   // up so the hand rests at the cheek, the sleeve green.
-  sleeve(cr, {m.X(-0.06), m.Y(0.2)}, {m.X(-0.05), m.Y(0.36)}, {m.X(0.09), m.Y(0.42)}, 0.055 * m.h, green);
-  sleeve(cr, {m.X(0.05), m.Y(0.2)}, {m.X(0.07), m.Y(0.31)}, {m.X(0.0), m.Y(0.17)}, 0.05 * m.h, green);
-  ellipse(cr, m.X(0.105), m.Y(0.425), 0.018 * m.h, 0.014 * m.h);
-  set_rgb(cr, kSkin * 0.95);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, kSkinShade * 0.6);
-  cairo_set_line_width(cr, std::max(0.3, 0.005 * m.h));
-  cairo_stroke(cr);
+  sleeve_form(c, m, {-0.06, 0.2}, {-0.05, 0.36}, {0.09, 0.42}, 0.055, green);
+  sleeve_form(c, m, {0.05, 0.2}, {0.07, 0.31}, {0.0, 0.17}, 0.05, green);
+  hand_holding(c, m, 0.105, 0.425);
   panel_head_front(cr, head);
-  hand_at_cheek(cr, m, -0.005, 0.14);
+  hand_at_cheek(c, m, -0.018, 0.14);
 }
 
 }  // namespace

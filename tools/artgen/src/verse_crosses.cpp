@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "body_field.hpp"
 #include "calvary_landscape.hpp"
 #include "crucified.hpp"
 #include "crucified_panel.hpp"
@@ -195,8 +196,11 @@ void reigning_crown(cairo_t* cr, double cx, double y, double w) {
   cairo_set_line_width(cr, 0.35);
   cairo_stroke(cr);
   // Jewels in the band between rows of pearls.
-  for (auto [k, col] : {std::pair{-0.34, Rgb{0.15, 0.55, 0.35}}, {-0.12, Rgb{0.2, 0.35, 0.85}},
-                        {0.0, Rgb{0.8, 0.08, 0.08}}, {0.12, Rgb{0.2, 0.35, 0.85}}, {0.34, Rgb{0.15, 0.55, 0.35}}}) {
+  for (auto [k, col] : {std::pair{-0.34, Rgb{0.15, 0.55, 0.35}},
+                        {-0.12, Rgb{0.2, 0.35, 0.85}},
+                        {0.0, Rgb{0.8, 0.08, 0.08}},
+                        {0.12, Rgb{0.2, 0.35, 0.85}},
+                        {0.34, Rgb{0.15, 0.55, 0.35}}}) {
     set_rgb(cr, col);
     ellipse(cr, cx + k * w, y - band / 2 + 0.01 * w, (k == 0 ? 0.075 : 0.055) * w, 0.06 * w);
     cairo_fill(cr);
@@ -212,7 +216,8 @@ void reigning_crown(cairo_t* cr, double cx, double y, double w) {
 // fillet, a blue field; the sleeve comes down out of a white cloud and
 // the hand blesses with two fingers held out, the others folded to the
 // thumb.
-void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
+void hand_of_god_medallion(Canvas& c, double cx, double cy, double r) {
+  cairo_t* cr = c.cr();
   set_rgb(cr, paint::kCinnabar);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   cairo_fill(cr);
@@ -247,34 +252,30 @@ void hand_of_god_medallion(cairo_t* cr, double cx, double cy, double r) {
   cairo_line_to(cr, cx + 1.35 * u, cy - 2.0 * u);
   cairo_stroke(cr);
   // The hand, palm to us, reaching down to bless: the first two fingers
-  // long and straight, the thumb held out, the last two bent in. Each
-  // digit is a dark stroke with the skin inside, so they stay apart.
-  const Rgb skin{0.95, 0.80, 0.62}, line{0.42, 0.24, 0.14};
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  auto digit = [&](double x0, double y0, double x1, double y1, double w) {
-    for (int pass = 0; pass < 2; ++pass) {
-      cairo_move_to(cr, cx + x0 * u, cy + y0 * u);
-      cairo_line_to(cr, cx + x1 * u, cy + y1 * u);
-      set_rgb(cr, pass ? skin : line);
-      cairo_set_line_width(cr, (pass ? w : w + 0.5) * u);
-      cairo_stroke(cr);
-    }
+  // long and straight, the thumb held out, the last two bent in; a
+  // modelled form, lit from the upper left, bounded by a dark line.
+  BodyField hand;
+  hand.blend = 0.25 * u;
+  auto part = [&](double x0, double y0, double r0, double x1, double y1, double r1) {
+    hand.masses.push_back({cx + x0 * u, cy + y0 * u, r0 * u, cx + x1 * u, cy + y1 * u, r1 * u, 0, 0.8});
   };
-  digit(0.45, 0.0, 0.7, 1.2, 0.55);    // ring finger, bent in
-  digit(0.95, -0.2, 1.2, 0.8, 0.5);    // little finger, bent in
-  digit(-0.8, 0.0, -1.15, 3.1, 0.5);   // index
-  digit(0.0, 0.1, 0.1, 3.4, 0.5);      // middle
-  cairo_move_to(cr, cx - 1.2 * u, cy - 1.7 * u);
-  cairo_curve_to(cr, cx - 1.35 * u, cy - 0.6 * u, cx - 1.2 * u, cy + 0.3 * u, cx - 0.9 * u, cy + 0.6 * u);
-  cairo_line_to(cr, cx + 1.15 * u, cy + 0.3 * u);
-  cairo_curve_to(cr, cx + 1.35 * u, cy - 0.4 * u, cx + 1.3 * u, cy - 1.2 * u, cx + 1.2 * u, cy - 1.7 * u);
-  cairo_close_path(cr);
-  set_rgb(cr, skin);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, line);
-  cairo_set_line_width(cr, 0.3 * u);
-  cairo_stroke(cr);
-  digit(-1.1, -0.9, -2.4, 0.2, 0.6);  // thumb, held out
+  part(0, -1.0, 1.1, 0.1, 0.1, 1.15);       // the palm
+  part(-0.75, 0.3, 0.3, -1.05, 3.1, 0.26);  // index
+  part(0.05, 0.4, 0.31, 0.12, 3.4, 0.27);   // middle
+  part(0.55, 0.4, 0.3, 0.72, 1.3, 0.26);    // ring finger, bent in
+  part(0.95, 0.1, 0.27, 1.15, 0.9, 0.23);   // little finger, bent in
+  part(-0.9, -0.9, 0.36, -2.3, 0.1, 0.28);  // thumb, held out
+  FleshTones tones;
+  tones.deep = {0.45, 0.30, 0.20};
+  tones.shade = {0.68, 0.50, 0.36};
+  tones.mid = {0.85, 0.68, 0.52};
+  tones.light = {0.95, 0.81, 0.64};
+  tones.high = {1.0, 0.93, 0.80};
+  tones.contour = {0.42, 0.24, 0.14};
+  tones.contour_width = 0.35;
+  tones.steps = 3;
+  tones.lx = -0.45, tones.ly = -0.4, tones.lz = 0.8, tones.wrap = 0.4;
+  paint_body(c, hand, tones, int(cx - r), int(cy - r), int(std::ceil(cx + r)), int(std::ceil(cy + r)));
   // The cloud across the top, in scalloped rolls.
   for (double dx : {-3.6, -1.8, 0.0, 1.8, 3.6}) {
     cairo_arc(cr, cx + dx * u, cy - 4.3 * u + 0.12 * std::fabs(dx) * u, 1.5 * u, 0, 2 * M_PI);
@@ -326,27 +327,27 @@ void draw_painted_cross(Canvas& c) {
   cairo_fill(cr);
   // Rounded top: a medallion of heaven, the hand of God reaching down
   // out of a cloud to bless, above the halo.
-  hand_of_god_medallion(cr, W / 2, 11.6, 5.6);
+  hand_of_god_medallion(c, W / 2, 11.6, 5.6);
   // Mary and John in the side panels, turned towards him, their heads on
   // their hands in grief.
   // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
-  draw_mourner(cr, {.x = 28.5,
-                    .top = 49,
-                    .h = 39.5,
-                    .turn = 0.5,
-                    .veiled = true,
-                    .mantle = {0.17, 0.15, 0.40},
-                    .robe = paint::kCrimson,
-                    .gesture = Grief::HandToCheek,
-                    .eyes_lowered = true});
-  draw_mourner(cr, {.x = W - 28.5,
-                    .top = 49,
-                    .h = 39.5,
-                    .turn = -0.5,
-                    .veiled = false,
-                    .mantle = {0.80, 0.30, 0.36},
-                    .robe = paint::kWhite,
-                    .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = 28.5,
+                   .top = 49,
+                   .h = 39.5,
+                   .turn = 0.5,
+                   .veiled = true,
+                   .mantle = {0.17, 0.15, 0.40},
+                   .robe = paint::kCrimson,
+                   .gesture = Grief::HandToCheek,
+                   .eyes_lowered = true});
+  draw_mourner(c, {.x = W - 28.5,
+                   .top = 49,
+                   .h = 39.5,
+                   .turn = -0.5,
+                   .veiled = false,
+                   .mantle = {0.80, 0.30, 0.36},
+                   .robe = paint::kWhite,
+                   .gesture = Grief::HandRaised});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
@@ -374,7 +375,7 @@ void draw_painted_cross(Canvas& c) {
   // Christ alive on the cross, his eyes open, as the painted crosses show
   // him, standing on the footrest.
   footrest(cr, W / 2, 102.4, 13, 2.4, {0.78, 0.56, 0.26});
-  crucified(cr, W / 2, 21.5, 82, 58);
+  crucified(c, W / 2, 21.5, 82, 58);
   tempera_surface(c, 0, 0, c.width(), c.height(), 301);
 }
 
@@ -400,8 +401,8 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, x0 + 3.5, y0 + 3.5, x1 - x0 - 7, y1 - y0 - 7);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  const Calvary k{.x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 92,
-                  .hill_top = 97};
+  const Calvary k{
+      .x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 92, .hill_top = 97};
   calvary_sky(c, k);
   cairo_save(cr);
   cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
@@ -427,7 +428,7 @@ void draw_crucifixion(Canvas& c) {
   set_rgb(cr, wood * 0.5);
   cairo_rectangle(cr, 12, 29.0, W - 24, 0.5);
   cairo_fill(cr);
-  crucified_panel(cr, W / 2, 26.5, 58);
+  crucified_panel(c, W / 2, 26.5, 58);
   title_board(cr, W / 2 + 0.5, 19);
   calvary_foreground(c, k);
   cairo_restore(cr);
@@ -512,34 +513,25 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_curve_to(cr, 25, H - 19, 32, hill_top, W / 2, hill_top);
   cairo_curve_to(cr, W - 32, hill_top, W - 25, H - 19, W - 18, H - 7);
   cairo_close_path(cr);
-  cairo_pattern_t* rock = cairo_pattern_create_linear(0, hill_top, 0, H - 7);
-  cairo_pattern_add_color_stop_rgb(rock, 0, 0.42, 0.30, 0.20);
-  cairo_pattern_add_color_stop_rgb(rock, 1, 0.22, 0.14, 0.10);
-  cairo_set_source(cr, rock);
+  // The rock breaks in ledges, as icons paint it: shelves stepping down
+  // from the cross to either side, each with a lit top, a face going down
+  // into shade and a dark cut under it; the side towards the light (the
+  // picture's left) the brighter.
+  Texture rock(c.width(), c.height(), [&](double x, double y) {
+    const double d = std::fabs(x - W / 2), hw = W / 2 - 18;
+    const double g = (y - hill_top) * 0.7 + d * 0.75 + 2.6 * fbm2(x * 0.12, y * 0.2, 3, 1171);
+    const double k = g / 5.6, t = k - std::floor(k);
+    const double jitter = 0.12 * noise2(std::floor(k) * 3.1, x * 0.08, 1172);
+    // Soft seams between the zones, so every scale paints the same rock.
+    const Rgb top = mix(Rgb{0.86, 0.72, 0.48}, Rgb{0.70, 0.55, 0.34}, clamp01(t / 0.3));
+    const Rgb face = mix(Rgb{0.58, 0.43, 0.27}, Rgb{0.30, 0.20, 0.12}, clamp01((t - 0.2) / 0.68));
+    Rgb col = mix(top, face, smoothstep(0.14 + jitter, 0.28 + jitter, t));
+    col = mix(col, Rgb{0.16, 0.10, 0.06}, 0.7 * smoothstep(0.75, 0.95, t));
+    const double side = std::clamp((x - W / 2) / hw, -1.0, 1.0);
+    return col * (0.92 - 0.2 * side) * (1.05 - 0.25 * clamp01((y - hill_top) / 16));
+  });
+  rock.use(cr);
   cairo_fill(cr);
-  cairo_pattern_destroy(rock);
-  // The rock breaks in ledges, as icons paint it: each a lit shelf with
-  // a dark cut under it.
-  for (auto [x, y, w] :
-       {std::tuple{26.0, H - 13.0, 8.0}, {W - 34.0, H - 14.0, 7.0}, {30.5, H - 19.0, 6.0}, {W - 36.5, H - 19.5, 6.0}}) {
-    // A shelf cut at angles: the lit top, the dark face under it.
-    cairo_move_to(cr, x, y + 0.6);
-    cairo_line_to(cr, x + w * 0.25, y - 1.0);
-    cairo_line_to(cr, x + w * 0.8, y - 1.3);
-    cairo_line_to(cr, x + w, y - 0.2);
-    cairo_line_to(cr, x + w * 0.75, y - 0.4);
-    cairo_line_to(cr, x + w * 0.3, y - 0.1);
-    cairo_close_path(cr);
-    set_rgb(cr, {0.66, 0.50, 0.32});
-    cairo_fill(cr);
-    cairo_move_to(cr, x + 0.2, y + 0.9);
-    cairo_line_to(cr, x + w * 0.3, y + 0.2);
-    cairo_line_to(cr, x + w * 0.75, y - 0.1);
-    cairo_line_to(cr, x + w - 0.1, y + 0.1);
-    set_rgb(cr, {0.12, 0.07, 0.04}, 0.9);
-    cairo_set_line_width(cr, 0.5);
-    cairo_stroke(cr);
-  }
   adam_skull(cr, W / 2, H - 12.5, 7.6);
   // A broad blue cross edged in gold, wide enough to bear the robed
   // figure: the title board above, the slanting footrest under the feet.
@@ -586,7 +578,7 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_set_line_width(cr, 1.5);
   set_rgb(cr, {0.56, 0.32, 0.15});
   cairo_stroke(cr);
-  crucified(cr, W / 2, 25, 66, 46, true);
+  crucified(c, W / 2, 25, 66, 46, true);
   reigning_crown(cr, W / 2, 25.3, 9.6);
   title_board(cr, W / 2, 16.5);
   tempera_surface(c, 0, 0, c.width(), c.height(), 1101, 0.6);
