@@ -29,7 +29,7 @@ Stroke minim(bool sharp, double x, double top = 1.0) {
   return {{x - 0.11, top - 0.02}, {x, top - 0.12}, {x, 0.12}, {x + 0.12, 0.0}};
 }
 
-Glyph glyph(char ch, bool sharp) {
+Glyph written_glyph(char ch, bool sharp) {
   const Stroke bowl_l = {{0.40, 0.98}, {0.08, 0.86}, {0.08, 0.14}, {0.24, 0.0}, {0.44, 0.12}};
   const Stroke bowl_r = {{0.10, 0.86}, {0.30, 1.0}, {0.45, 0.86}, {0.45, 0.14}, {0.25, 0.0}, {0.10, 0.1}};
   switch (ch) {
@@ -94,6 +94,10 @@ Glyph glyph(char ch, bool sharp) {
               {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.30}, {0.30, 0.0}},
                {{0.45, 0.90}, {0.45, -0.25}, {0.26, -0.5}, {0.06, -0.38}}}};
     case 'z': return {0.50, {{{0.06, 0.98}, {0.44, 0.98}, {0.06, 0.02}, {0.46, 0.02}}}};
+    // The long s, the round r written after a bow, and the Tironian et.
+    case '$': return {0.40, {{{0.12, 0.0}, {0.12, 1.30}, {0.26, 1.48}, {0.42, 1.40}}}};
+    case 'R': return {0.44, {{{0.06, 0.96}, {0.22, 1.0}, {0.36, 0.84}, {0.10, 0.42}, {0.10, 0.12}, {0.22, 0.0}, {0.40, 0.06}}}};
+    case '&': return {0.54, {{{0.02, 0.98}, {0.46, 0.98}, {0.40, 0.70}, {0.16, -0.42}}, {{0.06, 0.50}, {0.40, 0.50}}}};
     case '.': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}}};
     case ':': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}, {{0.03, 0.70}, {0.13, 0.58}}}};
     case ',': return {0.22, {{{0.06, 0.14}, {0.14, 0.04}, {0.04, -0.25}}}};
@@ -102,14 +106,81 @@ Glyph glyph(char ch, bool sharp) {
   }
 }
 
+// In textura every bow is broken: the turns at the head and foot of the
+// x-height become long diagonal joins, so that o is a hexagon with heavy
+// shoulders at its upper right and lower left.
+Glyph glyph(char ch, bool sharp) {
+  Glyph g = written_glyph(ch, sharp);
+  if (!sharp) return g;
+  for (Stroke& s : g.strokes)
+    for (P& p : s) {
+      if (p.y > 0.74 && p.y < 0.95) p.y = 0.78;
+      if (p.y > 0.05 && p.y < 0.26) p.y = 0.22;
+    }
+  return g;
+}
+
+// The word as the scribe spells it: the long s inside words, the round r
+// after a bow, the Tironian note for et, and in the stricter hand the
+// usual contractions, each marked by a stroke over the letter before the
+// '~' (the Lord's name, a final m after a vowel in some words).
+std::string spelling(const std::string& word, const Hand& hand) {
+  std::string w = word, tail;
+  while (!w.empty() && (w.back() == '.' || w.back() == ':' || w.back() == ',' || w.back() == '-'))
+    tail.insert(tail.begin(), w.back()), w.pop_back();
+  if (w == "et") return "&" + tail;
+  if (hand.sharp) {
+    for (const char* name : {"dominus", "domini", "domino", "domine", "dominum"})
+      if (w == name) w = std::string("dn~") + (w == "dominus" ? "s" : w.substr(5));
+    unsigned h = 0;
+    for (char ch : w) h = h * 31 + unsigned(ch);
+    if (w.size() > 3 && w.back() == 'm' && std::string("aeiou").find(w[w.size() - 2]) != std::string::npos && h % 3 == 0)
+      w = w.substr(0, w.size() - 1) + "~";
+  }
+  std::string out;
+  for (size_t i = 0; i < w.size(); ++i) {
+    char ch = w[i];
+    if (ch == 's' && i + 1 < w.size() && w[i + 1] != '~') ch = '$';
+    if (hand.sharp && ch == 'r' && i > 0 && std::string("obpd").find(w[i - 1]) != std::string::npos) ch = 'R';
+    out += ch;
+  }
+  return out + tail;
+}
+
+// Where the pen is on the page, for a point of a stroke in x-heights.
+struct Placement {
+  double x, b, h;
+  const Hand& hand;
+  P at(P p) const { return {x + p.x * hand.narrow * h, b - p.y * h}; }
+};
+
+// How far to move a stroke so that its longest upright edge falls on a
+// device pixel's edge: when the text is drawn upright and the stems are a
+// pixel or more wide they then print as solid dark columns, as ink does,
+// rather than as two grey half columns. Returns a shift in picture units.
+double hint(cairo_t* cr, const Stroke& s, const Placement& at) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (std::fabs(m.xy) > 1e-9 || std::fabs(m.yx) > 1e-9 || m.xx <= 0) return 0;
+  double stem = at.hand.nib * at.h * std::cos(at.hand.nib_angle * M_PI / 180) * m.xx;
+  if (stem < 0.9) return 0;
+  double best = 0, stem_x = 0;
+  for (size_t i = 0; i + 1 < s.size(); ++i)
+    if (std::fabs(s[i].x - s[i + 1].x) < 1e-6 && std::fabs(s[i].y - s[i + 1].y) > best)
+      best = std::fabs(s[i].y - s[i + 1].y), stem_x = at.at(s[i]).x;
+  if (best == 0) return 0;
+  double left = m.xx * stem_x + m.x0 - stem / 2;
+  return (std::round(left) - left) / m.xx;
+}
+
 // Fills the shape the nib sweeps along a stroke: a quadrilateral per
 // segment, each wound the same way so that they join.
-void pen_stroke(cairo_t* cr, const Stroke& s, double x, double b, double h, const Hand& hand) {
-  const double angle = hand.nib_angle * M_PI / 180;
-  const double nx = 0.5 * hand.nib * h * std::cos(angle), ny = -0.5 * hand.nib * h * std::sin(angle);
-  auto at = [&](P p) { return P{x + p.x * hand.narrow * h, b - p.y * h}; };
+void pen_stroke(cairo_t* cr, const Stroke& s, const Placement& at, double shift) {
+  const double angle = at.hand.nib_angle * M_PI / 180;
+  const double nx = 0.5 * at.hand.nib * at.h * std::cos(angle), ny = -0.5 * at.hand.nib * at.h * std::sin(angle);
   for (size_t i = 0; i + 1 < s.size(); ++i) {
-    P a = at(s[i]), c = at(s[i + 1]);
+    P a = at.at(s[i]), c = at.at(s[i + 1]);
+    a.x += shift, c.x += shift;
     P q[4] = {{a.x - nx, a.y - ny}, {a.x + nx, a.y + ny}, {c.x + nx, c.y + ny}, {c.x - nx, c.y - ny}};
     double area = 0;
     for (int k = 0; k < 4; ++k) area += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;
@@ -149,7 +220,8 @@ std::string Scribe::next_word() {
 
 double Scribe::width(const std::string& word) const {
   double w = 0;
-  for (char ch : word) w += (glyph(ch, hand_.sharp).advance * hand_.narrow + hand_.gap) * h_;
+  for (char ch : spelling(word, hand_))
+    if (ch != '~') w += (glyph(ch, hand_.sharp).advance * hand_.narrow + hand_.gap) * h_;
   return w - hand_.gap * h_;
 }
 
@@ -190,17 +262,52 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
     double extra = (x1 - x0 - used) / double(words.size() - 1);
     if (extra < hand_.widest_gap * h_) space += extra;
   }
+  // The baseline on a device pixel's edge, so the feet of a line align.
+  {
+    double dx = 0, dy = baseline;
+    cairo_user_to_device(cr, &dx, &dy);
+    double ux = dx, uy = std::round(dy);
+    cairo_device_to_user(cr, &ux, &uy);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (std::fabs(m.xy) < 1e-9 && std::fabs(m.yx) < 1e-9 && m.yy * hand_.nib * h_ >= 0.9) baseline = uy;
+  }
+  // Ink gathers where the pen stops: a little darker at each stroke's end.
+  std::vector<P> pools;
   set_rgb(cr, ink);
   double x = x0;
   for (const std::string& w : words) {
-    for (char ch : w) {
+    double prev_x = x, prev_adv = 0;
+    for (char ch : spelling(w, hand_)) {
+      Placement at{x, baseline, h_, hand_};
+      if (ch == '~') {
+        // The stroke of contraction, a thin wave over the letter before.
+        Placement over{prev_x, baseline, h_, hand_};
+        double a = prev_adv;
+        pen_stroke(cr, {{-0.02, 1.26}, {a * 0.35, 1.36}, {a * 0.65, 1.28}, {a + 0.02, 1.38}}, over, 0);
+        continue;
+      }
       Glyph g = glyph(ch, hand_.sharp);
-      for (const Stroke& s : g.strokes) pen_stroke(cr, s, x, baseline, h_, hand_);
+      for (const Stroke& s : g.strokes) {
+        double shift = hint(cr, s, at);
+        pen_stroke(cr, s, at, shift);
+        if (s.size() > 1) {
+          P end = at.at(s.back());
+          pools.push_back({end.x + shift, end.y});
+        }
+      }
+      prev_x = x, prev_adv = g.advance;
       x += (g.advance * hand_.narrow + hand_.gap) * h_;
     }
     x += space - hand_.gap * h_;
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  set_rgb(cr, ink * 0.55, 0.55);
+  for (P p : pools) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, p.x, p.y, 0.3 * hand_.nib * h_, 0, 2 * M_PI);
+  }
   cairo_fill(cr);
   return x - space;
 }

@@ -24,7 +24,7 @@ inline constexpr Hand kBookHand{0.30, 35, 1.0, 0.10, 0.42, 1.4, false, false};
 // Textura quadrata: the letters narrow and set close, so the white inside
 // and between them is as wide as a stem and the line is an even fence of
 // broken strokes, words divided so the block stays solid.
-inline constexpr Hand kTextura{0.26, 40, 0.88, 0.07, 0.40, 1.0, true, true};
+inline constexpr Hand kTextura{0.32, 40, 0.86, 0.06, 0.40, 1.0, true, true};
 
 class Scribe {
  public:

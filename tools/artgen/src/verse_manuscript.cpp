@@ -93,7 +93,7 @@ void draw_manuscript(Canvas& c) {
   vellum.use(cr);
   cairo_fill(cr);
 
-  const double tx0 = 22, tx1 = W - 15.5, pitch = 3.6, first = 18.2, xh = 1.55;
+  const double tx0 = 22, tx1 = W - 15.5, pitch = 3.6, first = 18.2, xh = 1.7;
   const int rows = 20, rubric_row = 9;
   const double text_top = first - 2.0, text_bot = first + (rows - 1) * pitch + 0.8;
   // The ruling in faint ink: the frame of the text block running out to
