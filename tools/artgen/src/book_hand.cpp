@@ -7,15 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "broad_nib.hpp"
 #include "latin_syllables.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
 namespace {
 
-struct P {
-  double x, y;
-};
+using P = NibPoint;
 using Stroke = std::vector<P>;
 struct Glyph {
   double advance;
@@ -154,46 +153,20 @@ struct Placement {
   P at(P p) const { return {x + p.x * hand.narrow * h, b - p.y * h}; }
 };
 
-// How far to move a stroke so that its longest upright edge falls on a
-// device pixel's edge: when the text is drawn upright and the stems are a
-// pixel or more wide they then print as solid dark columns, as ink does,
-// rather than as two grey half columns. Returns a shift in picture units.
-double hint(cairo_t* cr, const Stroke& s, const Placement& at) {
-  cairo_matrix_t m;
-  cairo_get_matrix(cr, &m);
-  if (std::fabs(m.xy) > 1e-9 || std::fabs(m.yx) > 1e-9 || m.xx <= 0) return 0;
-  double stem = at.hand.nib * at.h * std::cos(at.hand.nib_angle * M_PI / 180) * m.xx;
-  if (stem < 0.9) return 0;
-  double best = 0, stem_x = 0;
-  for (size_t i = 0; i + 1 < s.size(); ++i)
-    if (std::fabs(s[i].x - s[i + 1].x) < 1e-6 && std::fabs(s[i].y - s[i + 1].y) > best)
-      best = std::fabs(s[i].y - s[i + 1].y), stem_x = at.at(s[i]).x;
-  if (best == 0) return 0;
-  double left = m.xx * stem_x + m.x0 - stem / 2;
-  return (std::round(left) - left) / m.xx;
+// The stroke in picture units, moved across by shift.
+Stroke placed(const Stroke& s, const Placement& at, double shift = 0) {
+  Stroke out;
+  for (P p : s) {
+    P q = at.at(p);
+    out.push_back({q.x + shift, q.y});
+  }
+  return out;
 }
 
-// Fills the shape the nib sweeps along a stroke: a quadrilateral per
-// segment, each wound the same way so that they join.
+double stem_width(const Placement& at) { return at.hand.nib * at.h * std::cos(at.hand.nib_angle * M_PI / 180); }
+
 void pen_stroke(cairo_t* cr, const Stroke& s, const Placement& at, double shift) {
-  const double angle = at.hand.nib_angle * M_PI / 180;
-  const double nx = 0.5 * at.hand.nib * at.h * std::cos(angle), ny = -0.5 * at.hand.nib * at.h * std::sin(angle);
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    P a = at.at(s[i]), c = at.at(s[i + 1]);
-    a.x += shift, c.x += shift;
-    P q[4] = {{a.x - nx, a.y - ny}, {a.x + nx, a.y + ny}, {c.x + nx, c.y + ny}, {c.x - nx, c.y - ny}};
-    double area = 0;
-    for (int k = 0; k < 4; ++k) area += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;
-    cairo_new_sub_path(cr);
-    if (area >= 0) {
-      cairo_move_to(cr, q[0].x, q[0].y);
-      for (int k = 1; k < 4; ++k) cairo_line_to(cr, q[k].x, q[k].y);
-    } else {
-      cairo_move_to(cr, q[3].x, q[3].y);
-      for (int k = 2; k >= 0; --k) cairo_line_to(cr, q[k].x, q[k].y);
-    }
-    cairo_close_path(cr);
-  }
+  nib_sweep(cr, placed(s, at, shift), at.hand.nib * at.h, at.hand.nib_angle);
 }
 
 }  // namespace
@@ -263,15 +236,7 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
     if (extra < hand_.widest_gap * h_) space += extra;
   }
   // The baseline on a device pixel's edge, so the feet of a line align.
-  {
-    double dx = 0, dy = baseline;
-    cairo_user_to_device(cr, &dx, &dy);
-    double ux = dx, uy = std::round(dy);
-    cairo_device_to_user(cr, &ux, &uy);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    if (std::fabs(m.xy) < 1e-9 && std::fabs(m.yx) < 1e-9 && m.yy * hand_.nib * h_ >= 0.9) baseline = uy;
-  }
+  baseline = snapped_y(cr, baseline, 0.9 / (hand_.nib * h_));
   // Ink gathers where the pen stops: a little darker at each stroke's end.
   std::vector<P> pools;
   set_rgb(cr, ink);
@@ -289,7 +254,8 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
       }
       Glyph g = glyph(ch, hand_.sharp);
       for (const Stroke& s : g.strokes) {
-        double shift = hint(cr, s, at);
+        // Stems a pixel or more wide are set on the pixel grid.
+        double shift = upright_shift(cr, placed(s, at), stem_width(at), 0.9);
         pen_stroke(cr, s, at, shift);
         if (s.size() > 1) {
           P end = at.at(s.back());
