@@ -1,14 +1,14 @@
 // An open scroll of Isaiah held upright against a lamplit wall: the sheet
 // between two rolls of wound parchment on staves of turned walnut, the
-// text in two columns, lit from the upper left.
+// text in three columns of the square hand, lit from the upper left.
 #include <cmath>
 #include <utility>
 
-#include "book_hand.hpp"
 #include "lathe.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
+#include "square_script.hpp"
 
 namespace artgen {
 namespace {
@@ -18,9 +18,10 @@ constexpr double kLx = -0.52, kLy = -0.55, kLz = 0.65;
 constexpr double kTilt = 0.3;  // the view from a little above
 constexpr double kRoll = 5.0, kDisc = 6.4;
 constexpr double kRollTop = 17.0, kRollBot = 66.5, kDiscThick = 1.3;
-// The rows of writing on the sheet.
-constexpr double kTextTop = 25.5 - 3.25, kPitch = 3.25, kXHeight = 1.12;
-constexpr int kRows = 12;
+// The rows of writing on the sheet: the first rule, their pitch, the
+// letters' height.
+constexpr double kTextTop = 22.2, kPitch = 2.55, kLetter = 1.38;
+constexpr int kRows = 17;
 
 double lambert(double nx, double ny, double nz) {
   const double l = std::sqrt(kLx * kLx + kLy * kLy + kLz * kLz);
@@ -212,55 +213,46 @@ void draw_scroll(Canvas& c) {
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
-  // The ruling, pricked and drawn in drypoint, then Isaiah 61 in two
-  // columns of textura, the first word written in red.
-  const double col0 = sx0 + 3.5, gap = 3.0, col_w = (sx1 - sx0 - 7 - gap) / 2, first = kTextTop + kPitch, pitch = kPitch;
+  // The ruling, scored with a dry point from prickings down the margins,
+  // then Isaiah 61 in the square hand: three columns read from the right,
+  // each letter hung from its line, the lines justified to the columns.
+  const double margin = 3.0, gap = 2.4, col_w = (sx1 - sx0 - 2 * margin - 2 * gap) / 3;
+  const double first = kTextTop, pitch = kPitch;
   const int rows = kRows;
-  set_rgb(cr, {0.55, 0.42, 0.28}, 0.22);
-  cairo_set_line_width(cr, 0.12);
-  for (int row = 0; row < rows; ++row) {
-    double y = first + row * pitch + 0.1;
-    for (double x : {col0, col0 + col_w + gap}) {
-      cairo_move_to(cr, x, y);
-      cairo_line_to(cr, x + col_w, y);
+  set_rgb(cr, {0.55, 0.42, 0.28}, 0.2);
+  cairo_set_line_width(cr, 0.1);
+  for (int column = 0; column < 3; ++column) {
+    double x = sx0 + margin + column * (col_w + gap);
+    for (int row = 0; row < rows; ++row) {
+      cairo_move_to(cr, x - 0.3, first + row * pitch);
+      cairo_line_to(cr, x + col_w + 0.3, first + row * pitch);
     }
-  }
-  // The columns' bounding lines, and the prickings the ruling was laid
-  // out from, down the sheet's outer margins.
-  for (double x : {col0, col0 + col_w, col0 + col_w + gap, col0 + 2 * col_w + gap}) {
-    cairo_move_to(cr, x, first - pitch + 0.4);
-    cairo_line_to(cr, x, first + (rows - 1) * pitch + 1.2);
+    for (double edge : {x, x + col_w}) {
+      cairo_move_to(cr, edge, first - 1.2);
+      cairo_line_to(cr, edge, first + (rows - 1) * pitch + 2.2);
+    }
   }
   cairo_stroke(cr);
   set_rgb(cr, {0.40, 0.30, 0.20}, 0.45);
   for (int row = 0; row < rows; ++row)
-    for (double x : {sx0 + 1.6, sx1 - 1.6}) {
-      cairo_arc(cr, x, first + row * pitch + 0.1, 0.14, 0, 2 * M_PI);
+    for (double x : {sx0 + 1.5, sx1 - 1.5}) {
+      cairo_arc(cr, x, first + row * pitch, 0.13, 0, 2 * M_PI);
       cairo_fill(cr);
     }
-  const Rgb ink{0.20, 0.12, 0.08};
-  Scribe isaiah(
-      "domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
-      "me ut mederer contritis corde et praedicarem captivis indulgentiam et clausis "
-      "apertionem. ut praedicarem annum placabilem domino et diem ultionis deo nostro: "
-      "ut consolarer omnes lugentes. ut ponerem lugentibus sion et darem eis coronam "
-      "pro cinere oleum gaudii pro luctu pallium laudis pro spiritu maeroris. et "
-      "vocabuntur in ea fortes iustitiae plantatio domini ad glorificandum. et "
-      "aedificabunt deserta a saeculo et ruinas antiquas erigent et instaurabunt "
-      "civitates desertas dissipatas in generationem et generationem. et stabunt "
-      "alieni et pascent pecora vestra et filii peregrinorum agricolae et vinitores "
-      "vestri erunt. vos autem sacerdotes domini vocabimini ministri dei nostri dicetur vobis.",
-      kXHeight);
-  for (int column = 0; column < 2; ++column) {
-    double x0 = col0 + column * (col_w + gap);
-    for (int row = 0; row < rows; ++row) {
-      double y = first + row * pitch, start = x0;
-      if (column == 0 && row == 0) {
-        Scribe first_word("spiritus", kXHeight);
-        start = first_word.line(cr, x0, x0 + col_w, y, paint::kCinnabar, true) + 0.55;
-      }
-      isaiah.line(cr, start, x0 + col_w, y, ink, column == 1 && row == rows - 1);
-    }
+  SquareScribe isaiah(
+      "rwx adny yhwh ely yeN mSx yhwh aty lbSr enwyM Slxny lxbS lnSbry lb lqra lSbwyM "
+      "drwr wlaswryM pqxqwx lqra Snt rcwN lyhwh wywM nqM lalhynw lnxM kl ablyM lSwM "
+      "lably cywN ltt lhM par txt apr SmN SSwN txt abl meTh thlh txt rwx khh wqra lhM "
+      "ayly hcdq mTe yhwh lhtpar wbnw xrbwt ewlM Smmwt raSnyM yqwmmw wxdSw ery xrb "
+      "Smmwt dwr wdwr wemdw zryM wrew cankM wbny nkr akrykM wkrmykM watM khny yhwh "
+      "tqraw mSrty alhynw yamr lkM xyl gwyM taklw wbkbwdM ttymrw SwS aSyS byhwh tgl "
+      "npSy balhy ky hlbySny bgdy ySe meyl cdqh yeTny kxtN ykhN par wkklh tedh klyh "
+      "ky karC twcya cmxh wkgnh zrweyh tcmyx kN adny yhwh ycmyx cdqh wthlh ngd kl hgwyM",
+      kLetter);
+  const Rgb ink{0.09, 0.065, 0.05};
+  for (int column = 2; column >= 0; --column) {
+    double x0 = sx0 + margin + column * (col_w + gap);
+    for (int row = 0; row < rows; ++row) isaiah.line(cr, x0, x0 + col_w, first + row * pitch, ink);
   }
 }
 
