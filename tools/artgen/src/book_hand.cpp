@@ -95,7 +95,7 @@ Glyph written_glyph(char ch, bool sharp) {
     case 'z': return {0.50, {{{0.06, 0.98}, {0.44, 0.98}, {0.06, 0.02}, {0.46, 0.02}}}};
     // The long s, the round r written after a bow, and the Tironian et.
     case '$': return {0.40, {{{0.12, 0.0}, {0.12, 1.30}, {0.26, 1.48}, {0.42, 1.40}}}};
-    case 'R': return {0.44, {{{0.06, 0.96}, {0.22, 1.0}, {0.36, 0.84}, {0.10, 0.42}, {0.10, 0.12}, {0.22, 0.0}, {0.40, 0.06}}}};
+    case '2': return {0.44, {{{0.06, 0.96}, {0.22, 1.0}, {0.36, 0.84}, {0.10, 0.42}, {0.10, 0.12}, {0.22, 0.0}, {0.40, 0.06}}}};
     case '&': return {0.54, {{{0.02, 0.98}, {0.46, 0.98}, {0.40, 0.70}, {0.16, -0.42}}, {{0.06, 0.50}, {0.40, 0.50}}}};
     case '.': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}}};
     case ':': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}, {{0.03, 0.70}, {0.13, 0.58}}}};
@@ -119,6 +119,16 @@ Glyph glyph(char ch, bool sharp) {
   return g;
 }
 
+// A capital opens a verse: written after the text in alternate blue and
+// red, a round minuscule half as tall again with a broader pen, as the
+// one-line initials of a book of hours are.
+constexpr double kVersal = 1.45;
+bool versal(char ch) { return ch >= 'A' && ch <= 'Z'; }
+char lower(char ch) { return versal(ch) ? char(ch - 'A' + 'a') : ch; }
+double advance(char ch, const Hand& hand) {
+  return versal(ch) ? glyph(lower(ch), false).advance * kVersal : glyph(ch, hand.sharp).advance * hand.narrow;
+}
+
 // The word as the scribe spells it: the long s inside words, the round r
 // after a bow, the Tironian note for et, and in the stricter hand the
 // usual contractions, each marked by a stroke over the letter before the
@@ -140,7 +150,7 @@ std::string spelling(const std::string& word, const Hand& hand) {
   for (size_t i = 0; i < w.size(); ++i) {
     char ch = w[i];
     if (ch == 's' && i + 1 < w.size() && w[i + 1] != '~') ch = '$';
-    if (hand.sharp && ch == 'r' && i > 0 && std::string("obpd").find(w[i - 1]) != std::string::npos) ch = 'R';
+    if (hand.sharp && ch == 'r' && i > 0 && std::string("obpd").find(w[i - 1]) != std::string::npos) ch = '2';
     out += ch;
   }
   return out + tail;
@@ -194,7 +204,7 @@ std::string Scribe::next_word() {
 double Scribe::width(const std::string& word) const {
   double w = 0;
   for (char ch : spelling(word, hand_))
-    if (ch != '~') w += (glyph(ch, hand_.sharp).advance * hand_.narrow + hand_.gap) * h_;
+    if (ch != '~') w += (advance(ch, hand_) + hand_.gap) * h_;
   return w - hand_.gap * h_;
 }
 
@@ -239,6 +249,7 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
   baseline = snapped_y(cr, baseline, 0.9 / (hand_.nib * h_));
   // Ink gathers where the pen stops: a little darker at each stroke's end.
   std::vector<P> pools;
+  std::vector<std::pair<P, char>> versals;
   set_rgb(cr, ink);
   double x = x0;
   for (const std::string& w : words) {
@@ -252,6 +263,12 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
         pen_stroke(cr, {{-0.02, 1.26}, {a * 0.35, 1.36}, {a * 0.65, 1.28}, {a + 0.02, 1.38}}, over, 0);
         continue;
       }
+      if (versal(ch)) {
+        versals.push_back({{x, baseline}, lower(ch)});
+        prev_x = x, prev_adv = 0;
+        x += (advance(ch, hand_) + hand_.gap) * h_;
+        continue;
+      }
       Glyph g = glyph(ch, hand_.sharp);
       for (const Stroke& s : g.strokes) {
         // Stems a pixel or more wide are set on the pixel grid.
@@ -263,7 +280,7 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
         }
       }
       prev_x = x, prev_adv = g.advance;
-      x += (g.advance * hand_.narrow + hand_.gap) * h_;
+      x += (advance(ch, hand_) + hand_.gap) * h_;
     }
     x += space - hand_.gap * h_;
   }
@@ -275,6 +292,14 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
     cairo_arc(cr, p.x, p.y, 0.3 * hand_.nib * h_, 0, 2 * M_PI);
   }
   cairo_fill(cr);
+  Hand capital = hand_;
+  capital.nib = hand_.nib * 1.7 / kVersal, capital.narrow = 1.12;
+  for (auto [at, ch] : versals) {
+    Placement place{at.x, at.y, h_ * kVersal, capital};
+    for (const Stroke& s : glyph(ch, false).strokes) pen_stroke(cr, s, place, 0);
+    set_rgb(cr, versals_++ % 2 == 0 ? paint::kUltramarine : paint::kCinnabar);
+    cairo_fill(cr);
+  }
   return x - space;
 }
 

@@ -28,7 +28,8 @@ inline constexpr Hand kTextura{0.32, 40, 0.86, 0.06, 0.40, 1.0, true, true};
 
 class Scribe {
  public:
-  // text: lower-case Latin words and punctuation; sizes in picture units.
+  // text: lower-case Latin words and punctuation, a capital where a verse
+  // opens with a coloured initial; sizes in picture units.
   // When the text runs out the lines stop there.
   Scribe(std::string text, double x_height, Hand hand = kBookHand);
   bool done() const;
@@ -45,6 +46,7 @@ class Scribe {
   std::string pending_;
   double h_;
   Hand hand_;
+  int versals_ = 0;  // alternates the initials' colours
 };
 
 }  // namespace artgen
