@@ -181,7 +181,8 @@ void pen_stroke(cairo_t* cr, const Stroke& s, const Placement& at, double shift)
 
 }  // namespace
 
-Scribe::Scribe(std::string text, double x_height, Hand hand) : text_(std::move(text)), h_(x_height), hand_(hand) {}
+Scribe::Scribe(std::string text, double x_height, Hand hand, int versals_before)
+    : text_(std::move(text)), h_(x_height), hand_(hand), versals_(versals_before) {}
 
 bool Scribe::done() const {
   if (!pending_.empty()) return false;

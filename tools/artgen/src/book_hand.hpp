@@ -31,7 +31,8 @@ class Scribe {
   // text: lower-case Latin words and punctuation, a capital where a verse
   // opens with a coloured initial; sizes in picture units.
   // When the text runs out the lines stop there.
-  Scribe(std::string text, double x_height, Hand hand = kBookHand);
+  // versals_before: how many initials came before, so colours alternate.
+  Scribe(std::string text, double x_height, Hand hand = kBookHand, int versals_before = 0);
   bool done() const;
   // Writes as many words as fit between x0 and x1 on the baseline,
   // justified by the spaces unless ragged; returns the line's end.

@@ -157,30 +157,35 @@ void open_book(cairo_t* cr) {
   const Rgb ink{0.20, 0.13, 0.09};
   const std::string text =
       "ixit ergo eis iesus ego sum panis vitae qui venit ad me non esuriet et qui "
-      "credit in me non sitiet umquam patres vestri manducaverunt in deserto manna et "
-      "mortui sunt hic est panis de caelo descendens ut si quis ex ipso manducaverit non "
-      "moriatur ego sum panis vivus qui de caelo descendi si quis manducaverit ex hoc "
-      "pane vivet in aeternum et panis quem ego dabo caro mea est pro mundi vita "
-      "litigabant ergo iudaei ad invicem dicentes quomodo potest hic nobis carnem suam dare "
-      "ad manducandum dixit ergo eis iesus amen amen dico vobis";
+      "credit in me non sitiet umquam. Patres vestri manducaverunt in deserto manna et "
+      "mortui sunt. Hic est panis de caelo descendens ut si quis ex ipso manducaverit non "
+      "moriatur. Ego sum panis vivus qui de caelo descendi. Si quis manducaverit ex hoc "
+      "pane vivet in aeternum et panis quem ego dabo caro mea est pro mundi vita. "
+      "Litigabant ergo iudaei ad invicem dicentes quomodo potest hic nobis carnem suam dare "
+      "ad manducandum. Dixit ergo eis iesus amen amen dico vobis nisi manducaveritis carnem "
+      "filii hominis et biberitis eius sanguinem non habebitis vitam in vobis. Qui manducat "
+      "meam carnem et bibit meum sanguinem habet vitam aeternam et ego resuscitabo eum in "
+      "novissimo die. Caro enim mea vere est cibus et sanguis meus vere est potus. Qui "
+      "manducat meam carnem et bibit meum sanguinem in me manet et ego in illo.";
   std::vector<std::string> words;
   for (size_t at = 0; at < text.size();) {
     size_t end = std::min(text.find(' ', at), text.size());
     words.push_back(text.substr(at, end - at));
     at = end + 1;
   }
-  const double x_height = 0.95, space = 0.5 * x_height;
-  const Scribe measure("", x_height);
+  const double x_height = 0.92, space = 0.4 * x_height;
+  const Scribe measure("", x_height, kTextura);
   size_t next = 0;
-  const int rows = 9;
+  int versals = 0;  // so the initials alternate across words
+  const int rows = 12;
   for (const OpenPage* p : {&left, &right}) {
     bool is_left = p == &left;
     for (int row = 0; row < rows && next < words.size(); ++row) {
-      double t = 0.14 + row * 0.082;
+      double t = 0.12 + row * 0.062;
       double k = 0.8 + 0.3 * t;  // nearer lines larger
       // The line's extent along the leaf, from its outer margin to its
       // inner one; the first lines make room for the initial.
-      double outer = is_left && row < 3 ? 0.42 : 0.2, inner = 0.85;
+      double outer = is_left && row < 4 ? 0.42 : 0.18, inner = 0.86;
       double a0 = p->arc(outer, t), a1 = p->arc(inner, t), room = (a1 - a0) / k;
       std::vector<size_t> line;
       double used = 0;
@@ -190,7 +195,7 @@ void open_book(cairo_t* cr) {
         line.push_back(next++), used += w;
       }
       bool last = next == words.size();
-      double gap = space + (line.size() > 1 && !last ? std::min((room - used) / double(line.size() - 1), 0.9 * x_height) : 0);
+      double gap = space + (line.size() > 1 && !last ? std::min((room - used) / double(line.size() - 1), 0.6 * x_height) : 0);
       double u = 0;
       for (size_t i : line) {
         double w = measure.width(words[i]);
@@ -205,7 +210,8 @@ void open_book(cairo_t* cr) {
         cairo_translate(cr, c.x, c.y);
         cairo_rotate(cr, std::atan2(c2.y - c.y, c2.x - c.x));
         cairo_scale(cr, k * along, k);
-        Scribe(words[i], x_height).line(cr, -w / 2, w / 2, 0, ink, true);
+        Scribe(words[i], x_height, kTextura, versals).line(cr, -w / 2, w / 2, 0, ink, true);
+        if (words[i][0] >= 'A' && words[i][0] <= 'Z') ++versals;
         cairo_restore(cr);
         u += w + gap;
       }
