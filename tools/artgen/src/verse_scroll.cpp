@@ -2,6 +2,7 @@
 // between two rolls of wound parchment on staves of turned walnut, the
 // text in three columns of the square hand, lit from the upper left.
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "lathe.hpp"
@@ -34,27 +35,35 @@ double gloss(double nx, double ny, double nz, double power) {
   return std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), power);
 }
 
-// The stave's handle, d units out from its disc: a collar, a bead, a
-// long baluster, a fillet and a round knob ending in a small point.
-double handle_radius(double d) {
-  if (d < 0 || d > 11.2) return 0;
-  struct Bead {
-    double at, half, r;
-  };
-  const Bead beads[] = {{0.45, 0.6, 1.9}, {1.7, 0.55, 1.35}, {4.3, 2.1, 1.55}, {6.9, 0.4, 1.05}, {8.9, 1.55, 1.75}, {10.75, 0.45, 0.55}};
-  double r = d < 10.4 ? 0.75 : 0;
+// The stave's handles, d units out from its disc. Above, a short one: a
+// collar, a ring, a slim baluster and a round knob with a small finial;
+// below, the longer grip the reader holds, swelling a little between two
+// rings, ending in a knob.
+struct Bead {
+  double at, half, r;
+};
+double turned(double d, double shaft, double end, std::initializer_list<Bead> beads) {
+  if (d < 0 || d > end) return 0;
+  double r = shaft;
   for (const Bead& b : beads) {
     double t = (d - b.at) / b.half;
     if (std::fabs(t) < 1) r = std::max(r, b.r * std::sqrt(1 - t * t));
   }
   return r;
 }
+double upper_handle(double d) {
+  return turned(d, d < 8.6 ? 0.6 : 0, 9.7, {{0.35, 0.55, 1.55}, {2.3, 0.3, 1.0}, {4.6, 1.7, 0.82}, {7.4, 1.25, 1.3}, {9.1, 0.55, 0.42}});
+}
+double lower_handle(double d) {
+  double grip = d > 2.4 && d < 9.0 ? 0.74 + 0.3 * std::sin(M_PI * (d - 2.4) / 6.6) : 0.66;
+  return turned(d, d < 10.0 ? grip : 0, 11.2, {{0.35, 0.55, 1.55}, {1.9, 0.32, 1.05}, {9.4, 0.32, 1.05}, {10.4, 0.8, 1.05}});
+}
 
 // One stave with its roll: handle, disc, the wound parchment, disc, handle.
 double stave_radius(double y, double wobble) {
   const double top_disc = kRollTop - kDiscThick, bot_disc = kRollBot + kDiscThick;
-  if (y < top_disc) return handle_radius(top_disc - y);
-  if (y > bot_disc) return handle_radius(y - bot_disc);
+  if (y < top_disc) return upper_handle(top_disc - y);
+  if (y > bot_disc) return lower_handle(y - bot_disc);
   if (y < kRollTop || y > kRollBot) {
     // The disc, its edge turned round.
     double e = std::min(y - (y < kRollTop ? top_disc : kRollBot), (y < kRollTop ? kRollTop : bot_disc) - y);
@@ -97,8 +106,10 @@ Rgb shade_stave(const LatheHit& h, double ax, double y) {
   } else {
     grain = 0.5 + 0.5 * std::sin(std::atan2(h.z, h.x) * 9 + 2.5 * fbm2(h.x * 0.7, y * 0.25, 3, 16));
   }
-  Rgb wood = mix(Rgb{0.30, 0.16, 0.07}, Rgb{0.52, 0.31, 0.14}, 0.35 + 0.5 * grain);
-  return wood * (0.16 + 0.95 * diffuse) + Rgb{1, 0.92, 0.78} * (0.55 * gloss(h.nx, h.ny, h.nz, 28));
+  // Old walnut darkened by hands, the finish worn to a soft sheen.
+  double age = fbm2(h.x * 0.9 + ax, y * 0.35, 3, 26);
+  Rgb wood = mix(Rgb{0.17, 0.09, 0.045}, Rgb{0.38, 0.22, 0.10}, 0.3 + 0.45 * grain + 0.15 * age);
+  return wood * (0.18 + 0.95 * diffuse) + Rgb{1, 0.90, 0.74} * (0.28 * gloss(h.nx, h.ny, h.nz, 16));
 }
 
 }  // namespace
@@ -150,14 +161,14 @@ void draw_scroll(Canvas& c) {
     cairo_close_path(cr);
     for (double ax : axes) {
       cairo_rectangle(cr, ax - kDisc + dx, kRollTop - kDiscThick + dy, 2 * kDisc, kRollBot - kRollTop + 2 * kDiscThick);
-      cairo_rectangle(cr, ax - 1.6 + dx, kRollTop - 12.5 + dy, 3.2, kRollBot - kRollTop + 25);
+      cairo_rectangle(cr, ax - 1.6 + dx, kRollTop - kDiscThick - 9.8 + dy, 3.2, kRollBot - kRollTop + 2 * kDiscThick + 21.1);
     }
     cairo_fill(cr);
   }
   // The staves and rolls, turned solids under one light.
   for (int side = 0; side < 2; ++side) {
     const double ax = axes[side], wobble = side == 0 ? 0.05 : 0.07;
-    const Lathe stave{ax, kTilt, kRollTop - kDiscThick - 11.3, kRollBot + kDiscThick + 11.3,
+    const Lathe stave{ax, kTilt, kRollTop - kDiscThick - 9.8, kRollBot + kDiscThick + 11.3,
                       [wobble](double y) { return stave_radius(y, wobble); }, kDisc};
     c.paint(
         3,
