@@ -15,7 +15,12 @@ namespace {
 // Radius at t (0 the rim, 1 the foot's edge) as a fraction of the half-width.
 double chalice_profile(double t) {
   if (t < 0 || t > 1) return 0;
-  if (t < 0.42) return 0.11 + 0.89 * std::pow(1 - std::pow(t / 0.42, 2.2), 0.55);
+  if (t < 0.42) {
+    // The cup a goldsmith of the Gothic raised: a deep tulip, straight-
+    // sided below the lip and rounding only into the stem, not a bowl.
+    double u = t / 0.42;
+    return 0.11 + 0.89 * (0.6 * (1 - std::pow(u, 1.6)) + 0.4 * std::sqrt(std::max(0.0, 1 - u * u)));
+  }
   double r = 0.09;
   struct Bead {
     double at, half, r;

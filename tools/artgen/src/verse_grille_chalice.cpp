@@ -155,9 +155,11 @@ void draw_grille_chalice(Canvas& c) {
       double x, w, h;
       Roof roof;
     };
-    const Building city[] = {{16.0, 2.2, 3.2, kCrenel}, {18.6, 3.0, 1.4, kGable}, {21.4, 1.2, 4.6, kSpire},
-                             {23.0, 3.4, 2.0, kDome},   {26.6, 2.4, 1.0, kGable}, {28.8, 1.9, 3.8, kCrenel},
-                             {31.0, 2.6, 1.6, kFlat},   {33.4, 1.4, 2.6, kGable}};
+    // Low houses with flat roofs and domes behind the wall, its square
+    // towers crenellated, nothing taller than a tower.
+    const Building city[] = {{16.0, 1.6, 2.2, kCrenel}, {17.8, 2.6, 0.9, kFlat},  {20.2, 2.4, 1.3, kDome},
+                             {22.9, 1.5, 2.7, kCrenel}, {24.6, 3.0, 0.8, kFlat},  {26.2, 2.2, 1.7, kDome},
+                             {28.7, 1.4, 2.3, kCrenel}, {30.3, 2.6, 0.7, kGable}, {33.0, 1.9, 1.1, kDome}};
     const double wall_top = 1.2;
     auto base = [&](double x) { return far_ridge(x) + 0.6; };
     auto shape = [&](const Building& b) {
@@ -269,6 +271,24 @@ void draw_grille_chalice(Canvas& c) {
         return {col, 1};
       },
       int(wx0), int(crest_y) - 2, int(wx1) + 1, int(wbot) + 1);
+  // A few olive and thorn bushes on the slopes, clumps of leaves against
+  // the glow, rimmed on the side turned to it.
+  {
+    Rng bush_rng(95);
+    for (double bx : {26.0, 32.5, 46.5, 65.5, 70.0}) {
+      double foot = hill_top(bx) + 0.5, size = bush_rng.range(0.9, 1.5);
+      for (int k = 0; k < 6; ++k) {
+        double ox = bush_rng.range(-1.6, 1.6) * size, oy = -bush_rng.range(0.1, 0.7) * size, r = bush_rng.range(0.4, 0.7) * size;
+        cairo_arc(cr, bx + ox, foot + oy, r, 0, 2 * M_PI);
+        set_rgb(cr, {0.08, 0.055, 0.06});
+        cairo_fill(cr);
+        cairo_arc(cr, bx + ox + 0.12 * r, foot + oy - 0.12 * r, r, -M_PI * 0.75, -M_PI * 0.05);
+        set_rgb(cr, {1.0, 0.70, 0.48}, 0.3);
+        cairo_set_line_width(cr, 0.22);
+        cairo_stroke(cr);
+      }
+    }
+  }
   // Lower on the slopes, the two thieves' crosses, smaller.
   for (double tx : {39.5, 60.0}) {
     double foot = hill_top(tx) + 0.4, top = foot - 8.5;
@@ -480,7 +500,7 @@ void draw_grille_chalice(Canvas& c) {
   // The chalice stands against the light: its front mirrors the dim room
   // and the sill, and only where its surface turns away from us does it
   // catch the glowing sky behind, so it shows dark gold with bright edges.
-  ChaliceView cup{W / 2, 70, 22, 28, 0.18};
+  ChaliceView cup{W / 2, 69, 18, 29, 0.18};
   cup.wine = {0.16, 0.015, 0.025};
   cup.lx = -0.5, cup.ly = -0.4, cup.lz = 0.77, cup.key = {0.26, 0.21, 0.17};
   altar_chalice(c, cup, [](double, double y, double z) {
