@@ -160,7 +160,7 @@ void draw_manuscript(Canvas& c) {
       rubric.line(cr, tx0 + 14, tx1, y, paint::kCinnabar, true);
     } else {
       double x0 = row < rubric_row + 3 ? tx0 + 7.8 : tx0;
-      next.line(cr, x0, tx1, y, ink, row == rows - 1);
+      next.line(cr, x0, tx1, y, ink);  // the psalm runs on overleaf
     }
   }
   champie_c(cr, tx0, first + (rubric_row + 1) * pitch - 1.8 - 0.2, 2 * pitch - 0.2);
