@@ -13,7 +13,7 @@
 namespace artgen {
 namespace {
 
-constexpr double kNib = 0.30, kAngle = 52;  // the roof ~0.24 high, an upright ~0.18 wide
+constexpr double kNib = 0.33, kAngle = 58;  // the roof ~0.28 high, an upright ~0.17 wide
 constexpr double kGap = 0.13, kSpace = 0.55, kWidestSpace = 2.0, kWidestSpread = 0.16;
 
 using Stroke = std::vector<NibPoint>;
@@ -124,7 +124,7 @@ void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink)
       for (const Stroke& s : l.strokes) {
         Stroke placed;
         for (NibPoint p : s) placed.push_back({left + p.x * h_ * wide, base - p.y * h_});
-        double shift = upright_shift(cr, placed, stem, 0.8);
+        double shift = upright_shift(cr, placed, stem, 0.6);
         for (NibPoint& p : placed) p.x += shift;
         nib_sweep(cr, placed, kNib * h_, kAngle);
       }
