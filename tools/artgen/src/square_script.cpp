@@ -14,7 +14,7 @@ namespace artgen {
 namespace {
 
 constexpr double kNib = 0.33, kAngle = 58;  // the roof ~0.28 high, an upright ~0.17 wide
-constexpr double kGap = 0.13, kSpace = 0.55, kWidestSpace = 2.0, kWidestSpread = 0.16;
+constexpr double kGap = 0.13, kSpace = 0.55, kWidestSpace = 2.0, kWidestSpread = 0.2;
 
 using Stroke = std::vector<NibPoint>;
 struct Letter {
@@ -105,7 +105,7 @@ void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink)
     // to draw out, as the scribes drew out alef, he, lamed, tav, final mem, dalet and resh.
     char last = words.empty() ? ' ' : words.back().back();
     if (slack > 0 && std::string_view("ahltMdr").find(last) != std::string_view::npos)
-      stretch = std::min(slack, 1.6 * h_);
+      stretch = std::min(slack, 0.8 * h_);
   }
   // The roofs' upper edges on the rule, on a pixel edge where a roof is a
   // pixel or more thick.
