@@ -61,10 +61,16 @@ void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
         if (h.face) {
           // The wine, and the thickness of the rim round it.
           double rho = std::hypot(h.x, h.z);
-          if (rho > hw - 0.45) return {gold * room(0, -0.7, 0.7) * 1.2, 1};
-          // The wine's surface reflects what lies above and behind.
+          // The lip, a band as thick as the beaten sheet, bevelled so that
+          // it shades from what lies above to what lies in front.
+          double lip = smoothstep(hw - 0.75, hw - 0.55, rho);
+          double across = h.z / std::max(rho, 1e-6);  // 1 at the front of the rim
+          Rgb rim = gold * mix(room(0, -0.9, 0.44), room(0, -0.5, 0.87), 0.5 + 0.5 * across) * 1.15;
+          // The wine's surface reflects what lies above and behind, more
+          // of it towards the far side where we see it at a grazing angle.
           Rgb sheen = room(0, -std::sqrt(1 - v.tilt * v.tilt), -v.tilt);
-          return {v.wine + sheen * 0.12, 1};
+          Rgb wine = v.wine + sheen * (0.08 + 0.14 * smoothstep(0.0, 1.0, -across * rho / hw));
+          return {mix(wine, rim, lip), 1};
         }
         // Reflect the eye's ray (0, 0, -1) about the normal.
         double d = h.nz;
