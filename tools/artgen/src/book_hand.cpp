@@ -9,6 +9,7 @@
 
 #include "broad_nib.hpp"
 #include "latin_syllables.hpp"
+#include "scribal_spelling.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
@@ -129,33 +130,6 @@ double advance(char ch, const Hand& hand) {
   return versal(ch) ? glyph(lower(ch), false).advance * kVersal : glyph(ch, hand.sharp).advance * hand.narrow;
 }
 
-// The word as the scribe spells it: the long s inside words, the round r
-// after a bow, the Tironian note for et, and in the stricter hand the
-// usual contractions, each marked by a stroke over the letter before the
-// '~' (the Lord's name, a final m after a vowel in some words).
-std::string spelling(const std::string& word, const Hand& hand) {
-  std::string w = word, tail;
-  while (!w.empty() && (w.back() == '.' || w.back() == ':' || w.back() == ',' || w.back() == '-'))
-    tail.insert(tail.begin(), w.back()), w.pop_back();
-  if (w == "et") return "&" + tail;
-  if (hand.sharp) {
-    for (const char* name : {"dominus", "domini", "domino", "domine", "dominum"})
-      if (w == name) w = std::string("dn~") + (w == "dominus" ? "s" : w.substr(5));
-    unsigned h = 0;
-    for (char ch : w) h = h * 31 + unsigned(ch);
-    if (w.size() > 3 && w.back() == 'm' && std::string("aeiou").find(w[w.size() - 2]) != std::string::npos && h % 3 == 0)
-      w = w.substr(0, w.size() - 1) + "~";
-  }
-  std::string out;
-  for (size_t i = 0; i < w.size(); ++i) {
-    char ch = w[i];
-    if (ch == 's' && i + 1 < w.size() && w[i + 1] != '~') ch = '$';
-    if (hand.sharp && ch == 'r' && i > 0 && std::string("obpd").find(w[i - 1]) != std::string::npos) ch = '2';
-    out += ch;
-  }
-  return out + tail;
-}
-
 // Where the pen is on the page, for a point of a stroke in x-heights.
 struct Placement {
   double x, b, h;
@@ -204,7 +178,7 @@ std::string Scribe::next_word() {
 
 double Scribe::width(const std::string& word) const {
   double w = 0;
-  for (char ch : spelling(word, hand_))
+  for (char ch : scribal_spelling(word, hand_.sharp))
     if (ch != '~') w += (advance(ch, hand_) + hand_.gap) * h_;
   return w - hand_.gap * h_;
 }
@@ -255,7 +229,7 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
   double x = x0;
   for (const std::string& w : words) {
     double prev_x = x, prev_adv = 0;
-    for (char ch : spelling(w, hand_)) {
+    for (char ch : scribal_spelling(w, hand_.sharp)) {
       Placement at{x, baseline, h_, hand_};
       if (ch == '~') {
         // The stroke of contraction, a thin wave over the letter before.
