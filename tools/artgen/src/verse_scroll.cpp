@@ -23,6 +23,8 @@ constexpr double kRollTop = 17.0, kRollBot = 66.5, kDiscThick = 1.3;
 // letters' height.
 constexpr double kTextTop = 22.2, kPitch = 2.55, kLetter = 1.38;
 constexpr int kRows = 17;
+// The columns' margin from the sheet's ends and the gap between columns.
+constexpr double kColumnMargin = 3.0, kColumnGap = 2.4;
 
 double lambert(double nx, double ny, double nz) {
   const double l = std::sqrt(kLx * kLx + kLy * kLy + kLz * kLz);
@@ -195,6 +197,9 @@ void draw_scroll(Canvas& c) {
         // of the sheet, the hair follicles as faint specks, two old
         // tide-marked stains, darker at their rims.
         col = mix(col, col * Rgb{1.02, 0.96, 0.84}, smoothstep(-0.2, 0.5, fbm2(x * 0.04, y * 0.05, 3, 14)));
+        // The first column is on another skin, a little greyer.
+        if (x < sx0 + kColumnMargin + (sx1 - sx0 - 2 * kColumnMargin - 2 * kColumnGap) / 3 + kColumnGap / 2)
+          col = col * Rgb{0.97, 0.965, 0.95};
         if (hash01(int(x * 4), int(y * 4), 15) > 0.965) col = col * 0.88;
         const double stains[][3] = {{sx0 + 9, 58, 4.5}, {sx1 - 13, 27, 3.2}};
         for (auto& st : stains) {
@@ -227,7 +232,7 @@ void draw_scroll(Canvas& c) {
   // The ruling, scored with a dry point from prickings down the margins,
   // then Isaiah 61 in the square hand: three columns read from the right,
   // each letter hung from its line, the lines justified to the columns.
-  const double margin = 3.0, gap = 2.4, col_w = (sx1 - sx0 - 2 * margin - 2 * gap) / 3;
+  const double margin = kColumnMargin, gap = kColumnGap, col_w = (sx1 - sx0 - 2 * margin - 2 * gap) / 3;
   const double first = kTextTop, pitch = kPitch;
   const int rows = kRows;
   set_rgb(cr, {0.55, 0.42, 0.28}, 0.2);
@@ -250,6 +255,30 @@ void draw_scroll(Canvas& c) {
       cairo_arc(cr, x, first + row * pitch, 0.13, 0, 2 * M_PI);
       cairo_fill(cr);
     }
+  // Two skins of the sheet meet in the gap right of the first column,
+  // butted and sewn with sinew: the join a faint ridge, the pale stitches
+  // slanting across it, the last ones short of the edges.
+  {
+    const double seam = sx0 + margin + col_w + gap / 2;
+    double y0 = top_edge(seam) + 0.3, y1 = bottom_edge(seam) - 0.3;
+    set_rgb(cr, {0.42, 0.32, 0.20}, 0.35);
+    cairo_set_line_width(cr, 0.14);
+    cairo_move_to(cr, seam, y0);
+    cairo_line_to(cr, seam + 0.1, y1);
+    cairo_stroke(cr);
+    set_rgb(cr, {0.98, 0.92, 0.78}, 0.35);
+    cairo_move_to(cr, seam - 0.16, y0);
+    cairo_line_to(cr, seam - 0.06, y1);
+    cairo_stroke(cr);
+    set_rgb(cr, {0.52, 0.40, 0.22}, 0.8);
+    cairo_set_line_width(cr, 0.16);
+    for (double y = y0 + 2.2; y < y1 - 2.0; y += 1.45) {
+      double x = seam + 0.1 * (y - y0) / (y1 - y0);
+      cairo_move_to(cr, x - 0.28, y);
+      cairo_line_to(cr, x + 0.28, y + 0.45);
+    }
+    cairo_stroke(cr);
+  }
   SquareScribe isaiah(
       "rwx adny yhwh ely yeN mSx yhwh aty lbSr enwyM Slxny lxbS lnSbry lb lqra lSbwyM "
       "drwr wlaswryM pqxqwx lqra Snt rcwN lyhwh wywM nqM lalhynw lnxM kl ablyM lSwM "
