@@ -121,13 +121,41 @@ Glyph glyph(char ch, bool sharp) {
 }
 
 // A capital opens a verse: written after the text in alternate blue and
-// red, a round minuscule half as tall again with a broader pen, as the
-// one-line initials of a book of hours are.
+// red, half as tall again as the minims with a broader pen, in the round
+// Lombardic forms of a book of hours' one-line initials (in capital
+// heights; a letter without its own form borrows the round minuscule).
 constexpr double kVersal = 1.45;
 bool versal(char ch) { return ch >= 'A' && ch <= 'Z'; }
 char lower(char ch) { return versal(ch) ? char(ch - 'A' + 'a') : ch; }
+Glyph lombardic(char ch) {
+  const Stroke round_c = {{0.60, 0.86}, {0.40, 1.0}, {0.14, 0.86}, {0.05, 0.5}, {0.14, 0.14}, {0.40, 0.0}, {0.60, 0.12}};
+  const Stroke round_o = {{0.34, 1.0}, {0.10, 0.82}, {0.05, 0.5}, {0.10, 0.18}, {0.34, 0.0}, {0.58, 0.18}, {0.63, 0.5}, {0.58, 0.82}, {0.34, 1.0}};
+  switch (ch) {
+    case 'C': return {0.68, {round_c, {{0.60, 0.98}, {0.60, 0.78}}}};
+    case 'E': return {0.68, {round_c, {{0.08, 0.52}, {0.44, 0.52}}, {{0.60, 0.98}, {0.60, 0.76}}, {{0.60, 0.24}, {0.60, 0.02}}}};
+    case 'O': return {0.70, {round_o}};
+    case 'Q': return {0.70, {round_o, {{0.38, 0.04}, {0.66, -0.22}}}};
+    case 'D':
+      return {0.68, {{{0.56, 0.62}, {0.30, 0.72}, {0.08, 0.52}, {0.08, 0.18}, {0.30, 0.0}, {0.56, 0.14}},
+                     {{0.56, 0.10}, {0.58, 0.70}, {0.42, 0.98}, {0.12, 1.04}}}};
+    case 'T': return {0.70, {{{0.04, 0.84}, {0.04, 0.98}, {0.66, 0.98}, {0.66, 0.84}}, {{0.38, 0.98}, {0.18, 0.56}, {0.22, 0.16}, {0.42, 0.0}, {0.60, 0.14}}}};
+    case 'I': return {0.40, {{{0.20, 1.0}, {0.20, 0.0}}, {{0.04, 1.0}, {0.36, 1.0}}, {{0.04, 0.0}, {0.36, 0.0}}}};
+    case 'M':
+      return {0.86, {{{0.40, 0.88}, {0.20, 1.0}, {0.06, 0.70}, {0.06, 0.14}, {0.14, 0.0}},
+                     {{0.40, 0.92}, {0.40, 0.02}},
+                     {{0.40, 0.88}, {0.60, 1.0}, {0.76, 0.70}, {0.76, 0.14}, {0.84, 0.0}}}};
+    case 'V': return {0.66, {{{0.02, 1.0}, {0.08, 0.30}, {0.32, 0.0}, {0.56, 0.24}, {0.60, 1.0}}}};
+    case 'F': return {0.62, {{{0.14, 1.0}, {0.14, 0.0}}, {{0.14, 0.96}, {0.58, 0.96}, {0.60, 0.80}}, {{0.14, 0.54}, {0.44, 0.54}}}};
+    case 'R': return {0.64, {{{0.12, 1.0}, {0.12, 0.0}}, {{0.12, 0.96}, {0.40, 1.0}, {0.54, 0.78}, {0.40, 0.52}, {0.12, 0.50}}, {{0.30, 0.50}, {0.58, 0.0}}}};
+    case 'P': return {0.62, {{{0.12, 1.0}, {0.12, 0.0}}, {{0.12, 0.96}, {0.40, 1.0}, {0.56, 0.74}, {0.40, 0.46}, {0.12, 0.44}}}};
+    case 'S': return {0.60, {{{0.54, 0.88}, {0.34, 1.0}, {0.10, 0.86}, {0.10, 0.64}, {0.50, 0.38}, {0.50, 0.14}, {0.28, 0.0}, {0.04, 0.12}}}};
+    case 'H': return {0.64, {{{0.10, 1.08}, {0.10, 0.0}}, {{0.10, 0.56}, {0.34, 0.68}, {0.54, 0.50}, {0.54, 0.10}, {0.44, 0.0}}}};
+    case 'L': return {0.60, {{{0.12, 1.0}, {0.12, 0.04}, {0.54, 0.04}, {0.58, 0.20}}}};
+    default: return glyph(lower(ch), false);
+  }
+}
 double advance(char ch, const Hand& hand) {
-  return versal(ch) ? glyph(lower(ch), false).advance * kVersal : glyph(ch, hand.sharp).advance * hand.narrow;
+  return versal(ch) ? lombardic(ch).advance * kVersal : glyph(ch, hand.sharp).advance * hand.narrow;
 }
 
 // Where the pen is on the page, for a point of a stroke in x-heights.
@@ -239,7 +267,7 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
         continue;
       }
       if (versal(ch)) {
-        versals.push_back({{x, baseline}, lower(ch)});
+        versals.push_back({{x, baseline}, ch});
         prev_x = x, prev_adv = 0;
         x += (advance(ch, hand_) + hand_.gap) * h_;
         continue;
@@ -268,10 +296,10 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
   }
   cairo_fill(cr);
   Hand capital = hand_;
-  capital.nib = hand_.nib * 1.7 / kVersal, capital.narrow = 1.12;
+  capital.nib = hand_.nib * 1.7 / kVersal, capital.narrow = 1.0;
   for (auto [at, ch] : versals) {
     Placement place{at.x, at.y, h_ * kVersal, capital};
-    for (const Stroke& s : glyph(ch, false).strokes) pen_stroke(cr, s, place, 0);
+    for (const Stroke& s : lombardic(ch).strokes) pen_stroke(cr, s, place, 0);
     set_rgb(cr, versals_++ % 2 == 0 ? paint::kUltramarine : paint::kCinnabar);
     cairo_fill(cr);
   }
