@@ -78,10 +78,12 @@ struct OpenPage {
 
 void open_book(cairo_t* cr) {
   // The open book lying on the cloth, its shadow cast to the right.
-  const OpenPage left{{12, 49.5}, {5, 72.5}, {31, 48.5}, {31, 73.5}, 4.2};
-  const OpenPage right{{50, 49.5}, {57, 72.5}, {31, 48.5}, {31, 73.5}, 4.2};
-  cairo_move_to(cr, 14, 48.5);
-  cairo_line_to(cr, 53, 48.5);
+  // Turned a little on the cloth, as a book is laid down, not squared to
+  // the table's edge: its spine runs back and to the right.
+  const OpenPage left{{13.5, 50.2}, {5, 72.2}, {32.2, 48.4}, {30.2, 73.6}, 4.2};
+  const OpenPage right{{51.8, 48.6}, {57, 72.9}, {32.2, 48.4}, {30.2, 73.6}, 4.2};
+  cairo_move_to(cr, 15, 49.2);
+  cairo_line_to(cr, 54, 47.6);
   cairo_line_to(cr, 62, 72.5);
   cairo_line_to(cr, 8, 74.5);
   cairo_close_path(cr);
@@ -226,13 +228,13 @@ void open_book(cairo_t* cr) {
     cairo_restore(cr);
   }
   // The gold silk ribbon from the gutter over the near edge and onto the cloth.
-  cairo_move_to(cr, 30.6, 56);
-  cairo_curve_to(cr, 31.5, 64, 30.5, 70, 32.5, 74);
+  cairo_move_to(cr, 31.6, 56);
+  cairo_curve_to(cr, 32.0, 64, 30.8, 70, 32.5, 74);
   cairo_curve_to(cr, 33.5, 76, 35.5, 76.5, 37.5, 76.2);
   cairo_line_to(cr, 36.8, 77.3);
   cairo_line_to(cr, 38.4, 77.9);
   cairo_curve_to(cr, 35, 78.4, 32.6, 77.6, 31.4, 74.8);
-  cairo_curve_to(cr, 30, 70, 30.6, 64, 29.6, 56);
+  cairo_curve_to(cr, 30.2, 70, 31.1, 64, 30.6, 56);
   cairo_close_path(cr);
   // Silk: bright where it turns to the candle over the page's edge,
   // duller where it lies flat on the cloth, a darker selvedge.
@@ -247,8 +249,8 @@ void open_book(cairo_t* cr) {
   set_rgb(cr, {0.45, 0.30, 0.08}, 0.6);
   cairo_set_line_width(cr, 0.15);
   cairo_stroke(cr);
-  cairo_move_to(cr, 30.25, 58);
-  cairo_curve_to(cr, 31.0, 64, 30.2, 70, 32.0, 74);
+  cairo_move_to(cr, 31.2, 58);
+  cairo_curve_to(cr, 31.5, 64, 30.5, 70, 32.0, 74);
   set_rgb(cr, {1.0, 0.95, 0.70}, 0.5);
   cairo_set_line_width(cr, 0.25);
   cairo_stroke(cr);
