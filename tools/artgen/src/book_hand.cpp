@@ -4,6 +4,7 @@
 #include "book_hand.hpp"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,13 @@ Glyph lombardic(char ch) {
     default: return glyph(lower(ch), false);
   }
 }
+// Biting bows: in textura a letter that ends in a bow and one that begins
+// with one are written so close that the two curves share one stroke.
+double bite(char prev, char next, const Hand& hand) {
+  auto in = [](char c, const char* set) { return c != 0 && std::string_view(set).find(c) != std::string_view::npos; };
+  return hand.sharp && in(prev, "bdop") && in(next, "ceoqdg") ? 0.2 : 0;
+}
+
 double advance(char ch, const Hand& hand) {
   return versal(ch) ? lombardic(ch).advance * kVersal : glyph(ch, hand.sharp).advance * hand.narrow;
 }
@@ -206,8 +214,9 @@ std::string Scribe::next_word() {
 
 double Scribe::width(const std::string& word) const {
   double w = 0;
+  char prev = 0;
   for (char ch : scribal_spelling(word, hand_.sharp))
-    if (ch != '~') w += (advance(ch, hand_) + hand_.gap) * h_;
+    if (ch != '~') w += (advance(ch, hand_) + hand_.gap - bite(prev, ch, hand_)) * h_, prev = ch;
   return w - hand_.gap * h_;
 }
 
@@ -257,6 +266,7 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
   double x = x0;
   for (const std::string& w : words) {
     double prev_x = x, prev_adv = 0;
+    char prev = 0;
     for (char ch : scribal_spelling(w, hand_.sharp)) {
       Placement at{x, baseline, h_, hand_};
       if (ch == '~') {
@@ -268,10 +278,13 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
       }
       if (versal(ch)) {
         versals.push_back({{x, baseline}, ch});
-        prev_x = x, prev_adv = 0;
+        prev_x = x, prev_adv = 0, prev = ch;
         x += (advance(ch, hand_) + hand_.gap) * h_;
         continue;
       }
+      x -= bite(prev, ch, hand_) * h_;
+      prev = ch;
+      at.x = x;
       Glyph g = glyph(ch, hand_.sharp);
       for (const Stroke& s : g.strokes) {
         // Stems a pixel or more wide are set on the pixel grid.
