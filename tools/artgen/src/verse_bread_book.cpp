@@ -128,6 +128,9 @@ void draw_bread_book(Canvas& c) {
         double g = 0.75 * std::exp(-std::pow(d / 34, 2)) + 0.25 * std::exp(-d / 60);
         Rgb col = mix(Rgb{0.035, 0.025, 0.02}, Rgb{0.50, 0.34, 0.17}, g);
         col = col * (0.9 + 0.12 * fbm2(x * 0.07 + y * 0.03, y * 0.12, 3, 3) + 0.05 * fbm2(x * 0.5, y * 0.5, 2, 4));
+        // The plaster's fine grain, which also keeps the glow from
+        // falling into bands in 256 colours.
+        col = col * (1 + 0.06 * fbm2(x * 2.3, y * 2.3, 2, 5));
         // The chalice's shadow, soft and larger than the cup, its bowl
         // and stem thrown up the wall by the low flame.
         double bowl = std::hypot((x - 76) / 8.0, (y - 31) / 6.5), stem = std::fabs(x - 75.5) / 1.6;
