@@ -95,6 +95,10 @@ Rgb shade_stave(const LatheHit& h, double ax, double y) {
     // The outer turn's cut edge runs down the roll as a fine seam.
     double seam = std::fabs(kRoll * std::atan2(h.x, h.z) - (ax < 40 ? -3.2 : 3.2));
     if (seam < 0.25) col = col * 0.78;
+    // Near the ends the turns of the sheet do not lie quite flush: the
+    // edges of the outer few show as fine uneven lines round the roll.
+    double turns = std::sin((end + 0.25 * fbm2(arc * 0.3, ax, 2, 27)) * 7.5);
+    col = col * (1 - 0.16 * smoothstep(0.55, 1.0, turns) * (1 - smoothstep(0.6, 2.2, end)));
     // The disc above throws its shadow on the roll's top.
     double shadow = 1 - 0.45 * (1 - smoothstep(0, 1.6, y - kRollTop));
     return col * (0.22 + 0.85 * diffuse) * shadow + Rgb{1, 0.97, 0.9} * (0.06 * gloss(h.nx, h.ny, h.nz, 10));
