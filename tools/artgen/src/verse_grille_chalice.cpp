@@ -289,26 +289,44 @@ void draw_grille_chalice(Canvas& c) {
       }
     }
   }
-  // Lower on the slopes, the two thieves' crosses, smaller.
-  for (double tx : {39.5, 60.0}) {
-    double foot = hill_top(tx) + 0.4, top = foot - 8.5;
+  // The three crosses, rough-hewn beams: each upright tapering a little
+  // and leaning off true, its crossbar not quite level, the middle one
+  // with the title board at its head; the glow behind rims every edge,
+  // most the edges turned down to the horizon's light.
+  auto cross = [&](double cx, double foot, double height, double span, double beam, double lean, double tilt, bool title) {
+    const double top = foot - height, bar = top + 0.2 * height;
+    auto upright = [&](double y) { return cx + lean * (foot - y); };
+    cairo_new_path(cr);
+    cairo_move_to(cr, upright(foot) - 0.55 * beam, foot);
+    cairo_line_to(cr, upright(top) - 0.45 * beam, top);
+    cairo_line_to(cr, upright(top) + 0.45 * beam, top);
+    cairo_line_to(cr, upright(foot) + 0.55 * beam, foot);
+    cairo_close_path(cr);
+    double bx = upright(bar), bh = 0.8 * beam;
+    cairo_move_to(cr, bx - span / 2, bar - tilt);
+    cairo_line_to(cr, bx + span / 2, bar + tilt);
+    cairo_line_to(cr, bx + span / 2, bar + tilt + bh);
+    cairo_line_to(cr, bx - span / 2, bar - tilt + bh);
+    cairo_close_path(cr);
+    if (title) cairo_rectangle(cr, upright(top) - 0.75 * beam, top + 0.5 * beam, 1.5 * beam, 0.55 * beam);
+    cairo_path_t* shape = cairo_copy_path(cr);
+    set_rgb(cr, {1.0, 0.80, 0.55}, 0.35);
+    cairo_set_line_width(cr, 0.45);
+    cairo_stroke(cr);
+    cairo_append_path(cr, shape);
     set_rgb(cr, {0.10, 0.07, 0.08});
-    cairo_rectangle(cr, tx - 0.5, top, 1.0, foot - top);
-    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.9);
     cairo_fill(cr);
-    set_rgb(cr, {1.0, 0.82, 0.55}, 0.45);
-    cairo_rectangle(cr, tx - 0.5, top, 0.25, foot - top - 0.5);
-    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.22);
-    cairo_fill(cr);
-  }
-  set_rgb(cr, {0.10, 0.07, 0.08});
-  cairo_rectangle(cr, crest_x - 0.8, 43, 1.6, crest_y - 43 + 0.5);
-  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 1.4);
-  cairo_fill(cr);
-  set_rgb(cr, {1.0, 0.82, 0.55}, 0.55);
-  cairo_rectangle(cr, crest_x - 0.8, 43, 0.35, crest_y - 43);
-  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 0.3);
-  cairo_fill(cr);
+    // The lower edges, facing the glow, catch a brighter rim.
+    cairo_move_to(cr, bx - span / 2 + 0.2, bar - tilt + bh);
+    cairo_line_to(cr, bx + span / 2 - 0.2, bar + tilt + bh);
+    set_rgb(cr, {1.0, 0.84, 0.6}, 0.5);
+    cairo_set_line_width(cr, 0.18);
+    cairo_stroke(cr);
+    cairo_path_destroy(shape);
+  };
+  cross(39.5, hill_top(39.5) + 0.4, 8.5, 4.4, 0.95, 0.012, 0.12, false);
+  cross(60.0, hill_top(60.0) + 0.4, 8.4, 4.2, 0.9, -0.015, -0.1, false);
+  cross(crest_x, crest_y + 0.5, crest_y + 0.5 - 43, 6.4, 1.5, 0.006, 0.06, true);
   cairo_restore(cr);
   // The grille, forged by hand: round bars a little uneven in line and
   // thickness, swelling into a boss where each crossbar is threaded
