@@ -20,7 +20,7 @@ const std::vector<Picture>& catalogue() {
       {"kveloobr2.bmp", 84, 103, draw_bread_book},
       {"kveloobr3.bmp", 85, 123, draw_painted_cross},
       {"kveloobr4.bmp", 80, 139, draw_annunciation},
-      {"kveloobr5.bmp", 82, 123, draw_grille_chalice, true},
+      {"kveloobr5.bmp", 82, 123, draw_grille_chalice},
       {"kveloobr6.bmp", 84, 108, draw_manuscript},
       {"kveloobr7.bmp", 66, 110, draw_pantocrator},
       {"kveloobr8.bmp", 80, 131, draw_crucifixion},

@@ -128,6 +128,13 @@ void draw_grille_chalice(Canvas& c) {
         return {mix(grey, lit, underside * (0.4 + 0.6 * low)), 0.75 * dens};
       },
       int(wx0), int(wtop), int(wx1) + 1, int(wbot));
+  // A fine grain in the air's glow, so its long gradient does not fall
+  // into contour bands in 256 colours (dithering the picture would spill
+  // the sky's blue into the stone).
+  c.filter([&](double x, double y, Rgb col) {
+    if (!in_opening(x, y)) return col;
+    return col * (1 + 0.05 * fbm2(x * 2.4, y * 2.4, 2, 97));
+  });
   // The land in aerial perspective: the far ridge pale and blue-violet in
   // the haze of the glowing horizon, the city on it catching the last
   // light on its roofs and towers, and near at hand the dark, stony hill
@@ -245,9 +252,9 @@ void draw_grille_chalice(Canvas& c) {
         // drop under it, broken off here and there, and boulders lying on
         // the scree with their crowns lit.
         Rgb skylight{0.50, 0.36, 0.42};
-        double h = y + 2.8 * fbm2(x * 0.09, y * 0.09, 3, 88) - 0.12 * (x - crest_x);
+        double h = y + 4.5 * fbm2(x * 0.07, y * 0.09, 3, 88) + 1.2 * fbm2(x * 0.3, y * 0.3, 2, 96) - 0.12 * (x - crest_x);
         double step = h / 3.1, f = step - std::floor(step);
-        double present = smoothstep(-0.1, 0.25, fbm2(x * 0.13, std::floor(step) * 1.7, 2, 89));
+        double present = smoothstep(0.0, 0.35, fbm2(x * 0.16, std::floor(step) * 1.7, 2, 89));
         double ledge_top = (1 - smoothstep(0.0, 0.22, f)) * present, ledge_drop = smoothstep(0.75, 1.0, f) * present;
         col = col * (1 - 0.35 * ledge_drop) + skylight * (0.45 * ledge_top * (1 - 0.7 * near));
         // Boulders: one or none in each cell of a loose grid.
