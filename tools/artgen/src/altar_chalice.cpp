@@ -15,7 +15,12 @@ namespace {
 // Radius at t (0 the rim, 1 the foot's edge) as a fraction of the half-width.
 double chalice_profile(double t) {
   if (t < 0 || t > 1) return 0;
-  if (t < 0.42) return 0.11 + 0.89 * std::pow(1 - std::pow(t / 0.42, 2.2), 0.55);
+  if (t < 0.42) {
+    // The cup a goldsmith of the Gothic raised: a deep tulip, straight-
+    // sided below the lip and rounding only into the stem, not a bowl.
+    double u = t / 0.42;
+    return 0.11 + 0.89 * (0.6 * (1 - std::pow(u, 1.6)) + 0.4 * std::sqrt(std::max(0.0, 1 - u * u)));
+  }
   double r = 0.09;
   struct Bead {
     double at, half, r;
@@ -56,10 +61,16 @@ void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
         if (h.face) {
           // The wine, and the thickness of the rim round it.
           double rho = std::hypot(h.x, h.z);
-          if (rho > hw - 0.45) return {gold * room(0, -0.7, 0.7) * 1.2, 1};
-          // The wine's surface reflects what lies above and behind.
+          // The lip, a band as thick as the beaten sheet, bevelled so that
+          // it shades from what lies above to what lies in front.
+          double lip = smoothstep(hw - 0.75, hw - 0.55, rho);
+          double across = h.z / std::max(rho, 1e-6);  // 1 at the front of the rim
+          Rgb rim = gold * mix(room(0, -0.9, 0.44), room(0, -0.5, 0.87), 0.5 + 0.5 * across) * 1.15;
+          // The wine's surface reflects what lies above and behind, more
+          // of it towards the far side where we see it at a grazing angle.
           Rgb sheen = room(0, -std::sqrt(1 - v.tilt * v.tilt), -v.tilt);
-          return {v.wine + sheen * 0.12, 1};
+          Rgb wine = v.wine + sheen * (0.08 + 0.14 * smoothstep(0.0, 1.0, -across * rho / hw));
+          return {mix(wine, rim, lip), 1};
         }
         // Reflect the eye's ray (0, 0, -1) about the normal.
         double d = h.nz;

@@ -4,18 +4,19 @@
 #include "book_hand.hpp"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "broad_nib.hpp"
 #include "latin_syllables.hpp"
+#include "scribal_spelling.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
 namespace {
 
-struct P {
-  double x, y;
-};
+using P = NibPoint;
 using Stroke = std::vector<P>;
 struct Glyph {
   double advance;
@@ -29,7 +30,7 @@ Stroke minim(bool sharp, double x, double top = 1.0) {
   return {{x - 0.11, top - 0.02}, {x, top - 0.12}, {x, 0.12}, {x + 0.12, 0.0}};
 }
 
-Glyph glyph(char ch, bool sharp) {
+Glyph written_glyph(char ch, bool sharp) {
   const Stroke bowl_l = {{0.40, 0.98}, {0.08, 0.86}, {0.08, 0.14}, {0.24, 0.0}, {0.44, 0.12}};
   const Stroke bowl_r = {{0.10, 0.86}, {0.30, 1.0}, {0.45, 0.86}, {0.45, 0.14}, {0.25, 0.0}, {0.10, 0.1}};
   switch (ch) {
@@ -94,6 +95,10 @@ Glyph glyph(char ch, bool sharp) {
               {{{-0.01, 0.98}, {0.10, 0.88}, {0.10, 0.30}, {0.30, 0.0}},
                {{0.45, 0.90}, {0.45, -0.25}, {0.26, -0.5}, {0.06, -0.38}}}};
     case 'z': return {0.50, {{{0.06, 0.98}, {0.44, 0.98}, {0.06, 0.02}, {0.46, 0.02}}}};
+    // The long s, the round r written after a bow, and the Tironian et.
+    case '$': return {0.40, {{{0.12, 0.0}, {0.12, 1.30}, {0.26, 1.48}, {0.42, 1.40}}}};
+    case '2': return {0.44, {{{0.06, 0.96}, {0.22, 1.0}, {0.36, 0.84}, {0.10, 0.42}, {0.10, 0.12}, {0.22, 0.0}, {0.40, 0.06}}}};
+    case '&': return {0.54, {{{0.02, 0.98}, {0.46, 0.98}, {0.40, 0.70}, {0.16, -0.42}}, {{0.06, 0.50}, {0.40, 0.50}}}};
     case '.': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}}};
     case ':': return {0.22, {{{0.03, 0.14}, {0.13, 0.02}}, {{0.03, 0.70}, {0.13, 0.58}}}};
     case ',': return {0.22, {{{0.06, 0.14}, {0.14, 0.04}, {0.04, -0.25}}}};
@@ -102,32 +107,92 @@ Glyph glyph(char ch, bool sharp) {
   }
 }
 
-// Fills the shape the nib sweeps along a stroke: a quadrilateral per
-// segment, each wound the same way so that they join.
-void pen_stroke(cairo_t* cr, const Stroke& s, double x, double b, double h, const Hand& hand) {
-  const double angle = hand.nib_angle * M_PI / 180;
-  const double nx = 0.5 * hand.nib * h * std::cos(angle), ny = -0.5 * hand.nib * h * std::sin(angle);
-  auto at = [&](P p) { return P{x + p.x * hand.narrow * h, b - p.y * h}; };
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    P a = at(s[i]), c = at(s[i + 1]);
-    P q[4] = {{a.x - nx, a.y - ny}, {a.x + nx, a.y + ny}, {c.x + nx, c.y + ny}, {c.x - nx, c.y - ny}};
-    double area = 0;
-    for (int k = 0; k < 4; ++k) area += q[k].x * q[(k + 1) % 4].y - q[(k + 1) % 4].x * q[k].y;
-    cairo_new_sub_path(cr);
-    if (area >= 0) {
-      cairo_move_to(cr, q[0].x, q[0].y);
-      for (int k = 1; k < 4; ++k) cairo_line_to(cr, q[k].x, q[k].y);
-    } else {
-      cairo_move_to(cr, q[3].x, q[3].y);
-      for (int k = 2; k >= 0; --k) cairo_line_to(cr, q[k].x, q[k].y);
+// In textura every bow is broken: the turns at the head and foot of the
+// x-height become long diagonal joins, so that o is a hexagon with heavy
+// shoulders at its upper right and lower left.
+Glyph glyph(char ch, bool sharp) {
+  Glyph g = written_glyph(ch, sharp);
+  if (!sharp) return g;
+  for (Stroke& s : g.strokes)
+    for (P& p : s) {
+      if (p.y > 0.74 && p.y < 0.95) p.y = 0.78;
+      if (p.y > 0.05 && p.y < 0.26) p.y = 0.22;
     }
-    cairo_close_path(cr);
+  return g;
+}
+
+// A capital opens a verse: written after the text in alternate blue and
+// red, half as tall again as the minims with a broader pen, in the round
+// Lombardic forms of a book of hours' one-line initials (in capital
+// heights; a letter without its own form borrows the round minuscule).
+constexpr double kVersal = 1.45;
+bool versal(char ch) { return ch >= 'A' && ch <= 'Z'; }
+char lower(char ch) { return versal(ch) ? char(ch - 'A' + 'a') : ch; }
+Glyph lombardic(char ch) {
+  const Stroke round_c = {{0.60, 0.86}, {0.40, 1.0}, {0.14, 0.86}, {0.05, 0.5}, {0.14, 0.14}, {0.40, 0.0}, {0.60, 0.12}};
+  const Stroke round_o = {{0.34, 1.0}, {0.10, 0.82}, {0.05, 0.5}, {0.10, 0.18}, {0.34, 0.0}, {0.58, 0.18}, {0.63, 0.5}, {0.58, 0.82}, {0.34, 1.0}};
+  switch (ch) {
+    case 'C': return {0.68, {round_c, {{0.60, 0.98}, {0.60, 0.78}}}};
+    case 'E': return {0.68, {round_c, {{0.08, 0.52}, {0.44, 0.52}}, {{0.60, 0.98}, {0.60, 0.76}}, {{0.60, 0.24}, {0.60, 0.02}}}};
+    case 'O': return {0.70, {round_o}};
+    case 'Q': return {0.70, {round_o, {{0.38, 0.04}, {0.66, -0.22}}}};
+    case 'D':
+      return {0.68, {{{0.56, 0.62}, {0.30, 0.72}, {0.08, 0.52}, {0.08, 0.18}, {0.30, 0.0}, {0.56, 0.14}},
+                     {{0.56, 0.10}, {0.58, 0.70}, {0.42, 0.98}, {0.12, 1.04}}}};
+    case 'T': return {0.70, {{{0.04, 0.84}, {0.04, 0.98}, {0.66, 0.98}, {0.66, 0.84}}, {{0.38, 0.98}, {0.18, 0.56}, {0.22, 0.16}, {0.42, 0.0}, {0.60, 0.14}}}};
+    case 'I': return {0.40, {{{0.20, 1.0}, {0.20, 0.0}}, {{0.04, 1.0}, {0.36, 1.0}}, {{0.04, 0.0}, {0.36, 0.0}}}};
+    case 'M':
+      return {0.86, {{{0.40, 0.88}, {0.20, 1.0}, {0.06, 0.70}, {0.06, 0.14}, {0.14, 0.0}},
+                     {{0.40, 0.92}, {0.40, 0.02}},
+                     {{0.40, 0.88}, {0.60, 1.0}, {0.76, 0.70}, {0.76, 0.14}, {0.84, 0.0}}}};
+    case 'V': return {0.66, {{{0.02, 1.0}, {0.08, 0.30}, {0.32, 0.0}, {0.56, 0.24}, {0.60, 1.0}}}};
+    case 'F': return {0.62, {{{0.14, 1.0}, {0.14, 0.0}}, {{0.14, 0.96}, {0.58, 0.96}, {0.60, 0.80}}, {{0.14, 0.54}, {0.44, 0.54}}}};
+    case 'R': return {0.64, {{{0.12, 1.0}, {0.12, 0.0}}, {{0.12, 0.96}, {0.40, 1.0}, {0.54, 0.78}, {0.40, 0.52}, {0.12, 0.50}}, {{0.30, 0.50}, {0.58, 0.0}}}};
+    case 'P': return {0.62, {{{0.12, 1.0}, {0.12, 0.0}}, {{0.12, 0.96}, {0.40, 1.0}, {0.56, 0.74}, {0.40, 0.46}, {0.12, 0.44}}}};
+    case 'S': return {0.60, {{{0.54, 0.88}, {0.34, 1.0}, {0.10, 0.86}, {0.10, 0.64}, {0.50, 0.38}, {0.50, 0.14}, {0.28, 0.0}, {0.04, 0.12}}}};
+    case 'H': return {0.64, {{{0.10, 1.08}, {0.10, 0.0}}, {{0.10, 0.56}, {0.34, 0.68}, {0.54, 0.50}, {0.54, 0.10}, {0.44, 0.0}}}};
+    case 'L': return {0.60, {{{0.12, 1.0}, {0.12, 0.04}, {0.54, 0.04}, {0.58, 0.20}}}};
+    default: return glyph(lower(ch), false);
   }
+}
+// Biting bows: in textura a letter that ends in a bow and one that begins
+// with one are written so close that the two curves share one stroke.
+double bite(char prev, char next, const Hand& hand) {
+  auto in = [](char c, const char* set) { return c != 0 && std::string_view(set).find(c) != std::string_view::npos; };
+  return hand.sharp && in(prev, "bdop") && in(next, "ceoqdg") ? 0.2 : 0;
+}
+
+double advance(char ch, const Hand& hand) {
+  return versal(ch) ? lombardic(ch).advance * kVersal : glyph(ch, hand.sharp).advance * hand.narrow;
+}
+
+// Where the pen is on the page, for a point of a stroke in x-heights.
+struct Placement {
+  double x, b, h;
+  const Hand& hand;
+  P at(P p) const { return {x + p.x * hand.narrow * h, b - p.y * h}; }
+};
+
+// The stroke in picture units, moved across by shift.
+Stroke placed(const Stroke& s, const Placement& at, double shift = 0) {
+  Stroke out;
+  for (P p : s) {
+    P q = at.at(p);
+    out.push_back({q.x + shift, q.y});
+  }
+  return out;
+}
+
+double stem_width(const Placement& at) { return at.hand.nib * at.h * std::cos(at.hand.nib_angle * M_PI / 180); }
+
+void pen_stroke(cairo_t* cr, const Stroke& s, const Placement& at, double shift) {
+  nib_sweep(cr, placed(s, at, shift), at.hand.nib * at.h, at.hand.nib_angle);
 }
 
 }  // namespace
 
-Scribe::Scribe(std::string text, double x_height, Hand hand) : text_(std::move(text)), h_(x_height), hand_(hand) {}
+Scribe::Scribe(std::string text, double x_height, Hand hand, int versals_before)
+    : text_(std::move(text)), h_(x_height), hand_(hand), versals_(versals_before) {}
 
 bool Scribe::done() const {
   if (!pending_.empty()) return false;
@@ -149,7 +214,9 @@ std::string Scribe::next_word() {
 
 double Scribe::width(const std::string& word) const {
   double w = 0;
-  for (char ch : word) w += (glyph(ch, hand_.sharp).advance * hand_.narrow + hand_.gap) * h_;
+  char prev = 0;
+  for (char ch : scribal_spelling(word, hand_.sharp))
+    if (ch != '~') w += (advance(ch, hand_) + hand_.gap - bite(prev, ch, hand_)) * h_, prev = ch;
   return w - hand_.gap * h_;
 }
 
@@ -190,18 +257,65 @@ double Scribe::line(cairo_t* cr, double x0, double x1, double baseline, Rgb ink,
     double extra = (x1 - x0 - used) / double(words.size() - 1);
     if (extra < hand_.widest_gap * h_) space += extra;
   }
+  // The baseline on a device pixel's edge, so the feet of a line align.
+  baseline = snapped_y(cr, baseline, 0.9 / (hand_.nib * h_));
+  // Ink gathers where the pen stops: a little darker at each stroke's end.
+  std::vector<P> pools;
+  std::vector<std::pair<P, char>> versals;
   set_rgb(cr, ink);
   double x = x0;
   for (const std::string& w : words) {
-    for (char ch : w) {
+    double prev_x = x, prev_adv = 0;
+    char prev = 0;
+    for (char ch : scribal_spelling(w, hand_.sharp)) {
+      Placement at{x, baseline, h_, hand_};
+      if (ch == '~') {
+        // The stroke of contraction, a thin wave over the letter before.
+        Placement over{prev_x, baseline, h_, hand_};
+        double a = prev_adv;
+        pen_stroke(cr, {{-0.02, 1.26}, {a * 0.35, 1.36}, {a * 0.65, 1.28}, {a + 0.02, 1.38}}, over, 0);
+        continue;
+      }
+      if (versal(ch)) {
+        versals.push_back({{x, baseline}, ch});
+        prev_x = x, prev_adv = 0, prev = ch;
+        x += (advance(ch, hand_) + hand_.gap) * h_;
+        continue;
+      }
+      x -= bite(prev, ch, hand_) * h_;
+      prev = ch;
+      at.x = x;
       Glyph g = glyph(ch, hand_.sharp);
-      for (const Stroke& s : g.strokes) pen_stroke(cr, s, x, baseline, h_, hand_);
-      x += (g.advance * hand_.narrow + hand_.gap) * h_;
+      for (const Stroke& s : g.strokes) {
+        // Stems a pixel or more wide are set on the pixel grid.
+        double shift = upright_shift(cr, placed(s, at), stem_width(at), 0.9);
+        pen_stroke(cr, s, at, shift);
+        if (s.size() > 1) {
+          P end = at.at(s.back());
+          pools.push_back({end.x + shift, end.y});
+        }
+      }
+      prev_x = x, prev_adv = g.advance;
+      x += (advance(ch, hand_) + hand_.gap) * h_;
     }
     x += space - hand_.gap * h_;
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);
+  set_rgb(cr, ink * 0.55, 0.55);
+  for (P p : pools) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, p.x, p.y, 0.3 * hand_.nib * h_, 0, 2 * M_PI);
+  }
+  cairo_fill(cr);
+  Hand capital = hand_;
+  capital.nib = hand_.nib * 1.7 / kVersal, capital.narrow = 1.0;
+  for (auto [at, ch] : versals) {
+    Placement place{at.x, at.y, h_ * kVersal, capital};
+    for (const Stroke& s : lombardic(ch).strokes) pen_stroke(cr, s, place, 0);
+    set_rgb(cr, versals_++ % 2 == 0 ? paint::kUltramarine : paint::kCinnabar);
+    cairo_fill(cr);
+  }
   return x - space;
 }
 

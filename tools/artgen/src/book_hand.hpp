@@ -24,13 +24,15 @@ inline constexpr Hand kBookHand{0.30, 35, 1.0, 0.10, 0.42, 1.4, false, false};
 // Textura quadrata: the letters narrow and set close, so the white inside
 // and between them is as wide as a stem and the line is an even fence of
 // broken strokes, words divided so the block stays solid.
-inline constexpr Hand kTextura{0.26, 40, 0.88, 0.07, 0.40, 1.0, true, true};
+inline constexpr Hand kTextura{0.32, 40, 0.86, 0.06, 0.40, 1.0, true, true};
 
 class Scribe {
  public:
-  // text: lower-case Latin words and punctuation; sizes in picture units.
+  // text: lower-case Latin words and punctuation, a capital where a verse
+  // opens with a coloured initial; sizes in picture units.
   // When the text runs out the lines stop there.
-  Scribe(std::string text, double x_height, Hand hand = kBookHand);
+  // versals_before: how many initials came before, so colours alternate.
+  Scribe(std::string text, double x_height, Hand hand = kBookHand, int versals_before = 0);
   bool done() const;
   // Writes as many words as fit between x0 and x1 on the baseline,
   // justified by the spaces unless ragged; returns the line's end.
@@ -45,6 +47,7 @@ class Scribe {
   std::string pending_;
   double h_;
   Hand hand_;
+  int versals_ = 0;  // alternates the initials' colours
 };
 
 }  // namespace artgen

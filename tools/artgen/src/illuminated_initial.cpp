@@ -66,6 +66,19 @@ void illuminated_d(cairo_t* cr, double x, double y, double size) {
   burnished_gold(cr, 0, 0, 16, 16);
   cairo_fill_preserve(cr);
   outline_ink(cr, 0.35);
+  // The gold is laid on a cushion of gesso: its edges round over, lit
+  // along the top and left, in shade along the bottom and right.
+  cairo_set_line_width(cr, 0.55);
+  cairo_move_to(cr, 0.45, 15.55);
+  cairo_line_to(cr, 0.45, 0.45);
+  cairo_line_to(cr, 15.55, 0.45);
+  set_rgb(cr, {1.0, 0.97, 0.80}, 0.55);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 15.55, 0.45);
+  cairo_line_to(cr, 15.55, 15.55);
+  cairo_line_to(cr, 0.45, 15.55);
+  set_rgb(cr, {0.36, 0.22, 0.05}, 0.5);
+  cairo_stroke(cr);
   // A fine red fillet inside the gold's edge.
   cairo_rectangle(cr, 0.9, 0.9, 14.2, 14.2);
   set_rgb(cr, paint::kCinnabar, 0.7);

@@ -78,10 +78,12 @@ struct OpenPage {
 
 void open_book(cairo_t* cr) {
   // The open book lying on the cloth, its shadow cast to the right.
-  const OpenPage left{{12, 49.5}, {5, 72.5}, {31, 48.5}, {31, 73.5}, 4.2};
-  const OpenPage right{{50, 49.5}, {57, 72.5}, {31, 48.5}, {31, 73.5}, 4.2};
-  cairo_move_to(cr, 14, 48.5);
-  cairo_line_to(cr, 53, 48.5);
+  // Turned a little on the cloth, as a book is laid down, not squared to
+  // the table's edge: its spine runs back and to the right.
+  const OpenPage left{{13.5, 50.2}, {5, 72.2}, {32.2, 48.4}, {30.2, 73.6}, 4.2};
+  const OpenPage right{{51.8, 48.6}, {57, 72.9}, {32.2, 48.4}, {30.2, 73.6}, 4.2};
+  cairo_move_to(cr, 15, 49.2);
+  cairo_line_to(cr, 54, 47.6);
   cairo_line_to(cr, 62, 72.5);
   cairo_line_to(cr, 8, 74.5);
   cairo_close_path(cr);
@@ -157,30 +159,35 @@ void open_book(cairo_t* cr) {
   const Rgb ink{0.20, 0.13, 0.09};
   const std::string text =
       "ixit ergo eis iesus ego sum panis vitae qui venit ad me non esuriet et qui "
-      "credit in me non sitiet umquam patres vestri manducaverunt in deserto manna et "
-      "mortui sunt hic est panis de caelo descendens ut si quis ex ipso manducaverit non "
-      "moriatur ego sum panis vivus qui de caelo descendi si quis manducaverit ex hoc "
-      "pane vivet in aeternum et panis quem ego dabo caro mea est pro mundi vita "
-      "litigabant ergo iudaei ad invicem dicentes quomodo potest hic nobis carnem suam dare "
-      "ad manducandum dixit ergo eis iesus amen amen dico vobis";
+      "credit in me non sitiet umquam. Patres vestri manducaverunt in deserto manna et "
+      "mortui sunt. Hic est panis de caelo descendens ut si quis ex ipso manducaverit non "
+      "moriatur. Ego sum panis vivus qui de caelo descendi. Si quis manducaverit ex hoc "
+      "pane vivet in aeternum et panis quem ego dabo caro mea est pro mundi vita. "
+      "Litigabant ergo iudaei ad invicem dicentes quomodo potest hic nobis carnem suam dare "
+      "ad manducandum. Dixit ergo eis iesus amen amen dico vobis nisi manducaveritis carnem "
+      "filii hominis et biberitis eius sanguinem non habebitis vitam in vobis. Qui manducat "
+      "meam carnem et bibit meum sanguinem habet vitam aeternam et ego resuscitabo eum in "
+      "novissimo die. Caro enim mea vere est cibus et sanguis meus vere est potus. Qui "
+      "manducat meam carnem et bibit meum sanguinem in me manet et ego in illo.";
   std::vector<std::string> words;
   for (size_t at = 0; at < text.size();) {
     size_t end = std::min(text.find(' ', at), text.size());
     words.push_back(text.substr(at, end - at));
     at = end + 1;
   }
-  const double x_height = 0.95, space = 0.5 * x_height;
-  const Scribe measure("", x_height);
+  const double x_height = 0.92, space = 0.4 * x_height;
+  const Scribe measure("", x_height, kTextura);
   size_t next = 0;
-  const int rows = 9;
+  int versals = 0;  // so the initials alternate across words
+  const int rows = 12;
   for (const OpenPage* p : {&left, &right}) {
     bool is_left = p == &left;
     for (int row = 0; row < rows && next < words.size(); ++row) {
-      double t = 0.14 + row * 0.082;
+      double t = 0.12 + row * 0.062;
       double k = 0.8 + 0.3 * t;  // nearer lines larger
       // The line's extent along the leaf, from its outer margin to its
       // inner one; the first lines make room for the initial.
-      double outer = is_left && row < 3 ? 0.42 : 0.2, inner = 0.85;
+      double outer = is_left && row < 4 ? 0.42 : 0.18, inner = 0.86;
       double a0 = p->arc(outer, t), a1 = p->arc(inner, t), room = (a1 - a0) / k;
       std::vector<size_t> line;
       double used = 0;
@@ -190,7 +197,7 @@ void open_book(cairo_t* cr) {
         line.push_back(next++), used += w;
       }
       bool last = next == words.size();
-      double gap = space + (line.size() > 1 && !last ? std::min((room - used) / double(line.size() - 1), 0.9 * x_height) : 0);
+      double gap = space + (line.size() > 1 && !last ? std::min((room - used) / double(line.size() - 1), 0.6 * x_height) : 0);
       double u = 0;
       for (size_t i : line) {
         double w = measure.width(words[i]);
@@ -205,7 +212,8 @@ void open_book(cairo_t* cr) {
         cairo_translate(cr, c.x, c.y);
         cairo_rotate(cr, std::atan2(c2.y - c.y, c2.x - c.x));
         cairo_scale(cr, k * along, k);
-        Scribe(words[i], x_height).line(cr, -w / 2, w / 2, 0, ink, true);
+        Scribe(words[i], x_height, kTextura, versals).line(cr, -w / 2, w / 2, 0, ink, true);
+        if (words[i][0] >= 'A' && words[i][0] <= 'Z') ++versals;
         cairo_restore(cr);
         u += w + gap;
       }
@@ -220,13 +228,13 @@ void open_book(cairo_t* cr) {
     cairo_restore(cr);
   }
   // The gold silk ribbon from the gutter over the near edge and onto the cloth.
-  cairo_move_to(cr, 30.6, 56);
-  cairo_curve_to(cr, 31.5, 64, 30.5, 70, 32.5, 74);
+  cairo_move_to(cr, 31.6, 56);
+  cairo_curve_to(cr, 32.0, 64, 30.8, 70, 32.5, 74);
   cairo_curve_to(cr, 33.5, 76, 35.5, 76.5, 37.5, 76.2);
   cairo_line_to(cr, 36.8, 77.3);
   cairo_line_to(cr, 38.4, 77.9);
   cairo_curve_to(cr, 35, 78.4, 32.6, 77.6, 31.4, 74.8);
-  cairo_curve_to(cr, 30, 70, 30.6, 64, 29.6, 56);
+  cairo_curve_to(cr, 30.2, 70, 31.1, 64, 30.6, 56);
   cairo_close_path(cr);
   // Silk: bright where it turns to the candle over the page's edge,
   // duller where it lies flat on the cloth, a darker selvedge.
@@ -241,8 +249,8 @@ void open_book(cairo_t* cr) {
   set_rgb(cr, {0.45, 0.30, 0.08}, 0.6);
   cairo_set_line_width(cr, 0.15);
   cairo_stroke(cr);
-  cairo_move_to(cr, 30.25, 58);
-  cairo_curve_to(cr, 31.0, 64, 30.2, 70, 32.0, 74);
+  cairo_move_to(cr, 31.2, 58);
+  cairo_curve_to(cr, 31.5, 64, 30.5, 70, 32.0, 74);
   set_rgb(cr, {1.0, 0.95, 0.70}, 0.5);
   cairo_set_line_width(cr, 0.25);
   cairo_stroke(cr);

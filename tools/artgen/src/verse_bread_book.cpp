@@ -128,6 +128,9 @@ void draw_bread_book(Canvas& c) {
         double g = 0.75 * std::exp(-std::pow(d / 34, 2)) + 0.25 * std::exp(-d / 60);
         Rgb col = mix(Rgb{0.035, 0.025, 0.02}, Rgb{0.50, 0.34, 0.17}, g);
         col = col * (0.9 + 0.12 * fbm2(x * 0.07 + y * 0.03, y * 0.12, 3, 3) + 0.05 * fbm2(x * 0.5, y * 0.5, 2, 4));
+        // The plaster's fine grain, which also keeps the glow from
+        // falling into bands in 256 colours.
+        col = col * (1 + 0.06 * fbm2(x * 2.3, y * 2.3, 2, 5));
         // The chalice's shadow, soft and larger than the cup, its bowl
         // and stem thrown up the wall by the low flame.
         double bowl = std::hypot((x - 76) / 8.0, (y - 31) / 6.5), stem = std::fabs(x - 75.5) / 1.6;
@@ -309,7 +312,7 @@ void draw_bread_book(Canvas& c) {
   // A round loaf at the front right, seen from above as the table is: a
   // low dome of crust, baked dark round its foot and golden on top,
   // dusted with flour, a cross cut into it that opened pale in the oven.
-  const double lcx = 65, lbase = 74.5, lr = 12.5, lh = 10.0, view = 0.42;
+  const double lcx = 65, lbase = 74.5, lr = 12.5, lh = 9.0, view = 0.5;
   cairo_save(cr);
   cairo_translate(cr, lcx + 2.5, lbase + 0.4);
   cairo_scale(cr, 1, view);
@@ -352,8 +355,8 @@ void draw_bread_book(Canvas& c) {
         double bake = smoothstep(0.05, 0.8, up) + 0.35 * fbm2(h.x * 0.25, h.z * 0.25 + h.y * 0.3, 3, 38);
         Rgb crust = mix(Rgb{0.30, 0.12, 0.04}, Rgb{0.62, 0.34, 0.11}, smoothstep(0.0, 0.5, bake));
         crust = mix(crust, Rgb{0.88, 0.60, 0.27}, smoothstep(0.5, 1.1, bake));
-        crust = crust * (0.88 + 0.16 * grain);
-        if (hash01(int(h.x * 1.2 + 50), int((h.z + h.y) * 1.2 + 50), 39) > 0.95) crust = crust * 0.75;
+        crust = crust * (0.92 + 0.09 * grain);
+        if (hash01(int(h.x * 1.2 + 50), int((h.z + h.y) * 1.2 + 50), 39) > 0.985) crust = crust * 0.8;
         // The crackle of a crusty loaf: a net of fine fissures over the
         // top, dark in the cracks with pale, floury edges beside them.
         double crack = ridged2(h.x * 0.55, h.z * 0.55 + h.y * 0.45, 3, 33);
@@ -363,20 +366,23 @@ void draw_bread_book(Canvas& c) {
         // Flour dusted on before baking: thick on the crown, thinning down
         // the sides, a fine speckle where it lies thin.
         double flour = smoothstep(0.45, 0.95, up) * smoothstep(0.0, 0.5, fbm2(h.x * 0.9, h.z * 0.9, 3, 34) + 0.3);
-        double speck = hash01(int(h.x * 4 + 200), int((h.z + h.y) * 4 + 200), 40) > 0.9 ? 0.35 : 0;
+        double speck = hash01(int(h.x * 4 + 200), int((h.z + h.y) * 4 + 200), 40) > 0.965 ? 0.3 : 0;
         crust = mix(crust, Rgb{0.94, 0.85, 0.68}, clamp01(0.3 * flour + 0.7 * speck * smoothstep(0.3, 0.8, up)));
         // The cross: two cuts through the top, widest at the crown, that
         // tore open in the oven: ragged pale crumb-coloured bloom inside,
         // one lip lifted into a dark-baked ear.
         double rho = std::hypot(h.x, h.z) / lr;
         if (up > 0.35) {
-          double w = 1.5 * std::pow(1 - rho, 0.7) * (1 + 0.35 * fbm2(h.x * 1.4, h.z * 1.4, 2, 35));
-          double d = std::min(std::fabs(h.x + 0.06 * h.z + 0.3 * fbm2(h.z * 0.6, 1, 2, 41)),
-                              std::fabs(h.z - 0.05 * h.x + 0.3 * fbm2(h.x * 0.6, 2, 2, 42)));
+          double w = 2.3 * std::pow(1 - rho, 0.6) * (1 + 0.35 * fbm2(h.x * 1.4, h.z * 1.4, 2, 35));
+          // Cut on the diagonals, so that from the front both arms run
+          // over the crown and neither is seen edge on.
+          double a = (h.x + h.z) * M_SQRT1_2, b = (h.x - h.z) * M_SQRT1_2;
+          double d = std::min(std::fabs(a + 0.06 * b + 0.3 * fbm2(b * 0.6, 1, 2, 41)),
+                              std::fabs(b - 0.05 * a + 0.3 * fbm2(a * 0.6, 2, 2, 42)));
           if (d < w) {
             double k = d / std::max(w, 1e-6);
-            Rgb open = mix(Rgb{0.94, 0.78, 0.50}, Rgb{0.72, 0.46, 0.20}, clamp01(0.5 + 0.9 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
-            crust = mix(open, Rgb{0.46, 0.24, 0.08}, k * k * k);
+            Rgb open = mix(Rgb{0.98, 0.84, 0.58}, Rgb{0.80, 0.55, 0.26}, clamp01(0.4 + 0.9 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
+            crust = mix(open, Rgb{0.50, 0.27, 0.09}, std::pow(k, 4));
           } else if (d < w + 0.9) {
             double e = (d - w) / 0.9;
             crust = mix(Rgb{0.30, 0.13, 0.04}, crust * 1.12, smoothstep(0.0, 0.8, e));

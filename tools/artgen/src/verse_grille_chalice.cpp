@@ -128,6 +128,13 @@ void draw_grille_chalice(Canvas& c) {
         return {mix(grey, lit, underside * (0.4 + 0.6 * low)), 0.75 * dens};
       },
       int(wx0), int(wtop), int(wx1) + 1, int(wbot));
+  // A fine grain in the air's glow, so its long gradient does not fall
+  // into contour bands in 256 colours (dithering the picture would spill
+  // the sky's blue into the stone).
+  c.filter([&](double x, double y, Rgb col) {
+    if (!in_opening(x, y)) return col;
+    return col * (1 + 0.05 * fbm2(x * 2.4, y * 2.4, 2, 97));
+  });
   // The land in aerial perspective: the far ridge pale and blue-violet in
   // the haze of the glowing horizon, the city on it catching the last
   // light on its roofs and towers, and near at hand the dark, stony hill
@@ -155,9 +162,11 @@ void draw_grille_chalice(Canvas& c) {
       double x, w, h;
       Roof roof;
     };
-    const Building city[] = {{16.0, 2.2, 3.2, kCrenel}, {18.6, 3.0, 1.4, kGable}, {21.4, 1.2, 4.6, kSpire},
-                             {23.0, 3.4, 2.0, kDome},   {26.6, 2.4, 1.0, kGable}, {28.8, 1.9, 3.8, kCrenel},
-                             {31.0, 2.6, 1.6, kFlat},   {33.4, 1.4, 2.6, kGable}};
+    // Low houses with flat roofs and domes behind the wall, its square
+    // towers crenellated, nothing taller than a tower.
+    const Building city[] = {{16.0, 1.6, 2.2, kCrenel}, {17.8, 2.6, 0.9, kFlat},  {20.2, 2.4, 1.3, kDome},
+                             {22.9, 1.5, 2.7, kCrenel}, {24.6, 3.0, 0.8, kFlat},  {26.2, 2.2, 1.7, kDome},
+                             {28.7, 1.4, 2.3, kCrenel}, {30.3, 2.6, 0.7, kGable}, {33.0, 1.9, 1.1, kDome}};
     const double wall_top = 1.2;
     auto base = [&](double x) { return far_ridge(x) + 0.6; };
     auto shape = [&](const Building& b) {
@@ -243,9 +252,9 @@ void draw_grille_chalice(Canvas& c) {
         // drop under it, broken off here and there, and boulders lying on
         // the scree with their crowns lit.
         Rgb skylight{0.50, 0.36, 0.42};
-        double h = y + 2.8 * fbm2(x * 0.09, y * 0.09, 3, 88) - 0.12 * (x - crest_x);
+        double h = y + 4.5 * fbm2(x * 0.07, y * 0.09, 3, 88) + 1.2 * fbm2(x * 0.3, y * 0.3, 2, 96) - 0.12 * (x - crest_x);
         double step = h / 3.1, f = step - std::floor(step);
-        double present = smoothstep(-0.1, 0.25, fbm2(x * 0.13, std::floor(step) * 1.7, 2, 89));
+        double present = smoothstep(0.0, 0.35, fbm2(x * 0.16, std::floor(step) * 1.7, 2, 89));
         double ledge_top = (1 - smoothstep(0.0, 0.22, f)) * present, ledge_drop = smoothstep(0.75, 1.0, f) * present;
         col = col * (1 - 0.35 * ledge_drop) + skylight * (0.45 * ledge_top * (1 - 0.7 * near));
         // Boulders: one or none in each cell of a loose grid.
@@ -269,26 +278,62 @@ void draw_grille_chalice(Canvas& c) {
         return {col, 1};
       },
       int(wx0), int(crest_y) - 2, int(wx1) + 1, int(wbot) + 1);
-  // Lower on the slopes, the two thieves' crosses, smaller.
-  for (double tx : {39.5, 60.0}) {
-    double foot = hill_top(tx) + 0.4, top = foot - 8.5;
-    set_rgb(cr, {0.10, 0.07, 0.08});
-    cairo_rectangle(cr, tx - 0.5, top, 1.0, foot - top);
-    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.9);
-    cairo_fill(cr);
-    set_rgb(cr, {1.0, 0.82, 0.55}, 0.45);
-    cairo_rectangle(cr, tx - 0.5, top, 0.25, foot - top - 0.5);
-    cairo_rectangle(cr, tx - 2.2, top + 1.4, 4.4, 0.22);
-    cairo_fill(cr);
+  // A few olive and thorn bushes on the slopes, clumps of leaves against
+  // the glow, rimmed on the side turned to it.
+  {
+    Rng bush_rng(95);
+    for (double bx : {26.0, 32.5, 46.5, 65.5, 70.0}) {
+      double foot = hill_top(bx) + 0.5, size = bush_rng.range(0.9, 1.5);
+      for (int k = 0; k < 6; ++k) {
+        double ox = bush_rng.range(-1.6, 1.6) * size, oy = -bush_rng.range(0.1, 0.7) * size, r = bush_rng.range(0.4, 0.7) * size;
+        cairo_arc(cr, bx + ox, foot + oy, r, 0, 2 * M_PI);
+        set_rgb(cr, {0.08, 0.055, 0.06});
+        cairo_fill(cr);
+        cairo_arc(cr, bx + ox + 0.12 * r, foot + oy - 0.12 * r, r, -M_PI * 0.75, -M_PI * 0.05);
+        set_rgb(cr, {1.0, 0.70, 0.48}, 0.3);
+        cairo_set_line_width(cr, 0.22);
+        cairo_stroke(cr);
+      }
+    }
   }
-  set_rgb(cr, {0.10, 0.07, 0.08});
-  cairo_rectangle(cr, crest_x - 0.8, 43, 1.6, crest_y - 43 + 0.5);
-  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 1.4);
-  cairo_fill(cr);
-  set_rgb(cr, {1.0, 0.82, 0.55}, 0.55);
-  cairo_rectangle(cr, crest_x - 0.8, 43, 0.35, crest_y - 43);
-  cairo_rectangle(cr, crest_x - 3.2, 47, 6.4, 0.3);
-  cairo_fill(cr);
+  // The three crosses, rough-hewn beams: each upright tapering a little
+  // and leaning off true, its crossbar not quite level, the middle one
+  // with the title board at its head; the glow behind rims every edge,
+  // most the edges turned down to the horizon's light.
+  auto cross = [&](double cx, double foot, double height, double span, double beam, double lean, double tilt, bool title) {
+    const double top = foot - height, bar = top + 0.2 * height;
+    auto upright = [&](double y) { return cx + lean * (foot - y); };
+    cairo_new_path(cr);
+    cairo_move_to(cr, upright(foot) - 0.55 * beam, foot);
+    cairo_line_to(cr, upright(top) - 0.45 * beam, top);
+    cairo_line_to(cr, upright(top) + 0.45 * beam, top);
+    cairo_line_to(cr, upright(foot) + 0.55 * beam, foot);
+    cairo_close_path(cr);
+    double bx = upright(bar), bh = 0.8 * beam;
+    cairo_move_to(cr, bx - span / 2, bar - tilt);
+    cairo_line_to(cr, bx + span / 2, bar + tilt);
+    cairo_line_to(cr, bx + span / 2, bar + tilt + bh);
+    cairo_line_to(cr, bx - span / 2, bar - tilt + bh);
+    cairo_close_path(cr);
+    if (title) cairo_rectangle(cr, upright(top) - 0.75 * beam, top + 0.5 * beam, 1.5 * beam, 0.55 * beam);
+    cairo_path_t* shape = cairo_copy_path(cr);
+    set_rgb(cr, {1.0, 0.80, 0.55}, 0.35);
+    cairo_set_line_width(cr, 0.45);
+    cairo_stroke(cr);
+    cairo_append_path(cr, shape);
+    set_rgb(cr, {0.10, 0.07, 0.08});
+    cairo_fill(cr);
+    // The lower edges, facing the glow, catch a brighter rim.
+    cairo_move_to(cr, bx - span / 2 + 0.2, bar - tilt + bh);
+    cairo_line_to(cr, bx + span / 2 - 0.2, bar + tilt + bh);
+    set_rgb(cr, {1.0, 0.84, 0.6}, 0.5);
+    cairo_set_line_width(cr, 0.18);
+    cairo_stroke(cr);
+    cairo_path_destroy(shape);
+  };
+  cross(39.5, hill_top(39.5) + 0.4, 8.5, 4.4, 0.95, 0.012, 0.12, false);
+  cross(60.0, hill_top(60.0) + 0.4, 8.4, 4.2, 0.9, -0.015, -0.1, false);
+  cross(crest_x, crest_y + 0.5, crest_y + 0.5 - 43, 6.4, 1.5, 0.006, 0.06, true);
   cairo_restore(cr);
   // The grille, forged by hand: round bars a little uneven in line and
   // thickness, swelling into a boss where each crossbar is threaded
@@ -480,7 +525,7 @@ void draw_grille_chalice(Canvas& c) {
   // The chalice stands against the light: its front mirrors the dim room
   // and the sill, and only where its surface turns away from us does it
   // catch the glowing sky behind, so it shows dark gold with bright edges.
-  ChaliceView cup{W / 2, 70, 22, 28, 0.18};
+  ChaliceView cup{W / 2, 69, 18, 29, 0.18};
   cup.wine = {0.16, 0.015, 0.025};
   cup.lx = -0.5, cup.ly = -0.4, cup.lz = 0.77, cup.key = {0.26, 0.21, 0.17};
   altar_chalice(c, cup, [](double, double y, double z) {

@@ -19,19 +19,19 @@ namespace {
 
 const char* const kPsalm109 =
     "ixit dominus domino meo: sede a dextris meis donec ponam inimicos tuos scabillum pedum "
-    "tuorum. virgam virtutis tuae emittet dominus ex sion: dominare in medio inimicorum tuorum. "
-    "tecum principium in die virtutis tuae in splendoribus sanctorum: ex utero ante luciferum "
-    "genui te. iuravit dominus et non paenitebit eum: tu es sacerdos in aeternum secundum "
+    "tuorum. Virgam virtutis tuae emittet dominus ex sion: dominare in medio inimicorum tuorum. "
+    "Tecum principium in die virtutis tuae in splendoribus sanctorum: ex utero ante luciferum "
+    "genui te. Iuravit dominus et non paenitebit eum: tu es sacerdos in aeternum secundum "
     "ordinem melchisedech.";
 const char* const kPsalm110 =
-    "onfitebor tibi domine in toto corde meo: in consilio iustorum et congregatione. magna "
-    "opera domini: exquisita in omnes voluntates eius. confessio et magnificentia opus eius: et "
-    "iustitia eius manet in saeculum saeculi. memoriam fecit mirabilium suorum misericors et "
-    "miserator dominus: escam dedit timentibus se. memor erit in saeculum testamenti sui. "
-    "virtutem operum suorum adnuntiabit populo suo: ut det illis hereditatem gentium. opera "
-    "manuum eius veritas et iudicium. fidelia omnia mandata eius: confirmata in saeculum "
-    "saeculi facta in veritate et aequitate. redemptionem misit populo suo: mandavit in "
-    "aeternum testamentum suum. sanctum et terribile nomen eius: initium sapientiae timor "
+    "onfitebor tibi domine in toto corde meo: in consilio iustorum et congregatione. Magna "
+    "opera domini: exquisita in omnes voluntates eius. Confessio et magnificentia opus eius: et "
+    "iustitia eius manet in saeculum saeculi. Memoriam fecit mirabilium suorum misericors et "
+    "miserator dominus. Escam dedit timentibus se: memor erit in saeculum testamenti sui. "
+    "Virtutem operum suorum adnuntiabit populo suo: ut det illis hereditatem gentium. Opera "
+    "manuum eius veritas et iudicium. Fidelia omnia mandata eius: confirmata in saeculum "
+    "saeculi facta in veritate et aequitate. Redemptionem misit populo suo: mandavit in "
+    "aeternum testamentum suum. Sanctum et terribile nomen eius: Initium sapientiae timor "
     "domini.";
 
 
@@ -68,6 +68,29 @@ void border_bar(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y
   }
 }
 
+// The filler closing a short last line: a bar of blue then of red, each
+// traced with a white wave, with a gold dot at the join, so the block of
+// text keeps its right edge.
+void line_filler(cairo_t* cr, double x0, double x1, double baseline, double x_height) {
+  if (x1 - x0 < 1.2) return;
+  const double top = baseline - 1.05 * x_height, h = 1.05 * x_height, mid = (x0 + x1) / 2;
+  for (int half = 0; half < 2; ++half) {
+    double a = half == 0 ? x0 : mid + 0.15, b = half == 0 ? mid - 0.15 : x1;
+    cairo_rectangle(cr, a, top, b - a, h);
+    set_rgb(cr, half == 0 ? paint::kUltramarine : paint::kCinnabar);
+    cairo_fill_preserve(cr);
+    outline_ink(cr, 0.08);
+    set_rgb(cr, {0.97, 0.96, 0.92}, 0.85);
+    cairo_set_line_width(cr, 0.1);
+    cairo_move_to(cr, a + 0.2, top + h / 2);
+    for (double x = a + 0.2; x <= b - 0.2; x += 0.1) cairo_line_to(cr, x, top + h / 2 + 0.22 * h * std::sin((x - a) * 4.0));
+    cairo_stroke(cr);
+  }
+  cairo_arc(cr, mid, top + h / 2, 0.45, 0, 2 * M_PI);
+  burnished_gold(cr, mid - 0.45, top, mid + 0.45, top + h);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 void draw_manuscript(Canvas& c) {
@@ -93,7 +116,7 @@ void draw_manuscript(Canvas& c) {
   vellum.use(cr);
   cairo_fill(cr);
 
-  const double tx0 = 22, tx1 = W - 15.5, pitch = 3.6, first = 18.2, xh = 1.55;
+  const double tx0 = 22, tx1 = W - 15.5, pitch = 3.6, first = 18.2, xh = 1.7;
   const int rows = 20, rubric_row = 9;
   const double text_top = first - 2.0, text_bot = first + (rows - 1) * pitch + 0.8;
   // The ruling in faint ink: the frame of the text block running out to
@@ -131,12 +154,13 @@ void draw_manuscript(Canvas& c) {
     double y = first + row * pitch;
     if (row < rubric_row) {
       double x0 = row < 5 ? tx0 + is + 1.2 : tx0;
-      psalm.line(cr, x0, tx1, y, ink, row == rubric_row - 1);
+      double end = psalm.line(cr, x0, tx1, y, ink, row == rubric_row - 1);
+      if (row == rubric_row - 1) line_filler(cr, end + 0.7, tx1, y, xh);
     } else if (row == rubric_row) {
       rubric.line(cr, tx0 + 14, tx1, y, paint::kCinnabar, true);
     } else {
       double x0 = row < rubric_row + 3 ? tx0 + 7.8 : tx0;
-      next.line(cr, x0, tx1, y, ink, row == rows - 1);
+      next.line(cr, x0, tx1, y, ink);  // the psalm runs on overleaf
     }
   }
   champie_c(cr, tx0, first + (rubric_row + 1) * pitch - 1.8 - 0.2, 2 * pitch - 0.2);

@@ -1,14 +1,15 @@
 // An open scroll of Isaiah held upright against a lamplit wall: the sheet
 // between two rolls of wound parchment on staves of turned walnut, the
-// text in two columns, lit from the upper left.
+// text in three columns of the square hand, lit from the upper left.
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
-#include "book_hand.hpp"
 #include "lathe.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
+#include "square_script.hpp"
 
 namespace artgen {
 namespace {
@@ -18,9 +19,12 @@ constexpr double kLx = -0.52, kLy = -0.55, kLz = 0.65;
 constexpr double kTilt = 0.3;  // the view from a little above
 constexpr double kRoll = 5.0, kDisc = 6.4;
 constexpr double kRollTop = 17.0, kRollBot = 66.5, kDiscThick = 1.3;
-// The rows of writing on the sheet.
-constexpr double kTextTop = 25.5 - 3.25, kPitch = 3.25, kXHeight = 1.12;
-constexpr int kRows = 12;
+// The rows of writing on the sheet: the first rule, their pitch, the
+// letters' height.
+constexpr double kTextTop = 22.2, kPitch = 2.55, kLetter = 1.38;
+constexpr int kRows = 17;
+// The columns' margin from the sheet's ends and the gap between columns.
+constexpr double kColumnMargin = 3.0, kColumnGap = 2.4;
 
 double lambert(double nx, double ny, double nz) {
   const double l = std::sqrt(kLx * kLx + kLy * kLy + kLz * kLz);
@@ -33,27 +37,35 @@ double gloss(double nx, double ny, double nz, double power) {
   return std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), power);
 }
 
-// The stave's handle, d units out from its disc: a collar, a bead, a
-// long baluster, a fillet and a round knob ending in a small point.
-double handle_radius(double d) {
-  if (d < 0 || d > 11.2) return 0;
-  struct Bead {
-    double at, half, r;
-  };
-  const Bead beads[] = {{0.45, 0.6, 1.9}, {1.7, 0.55, 1.35}, {4.3, 2.1, 1.55}, {6.9, 0.4, 1.05}, {8.9, 1.55, 1.75}, {10.75, 0.45, 0.55}};
-  double r = d < 10.4 ? 0.75 : 0;
+// The stave's handles, d units out from its disc. Above, a short one: a
+// collar, a ring, a slim baluster and a round knob with a small finial;
+// below, the longer grip the reader holds, swelling a little between two
+// rings, ending in a knob.
+struct Bead {
+  double at, half, r;
+};
+double turned(double d, double shaft, double end, std::initializer_list<Bead> beads) {
+  if (d < 0 || d > end) return 0;
+  double r = shaft;
   for (const Bead& b : beads) {
     double t = (d - b.at) / b.half;
     if (std::fabs(t) < 1) r = std::max(r, b.r * std::sqrt(1 - t * t));
   }
   return r;
 }
+double upper_handle(double d) {
+  return turned(d, d < 8.6 ? 0.6 : 0, 9.7, {{0.35, 0.55, 1.55}, {2.3, 0.3, 1.0}, {4.6, 1.7, 0.82}, {7.4, 1.25, 1.3}, {9.1, 0.55, 0.42}});
+}
+double lower_handle(double d) {
+  double grip = d > 2.4 && d < 9.0 ? 0.74 + 0.3 * std::sin(M_PI * (d - 2.4) / 6.6) : 0.66;
+  return turned(d, d < 10.0 ? grip : 0, 11.2, {{0.35, 0.55, 1.55}, {1.9, 0.32, 1.05}, {9.4, 0.32, 1.05}, {10.4, 0.8, 1.05}});
+}
 
 // One stave with its roll: handle, disc, the wound parchment, disc, handle.
 double stave_radius(double y, double wobble) {
   const double top_disc = kRollTop - kDiscThick, bot_disc = kRollBot + kDiscThick;
-  if (y < top_disc) return handle_radius(top_disc - y);
-  if (y > bot_disc) return handle_radius(y - bot_disc);
+  if (y < top_disc) return upper_handle(top_disc - y);
+  if (y > bot_disc) return lower_handle(y - bot_disc);
   if (y < kRollTop || y > kRollBot) {
     // The disc, its edge turned round.
     double e = std::min(y - (y < kRollTop ? top_disc : kRollBot), (y < kRollTop ? kRollTop : bot_disc) - y);
@@ -83,6 +95,10 @@ Rgb shade_stave(const LatheHit& h, double ax, double y) {
     // The outer turn's cut edge runs down the roll as a fine seam.
     double seam = std::fabs(kRoll * std::atan2(h.x, h.z) - (ax < 40 ? -3.2 : 3.2));
     if (seam < 0.25) col = col * 0.78;
+    // Near the ends the turns of the sheet do not lie quite flush: the
+    // edges of the outer few show as fine uneven lines round the roll.
+    double turns = std::sin((end + 0.25 * fbm2(arc * 0.3, ax, 2, 27)) * 7.5);
+    col = col * (1 - 0.16 * smoothstep(0.55, 1.0, turns) * (1 - smoothstep(0.6, 2.2, end)));
     // The disc above throws its shadow on the roll's top.
     double shadow = 1 - 0.45 * (1 - smoothstep(0, 1.6, y - kRollTop));
     return col * (0.22 + 0.85 * diffuse) * shadow + Rgb{1, 0.97, 0.9} * (0.06 * gloss(h.nx, h.ny, h.nz, 10));
@@ -96,8 +112,10 @@ Rgb shade_stave(const LatheHit& h, double ax, double y) {
   } else {
     grain = 0.5 + 0.5 * std::sin(std::atan2(h.z, h.x) * 9 + 2.5 * fbm2(h.x * 0.7, y * 0.25, 3, 16));
   }
-  Rgb wood = mix(Rgb{0.30, 0.16, 0.07}, Rgb{0.52, 0.31, 0.14}, 0.35 + 0.5 * grain);
-  return wood * (0.16 + 0.95 * diffuse) + Rgb{1, 0.92, 0.78} * (0.55 * gloss(h.nx, h.ny, h.nz, 28));
+  // Old walnut darkened by hands, the finish worn to a soft sheen.
+  double age = fbm2(h.x * 0.9 + ax, y * 0.35, 3, 26);
+  Rgb wood = mix(Rgb{0.17, 0.09, 0.045}, Rgb{0.38, 0.22, 0.10}, 0.3 + 0.45 * grain + 0.15 * age);
+  return wood * (0.18 + 0.95 * diffuse) + Rgb{1, 0.90, 0.74} * (0.28 * gloss(h.nx, h.ny, h.nz, 16));
 }
 
 }  // namespace
@@ -149,14 +167,14 @@ void draw_scroll(Canvas& c) {
     cairo_close_path(cr);
     for (double ax : axes) {
       cairo_rectangle(cr, ax - kDisc + dx, kRollTop - kDiscThick + dy, 2 * kDisc, kRollBot - kRollTop + 2 * kDiscThick);
-      cairo_rectangle(cr, ax - 1.6 + dx, kRollTop - 12.5 + dy, 3.2, kRollBot - kRollTop + 25);
+      cairo_rectangle(cr, ax - 1.6 + dx, kRollTop - kDiscThick - 9.8 + dy, 3.2, kRollBot - kRollTop + 2 * kDiscThick + 21.1);
     }
     cairo_fill(cr);
   }
   // The staves and rolls, turned solids under one light.
   for (int side = 0; side < 2; ++side) {
     const double ax = axes[side], wobble = side == 0 ? 0.05 : 0.07;
-    const Lathe stave{ax, kTilt, kRollTop - kDiscThick - 11.3, kRollBot + kDiscThick + 11.3,
+    const Lathe stave{ax, kTilt, kRollTop - kDiscThick - 9.8, kRollBot + kDiscThick + 11.3,
                       [wobble](double y) { return stave_radius(y, wobble); }, kDisc};
     c.paint(
         3,
@@ -183,6 +201,9 @@ void draw_scroll(Canvas& c) {
         // of the sheet, the hair follicles as faint specks, two old
         // tide-marked stains, darker at their rims.
         col = mix(col, col * Rgb{1.02, 0.96, 0.84}, smoothstep(-0.2, 0.5, fbm2(x * 0.04, y * 0.05, 3, 14)));
+        // The first column is on another skin, a little greyer.
+        if (x < sx0 + kColumnMargin + (sx1 - sx0 - 2 * kColumnMargin - 2 * kColumnGap) / 3 + kColumnGap / 2)
+          col = col * Rgb{0.97, 0.965, 0.95};
         if (hash01(int(x * 4), int(y * 4), 15) > 0.965) col = col * 0.88;
         const double stains[][3] = {{sx0 + 9, 58, 4.5}, {sx1 - 13, 27, 3.2}};
         for (auto& st : stains) {
@@ -212,55 +233,70 @@ void draw_scroll(Canvas& c) {
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
-  // The ruling, pricked and drawn in drypoint, then Isaiah 61 in two
-  // columns of textura, the first word written in red.
-  const double col0 = sx0 + 3.5, gap = 3.0, col_w = (sx1 - sx0 - 7 - gap) / 2, first = kTextTop + kPitch, pitch = kPitch;
+  // The ruling, scored with a dry point from prickings down the margins,
+  // then Isaiah 61 in the square hand: three columns read from the right,
+  // each letter hung from its line, the lines justified to the columns.
+  const double margin = kColumnMargin, gap = kColumnGap, col_w = (sx1 - sx0 - 2 * margin - 2 * gap) / 3;
+  const double first = kTextTop, pitch = kPitch;
   const int rows = kRows;
-  set_rgb(cr, {0.55, 0.42, 0.28}, 0.22);
-  cairo_set_line_width(cr, 0.12);
-  for (int row = 0; row < rows; ++row) {
-    double y = first + row * pitch + 0.1;
-    for (double x : {col0, col0 + col_w + gap}) {
-      cairo_move_to(cr, x, y);
-      cairo_line_to(cr, x + col_w, y);
+  set_rgb(cr, {0.55, 0.42, 0.28}, 0.2);
+  cairo_set_line_width(cr, 0.1);
+  for (int column = 0; column < 3; ++column) {
+    double x = sx0 + margin + column * (col_w + gap);
+    for (int row = 0; row < rows; ++row) {
+      cairo_move_to(cr, x - 0.3, first + row * pitch);
+      cairo_line_to(cr, x + col_w + 0.3, first + row * pitch);
     }
-  }
-  // The columns' bounding lines, and the prickings the ruling was laid
-  // out from, down the sheet's outer margins.
-  for (double x : {col0, col0 + col_w, col0 + col_w + gap, col0 + 2 * col_w + gap}) {
-    cairo_move_to(cr, x, first - pitch + 0.4);
-    cairo_line_to(cr, x, first + (rows - 1) * pitch + 1.2);
+    for (double edge : {x, x + col_w}) {
+      cairo_move_to(cr, edge, first - 1.2);
+      cairo_line_to(cr, edge, first + (rows - 1) * pitch + 2.2);
+    }
   }
   cairo_stroke(cr);
   set_rgb(cr, {0.40, 0.30, 0.20}, 0.45);
   for (int row = 0; row < rows; ++row)
-    for (double x : {sx0 + 1.6, sx1 - 1.6}) {
-      cairo_arc(cr, x, first + row * pitch + 0.1, 0.14, 0, 2 * M_PI);
+    for (double x : {sx0 + 1.5, sx1 - 1.5}) {
+      cairo_arc(cr, x, first + row * pitch, 0.13, 0, 2 * M_PI);
       cairo_fill(cr);
     }
-  const Rgb ink{0.20, 0.12, 0.08};
-  Scribe isaiah(
-      "domini super me eo quod unxerit dominus me: ad adnuntiandum mansuetis misit "
-      "me ut mederer contritis corde et praedicarem captivis indulgentiam et clausis "
-      "apertionem. ut praedicarem annum placabilem domino et diem ultionis deo nostro: "
-      "ut consolarer omnes lugentes. ut ponerem lugentibus sion et darem eis coronam "
-      "pro cinere oleum gaudii pro luctu pallium laudis pro spiritu maeroris. et "
-      "vocabuntur in ea fortes iustitiae plantatio domini ad glorificandum. et "
-      "aedificabunt deserta a saeculo et ruinas antiquas erigent et instaurabunt "
-      "civitates desertas dissipatas in generationem et generationem. et stabunt "
-      "alieni et pascent pecora vestra et filii peregrinorum agricolae et vinitores "
-      "vestri erunt. vos autem sacerdotes domini vocabimini ministri dei nostri dicetur vobis.",
-      kXHeight);
-  for (int column = 0; column < 2; ++column) {
-    double x0 = col0 + column * (col_w + gap);
-    for (int row = 0; row < rows; ++row) {
-      double y = first + row * pitch, start = x0;
-      if (column == 0 && row == 0) {
-        Scribe first_word("spiritus", kXHeight);
-        start = first_word.line(cr, x0, x0 + col_w, y, paint::kCinnabar, true) + 0.55;
-      }
-      isaiah.line(cr, start, x0 + col_w, y, ink, column == 1 && row == rows - 1);
+  // Two skins of the sheet meet in the gap right of the first column,
+  // butted and sewn with sinew: the join a faint ridge, the pale stitches
+  // slanting across it, the last ones short of the edges.
+  {
+    const double seam = sx0 + margin + col_w + gap / 2;
+    double y0 = top_edge(seam) + 0.3, y1 = bottom_edge(seam) - 0.3;
+    set_rgb(cr, {0.42, 0.32, 0.20}, 0.35);
+    cairo_set_line_width(cr, 0.14);
+    cairo_move_to(cr, seam, y0);
+    cairo_line_to(cr, seam + 0.1, y1);
+    cairo_stroke(cr);
+    set_rgb(cr, {0.98, 0.92, 0.78}, 0.35);
+    cairo_move_to(cr, seam - 0.16, y0);
+    cairo_line_to(cr, seam - 0.06, y1);
+    cairo_stroke(cr);
+    set_rgb(cr, {0.52, 0.40, 0.22}, 0.8);
+    cairo_set_line_width(cr, 0.16);
+    for (double y = y0 + 2.2; y < y1 - 2.0; y += 1.45) {
+      double x = seam + 0.1 * (y - y0) / (y1 - y0);
+      cairo_move_to(cr, x - 0.28, y);
+      cairo_line_to(cr, x + 0.28, y + 0.45);
     }
+    cairo_stroke(cr);
+  }
+  SquareScribe isaiah(
+      "rwx adny yhwh ely yeN mSx yhwh aty lbSr enwyM Slxny lxbS lnSbry lb lqra lSbwyM "
+      "drwr wlaswryM pqxqwx lqra Snt rcwN lyhwh wywM nqM lalhynw lnxM kl ablyM lSwM "
+      "lably cywN ltt lhM par txt apr SmN SSwN txt abl meTh thlh txt rwx khh wqra lhM "
+      "ayly hcdq mTe yhwh lhtpar wbnw xrbwt ewlM Smmwt raSnyM yqwmmw wxdSw ery xrb "
+      "Smmwt dwr wdwr wemdw zryM wrew cankM wbny nkr akrykM wkrmykM watM khny yhwh "
+      "tqraw mSrty alhynw yamr lkM xyl gwyM taklw wbkbwdM ttymrw SwS aSyS byhwh tgl "
+      "npSy balhy ky hlbySny bgdy ySe meyl cdqh yeTny kxtN ykhN par wkklh tedh klyh "
+      "ky karC twcya cmxh wkgnh zrweyh tcmyx kN adny yhwh ycmyx cdqh wthlh ngd kl hgwyM",
+      kLetter);
+  const Rgb ink{0.09, 0.065, 0.05};
+  for (int column = 2; column >= 0; --column) {
+    double x0 = sx0 + margin + column * (col_w + gap);
+    for (int row = 0; row < rows; ++row) isaiah.line(cr, x0, x0 + col_w, first + row * pitch, ink);
   }
 }
 
