@@ -17,7 +17,7 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kTunic{0.93, 0.66, 0.62};
+constexpr Rgb kTunic{0.86, 0.52, 0.52};  // deeper than the flesh, so the hands show on it
 constexpr Rgb kMantle{0.25, 0.50, 0.37};
 constexpr Rgb kHair{0.56, 0.33, 0.12};
 constexpr Rgb kSkin{0.90, 0.70, 0.54};
@@ -183,7 +183,7 @@ void draw_gabriel(cairo_t* cr) {
   gold_hem(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);
   gold_hem(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
   // The near arm down to the thigh, the fist closed round the lily.
-  lily(cr, {37.9, 110.5}, {41.0, 77.5}, 3.3);
+  lily(cr, {37.9, 110.5}, {37.0, 77.0}, 3.3);  // clear of the raised hand
   cairo_new_path(cr);
   limb_path(cr, {{24.8, 89.6, 4.2}, {24.4, 95.5, 3.9}, {24.6, 100.8, 3.5}, {30, 103.4, 3.0}, {35.0, 104.6, 2.6}});
   // The sleeve a tone deeper than the breast it lies across, so the
@@ -203,7 +203,7 @@ void draw_gabriel(cairo_t* cr) {
   tone_outline(cr, 0.45, kTunic);
   tapered_fold(cr, {32.2, 91.2, 34.2, 93.6, 36.2, 95.4, 38.4, 96.2}, kTunic, 0.6);
   gold_hem(cr, {{43.8, 89.4}, {46.0, 91.6}}, 0.7);
-  hand(cr, {45.2, 90.2}, 6.2, M_PI + 0.35, HandPose::Address, false, kSkin);
+  hand(cr, {45.2, 90.2}, 6.8, M_PI + 0.35, HandPose::Address, false, kSkin);
   face(cr, head, Look::Open, kSkin);
   angel_hair_front(cr, head, kHair);
 }
