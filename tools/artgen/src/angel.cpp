@@ -47,7 +47,9 @@ void feather(cairo_t* cr, Point base, Point tip, double half_width, bool pointed
   Rgb lit = mix(colour, {1, 0.95, 0.82}, 0.35), dark = colour * 0.72;
   cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
   cairo_pattern_add_color_stop_rgb(p, 0.55, lit.r, lit.g, lit.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
+  // Flight feathers end in gold, as the painters gilded their tips.
+  Rgb end = pointed ? mix(colour, {0.95, 0.78, 0.38}, 0.55) : colour;
+  cairo_pattern_add_color_stop_rgb(p, 1, end.r, end.g, end.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
