@@ -24,7 +24,7 @@ const std::vector<Picture>& catalogue() {
       {"kveloobr6.bmp", 84, 108, draw_manuscript},
       {"kveloobr7.bmp", 66, 110, draw_pantocrator},
       {"kveloobr8.bmp", 80, 131, draw_crucifixion},
-      {"kveloobr9.bmp", 80, 156, draw_lancet_window, true},
+      {"kveloobr9.bmp", 80, 156, draw_lancet_window},
       {"kveloobr10.bmp", 85, 86, draw_scroll},
       {"kveloobr11.bmp", 78, 119, draw_red_crucifixion},
       {"lista1.bmp", 522, 40, draw_strip_stars_menorahs},

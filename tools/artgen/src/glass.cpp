@@ -11,12 +11,15 @@
 namespace artgen {
 
 Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed) {
-  double tone = 0.86 + 0.26 * hash01(piece, 17, seed);
+  // Pieces cut from different sheets, or from the thick and the thin
+  // of one, pass very different light.
+  double tone = 0.80 + 0.36 * hash01(piece, 17, seed);
   double dir = hash01(piece, 23, seed) * M_PI, cs = std::cos(dir), sn = std::sin(dir);
   double along = x * cs + y * sn, across = y * cs - x * sn;
-  double streak = fbm2(along * 0.07, across * 0.33, 3, seed + 1);
+  // The streaks of a hand-blown sheet, broad and fine, and its cords.
+  double streak = fbm2(along * 0.07, across * 0.33, 3, seed + 1) + 0.5 * noise2(along * 0.15, across * 1.1, seed + 2);
   double density = fbm2(x * 0.11, y * 0.11, 2, seed + 5);
-  double k = tone * (0.93 + 0.18 * streak + 0.10 * density);
+  double k = tone * (0.92 + 0.2 * streak + 0.12 * density);
   // Pot metal from one melt varies in hue too: reds towards orange or
   // purple, blues towards violet or green.
   double hue = hash01(piece, 29, seed) - 0.5;

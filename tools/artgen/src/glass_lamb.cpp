@@ -6,6 +6,7 @@
 
 #include "glass.hpp"
 #include "glass_paint.hpp"
+#include "glass_weather.hpp"
 #include "lamb_of_god.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
@@ -125,9 +126,8 @@ void flower(cairo_t* cr, double x, double y, double lean, Texture& glass) {
   trace(cr, {{x, y - 2.4, 0.1}, {x, y - 0.6, 0.3}, {x, y + 0.6, 0.1}}, 0.6);
 }
 
-}  // namespace
-
-void draw_lamb_roundel(Canvas& c) {
+// Everything but the weathering and the light's spread.
+void paint_roundel(Canvas& c) {
   cairo_t* cr = c.cr();
   const int W = c.width(), H = c.height();
   c.paint(3, panel_at);
@@ -153,6 +153,13 @@ void draw_lamb_roundel(Canvas& c) {
   stroke_lead(cr, 1.1);
   cairo_arc(cr, kCx, kCy, kOuter - 0.6, 0, 2 * M_PI);
   stroke_lead(cr, 2.0);
+}
+
+}  // namespace
+
+void draw_lamb_roundel(Canvas& c) {
+  paint_roundel(c);
+  weather_glass(c, 6, paint_roundel);
   irradiate(c, 1.3, 0.22);
 }
 

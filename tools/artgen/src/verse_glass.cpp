@@ -7,6 +7,7 @@
 #include "glass.hpp"
 #include "glass_dove.hpp"
 #include "glass_paint.hpp"
+#include "glass_weather.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
@@ -69,9 +70,8 @@ Rgb border_at(double x, double y, double side, double band) {
   return glass_at((k & 1) ? blue : ruby, x, y, id, 3);
 }
 
-}  // namespace
-
-void draw_lancet_window(Canvas& c) {
+// Everything but the weathering and the light's spread.
+void paint_lancet(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   const double x0 = 10, x1 = W - 10, bottom = H - 7, spring = 60;
@@ -370,6 +370,13 @@ void draw_lancet_window(Canvas& c) {
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
+}
+
+}  // namespace
+
+void draw_lancet_window(Canvas& c) {
+  paint_lancet(c);
+  weather_glass(c, 5, paint_lancet);
   irradiate(c, 1.1, 0.18);
 }
 
