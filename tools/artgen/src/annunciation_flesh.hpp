@@ -7,6 +7,9 @@
 
 namespace artgen {
 
+// The panel's size in picture units, for the textures of flesh and cloth.
+inline constexpr int kPanelW = 80, kPanelH = 139;
+
 // The light on the panel, from the upper left and in front (unit vector
 // in picture axes: x right, y down, z towards the viewer).
 struct Vec3 {

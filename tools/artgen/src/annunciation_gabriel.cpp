@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "angel.hpp"
+#include "annunciation_cloth.hpp"
 #include "annunciation_figures.hpp"
+#include "annunciation_flesh.hpp"
+#include "canvas.hpp"
 #include "annunciation_heads.hpp"
 #include "drapery.hpp"
 #include "limb.hpp"
@@ -137,13 +140,15 @@ void draw_gabriel(cairo_t* cr) {
                      {20.4, 103},
                      {20.2, 96},
                      {20.6, 91}});
-  fill_cloth(cr, kTunic, 31, 20);
-  sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.35);
+  const std::vector<Curve> breast_folds{{26.4, 89.5, 27.2, 93, 27.6, 96, 27.8, 99.5},
+                                        {29.8, 89.5, 30.6, 92.5, 31.0, 95.5, 31.2, 99.2}};
+  Texture tunic(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kTunic, 31, 20, breast_folds, x, y); });
+  tunic.use(cr);
+  cairo_fill_preserve(cr);
+  sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.25);
   brocade(cr, 2.6, 0.8, kBrocade);
   tone_outline(cr, 0.55, kTunic);
-  for (const Curve& c :
-       {Curve{26.4, 89.5, 27.2, 93, 27.6, 96, 27.8, 99.5}, {29.8, 89.5, 30.6, 92.5, 31.0, 95.5, 31.2, 99.2}})
-    tapered_fold(cr, c, kTunic, 0.65);
+  for (const Curve& c : breast_folds) tapered_fold(cr, c, kTunic, 0.65);
   // The mantle: down the back from the shoulder, round the hip, along
   // the raised thigh to its knee and hanging from it, over the kneeling
   // thigh to the pavement and trailing behind over the lower leg. Its
@@ -154,18 +159,8 @@ void draw_gabriel(cairo_t* cr) {
                                   {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.5}, {22, 125.7},   {14.6, 125.6},
                                   {12.0, 124.6}, {12.6, 122.0}, {15.6, 119.6}, {17.4, 114.5}, {18.4, 107.5},
                                   {18.6, 101},   {19.4, 94},    {20.2, 89.2}};
-  smooth_closed(cr, mantle);
-  model(cr, kMantle, {30, 100}, {16, 116});
-  // Light along the top of the raised thigh and on the kneeling knee;
-  // shade in the hollow behind the knee and down the back.
-  ridge_light(cr, {{24, 101.8}, {30, 104.0}, {36, 105.2}, {40.2, 106.6}}, 2.2, kMantle, 0.55);
-  ridge_light(cr, {{27.6, 110}, {28.6, 116}, {29.0, 122}}, 1.8, kMantle, 0.4);
-  sheen(cr, 25, 114, 3.5, 6, {0.02, 0.08, 0.05}, 0.4);
-  sheen(cr, 15.5, 113, 3, 9, {0.02, 0.08, 0.05}, 0.35);
-  tone_outline(cr, 0.55, kMantle);
-  cairo_new_path(cr);
-  for (const Curve& c : {// hanging from the knee back towards the hip, under the thigh
-                         Curve{40.2, 109.2, 36.5, 109.4, 31.5, 108.4, 26.5, 106.8},
+  const std::vector<Curve> folds{// hanging from the knee back towards the hip, under the thigh
+                         {40.2, 109.2, 36.5, 109.4, 31.5, 108.4, 26.5, 106.8},
                          {39.0, 111.2, 35.5, 111.4, 31.5, 111.2, 28.0, 110.2},
                          // round the hip and the seat
                          {19.8, 99.5, 20.6, 103.5, 22.8, 106.2, 25.6, 107.4},
@@ -175,7 +170,20 @@ void draw_gabriel(cairo_t* cr) {
                          {19.6, 106, 19.0, 112, 17.8, 117, 16.0, 121.6},
                          {22.0, 110, 21.2, 116, 20.6, 120.5, 19.6, 125.0},
                          // the lower leg under the trailing end
-                         {24.5, 122.0, 21, 121.2, 17.5, 121.4, 13.8, 122.2}})
+                         {24.5, 122.0, 21, 121.2, 17.5, 121.4, 13.8, 122.2}};
+  Texture cloth(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kMantle, 32, 14, folds, x, y); });
+  smooth_closed(cr, mantle);
+  cloth.use(cr);
+  cairo_fill_preserve(cr);
+  // Light along the top of the raised thigh and on the kneeling knee;
+  // shade in the hollow behind the knee and down the back.
+  ridge_light(cr, {{24, 101.8}, {30, 104.0}, {36, 105.2}, {40.2, 106.6}}, 2.2, kMantle, 0.55);
+  ridge_light(cr, {{27.6, 110}, {28.6, 116}, {29.0, 122}}, 1.8, kMantle, 0.4);
+  sheen(cr, 25, 114, 3.5, 6, {0.02, 0.08, 0.05}, 0.4);
+  sheen(cr, 15.5, 113, 3, 9, {0.02, 0.08, 0.05}, 0.35);
+  tone_outline(cr, 0.55, kMantle);
+  cairo_new_path(cr);
+  for (const Curve& c : folds)
     tapered_fold(cr, c, kMantle, 0.85);
   gold_hem(cr, {{21.6, 87.4}, {22.6, 94}, {24.6, 99.8}, {29.5, 102.4}, {35, 103.6}, {39.2, 104.4}}, 0.7);
   gold_hem(cr,

@@ -21,9 +21,6 @@ constexpr Rgb kLine{0.36, 0.16, 0.09};  // the red-brown of the drawing
 constexpr Rgb kLips{0.72, 0.24, 0.20};
 constexpr Rgb kVerdaccio{0.55, 0.56, 0.38};  // green earth under the flesh
 
-// The panel's size in picture units, for the textures of the flesh.
-constexpr int kPanelW = 80, kPanelH = 139;
-
 // Sets a texture made in picture coordinates as the source, whatever
 // frame the path is drawn in.
 void use_in_picture(cairo_t* cr, Texture& t) {
@@ -142,7 +139,7 @@ void neck(cairo_t* cr, const FaceFrame& f, Rgb skin) {
   cairo_curve_to(cr, 1.6, 8, 1.4, 6.5, 1.6, 4.2);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(-3, 0, 2, 0);
-  Rgb dark = mix(skin, kVerdaccio, 0.6) * 0.9;
+  Rgb dark = mix(skin * 0.78, kVerdaccio, 0.35);  // the shade under the jaw, warm
   cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
   cairo_pattern_add_color_stop_rgb(p, 1, skin.r, skin.g, skin.b);
   cairo_set_source(cr, p);
