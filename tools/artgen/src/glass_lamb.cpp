@@ -55,7 +55,7 @@ Rgba panel_at(double x, double y) {
   } else {
     Piece p = glass_piece(x, y, 10, 22);
     lead = p.edge < p.lead / 2;
-    col = glass_at(mix(Rgb{0.06, 0.13, 0.58}, Rgb{0.15, 0.30, 0.80}, hash01(p.id, 2, 3)), x, y, p.id, 13);
+    col = glass_at(mix(Rgb{0.07, 0.10, 0.50}, Rgb{0.17, 0.26, 0.76}, hash01(p.id, 2, 3)), x, y, p.id, 13);
   }
   if (lead) return {paint::kLead, 1};
   // Light comes through unevenly: brightest in the middle, with slow

@@ -75,7 +75,7 @@ void weather_in_place(Canvas& c, unsigned seed) {
     double facing = g > 1e-6 ? (gx * 0.7071 + gy * 0.7071) / g : 0;
     double lit = smoothstep(0.1, 0.9, facing) * smoothstep(0.05, 0.6, g);
     double grain = 0.02 * noise2(x * 3.1, y * 3.1, seed + 2);
-    Rgb came = Rgb{0.10, 0.10, 0.105} + Rgb{0.17, 0.17, 0.16} * lit + Rgb{grain, grain, grain};
+    Rgb came = Rgb{0.09, 0.09, 0.095} + Rgb{0.26, 0.26, 0.25} * lit * lit + Rgb{grain, grain, grain};
     return clamp01(mix(glass, came, l));
   });
 }

@@ -197,7 +197,7 @@ void paint_lancet(Canvas& c) {
         if (std::fabs(fu) < 0.2 && std::fabs(fv) < 0.2)
           col = glass_at(ruby, x, y, piece, 8);
         else
-          col = glass_at(mix(Rgb{0.08, 0.16, 0.62}, Rgb{0.18, 0.34, 0.85}, hash01(piece, 3, 6)), x, y, piece, 7);
+          col = glass_at(mix(Rgb{0.09, 0.12, 0.55}, Rgb{0.19, 0.28, 0.80}, hash01(piece, 3, 6)), x, y, piece, 7);
       }
     }
     // Light through the glass is strongest in the middle of the window,
