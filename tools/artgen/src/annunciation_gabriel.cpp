@@ -56,6 +56,18 @@ void ridge_light(cairo_t* cr, const std::vector<Point>& pts, double width, Rgb c
   cairo_restore(cr);
 }
 
+// Fills the current path (kept) with flesh modelled as the rounded parts
+// given, in picture units, under the panel's light.
+void fill_flesh(cairo_t* cr, const std::vector<std::vector<Joint>>& parts) {
+  Texture flesh(kPanelW, kPanelH, [&](double x, double y) {
+    double shade = 0.6, rim = 0;
+    if (!tube_light(parts, x, y, kPanelLight, shade, rim)) rim = 1;
+    return tempera_flesh(kSkin, shade, rim, 0.1);
+  });
+  flesh.use(cr);
+  cairo_fill_preserve(cr);
+}
+
 // The bare foot of the kneeling leg, turned under: the heel up, the sole
 // to the back, the toes bent on the pavement.
 void foot_turned_under(cairo_t* cr) {
@@ -67,7 +79,7 @@ void foot_turned_under(cairo_t* cr) {
                      {8.0, 125.0},
                      {10.6, 125.6},
                      {14.8, 125.4}});
-  model(cr, kSkin, {11, 119.5}, {8, 125.5});
+  fill_flesh(cr, {{{14.8, 123.2, 4.2}, {11.2, 122.0, 4.4}, {8.4, 121.6, 3.2}}, {{8.0, 122.4, 2.6}, {8.2, 124.6, 2.0}}});
   tone_outline(cr, 0.5, kSkin);
   cairo_move_to(cr, 8.0, 123.6);
   cairo_curve_to(cr, 8.8, 124.4, 9.6, 124.8, 10.6, 124.9);
@@ -80,7 +92,7 @@ void foot_turned_under(cairo_t* cr) {
 void foot_planted(cairo_t* cr) {
   smooth_closed(
       cr, {{38.6, 122.4}, {41.4, 122.6}, {44.2, 123.8}, {46.6, 124.6}, {46.8, 125.5}, {42, 125.7}, {38.4, 125.5}});
-  model(cr, kSkin, {42, 122.4}, {42, 125.7});
+  fill_flesh(cr, {{{38.8, 124.1, 3.2}, {42.4, 124.4, 2.6}, {46.2, 125.1, 1.4}}});
   tone_outline(cr, 0.4, kSkin);
   for (double x : {44.6, 45.6}) {
     cairo_move_to(cr, x, 124.5);
