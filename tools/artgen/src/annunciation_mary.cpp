@@ -194,7 +194,12 @@ void draw_mary(cairo_t* cr) {
   cairo_fill(cr);
   hand(cr, {58.8, 103.3}, 3.9, M_PI / 2 + 0.2, HandPose::Flat, false, kSkin);
   // The right hand laid on her breast.
-  hand(cr, {59.6, 96.4}, 4.6, M_PI - 0.5, HandPose::Flat, true, kSkin);
+  hand(cr, {62.2, 97.4}, 5.6, M_PI - 0.75, HandPose::Flat, true, kSkin);
+  // The mantle's edge over the wrist, the arm under it.
+  cairo_new_path(cr);
+  smooth_closed(cr, {{60.6, 96.4}, {62.6, 95.6}, {64.6, 96.6}, {64.4, 99.4}, {61.8, 99.2}});
+  fill_cloth(cr, kMantle, 60, 65);
+  tone_outline(cr, 0.4, kMantle);
 }
 
 }  // namespace artgen
