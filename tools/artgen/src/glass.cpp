@@ -25,12 +25,15 @@ Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed) {
   double hue = hash01(piece, 29, seed) - 0.5;
   Rgb c{base.r * (1 + 0.10 * hue), base.g * (1 + 0.06 * hue * hue), base.b * (1 - 0.10 * hue)};
   c = c * k + Rgb{0.05, 0.05, 0.05} * std::max(0.0, streak);
-  // Seeds: a few tiny bubbles that catch the light.
+  // Seeds: small bubbles drawn out along the sheet as it was blown, a
+  // bright rim round a dark core where they bend the light.
   int sx = int(std::floor(x / 1.7)), sy = int(std::floor(y / 1.7));
-  if (hash01(sx, sy, seed + 9) < 0.05) {
-    double px = (sx + 0.5) * 1.7, py = (sy + 0.5) * 1.7;
-    double d = std::hypot(x - px, y - py);
-    c += Rgb{0.12, 0.12, 0.12} * std::max(0.0, 1 - d / 0.35);
+  if (hash01(sx, sy, seed + 9) < 0.07) {
+    double px = (sx + 0.2 + 0.6 * hash01(sx, sy, seed + 10)) * 1.7, py = (sy + 0.2 + 0.6 * hash01(sx, sy, seed + 14)) * 1.7;
+    double u = (x - px) * cs + (y - py) * sn, v = (y - py) * cs - (x - px) * sn;
+    double d = std::hypot(u / 1.8, v) / 0.3;
+    c += Rgb{0.16, 0.16, 0.15} * std::max(0.0, 1 - std::fabs(d - 0.8) / 0.35);
+    c = c * (1 - 0.25 * std::max(0.0, 1 - d / 0.5));
   }
   // Pits where the weather has eaten into the outer face: small, dark.
   int qx = int(std::floor(x / 2.3)), qy = int(std::floor(y / 2.3));
