@@ -198,13 +198,14 @@ void paint_locks(cairo_t* cr, double x0, double y0, double x1, double y1, unsign
   for (double y = y1; y > y0; y -= 2.3) {
     double shift = rng.range(0, 3.2);
     for (double x = x0 + shift; x < x1; x += rng.range(2.8, 3.8)) {
-      double lx = x + rng.range(-0.6, 0.6), ly = y + rng.range(-0.5, 0.5);
+      double lx = x + rng.range(-0.7, 0.7), ly = y + rng.range(-0.9, 0.9);
       region();
       if (!cairo_in_fill(cr, lx, ly)) continue;
       // Locks lie back along the spine and fall more steeply down the
       // flanks, as a fleece parts over the back.
       double fall = clamp01((ly - y0) / (y1 - y0));
-      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.15 + 1.0 * fall + rng.range(-0.35, 0.35), clean);
+      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.15 + 1.0 * fall + rng.range(-0.35, 0.35), clean,
+                0.5 + 0.4 * fall);
     }
   }
   cairo_new_path(cr);
