@@ -4,8 +4,12 @@
 // whose side, vault and inner walls run back to the same point.
 #include "annunciation_scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "annunciation_flesh.hpp"
+#include "canvas.hpp"
+#include "noise.hpp"
 #include "smooth_path.hpp"
 
 namespace artgen {
@@ -98,6 +102,13 @@ void draw_loggia(cairo_t* cr) {
     cairo_line_to(cr, d.x, d.y);
     cairo_close_path(cr);
   };
+  // The painted plaster is never one flat tone: mottled where the
+  // colour was laid thicker, in strokes running down the wall.
+  Texture plaster(kPanelW, kPanelH, [](double x, double y) {
+    double m = 0.5 + 0.5 * fbm2(x * 0.35, y * 0.35, 3, 611), st = noise2(x * 1.6, y * 0.3, 612);
+    double k = 1 - 0.07 * m - 0.03 * std::max(0.0, st);
+    return Rgb{k, k * 0.995, k * 0.99};
+  });
   auto shade = [&](Point from, Point to, Rgb lit, Rgb dark) {
     cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
     cairo_pattern_add_color_stop_rgb(g, 0, lit.r, lit.g, lit.b);
@@ -105,6 +116,12 @@ void draw_loggia(cairo_t* cr) {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    plaster.use(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
     set_rgb(cr, {0.42, 0.32, 0.30}, 0.6);
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
