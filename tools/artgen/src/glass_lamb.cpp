@@ -60,7 +60,7 @@ Rgba panel_at(double x, double y) {
   if (lead) return {paint::kLead, 1};
   // Light comes through unevenly: brightest in the middle, with slow
   // patches where the glass is thinner or the sky behind it brighter.
-  double glow = 0.80 + 0.30 * std::exp(-std::pow(r / 46, 2)) + 0.07 * fbm2(x * 0.035, y * 0.035, 2, 19);
+  double glow = 0.74 + 0.28 * std::exp(-std::pow(r / 46, 2)) + 0.07 * fbm2(x * 0.035, y * 0.035, 2, 19);
   return {clamp01(col * glow), 1};
 }
 
