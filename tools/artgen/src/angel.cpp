@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "noise.hpp"
+
 namespace artgen {
 namespace {
 
@@ -47,12 +49,15 @@ void feather(cairo_t* cr, Point base, Point tip, double half_width, bool pointed
   Rgb lit = mix(colour, {1, 0.95, 0.82}, 0.35), dark = colour * 0.72;
   cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
   cairo_pattern_add_color_stop_rgb(p, 0.55, lit.r, lit.g, lit.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, colour.r, colour.g, colour.b);
+  // Flight feathers end in gold, as the painters gilded their tips.
+  Rgb end = pointed ? mix(colour, {0.95, 0.78, 0.38}, 0.55) : colour;
+  cairo_pattern_add_color_stop_rgb(p, 1, end.r, end.g, end.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, colour * 0.35, 0.9);
-  cairo_set_line_width(cr, 0.3);
+  // A soft contour in the feather's own deep tone: painted, not inked.
+  set_rgb(cr, colour * 0.45, 0.75);
+  cairo_set_line_width(cr, 0.26);
   cairo_stroke(cr);
   // The shaft, a light line most of the way to the tip.
   cairo_move_to(cr, base.x, base.y);
@@ -100,16 +105,20 @@ void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const W
   const int secondaries = 8;
   for (int k = secondaries - 1; k >= 0; --k) {
     double t = 0.03 + 0.06 * k;
-    Point a = f.at(t, 0.25), b = f.at(t + 0.3, 1.04);
-    feather(cr, a, b, width * 0.16, false, mix(c.secondaries, c.secondaries * 0.82, (k % 2) * 0.6));
+    // Laid by hand: each a little longer or shorter, its tone its own.
+    double j = hash01(k, 1, 71) - 0.5;
+    Point a = f.at(t, 0.25), b = f.at(t + 0.3 + 0.03 * j, 1.0 + 0.08 * j);
+    feather(cr, a, b, width * (0.15 + 0.02 * hash01(k, 2, 71)), false,
+            mix(c.secondaries, c.secondaries * 0.8, 0.25 + 0.5 * hash01(k, 3, 71)));
   }
   // The greater coverts over the quills, then two rows of small scale-like
   // lesser coverts along the leading edge.
   const int greater = 10;
   for (int k = greater - 1; k >= 0; --k) {
     double t = 0.02 + 0.07 * k;
-    feather(cr, f.at(t, 0.06), f.at(t + 0.16, 0.62 - 0.2 * k / greater), width * 0.13, false,
-            mix(c.greater, c.greater * 0.85, (k % 2) * 0.5));
+    double j = hash01(k, 4, 71) - 0.5;
+    feather(cr, f.at(t, 0.06), f.at(t + 0.16 + 0.03 * j, 0.62 - 0.2 * k / greater + 0.07 * j), width * 0.13, false,
+            mix(c.greater, mix(c.greater, c.lesser, 0.5), 0.6 * hash01(k, 5, 71)));
   }
   for (int row = 0; row < 2; ++row) {
     const int n = 11 - row * 3;

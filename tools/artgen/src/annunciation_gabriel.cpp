@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "angel.hpp"
+#include "annunciation_cloth.hpp"
 #include "annunciation_figures.hpp"
+#include "annunciation_flesh.hpp"
+#include "canvas.hpp"
 #include "annunciation_heads.hpp"
 #include "drapery.hpp"
 #include "limb.hpp"
@@ -17,7 +20,7 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kTunic{0.93, 0.66, 0.62};
+constexpr Rgb kTunic{0.86, 0.52, 0.52};  // deeper than the flesh, so the hands show on it
 constexpr Rgb kMantle{0.25, 0.50, 0.37};
 constexpr Rgb kHair{0.56, 0.33, 0.12};
 constexpr Rgb kSkin{0.90, 0.70, 0.54};
@@ -53,6 +56,18 @@ void ridge_light(cairo_t* cr, const std::vector<Point>& pts, double width, Rgb c
   cairo_restore(cr);
 }
 
+// Fills the current path (kept) with flesh modelled as the rounded parts
+// given, in picture units, under the panel's light.
+void fill_flesh(cairo_t* cr, const std::vector<std::vector<Joint>>& parts) {
+  Texture flesh(kPanelW, kPanelH, [&](double x, double y) {
+    double shade = 0.6, rim = 0;
+    if (!tube_light(parts, x, y, kPanelLight, shade, rim)) rim = 1;
+    return tempera_flesh(kSkin, shade, rim, 0.1);
+  });
+  flesh.use(cr);
+  cairo_fill_preserve(cr);
+}
+
 // The bare foot of the kneeling leg, turned under: the heel up, the sole
 // to the back, the toes bent on the pavement.
 void foot_turned_under(cairo_t* cr) {
@@ -64,7 +79,7 @@ void foot_turned_under(cairo_t* cr) {
                      {8.0, 125.0},
                      {10.6, 125.6},
                      {14.8, 125.4}});
-  model(cr, kSkin, {11, 119.5}, {8, 125.5});
+  fill_flesh(cr, {{{14.8, 123.2, 4.2}, {11.2, 122.0, 4.4}, {8.4, 121.6, 3.2}}, {{8.0, 122.4, 2.6}, {8.2, 124.6, 2.0}}});
   tone_outline(cr, 0.5, kSkin);
   cairo_move_to(cr, 8.0, 123.6);
   cairo_curve_to(cr, 8.8, 124.4, 9.6, 124.8, 10.6, 124.9);
@@ -77,7 +92,7 @@ void foot_turned_under(cairo_t* cr) {
 void foot_planted(cairo_t* cr) {
   smooth_closed(
       cr, {{38.6, 122.4}, {41.4, 122.6}, {44.2, 123.8}, {46.6, 124.6}, {46.8, 125.5}, {42, 125.7}, {38.4, 125.5}});
-  model(cr, kSkin, {42, 122.4}, {42, 125.7});
+  fill_flesh(cr, {{{38.8, 124.1, 3.2}, {42.4, 124.4, 2.6}, {46.2, 125.1, 1.4}}});
   tone_outline(cr, 0.4, kSkin);
   for (double x : {44.6, 45.6}) {
     cairo_move_to(cr, x, 124.5);
@@ -92,11 +107,13 @@ void foot_planted(cairo_t* cr) {
 
 void draw_gabriel(cairo_t* cr) {
   // The far wing shows its leading edge beyond the near one; both rise
-  // behind the halo, painted in gold, rose and ochre.
+  // behind the halo in the colours of the Florentine angels: gold scales
+  // along the arm, a row of vermilion coverts, pale rose secondaries and
+  // azure flight feathers, their tips gilded.
   wing(cr, {26.5, 86}, {31, 47}, 11, -1,
-       {{0.86, 0.68, 0.32}, {0.78, 0.45, 0.40}, {0.66, 0.32, 0.26}, {0.66, 0.48, 0.22}});
+       {{0.84, 0.66, 0.30}, {0.70, 0.24, 0.18}, {0.74, 0.62, 0.58}, {0.26, 0.32, 0.58}});
   wing(cr, {22, 88}, {15, 37}, 12.5, -1,
-       {{0.97, 0.81, 0.42}, {0.92, 0.56, 0.50}, {0.82, 0.40, 0.32}, {0.80, 0.60, 0.28}});
+       {{0.97, 0.81, 0.42}, {0.86, 0.32, 0.22}, {0.92, 0.82, 0.76}, {0.34, 0.42, 0.72}});
   const FaceFrame head{{27.6, 78.2}, 9, 1, 0.14};
   tooled_halo(cr, 26.4, 76.7, 7.6);
   angel_hair_back(cr, head, kHair);
@@ -135,13 +152,15 @@ void draw_gabriel(cairo_t* cr) {
                      {20.4, 103},
                      {20.2, 96},
                      {20.6, 91}});
-  fill_cloth(cr, kTunic, 31, 20);
-  sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.35);
+  const std::vector<Curve> breast_folds{{26.4, 89.5, 27.2, 93, 27.6, 96, 27.8, 99.5},
+                                        {29.8, 89.5, 30.6, 92.5, 31.0, 95.5, 31.2, 99.2}};
+  Texture tunic(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kTunic, 31, 20, breast_folds, x, y); });
+  tunic.use(cr);
+  cairo_fill_preserve(cr);
+  sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.25);
   brocade(cr, 2.6, 0.8, kBrocade);
   tone_outline(cr, 0.55, kTunic);
-  for (const Curve& c :
-       {Curve{26.4, 89.5, 27.2, 93, 27.6, 96, 27.8, 99.5}, {29.8, 89.5, 30.6, 92.5, 31.0, 95.5, 31.2, 99.2}})
-    tapered_fold(cr, c, kTunic, 0.65);
+  for (const Curve& c : breast_folds) tapered_fold(cr, c, kTunic, 0.65);
   // The mantle: down the back from the shoulder, round the hip, along
   // the raised thigh to its knee and hanging from it, over the kneeling
   // thigh to the pavement and trailing behind over the lower leg. Its
@@ -152,18 +171,8 @@ void draw_gabriel(cairo_t* cr) {
                                   {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.5}, {22, 125.7},   {14.6, 125.6},
                                   {12.0, 124.6}, {12.6, 122.0}, {15.6, 119.6}, {17.4, 114.5}, {18.4, 107.5},
                                   {18.6, 101},   {19.4, 94},    {20.2, 89.2}};
-  smooth_closed(cr, mantle);
-  model(cr, kMantle, {30, 100}, {16, 116});
-  // Light along the top of the raised thigh and on the kneeling knee;
-  // shade in the hollow behind the knee and down the back.
-  ridge_light(cr, {{24, 101.8}, {30, 104.0}, {36, 105.2}, {40.2, 106.6}}, 2.2, kMantle, 0.55);
-  ridge_light(cr, {{27.6, 110}, {28.6, 116}, {29.0, 122}}, 1.8, kMantle, 0.4);
-  sheen(cr, 25, 114, 3.5, 6, {0.02, 0.08, 0.05}, 0.4);
-  sheen(cr, 15.5, 113, 3, 9, {0.02, 0.08, 0.05}, 0.35);
-  tone_outline(cr, 0.55, kMantle);
-  cairo_new_path(cr);
-  for (const Curve& c : {// hanging from the knee back towards the hip, under the thigh
-                         Curve{40.2, 109.2, 36.5, 109.4, 31.5, 108.4, 26.5, 106.8},
+  const std::vector<Curve> folds{// hanging from the knee back towards the hip, under the thigh
+                         {40.2, 109.2, 36.5, 109.4, 31.5, 108.4, 26.5, 106.8},
                          {39.0, 111.2, 35.5, 111.4, 31.5, 111.2, 28.0, 110.2},
                          // round the hip and the seat
                          {19.8, 99.5, 20.6, 103.5, 22.8, 106.2, 25.6, 107.4},
@@ -173,7 +182,20 @@ void draw_gabriel(cairo_t* cr) {
                          {19.6, 106, 19.0, 112, 17.8, 117, 16.0, 121.6},
                          {22.0, 110, 21.2, 116, 20.6, 120.5, 19.6, 125.0},
                          // the lower leg under the trailing end
-                         {24.5, 122.0, 21, 121.2, 17.5, 121.4, 13.8, 122.2}})
+                         {24.5, 122.0, 21, 121.2, 17.5, 121.4, 13.8, 122.2}};
+  Texture cloth(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kMantle, 32, 14, folds, x, y); });
+  smooth_closed(cr, mantle);
+  cloth.use(cr);
+  cairo_fill_preserve(cr);
+  // Light along the top of the raised thigh and on the kneeling knee;
+  // shade in the hollow behind the knee and down the back.
+  ridge_light(cr, {{24, 101.8}, {30, 104.0}, {36, 105.2}, {40.2, 106.6}}, 2.2, kMantle, 0.55);
+  ridge_light(cr, {{27.6, 110}, {28.6, 116}, {29.0, 122}}, 1.8, kMantle, 0.4);
+  sheen(cr, 25, 114, 3.5, 6, {0.02, 0.08, 0.05}, 0.4);
+  sheen(cr, 15.5, 113, 3, 9, {0.02, 0.08, 0.05}, 0.35);
+  tone_outline(cr, 0.55, kMantle);
+  cairo_new_path(cr);
+  for (const Curve& c : folds)
     tapered_fold(cr, c, kMantle, 0.85);
   gold_hem(cr, {{21.6, 87.4}, {22.6, 94}, {24.6, 99.8}, {29.5, 102.4}, {35, 103.6}, {39.2, 104.4}}, 0.7);
   gold_hem(cr,
@@ -183,7 +205,7 @@ void draw_gabriel(cairo_t* cr) {
   gold_hem(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);
   gold_hem(cr, {{24.4, 85.8}, {26.2, 86.8}, {28.2, 85.4}}, 0.7);
   // The near arm down to the thigh, the fist closed round the lily.
-  lily(cr, {37.9, 110.5}, {41.0, 77.5}, 3.3);
+  lily(cr, {37.9, 110.5}, {37.0, 77.0}, 3.3);  // clear of the raised hand
   cairo_new_path(cr);
   limb_path(cr, {{24.8, 89.6, 4.2}, {24.4, 95.5, 3.9}, {24.6, 100.8, 3.5}, {30, 103.4, 3.0}, {35.0, 104.6, 2.6}});
   // The sleeve a tone deeper than the breast it lies across, so the
@@ -203,7 +225,7 @@ void draw_gabriel(cairo_t* cr) {
   tone_outline(cr, 0.45, kTunic);
   tapered_fold(cr, {32.2, 91.2, 34.2, 93.6, 36.2, 95.4, 38.4, 96.2}, kTunic, 0.6);
   gold_hem(cr, {{43.8, 89.4}, {46.0, 91.6}}, 0.7);
-  hand(cr, {45.2, 90.2}, 6.2, M_PI + 0.35, HandPose::Address, false, kSkin);
+  hand(cr, {45.2, 90.2}, 6.8, M_PI + 0.35, HandPose::Address, false, kSkin);
   face(cr, head, Look::Open, kSkin);
   angel_hair_front(cr, head, kHair);
 }

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "annunciation_flesh.hpp"
+#include "canvas.hpp"
 #include "limb.hpp"
+#include "noise.hpp"
 #include "ornament.hpp"
 #include "smooth_path.hpp"
 
@@ -17,7 +20,78 @@ namespace {
 constexpr Rgb kLine{0.36, 0.16, 0.09};  // the red-brown of the drawing
 constexpr Rgb kLips{0.72, 0.24, 0.20};
 constexpr Rgb kVerdaccio{0.55, 0.56, 0.38};  // green earth under the flesh
-constexpr Rgb kRose{0.86, 0.42, 0.36};
+
+// Sets a texture made in picture coordinates as the source, whatever
+// frame the path is drawn in.
+void use_in_picture(cairo_t* cr, Texture& t) {
+  cairo_matrix_t frame;
+  cairo_get_matrix(cr, &frame);
+  cairo_identity_matrix(cr);
+  t.use(cr);
+  cairo_set_matrix(cr, &frame);
+}
+
+// A point of the picture in a head's own frame, and the panel's light
+// turned into that frame.
+Point to_local(const FaceFrame& f, double x, double y) {
+  double qx = (x - f.centre.x) * f.facing, qy = y - f.centre.y;
+  double c = std::cos(f.bow), s = std::sin(f.bow), unit = f.size / 10;
+  return {(qx * c + qy * s) / unit, (-qx * s + qy * c) / unit};
+}
+Vec3 light_local(const FaceFrame& f) {
+  double lx = kPanelLight.x * f.facing, ly = kPanelLight.y, c = std::cos(f.bow), s = std::sin(f.bow);
+  return {lx * c + ly * s, -lx * s + ly * c, kPanelLight.z};
+}
+
+double bump(double u, double v, double cu, double cv, double ru, double rv) {
+  double a = (u - cu) / ru, b = (v - cv) / rv;
+  return std::exp(-(a * a + b * b));
+}
+
+// The relief of a three-quarter face in its frame (ten units hairline to
+// chin): the skull's long ovoid, set back from the face so that the far
+// cheek turns away, with the brow, the sockets, the long nose, the
+// cheekbone, the lips and the chin on it. Also how deep inside the ovoid
+// the point lies (0 at its edge).
+double face_relief(double u, double v, double& depth) {
+  double a = (u + 0.6) / 3.75, b = (v - 0.2) / 6.0;
+  depth = std::max(0.0, 1 - a * a - b * b);
+  double h = 3.4 * std::sqrt(depth);
+  // The nose: a ridge from between the brows to the tip, rising towards it.
+  double ax = 0.55, ay = -1.9, bx = 1.75, by = 1.65, dx = bx - ax, dy = by - ay;
+  double t = std::clamp(((u - ax) * dx + (v - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  double dn = std::hypot(u - (ax + t * dx), v - (ay + t * dy));
+  h += (0.25 + 0.5 * t) * std::exp(-std::pow(dn / 0.5, 2));
+  h += 0.25 * bump(u, v, 1.55, 1.75, 0.55, 0.45) + 0.15 * bump(u, v, 1.0, 1.95, 0.5, 0.4);
+  h -= 0.5 * bump(u, v, -1.25, -0.95, 1.35, 0.8) + 0.35 * bump(u, v, 2.05, -0.95, 0.75, 0.7);
+  h += 0.22 * std::exp(-std::pow((v + 2.35) / 0.6, 2)) * std::exp(-std::pow((u - 0.3) / 2.6, 2));
+  h += 0.28 * bump(u, v, -1.5, 0.9, 1.3, 1.1);
+  h += 0.12 * bump(u, v, 1.0, 3.1, 0.9, 0.35) - 0.14 * bump(u, v, 0.9, 4.0, 0.9, 0.3);
+  h += 0.3 * bump(u, v, 0.65, 4.75, 1.2, 0.7);
+  h -= 0.2 * bump(u, v, 1.85, 0.9, 0.7, 0.9);  // beside the nostril, under the far cheekbone
+  return h;
+}
+
+// The face's colour at a picture point: the relief lit by the panel's
+// light and laid in the flesh layers, rose on the near cheek and the chin.
+Rgb face_flesh(const FaceFrame& f, Rgb skin, double x, double y) {
+  Point p = to_local(f, x, y);
+  const double e = 0.08;
+  double d0, d1;
+  double hx = (face_relief(p.x + e, p.y, d1) - face_relief(p.x - e, p.y, d0)) / (2 * e);
+  double hy = (face_relief(p.x, p.y + e, d1) - face_relief(p.x, p.y - e, d0)) / (2 * e);
+  double depth;
+  face_relief(p.x, p.y, depth);
+  double n = std::sqrt(hx * hx + hy * hy + 1);
+  Vec3 l = light_local(f);
+  double lam = (-hx * l.x - hy * l.y + l.z) / n;
+  // The brush's hatching follows the form, faint enough to read as grain.
+  double hatch = 0.035 * noise2(p.x * 2.6 + p.y * 0.6, p.y * 0.9, 311);
+  double light = clamp01((lam + 0.2) / 1.2 + hatch);
+  double rose = 0.5 * bump(p.x, p.y, -1.35, 1.7, 1.5, 1.1) + 0.25 * bump(p.x, p.y, 2.25, 1.3, 0.6, 0.8) +
+                0.2 * bump(p.x, p.y, 0.7, 4.7, 0.9, 0.5);
+  return tempera_flesh(skin, light, 1 - smoothstep(0.0, 0.35, depth), rose);
+}
 
 class Local {
  public:
@@ -65,7 +139,7 @@ void neck(cairo_t* cr, const FaceFrame& f, Rgb skin) {
   cairo_curve_to(cr, 1.6, 8, 1.4, 6.5, 1.6, 4.2);
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(-3, 0, 2, 0);
-  Rgb dark = mix(skin, kVerdaccio, 0.6) * 0.9;
+  Rgb dark = mix(skin * 0.78, kVerdaccio, 0.35);  // the shade under the jaw, warm
   cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
   cairo_pattern_add_color_stop_rgb(p, 1, skin.r, skin.g, skin.b);
   cairo_set_source(cr, p);
@@ -123,41 +197,13 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   // The Sienese way: green earth laid under the whole face, the flesh
   // painted over it thinning towards the edges, so the green stays in
   // the shadows at the temple, the jaw and round the eyes.
+  Texture flesh(kPanelW, kPanelH, [&](double x, double y) { return face_flesh(f, skin, x, y); });
   face_outline(cr);
-  set_rgb(cr, kVerdaccio);
+  use_in_picture(cr, flesh);
   cairo_fill_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0.9, -1.2, 0.5, 0.5, 0.0, 5.8);
-  Rgb lit = mix(skin, {1, 0.95, 0.86}, 0.38);
-  cairo_pattern_add_color_stop_rgba(p, 0, lit.r, lit.g, lit.b, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.55, skin.r, skin.g, skin.b, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 1, skin.r, skin.g, skin.b, 0.55);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  set_rgb(cr, kLine, 0.8);
-  cairo_set_line_width(cr, l.width(0.3, 0.26));
+  set_rgb(cr, kLine, 0.7);
+  cairo_set_line_width(cr, l.width(0.28, 0.24));
   cairo_stroke(cr);
-  auto glaze = [&](double x, double y, double rx, double ry, Rgb c, double a) {
-    cairo_save(cr);
-    face_outline(cr);
-    cairo_clip(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, a);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
-  };
-  // Green in the sockets and beside the nose, rose on the cheeks.
-  glaze(-1.4, -1.2, 1.8, 1.0, kVerdaccio, 0.45);
-  glaze(2.0, -1.2, 1.0, 0.9, kVerdaccio, 0.35);
-  glaze(0.3, 0.8, 0.7, 1.6, kVerdaccio, 0.4);
-  glaze(0.6, 4.9, 1.6, 0.7, kVerdaccio, 0.3);
-  glaze(-1.4, 1.7, 1.6, 1.2, kRose, 0.4);
-  glaze(2.2, 1.3, 0.7, 0.8, kRose, 0.3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // The near brow in one line with the ridge of the nose, long and
   // straight down to the tip near the far cheek; the far brow apart.
@@ -221,16 +267,6 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   };
   eye(-1.25, 1.15);
   eye(2.05, 0.62);
-  // The lit ridge of the nose in lead white, and lights on the brow,
-  // the cheekbone and the chin.
-  cairo_move_to(cr, 0.75, -1.4);
-  cairo_curve_to(cr, 1.0, -0.3, 1.3, 0.6, 1.6, 1.3);
-  set_rgb(cr, {1, 0.97, 0.9}, 0.75);
-  cairo_set_line_width(cr, l.width(0.3, 0.22));
-  cairo_stroke(cr);
-  glaze(0.3, -3.6, 1.8, 0.7, {1, 0.97, 0.9}, 0.5);
-  glaze(-1.3, 0.6, 0.9, 0.45, {1, 0.97, 0.9}, 0.45);
-  glaze(0.8, 4.4, 0.6, 0.35, {1, 0.97, 0.9}, 0.35);
   // A small mouth, the upper lip drawn as a bow, the lower full.
   cairo_move_to(cr, 0.3, 3.3);
   cairo_curve_to(cr, 0.7, 3.0, 1.1, 3.05, 1.3, 3.15);
@@ -317,13 +353,36 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
       parts.push_back({{-1.9, 2.2, 1.4}, {-1.6, 4.4, 1.2}, {-0.4, 5.4, 1.0}});
       break;
   }
+  // Each finger and the palm a rounded form under the panel's light,
+  // the later parts lying over the earlier ones.
+  const double c = std::cos(angle), s = std::sin(angle), k = mirror ? -1 : 1;
+  const Vec3 light{k * (kPanelLight.x * c + kPanelLight.y * s), -kPanelLight.x * s + kPanelLight.y * c,
+                   kPanelLight.z};
+  Texture flesh(kPanelW, kPanelH, [&](double x, double y) {
+    double qx = x - wrist.x, qy = y - wrist.y;
+    double u = k * (qx * c + qy * s) / unit, v = (-qx * s + qy * c) / unit, shade = 0.6, rim = 0;
+    if (!tube_light(parts, u, v, light, shade, rim)) return skin;
+    return tempera_flesh(skin, shade, rim, 0.15);
+  });
+  // The contour round the whole hand first, then the flesh over it, so
+  // only the silhouette is drawn and the fingers part by their shading
+  // and a faint line.
+  cairo_new_path(cr);
+  for (const auto& part : parts) limb_path(cr, part);
+  set_rgb(cr, kLine, 0.85);
+  cairo_set_line_width(cr, 2 * lw);
+  cairo_stroke(cr);
   for (const auto& part : parts) {
     cairo_new_path(cr);
     limb_path(cr, part);
-    set_rgb(cr, skin);
-    cairo_fill_preserve(cr);
-    set_rgb(cr, kLine, 0.7);
-    cairo_set_line_width(cr, lw);
+    use_in_picture(cr, flesh);
+    cairo_fill(cr);
+  }
+  for (size_t i = 1; i < parts.size(); ++i) {
+    cairo_new_path(cr);
+    limb_path(cr, parts[i]);
+    set_rgb(cr, kLine, 0.35);
+    cairo_set_line_width(cr, 0.7 * lw);
     cairo_stroke(cr);
   }
   if (pose == HandPose::Holding) {
@@ -336,11 +395,6 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
     cairo_set_line_width(cr, lw * 0.8);
     cairo_stroke(cr);
   }
-  // The palm's shade on the side away from the light.
-  cairo_new_path(cr);
-  ellipse(cr, 1.0, 3.0, 0.8, 1.8);
-  set_rgb(cr, skin * 0.75, 0.35);
-  cairo_fill(cr);
   cairo_restore(cr);
 }
 

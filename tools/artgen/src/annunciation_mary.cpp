@@ -2,7 +2,10 @@
 // mantle over her head and round her to the floor, bowing to the word.
 #include <cmath>
 
+#include "annunciation_cloth.hpp"
 #include "annunciation_figures.hpp"
+#include "annunciation_flesh.hpp"
+#include "canvas.hpp"
 #include "annunciation_heads.hpp"
 #include "drapery.hpp"
 #include "limb.hpp"
@@ -85,20 +88,25 @@ void draw_mary(cairo_t* cr) {
   hood_path();
   fill_cloth(cr, kMantle, 52, 72);
   cairo_new_path(cr);
+  // Folds falling from the knees to the floor, down the back, and across
+  // the lap: grooves in the mantle, then the deepest of each drawn in.
+  const std::vector<Curve> folds{{53.2, 106.6, 55.6, 110, 56.6, 113, 57.2, 116},
+                                 {56.8, 116, 57.8, 119.5, 58.3, 122.5, 58.6, 125.2},
+                                 {58.5, 105.5, 59.5, 112, 60.5, 118, 60.8, 125},
+                                 {63, 106, 64.2, 113, 65.6, 119, 66.6, 125},
+                                 {66.8, 92, 67.6, 98, 68.2, 103, 68.6, 109},
+                                 {65.2, 108, 67.5, 113, 69.2, 118, 69.4, 124.6},
+                                 // from the elbow down over the thigh
+                                 {61.5, 96.5, 62.6, 99.5, 63.8, 102, 65.2, 104.5}};
+  Texture mantle(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kMantle, 52, 72, folds, x, y); });
   smooth_closed(cr, body);
-  fill_cloth(cr, kMantle, 52, 72);
+  mantle.use(cr);
+  cairo_fill_preserve(cr);
   sheen(cr, 53, 106, 5, 3, {0.85, 0.92, 1}, 0.35);
   sheen(cr, 63, 90, 4, 3, {0.85, 0.92, 1}, 0.3);
   sheen(cr, 69.5, 113, 3, 11, {0.0, 0.02, 0.1}, 0.35);
   cairo_new_path(cr);
-  // Folds falling from the knees to the floor, down the back, and across
-  // the lap.
-  for (const Curve& c : {Curve{53.2, 106.6, 55.6, 110, 56.6, 113, 57.2, 116},
-                         {56.8, 116, 57.8, 119.5, 58.3, 122.5, 58.6, 125.2},
-                         {58.5, 105.5, 59.5, 112, 60.5, 118, 60.8, 125},
-                         {63, 106, 64.2, 113, 65.6, 119, 66.6, 125},
-                         {66.8, 92, 67.6, 98, 68.2, 103, 68.6, 109},
-                         {65.2, 108, 67.5, 113, 69.2, 118, 69.4, 124.6}})
+  for (const Curve& c : folds)
     tapered_fold(cr, c, kMantle, 0.96);
   // The mantle's edge falls from the knee in a zigzag of folds.
   gold_hem(cr,
@@ -186,7 +194,12 @@ void draw_mary(cairo_t* cr) {
   cairo_fill(cr);
   hand(cr, {58.8, 103.3}, 3.9, M_PI / 2 + 0.2, HandPose::Flat, false, kSkin);
   // The right hand laid on her breast.
-  hand(cr, {59.6, 96.4}, 4.6, M_PI - 0.5, HandPose::Flat, true, kSkin);
+  hand(cr, {62.2, 97.4}, 5.6, M_PI - 0.75, HandPose::Flat, true, kSkin);
+  // The mantle's edge over the wrist, the arm under it.
+  cairo_new_path(cr);
+  smooth_closed(cr, {{60.6, 96.4}, {62.6, 95.6}, {64.6, 96.6}, {64.4, 99.4}, {61.8, 99.2}});
+  fill_cloth(cr, kMantle, 60, 65);
+  tone_outline(cr, 0.4, kMantle);
 }
 
 }  // namespace artgen

@@ -4,8 +4,12 @@
 // whose side, vault and inner walls run back to the same point.
 #include "annunciation_scene.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "annunciation_flesh.hpp"
+#include "canvas.hpp"
+#include "noise.hpp"
 #include "smooth_path.hpp"
 
 namespace artgen {
@@ -98,6 +102,13 @@ void draw_loggia(cairo_t* cr) {
     cairo_line_to(cr, d.x, d.y);
     cairo_close_path(cr);
   };
+  // The painted plaster is never one flat tone: mottled where the
+  // colour was laid thicker, in strokes running down the wall.
+  Texture plaster(kPanelW, kPanelH, [](double x, double y) {
+    double m = 0.5 + 0.5 * fbm2(x * 0.35, y * 0.35, 3, 611), st = noise2(x * 1.6, y * 0.3, 612);
+    double k = 1 - 0.07 * m - 0.03 * std::max(0.0, st);
+    return Rgb{k, k * 0.995, k * 0.99};
+  });
   auto shade = [&](Point from, Point to, Rgb lit, Rgb dark) {
     cairo_pattern_t* g = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
     cairo_pattern_add_color_stop_rgb(g, 0, lit.r, lit.g, lit.b);
@@ -105,6 +116,12 @@ void draw_loggia(cairo_t* cr) {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    plaster.use(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
     set_rgb(cr, {0.42, 0.32, 0.30}, 0.6);
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
@@ -264,20 +281,23 @@ void draw_heaven(cairo_t* cr) {
 }
 
 void draw_dove(cairo_t* cr, Point centre, double angle) {
-  const Rgb white{0.99, 0.99, 0.97}, grey{0.70, 0.70, 0.74}, line{0.45, 0.45, 0.52};
+  const Rgb white{1.0, 0.99, 0.96}, grey{0.80, 0.78, 0.76}, line{0.42, 0.37, 0.34};
   cairo_save(cr);
   cairo_translate(cr, centre.x, centre.y);
   cairo_rotate(cr, angle);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  auto finish = [&](Rgb fill) {
-    set_rgb(cr, fill);
-    cairo_fill_preserve(cr);
-    set_rgb(cr, line);
-    cairo_set_line_width(cr, 0.3);
-    cairo_stroke(cr);
+  // Lead white on the leading edge of each part, a warm grey half-tone
+  // towards its trailing edge (from a to b in the dove's frame).
+  auto modelled = [&](Point a, Point b) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(a.x, a.y, b.x, b.y);
+    cairo_pattern_add_color_stop_rgb(p, 0, white.r, white.g, white.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, white.r * 0.97, white.g * 0.96, white.b * 0.94);
+    cairo_pattern_add_color_stop_rgb(p, 1, grey.r, grey.g, grey.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
   };
-  // Wings spread to both sides, each ending in fingered primaries.
-  for (double side : {-1.0, 1.0}) {
+  auto wing_path = [&](double side) {
     smooth_closed(cr, {{1.2, side * 0.8},
                        {0.6, side * 4.0},
                        {-1.0, side * 7.0},
@@ -288,33 +308,48 @@ void draw_dove(cairo_t* cr, Point centre, double angle) {
                        {-4.9, side * 5.2},
                        {-4.2, side * 3.6},
                        {-3.4, side * 1.2}});
-    finish(white);
-    // The flight feathers' shadow along the trailing edge.
-    for (int f = 0; f < 4; ++f) {
-      double t = 1.6 + f * 1.6;
-      cairo_move_to(cr, -1.2 - 0.25 * t, side * t);
-      cairo_line_to(cr, -3.2 - 0.15 * t, side * (t + 0.3));
+  };
+  auto tail_path = [&] {
+    smooth_closed(cr, {{-2.6, -0.8}, {-6.6, -2.0}, {-7.2, -0.7}, {-7.3, 0.7}, {-6.6, 2.0}, {-2.6, 0.8}});
+  };
+  auto body_path = [&] {
+    smooth_closed(
+        cr, {{3.6, -0.6}, {2.2, -1.5}, {-0.5, -1.8}, {-3.6, -0.9}, {-3.6, 0.9}, {-0.5, 1.8}, {2.2, 1.5}, {3.6, 0.6}});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 3.8, 0, 1.3, 0, 2 * M_PI);
+  };
+  // One contour round the whole bird, then the parts painted over it.
+  for (double side : {-1.0, 1.0}) wing_path(side);
+  tail_path();
+  body_path();
+  set_rgb(cr, line);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+  for (double side : {-1.0, 1.0}) {
+    wing_path(side);
+    modelled({0.8, side * 2.0}, {-4.2, side * 4.6});
+    // The flight feathers parted along the trailing edge.
+    for (int f = 0; f < 5; ++f) {
+      double t = 1.4 + f * 1.45;
+      cairo_move_to(cr, -1.6 - 0.25 * t, side * t);
+      cairo_line_to(cr, -3.6 - 0.12 * t, side * (t + 0.4));
     }
-    set_rgb(cr, grey);
-    cairo_set_line_width(cr, 0.3);
+    set_rgb(cr, line, 0.55);
+    cairo_set_line_width(cr, 0.2);
     cairo_stroke(cr);
   }
-  // The fanned tail, the body and the head with its beak and eye.
-  smooth_closed(cr, {{-2.6, -0.8}, {-6.6, -2.0}, {-7.2, -0.7}, {-7.3, 0.7}, {-6.6, 2.0}, {-2.6, 0.8}});
-  finish(mix(white, grey, 0.3));
-  smooth_closed(
-      cr, {{3.6, -0.6}, {2.2, -1.5}, {-0.5, -1.8}, {-3.6, -0.9}, {-3.6, 0.9}, {-0.5, 1.8}, {2.2, 1.5}, {3.6, 0.6}});
-  finish(white);
-  cairo_arc(cr, 3.8, 0, 1.3, 0, 2 * M_PI);
-  finish(white);
+  tail_path();
+  modelled({-2.6, -0.6}, {-7.0, 1.6});
+  body_path();
+  modelled({2.5, -1.6}, {-1.0, 1.8});
   cairo_move_to(cr, 4.9, -0.45);
   cairo_line_to(cr, 6.1, 0.05);
   cairo_line_to(cr, 4.9, 0.5);
   cairo_close_path(cr);
-  set_rgb(cr, {0.88, 0.52, 0.30});
+  set_rgb(cr, {0.86, 0.50, 0.30});
   cairo_fill(cr);
-  cairo_arc(cr, 4.1, -0.45, 0.32, 0, 2 * M_PI);
-  set_rgb(cr, paint::kOutline);
+  cairo_arc(cr, 4.2, -0.4, 0.26, 0, 2 * M_PI);
+  set_rgb(cr, {0.16, 0.10, 0.08});
   cairo_fill(cr);
   cairo_restore(cr);
 }

@@ -11,23 +11,29 @@
 namespace artgen {
 
 Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed) {
-  double tone = 0.86 + 0.26 * hash01(piece, 17, seed);
+  // Pieces cut from different sheets, or from the thick and the thin
+  // of one, pass very different light.
+  double tone = 0.80 + 0.36 * hash01(piece, 17, seed);
   double dir = hash01(piece, 23, seed) * M_PI, cs = std::cos(dir), sn = std::sin(dir);
   double along = x * cs + y * sn, across = y * cs - x * sn;
-  double streak = fbm2(along * 0.07, across * 0.33, 3, seed + 1);
+  // The streaks of a hand-blown sheet, broad and fine, and its cords.
+  double streak = fbm2(along * 0.07, across * 0.33, 3, seed + 1) + 0.5 * noise2(along * 0.15, across * 1.1, seed + 2);
   double density = fbm2(x * 0.11, y * 0.11, 2, seed + 5);
-  double k = tone * (0.93 + 0.18 * streak + 0.10 * density);
+  double k = tone * (0.92 + 0.2 * streak + 0.12 * density);
   // Pot metal from one melt varies in hue too: reds towards orange or
   // purple, blues towards violet or green.
   double hue = hash01(piece, 29, seed) - 0.5;
   Rgb c{base.r * (1 + 0.10 * hue), base.g * (1 + 0.06 * hue * hue), base.b * (1 - 0.10 * hue)};
   c = c * k + Rgb{0.05, 0.05, 0.05} * std::max(0.0, streak);
-  // Seeds: a few tiny bubbles that catch the light.
+  // Seeds: small bubbles drawn out along the sheet as it was blown, a
+  // bright rim round a dark core where they bend the light.
   int sx = int(std::floor(x / 1.7)), sy = int(std::floor(y / 1.7));
-  if (hash01(sx, sy, seed + 9) < 0.05) {
-    double px = (sx + 0.5) * 1.7, py = (sy + 0.5) * 1.7;
-    double d = std::hypot(x - px, y - py);
-    c += Rgb{0.12, 0.12, 0.12} * std::max(0.0, 1 - d / 0.35);
+  if (hash01(sx, sy, seed + 9) < 0.07) {
+    double px = (sx + 0.2 + 0.6 * hash01(sx, sy, seed + 10)) * 1.7, py = (sy + 0.2 + 0.6 * hash01(sx, sy, seed + 14)) * 1.7;
+    double u = (x - px) * cs + (y - py) * sn, v = (y - py) * cs - (x - px) * sn;
+    double d = std::hypot(u / 1.8, v) / 0.3;
+    c += Rgb{0.16, 0.16, 0.15} * std::max(0.0, 1 - std::fabs(d - 0.8) / 0.35);
+    c = c * (1 - 0.25 * std::max(0.0, 1 - d / 0.5));
   }
   // Pits where the weather has eaten into the outer face: small, dark.
   int qx = int(std::floor(x / 2.3)), qy = int(std::floor(y / 2.3));

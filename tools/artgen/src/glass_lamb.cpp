@@ -6,6 +6,7 @@
 
 #include "glass.hpp"
 #include "glass_paint.hpp"
+#include "glass_weather.hpp"
 #include "lamb_of_god.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
@@ -54,12 +55,12 @@ Rgba panel_at(double x, double y) {
   } else {
     Piece p = glass_piece(x, y, 10, 22);
     lead = p.edge < p.lead / 2;
-    col = glass_at(mix(Rgb{0.06, 0.13, 0.58}, Rgb{0.15, 0.30, 0.80}, hash01(p.id, 2, 3)), x, y, p.id, 13);
+    col = glass_at(mix(Rgb{0.07, 0.10, 0.50}, Rgb{0.17, 0.26, 0.76}, hash01(p.id, 2, 3)), x, y, p.id, 13);
   }
   if (lead) return {paint::kLead, 1};
   // Light comes through unevenly: brightest in the middle, with slow
   // patches where the glass is thinner or the sky behind it brighter.
-  double glow = 0.80 + 0.30 * std::exp(-std::pow(r / 46, 2)) + 0.07 * fbm2(x * 0.035, y * 0.035, 2, 19);
+  double glow = 0.74 + 0.28 * std::exp(-std::pow(r / 46, 2)) + 0.07 * fbm2(x * 0.035, y * 0.035, 2, 19);
   return {clamp01(col * glow), 1};
 }
 
@@ -125,9 +126,8 @@ void flower(cairo_t* cr, double x, double y, double lean, Texture& glass) {
   trace(cr, {{x, y - 2.4, 0.1}, {x, y - 0.6, 0.3}, {x, y + 0.6, 0.1}}, 0.6);
 }
 
-}  // namespace
-
-void draw_lamb_roundel(Canvas& c) {
+// Everything but the weathering and the light's spread.
+void paint_roundel(Canvas& c) {
   cairo_t* cr = c.cr();
   const int W = c.width(), H = c.height();
   c.paint(3, panel_at);
@@ -153,6 +153,13 @@ void draw_lamb_roundel(Canvas& c) {
   stroke_lead(cr, 1.1);
   cairo_arc(cr, kCx, kCy, kOuter - 0.6, 0, 2 * M_PI);
   stroke_lead(cr, 2.0);
+}
+
+}  // namespace
+
+void draw_lamb_roundel(Canvas& c) {
+  paint_roundel(c);
+  weather_glass(c, 6, paint_roundel);
   irradiate(c, 1.3, 0.22);
 }
 

@@ -39,7 +39,7 @@ void matt(cairo_t* cr, double x, double y, double rx, double ry, double alpha) {
   cairo_restore(cr);
 }
 
-void wool_lock(cairo_t* cr, double x, double y, double r, double a, Texture& clean) {
+void wool_lock(cairo_t* cr, double x, double y, double r, double a, Texture& clean, double ink) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, a);
@@ -63,7 +63,7 @@ void wool_lock(cairo_t* cr, double x, double y, double r, double a, Texture& cle
     double c = std::cos(a), s = std::sin(a);
     return Joint{x + u * r * c - v * r * s, y + u * r * s + v * r * c, w * r};
   };
-  trace(cr, {at(-0.15, -0.2, 0.05), at(-0.6, -0.3, 0.12), at(-0.75, 0.05, 0.2), at(-0.45, 0.6, 0.3), at(0.5, 0.72, 0.26), at(1.9, 0.45, 0.04)}, 0.85);
+  trace(cr, {at(-0.15, -0.2, 0.05), at(-0.6, -0.3, 0.12), at(-0.75, 0.05, 0.2), at(-0.45, 0.6, 0.3), at(0.5, 0.72, 0.26), at(1.9, 0.45, 0.04)}, ink);
 }
 
 }  // namespace artgen

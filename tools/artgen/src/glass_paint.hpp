@@ -22,7 +22,8 @@ void trace(cairo_t* cr, const std::vector<Joint>& joints, double alpha = 0.9);
 // A lock of fleece at (x, y), about r across, its tail falling along the
 // angle a: the painter's matt wiped off the lock (clean glass shows), and
 // a trace line under it where it overlaps the lock below.
-void wool_lock(cairo_t* cr, double x, double y, double r, double a, Texture& clean);
+// ink is the trace's strength: the painter lays it lighter in the light.
+void wool_lock(cairo_t* cr, double x, double y, double r, double a, Texture& clean, double ink = 0.85);
 // A matt wash: a soft-edged ellipse of half-tone, as the badger leaves it.
 void matt(cairo_t* cr, double x, double y, double rx, double ry, double alpha);
 

@@ -198,16 +198,40 @@ void paint_locks(cairo_t* cr, double x0, double y0, double x1, double y1, unsign
   for (double y = y1; y > y0; y -= 2.3) {
     double shift = rng.range(0, 3.2);
     for (double x = x0 + shift; x < x1; x += rng.range(2.8, 3.8)) {
-      double lx = x + rng.range(-0.6, 0.6), ly = y + rng.range(-0.5, 0.5);
+      double lx = x + rng.range(-0.7, 0.7), ly = y + rng.range(-0.9, 0.9);
       region();
       if (!cairo_in_fill(cr, lx, ly)) continue;
       // Locks lie back along the spine and fall more steeply down the
       // flanks, as a fleece parts over the back.
       double fall = clamp01((ly - y0) / (y1 - y0));
-      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.15 + 1.0 * fall + rng.range(-0.35, 0.35), clean);
+      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.15 + 1.0 * fall + rng.range(-0.35, 0.35), clean,
+                0.5 + 0.4 * fall);
     }
   }
   cairo_new_path(cr);
+  cairo_restore(cr);
+}
+
+// The painter's half-tone over a piece of fleece once its locks are
+// laid: a matt that thickens towards the outline, so the form rounds,
+// and deepens down the piece from top to bottom towards the belly.
+void round_in_matt(cairo_t* cr, const std::function<void()>& region, double top, double bottom, double depth) {
+  cairo_save(cr);
+  region();
+  cairo_clip(cr);
+  for (int k = 0; k < 5; ++k) {
+    region();
+    set_rgb(cr, kGrisaille, 0.07);
+    cairo_set_line_width(cr, 1.0 + 1.4 * k);
+    cairo_stroke(cr);
+  }
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
+  cairo_pattern_add_color_stop_rgba(p, 0, kGrisaille.r, kGrisaille.g, kGrisaille.b, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0.45, kGrisaille.r, kGrisaille.g, kGrisaille.b, 0.04);
+  cairo_pattern_add_color_stop_rgba(p, 1, kGrisaille.r, kGrisaille.g, kGrisaille.b, depth);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 
@@ -371,6 +395,7 @@ void draw_lamb_of_god(Canvas& c, double (*ground)(double)) {
   use_glass(cr, wool);
   cairo_fill(cr);
   paint_locks(cr, 58, 58, 110, 82, 1014, clean, [&]() { body_path(cr); });
+  round_in_matt(cr, [&]() { body_path(cr); }, 58, 84, 0.34);
   // A glazier's cut across the fleece, where two pieces of white meet:
   // it follows the front of the thigh, as a glazier hides his leads.
   cairo_new_path(cr);
@@ -383,6 +408,7 @@ void draw_lamb_of_god(Canvas& c, double (*ground)(double)) {
   neck_path(cr);
   glaze(cr, wool, 1.0);
   paint_locks(cr, 54, 49, 74, 75, 1015, clean, [&]() { neck_path(cr); });
+  round_in_matt(cr, [&]() { neck_path(cr); }, 50, 76, 0.22);
   draw_head(cr, wool, face);
   // The raised foreleg crooked round the staff: the forearm lifted forward
   // across it, the cannon folded back from the knee, the hoof tucked in.

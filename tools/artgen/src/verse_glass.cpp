@@ -7,6 +7,7 @@
 #include "glass.hpp"
 #include "glass_dove.hpp"
 #include "glass_paint.hpp"
+#include "glass_weather.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
@@ -27,6 +28,25 @@ double border_along(double x, double y, double band, bool& bottom) {
   if (y >= kSpring) return kBottom - band - y;
   const double rc = kX1 - kX0 - c;
   return kBottom - band - kSpring + rc * std::atan2(kSpring - y, kX1 - xm);
+}
+
+// The border's painted ornament: a stem in trace line waving along the
+// border from piece to piece, a leaf in each bend, the half-tone matt
+// laid along both edges; the lead breaks it at every joint.
+Rgb painted_stem(Rgb glass, double s, double t, double band) {
+  const double wave = 7.0, amp = 0.22 * band;
+  double phase = s * 2 * M_PI / wave, centre = amp * std::sin(phase);
+  double stem = std::fabs(t - centre) * std::cos(std::atan(amp * 2 * M_PI / wave * std::cos(phase)));
+  double ink = 1 - smoothstep(0.2, 0.36, stem);
+  // A leaf in each bend, springing from the stem towards the edge.
+  double crest = std::round(phase / M_PI - 0.5) + 0.5, sc = crest * M_PI * wave / (2 * M_PI);
+  double side = std::sin(crest * M_PI) > 0 ? -1 : 1;
+  double lu = (s - sc - 1.1) / 1.9, lt = (t - (amp * std::sin(crest * M_PI) + side * 1.0)) / 0.8;
+  double leaf = std::hypot(lu, lt);
+  ink = std::max(ink, 0.85 * (1 - smoothstep(0.8, 1.0, leaf)) * (0.55 + 0.45 * smoothstep(0.3, 0.7, leaf)));
+  double edge = smoothstep(0.25 * band, 0.5 * band, std::fabs(t));
+  double a = std::max(0.85 * ink, 0.35 * edge);
+  return mix(glass, kGrisaille * 0.8, a);
 }
 
 // The border: ruby and blue pieces alternating, a lozenge of yellow or
@@ -66,12 +86,11 @@ Rgb border_at(double x, double y, double side, double band) {
   int id = k + salt + (x < kCx ? 0 : 1000);
   if (bead < 1) return glass_at((kj & 1) ? white : yellow, x, y, kj + salt + 7000, 3);
   if (std::fabs(ds) < 0.4) return lead;
-  return glass_at((k & 1) ? blue : ruby, x, y, id, 3);
+  return painted_stem(glass_at((k & 1) ? blue : ruby, x, y, id, 3), s, dt, band);
 }
 
-}  // namespace
-
-void draw_lancet_window(Canvas& c) {
+// Everything but the weathering and the light's spread.
+void paint_lancet(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   const double x0 = 10, x1 = W - 10, bottom = H - 7, spring = 60;
@@ -178,7 +197,7 @@ void draw_lancet_window(Canvas& c) {
         if (std::fabs(fu) < 0.2 && std::fabs(fv) < 0.2)
           col = glass_at(ruby, x, y, piece, 8);
         else
-          col = glass_at(mix(Rgb{0.08, 0.16, 0.62}, Rgb{0.18, 0.34, 0.85}, hash01(piece, 3, 6)), x, y, piece, 7);
+          col = glass_at(mix(Rgb{0.09, 0.12, 0.55}, Rgb{0.19, 0.28, 0.80}, hash01(piece, 3, 6)), x, y, piece, 7);
       }
     }
     // Light through the glass is strongest in the middle of the window,
@@ -370,6 +389,13 @@ void draw_lancet_window(Canvas& c) {
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
+}
+
+}  // namespace
+
+void draw_lancet_window(Canvas& c) {
+  paint_lancet(c);
+  weather_glass(c, 5, paint_lancet);
   irradiate(c, 1.1, 0.18);
 }
 
