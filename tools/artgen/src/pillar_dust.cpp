@@ -90,13 +90,10 @@ double into_finger(const Finger& f, double x, double y, double z) {
 }  // namespace
 
 double pillar_dust(double x, double y, double z) {
-  // A thin haze everywhere, thicker low down, so the light weakens with
-  // depth into the nebula and the feet are lit less than the heads.
-  const double haze = 0.0003 + 0.0025 * smoothstep(100, 169, y);
   double rough = -1e9;
   for (const auto& spine : columns()) rough = std::max(rough, into_tube(spine, x, y, z));
   for (const Finger& f : fingers()) rough = std::max(rough, into_finger(f, x, y, z) + 2);
-  if (rough < -12) return haze;
+  if (rough < -12) return 0;
   // A warp at large sizes bends the columns and folds their edges.
   double wx = x + 4.5 * fbm3(x * 0.03, y * 0.03, z * 0.03, 3, 81) + 1.6 * fbm3(x * 0.1, y * 0.1, z * 0.1, 2, 82);
   double wy = y + 3.0 * fbm3(x * 0.03 + 5, y * 0.03, z * 0.03, 3, 83) + 1.2 * fbm3(x * 0.1 + 3, y * 0.1, z * 0.1, 2, 84);
@@ -119,13 +116,13 @@ double pillar_dust(double x, double y, double z) {
   double sx = x + 0.5 * fbm3(x * 0.4, y * 0.4, z * 0.4, 2, 89), sy = y + 0.5 * fbm3(x * 0.4 + 7, y * 0.4, z * 0.4, 2, 90);
   for (const Finger& f : fingers()) small = std::max(small, into_finger(f, sx, sy, z));
   double finger = smoothstep(-0.6, 0.4, small);
-  // Soft, frayed edges: the dust thins over a few units into the haze.
+  // Soft, frayed edges: the dust thins over a few units into the gas.
   double soft = 1.0 + 2.0 * smoothstep(-0.2, 0.6, fbm3(x * 0.05 + 4, y * 0.05, z * 0.05, 2, 91));
   double edge = smoothstep(-soft, 0.6 * soft, d);
   double core = 0.45 + 0.9 * smoothstep(0.0, 9.0, d) + 1.2 * head;
   // Log-normal clumps, as turbulent dust has.
   double clumps = std::exp(1.0 * fbm3(x * 0.07, y * 0.05, z * 0.07, 3, 92) + 0.45 * fbm3(x * 0.25, y * 0.25, z * 0.25, 2, 93));
-  return haze + std::max(edge * core * clumps, 2.5 * finger);
+  return std::max(edge * core * clumps, 2.5 * finger);
 }
 
 }  // namespace artgen

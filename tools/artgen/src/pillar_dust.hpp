@@ -1,6 +1,6 @@
 // The dust of the pillars in an emission nebula: three leaning columns with
 // eroded heads, the dense fingers and globules left as the dust round them
-// boils away, and a thin haze of dust through the whole nebula.
+// boils away.
 #pragma once
 
 namespace artgen {
