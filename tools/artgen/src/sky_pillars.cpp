@@ -37,7 +37,7 @@ Rgb background_gas(double x, double y, double H) {
 const DustVolume& pillars_volume(int width, int height) {
   // The same dust at every scale: worked out once.
   static const DustVolume volume(
-      {width, height, 3, -36, 36, 1.0, 0.42, -0.89, -0.1, 1.6, 0.45, 0.1, 0.45, 6.0}, pillar_dust);
+      {width, height, 3, -36, 36, 1.0, 0.42, -0.89, -0.1, 3.0, 0.7, 0.1, 0.45, 6.0}, pillar_dust);
   return volume;
 }
 
@@ -55,12 +55,12 @@ void draw_pillars(Canvas& c) {
     // The ultraviolet and the starlight weaken with depth into the nebula,
     // so the feet are lit less than the heads.
     double deep = 1 - 0.85 * smoothstep(40, 165, y);
-    Rgb skin{1.0, 0.76, 0.40}, starlit{0.95, 0.48, 0.18}, skylit{0.30, 0.17, 0.09}, ionised{0.20, 0.50, 0.50};
+    Rgb skin{1.0, 0.74, 0.36}, starlit{1.0, 0.48, 0.15}, skylit{0.30, 0.17, 0.09}, ionised{0.20, 0.50, 0.50};
     Rgb streaming{0.45, 0.72, 0.66};
     // The skin is broken: bright in patches, dim between.
     double patch = 0.3 + 1.0 * smoothstep(-0.25, 0.45, fbm2(x * 0.09, y * 0.07, 3, 99));
-    l = behind * clear + skin * (2.0 * deep * patch * dust.skin(x, y)) + starlit * (0.8 * deep * dust.scattered(x, y)) +
-        skylit * (0.08 * dust.diffuse(x, y)) + ionised * (0.004 * dust.gas(x, y)) +
+    l = behind * clear + skin * (2.6 * deep * patch * dust.skin(x, y)) + starlit * (0.75 * deep * dust.scattered(x, y)) +
+        skylit * (0.08 * dust.diffuse(x, y)) + ionised * (0.003 * dust.gas(x, y)) +
         streaming * (0.15 * dust.flow(x, y));
     ab = 1 - clear;
   };
