@@ -58,10 +58,12 @@ void pass_down(const Slice& above, const Slice& rho_above, const Slice& rho, dou
 
 DustVolume::DustVolume(const Setup& s, const std::function<double(double, double, double)>& density)
     : nx_(s.width * s.per_unit + 1), ny_(s.height * s.per_unit + 1), per_(s.per_unit) {
-  const int nk = int(std::lround((s.far - s.near) / s.depth_step)) + 1;
+  // Cells in depth, each sampled at its middle.
+  const int nk = std::max(2, int(std::lround((s.far - s.near) / s.depth_step)));
+  const double dz = (s.far - s.near) / nk;
   const double dy = 1.0 / per_;
   // Per row down, the ray from the stars moves this far across and in depth (cells).
-  const double si = s.star_x / -s.star_y * dy * per_, sk = s.star_z / -s.star_y * dy / s.depth_step;
+  const double si = s.star_x / -s.star_y * dy * per_, sk = s.star_z / -s.star_y * dy / dz;
   const double step = dy * std::sqrt(1 + (s.star_x * s.star_x + s.star_z * s.star_z) / (s.star_y * s.star_y));
   const size_t n = size_t(nx_) * ny_;
   for (auto* f : {&skin_, &scattered_, &diffuse_, &gas_, &clear_}) f->assign(n, 0);
@@ -75,7 +77,7 @@ DustVolume::DustVolume(const Setup& s, const std::function<double(double, double
     for (int t = 0; t < kThreads; ++t)
       workers.emplace_back([&, t] {
         for (int k = t; k < nk; k += kThreads)
-          for (int i = 0; i < nx_; ++i) rho(i, k) = float(std::max(0.0, density(i * dy, y, s.near + k * s.depth_step)));
+          for (int i = 0; i < nx_; ++i) rho(i, k) = float(std::max(0.0, density(i * dy, y, s.near + (k + 0.5) * dz)));
       });
     for (auto& w : workers) w.join();
     if (j > 0) {
@@ -93,12 +95,14 @@ DustVolume::DustVolume(const Setup& s, const std::function<double(double, double
     for (int i = 0; i < nx_; ++i) {
       double seen = 1, skin = 0, scattered = 0, diffuse = 0, gas = 0;
       for (int k = 0; k < nk; ++k) {
-        double r = rho(i, k), w = seen * s.depth_step;
+        // The cell's light dimmed by its own dust too, on average over its depth.
+        double r = rho(i, k), tau = s.view * r * dz;
+        double w = seen * (tau > 1e-6 ? (1 - std::exp(-tau)) / tau : 1.0) * dz;
         skin += w * s.uv * r * uv(i, k);
         scattered += w * r * star(i, k);
         diffuse += w * r * sky(i, k);
         gas += w * uv(i, k) * std::exp(-4.0 * r);
-        seen *= std::exp(-s.view * r * s.depth_step);
+        seen *= std::exp(-tau);
       }
       size_t at = size_t(j) * nx_ + i;
       skin_[at] = float(skin);
