@@ -102,10 +102,10 @@ double pillar_dust(double x, double y, double z) {
   for (const auto& spine : columns()) d = std::max(d, into_tube(spine, wx, wy, wz));
   // Ridges and grooves running along the columns, as the light eats the
   // softer dust between denser streaks; then erosion at every size.
-  d += 2.0 * fbm3(x * 0.18, y * 0.04, z * 0.18, 3, 85);
+  d += 2.4 * fbm3(x * 0.2, y * 0.045, z * 0.2, 3, 85);
   d -= 3.0 * std::pow(std::fabs(fbm3(x * 0.1, y * 0.025, z * 0.1, 3, 94)), 0.7) - 0.8;
-  d += 3.6 * fbm3(x * 0.05, y * 0.05, z * 0.05, 2, 86) + 1.8 * fbm3(x * 0.16, y * 0.16, z * 0.16, 2, 87) +
-       0.8 * fbm3(x * 0.45, y * 0.45, z * 0.45, 2, 88);
+  d += 3.4 * fbm3(x * 0.05, y * 0.04, z * 0.05, 2, 86) + 1.4 * fbm3(x * 0.16, y * 0.12, z * 0.16, 2, 87) +
+       0.7 * fbm3(x * 0.45, y * 0.3, z * 0.45, 2, 88);
   double head = 0;
   for (const Head& h : kHeads) {
     double e = std::sqrt((x - h.x) * (x - h.x) + (y - h.y) * (y - h.y) + (z - h.z) * (z - h.z)) / h.r;

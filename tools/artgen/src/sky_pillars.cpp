@@ -59,9 +59,9 @@ void draw_pillars(Canvas& c) {
     Rgb streaming{0.45, 0.72, 0.66};
     // The skin is broken: bright in patches, dim between.
     double patch = 0.3 + 1.0 * smoothstep(-0.25, 0.45, fbm2(x * 0.09, y * 0.07, 3, 99));
-    l = behind * clear + skin * (2.6 * deep * patch * dust.skin(x, y)) + starlit * (0.75 * deep * dust.scattered(x, y)) +
+    l = behind * clear + skin * (3.0 * deep * patch * dust.skin(x, y)) + starlit * (0.75 * deep * dust.scattered(x, y)) +
         skylit * (0.08 * dust.diffuse(x, y)) + ionised * (0.003 * dust.gas(x, y)) +
-        streaming * (0.15 * dust.flow(x, y));
+        streaming * (0.1 * dust.flow(x, y));
     ab = 1 - clear;
   };
   // The nebula fills the picture to its black margin, with only a
