@@ -55,7 +55,7 @@ struct Head {
   double x, y, z, r;
   int fingers;
 };
-const Head kHeads[] = {{74, 33, 0, 9, 5}, {40, 68, -2, 5.5, 2}, {117, 93, 6, 6, 3}, {164, 128, 3, 4.5, 2}};
+const Head kHeads[] = {{74, 33, 0, 9, 4}, {40, 68, -2, 5.5, 2}, {117, 93, 6, 6, 2}, {164, 128, 3, 4.5, 1}};
 
 // A finger: a tapered dust tail from its root on a head out to a dense
 // knob (the globule that shields it), pointing roughly at the stars.
@@ -66,15 +66,15 @@ struct Finger {
 const std::vector<Finger>& fingers() {
   static const std::vector<Finger> list = [] {
     std::vector<Finger> out;
-    Rng rng(918);
+    Rng rng(921);
     const double star = std::atan2(-0.96, 0.26);
     for (const Head& h : kHeads)
       for (int i = 0; i < h.fingers; ++i) {
         double a = star + rng.range(-1.3, 1.3);
         double bx = h.x + 0.7 * h.r * std::cos(a), by = h.y + 0.7 * h.r * std::sin(a);
         double bz = h.z + rng.range(-0.6, 0.3) * h.r;
-        double len = rng.range(0.5, 1.0) * (1.5 + 0.4 * h.r), b = star + rng.range(-0.35, 0.35) + 0.35 * (a - star);
-        out.push_back({bx, by, bz, bx + len * std::cos(b), by + len * std::sin(b), bz, rng.range(0.7, 1.3)});
+        double len = rng.range(0.6, 1.1) * (1.5 + 0.4 * h.r), b = star + rng.range(-0.35, 0.35) + 0.35 * (a - star);
+        out.push_back({bx, by, bz, bx + len * std::cos(b), by + len * std::sin(b), bz, rng.range(0.6, 1.0)});
       }
     return out;
   }();
@@ -83,7 +83,7 @@ const std::vector<Finger>& fingers() {
 
 double into_finger(const Finger& f, double x, double y, double z) {
   double knob = f.r - std::sqrt((x - f.x1) * (x - f.x1) + (y - f.y1) * (y - f.y1) + (z - f.z1) * (z - f.z1));
-  std::vector<Joint3> tail = {{f.x0, f.y0, f.z0, 1.6 * f.r}, {f.x1, f.y1, f.z1, 0.75 * f.r}};
+  std::vector<Joint3> tail = {{f.x0, f.y0, f.z0, 2.4 * f.r}, {f.x1, f.y1, f.z1, 0.85 * f.r}};
   return std::max(into_tube(tail, x, y, z), knob);
 }
 
@@ -102,7 +102,7 @@ double pillar_dust(double x, double y, double z) {
   for (const auto& spine : columns()) d = std::max(d, into_tube(spine, wx, wy, wz));
   // Ridges and grooves running along the columns, as the light eats the
   // softer dust between denser streaks; then erosion at every size.
-  d += 2.4 * fbm3(x * 0.2, y * 0.045, z * 0.2, 3, 85);
+  d += 2.4 * fbm3(x * 0.12, y * 0.035, z * 0.12, 2, 85);
   d -= 3.0 * std::pow(std::fabs(fbm3(x * 0.1, y * 0.025, z * 0.1, 3, 94)), 0.7) - 0.8;
   d += 3.4 * fbm3(x * 0.05, y * 0.04, z * 0.05, 2, 86) + 1.4 * fbm3(x * 0.16, y * 0.12, z * 0.16, 2, 87) +
        0.7 * fbm3(x * 0.45, y * 0.3, z * 0.45, 2, 88);
