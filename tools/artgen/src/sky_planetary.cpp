@@ -49,7 +49,7 @@ void draw_planetary_nebula(Canvas& c) {
         double q, angle;
         ring.at(x, y, q, angle);
         // The shells are ragged, not drawn with compasses.
-        q += 0.035 * fbm2(x * 0.03, y * 0.03, 3, 451) + 0.012 * fbm2(x * 0.12, y * 0.12, 2, 452);
+        q += 0.06 * fbm2(x * 0.025, y * 0.025, 3, 451) + 0.015 * fbm2(x * 0.12, y * 0.12, 2, 452);
         double ux = std::cos(angle), uy = std::sin(angle);
         // Streaks running outwards from the star: noise fine round it, coarse along it.
         double streak = 0.5 + 0.5 * fbm3(ux * 9, uy * 9, q * 3.0 + 0.6 * fbm2(x * 0.05, y * 0.05, 2, 458), 4, 453);
