@@ -37,7 +37,7 @@ Rgb background_gas(double x, double y, double H) {
 const DustVolume& pillars_volume(int width, int height) {
   // The same dust at every scale: worked out once.
   static const DustVolume volume(
-      {width, height, 3, -36, 36, 0.75, 0.42, -0.89, -0.1, 3.0, 0.7, 0.1, 0.45, 6.0}, pillar_dust);
+      {width, height, 3, -36, 36, 0.75, 0.42, -0.89, -0.1, 4.5, 0.7, 0.1, 0.45, 6.0}, pillar_dust);
   return volume;
 }
 

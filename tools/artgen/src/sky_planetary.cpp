@@ -84,7 +84,7 @@ void draw_planetary_nebula(Canvas& c) {
       },
       1.1);
   // The white dwarf, and a few stars in front.
-  star(c, cx, cy, 0.55, {0.8, 0.88, 1.0});
+  star(c, cx, cy, 0.7, {0.8, 0.88, 1.0});
   const double bright[][3] = {{24, 30, 0.6}, {140, 58, 0.5}, {50, 150, 0.55}, {128, 172, 0.65}};
   for (auto& s : bright) star(c, s[0], s[1], s[2], star_tint(rng));
   c.feather(4);
