@@ -37,7 +37,7 @@ Rgb background_gas(double x, double y, double H) {
 const DustVolume& pillars_volume(int width, int height) {
   // The same dust at every scale: worked out once.
   static const DustVolume volume(
-      {width, height, 3, -36, 36, 0.75, 0.42, -0.89, -0.1, 4.5, 0.7, 0.1, 0.45, 6.0}, pillar_dust);
+      {width, height, 3, -36, 36, 0.75, 0.42, -0.89, -0.06, 4.5, 0.7, 0.1, 0.45, 6.0}, pillar_dust);
   return volume;
 }
 
@@ -63,7 +63,7 @@ void draw_pillars(Canvas& c) {
     double wisps = smoothstep(-0.2, 0.6, fbm2(across * 0.09, along * 0.025, 3, 100) + 0.3 * fbm2(x * 0.05, y * 0.05, 2, 101));
     // The skin is broken: bright in patches, dim between.
     double patch = 0.3 + 1.0 * smoothstep(-0.25, 0.45, fbm2(x * 0.09, y * 0.07, 3, 99));
-    l = behind * clear + skin * (3.0 * deep * patch * dust.skin(x, y)) + starlit * (0.75 * deep * dust.scattered(x, y)) +
+    l = behind * clear + skin * (3.0 * deep * patch * dust.skin(x, y)) + starlit * (0.65 * deep * dust.scattered(x, y)) +
         skylit * (0.08 * dust.diffuse(x, y)) + ionised * (0.003 * dust.gas(x, y)) +
         streaming * ((0.05 + 0.2 * wisps) * (0.3 + 0.7 * clear) * dust.flow(x, y));
     ab = 1 - clear;
