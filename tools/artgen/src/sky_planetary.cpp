@@ -39,7 +39,7 @@ void draw_planetary_nebula(Canvas& c) {
   Rng rng(404);
   const double cx = 81.5, cy = 97;
   const Ellipse ring{cx, cy, 70, 57, -1.1};
-  const Ellipse outer{cx + 3, cy - 4, 80, 63, -0.55};
+  const Ellipse outer{cx + 3, cy - 4, 77, 62, -0.55};
   // Few stars: the nebula lies far from the Milky Way's plane; none close
   // by the white dwarf, so it is plainly the one at the centre.
   star_field(c, rng, 170, 0.5, [&](double x, double y) { return smoothstep(16, 30, std::hypot(x - cx, y - cy)); });
@@ -71,7 +71,8 @@ void draw_planetary_nebula(Canvas& c) {
         double q2, a2;
         outer.at(x, y, q2, a2);
         q2 += 0.03 * fbm2(x * 0.04 + 3, y * 0.04, 3, 456);
-        double loop = 1.6 * std::exp(-std::pow((q2 - 1) / 0.06, 2)) * smoothstep(-0.2, 0.5, fbm2(x * 0.04, y * 0.04, 2, 457));
+        double loop = 1.4 * std::exp(-std::pow((q2 - 1) / (0.035 + 0.025 * (0.5 + 0.5 * fine)), 2)) *
+                      smoothstep(-0.45, 0.35, fbm2(x * 0.035, y * 0.035, 2, 457)) * tex;
         double halo = std::exp(-std::max(0.0, q - 0.9) * 4) * 0.12 * tex;
         Rgb teal{0.22, 0.70, 0.85}, gold{1.0, 0.62, 0.30}, red{0.95, 0.28, 0.16}, deep{0.65, 0.10, 0.10};
         Rgb inner_gas = mix(Rgb{0.45, 0.75, 0.9}, teal, smoothstep(0.0, 0.4, q));
