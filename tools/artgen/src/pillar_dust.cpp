@@ -45,7 +45,7 @@ const std::vector<std::vector<Joint3>>& columns() {
       {{54, 98, 0, 9}, {44, 80, -2, 7.5}, {39, 68, -2, 5.5}},  // the shoulder
       {{128, 190, 8, 22}, {123, 156, 7, 14}, {118, 130, 6, 8.5}, {116, 112, 6, 7}, {116, 100, 6, 7.5},
        {117, 92, 6, 6}},
-      {{198, 190, 4, 20}, {188, 160, 3, 12}, {178, 144, 3, 8}, {169, 134, 3, 6.5}, {163, 128, 3, 4.5}},
+      {{198, 190, 4, 20}, {188, 160, 3, 12}, {178, 144, 3, 8}, {169, 134, 3, 6.5}, {164, 129, 3, 4.8}, {160, 124, 3, 2.6}},
   };
   return list;
 }
@@ -55,7 +55,7 @@ struct Head {
   double x, y, z, r;
   int fingers;
 };
-const Head kHeads[] = {{74, 33, 0, 9, 4}, {40, 68, -2, 5.5, 2}, {117, 93, 6, 6, 2}, {164, 128, 3, 4.5, 1}};
+const Head kHeads[] = {{74, 33, 0, 9, 4}, {40, 68, -2, 5.5, 2}, {117, 93, 6, 6, 2}, {164, 129, 3, 4.5, 0}};
 
 // A finger: a tapered dust tail from its root on a head out to a dense
 // knob (the globule that shields it), pointing roughly at the stars.
@@ -102,14 +102,15 @@ double pillar_dust(double x, double y, double z) {
   for (const auto& spine : columns()) d = std::max(d, into_tube(spine, wx, wy, wz));
   // Ridges and grooves running along the columns, as the light eats the
   // softer dust between denser streaks; then erosion at every size.
-  d += 2.4 * fbm3(x * 0.12, y * 0.035, z * 0.12, 2, 85);
+  d += 1.8 * fbm3(x * 0.12, y * 0.035, z * 0.12, 2, 85);
   d -= 3.0 * std::pow(std::fabs(fbm3(x * 0.1, y * 0.025, z * 0.1, 3, 94)), 0.7) - 0.8;
   d += 3.4 * fbm3(x * 0.05, y * 0.04, z * 0.05, 2, 86) + 1.4 * fbm3(x * 0.16, y * 0.12, z * 0.16, 2, 87) +
-       0.7 * fbm3(x * 0.45, y * 0.3, z * 0.45, 2, 88);
-  double head = 0;
+       0.8 * fbm3(x * 0.45, y * 0.45, z * 0.45, 2, 88);
+  double head = 0, by_head = 0;
   for (const Head& h : kHeads) {
     double e = std::sqrt((x - h.x) * (x - h.x) + (y - h.y) * (y - h.y) + (z - h.z) * (z - h.z)) / h.r;
     head = std::max(head, std::exp(-e * e));
+    by_head = std::max(by_head, std::exp(-e * e / 2.5));
   }
   // The fingers are denser and keep their shape; they crumble only a little.
   double small = -1e9;
@@ -118,6 +119,8 @@ double pillar_dust(double x, double y, double z) {
   double finger = smoothstep(-0.6, 0.4, small);
   // Soft, frayed edges: the dust thins over a few units into the gas.
   double soft = 1.0 + 2.0 * smoothstep(-0.2, 0.6, fbm3(x * 0.05 + 4, y * 0.05, z * 0.05, 2, 91));
+  // The heads' dense dust ends more sharply, so their lit skin is a crisp edge.
+  soft *= 1 - 0.6 * by_head;
   double edge = smoothstep(-soft, 0.6 * soft, d);
   double core = 0.45 + 0.9 * smoothstep(0.0, 9.0, d) + 1.2 * head;
   // Log-normal clumps, as turbulent dust has.
