@@ -9,7 +9,7 @@ const std::vector<Picture>& catalogue() {
       {"datobr1.bmp", 200, 131, draw_ringed_planet},
       {"datobr2.bmp", 188, 146, draw_blue_cluster, true},
       {"datobr3.bmp", 192, 178, draw_face_on_galaxy, true},
-      {"datobr4.bmp", 163, 194, draw_planetary_nebula},
+      {"datobr4.bmp", 163, 194, draw_planetary_nebula, true},
       {"datobr5.bmp", 182, 190, draw_moon, true},
       {"datobr6.bmp", 197, 172, draw_tilted_galaxy, true},
       {"datobr7.bmp", 172, 192, draw_red_nebula, true},

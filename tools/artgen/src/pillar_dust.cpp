@@ -1,7 +1,7 @@
-// The pillars' dust: spines of joints give each column its lean and width,
-// several heads crown the broad left one, and seeded fingers and globules
-// stand on the heads and rims facing the stars; erosion at every size from
-// whole lobes to crumbs makes the silhouettes ragged, with overhangs.
+// The pillars' dust: spines of joints in depth give each column its lean
+// and girth, and turbulence at every size, stretched along the columns,
+// erodes them into ridges and translucent veils; the heads are denser, and
+// seeded fingers with knobs stand on them pointing at the stars.
 #include "pillar_dust.hpp"
 
 #include <algorithm>
@@ -9,166 +9,123 @@
 #include <vector>
 
 #include "colour.hpp"
-#include "limb.hpp"
 #include "noise.hpp"
 #include "rng.hpp"
 
 namespace artgen {
 namespace {
 
-// Signed distance into a column given by its spine: joints with a width,
-// the radius interpolated along each segment.
-double into_column(const std::vector<Joint>& spine, double x, double y) {
+struct Joint3 {
+  double x, y, z, r;
+};
+
+// How far (x, y, z) lies inside a tube round the spine, the radius
+// interpolated along each segment; negative outside.
+double into_tube(const std::vector<Joint3>& spine, double x, double y, double z) {
   double best = -1e9;
   for (size_t i = 0; i + 1 < spine.size(); ++i) {
-    const Joint &a = spine[i], &b = spine[i + 1];
-    double vx = b.x - a.x, vy = b.y - a.y, l2 = vx * vx + vy * vy;
-    double t = std::clamp(((x - a.x) * vx + (y - a.y) * vy) / l2, 0.0, 1.0);
-    double r = 0.5 * (a.width + (b.width - a.width) * t);
-    best = std::max(best, r - std::hypot(x - a.x - t * vx, y - a.y - t * vy));
+    const Joint3 &a = spine[i], &b = spine[i + 1];
+    double vx = b.x - a.x, vy = b.y - a.y, vz = b.z - a.z, l2 = vx * vx + vy * vy + vz * vz;
+    double t = std::clamp(((x - a.x) * vx + (y - a.y) * vy + (z - a.z) * vz) / l2, 0.0, 1.0);
+    double r = a.r + (b.r - a.r) * t;
+    double dx = x - a.x - t * vx, dy = y - a.y - t * vy, dz = z - a.z - t * vz;
+    best = std::max(best, r - std::sqrt(dx * dx + dy * dy + dz * dz));
   }
   return best;
 }
 
-// The columns. The left one broad, leaning right, splitting into a main
-// head, a lower head on its left shoulder and a knob on its right; the
-// middle one narrower and upright on a thin neck; the right one short,
-// leaning hard to the left with its head bent over.
-const std::vector<std::vector<Joint>>& columns() {
-  static const std::vector<std::vector<Joint>> list = {
-      {{16, 182, 76},
-       {32, 146, 58},
-       {46, 116, 44},
-       {56, 92, 36},
-       {63, 72, 30},
-       {68, 56, 27},
-       {72, 44, 23},
-       {75, 35, 16}},
-      {{50, 96, 24}, {44, 78, 20}, {39, 64, 18}, {36, 56, 12}},  // the shoulder head
-      {{66, 60, 14}, {78, 52, 12}, {84, 47, 7}},                 // the knob on the right
-      {{2, 182, 42}, {10, 156, 26}, {20, 140, 14}},              // a second foot
-      {{126, 182, 44},
-       {122, 154, 30},
-       {117, 132, 19},
-       {114, 116, 13},
-       {113, 104, 16},
-       {113, 95, 18},
-       {114, 88, 12},
-       {115, 84, 6}},
-      {{196, 182, 38}, {188, 156, 24}, {180, 141, 17}, {171, 131, 14}, {164, 125, 11}, {159, 122, 6}},
+// The columns, rising from a bank of dust below the picture. The left one
+// tallest and broadest, leaning right, its head bent over with a shoulder
+// below it; the middle one slimmer, its head swollen on a thin neck; the
+// right one short, leaning left, its head a blunt knob.
+const std::vector<std::vector<Joint3>>& columns() {
+  static const std::vector<std::vector<Joint3>> list = {
+      {{14, 190, 4, 34}, {30, 150, 2, 25}, {44, 118, 0, 19}, {54, 92, 0, 15}, {61, 70, -1, 12.5}, {66, 52, -1, 11.5},
+       {71, 38, 0, 10}, {76, 29, 1, 6}},
+      {{54, 98, 0, 9}, {44, 80, -2, 7.5}, {39, 68, -2, 5.5}},  // the shoulder
+      {{128, 190, 8, 22}, {123, 156, 7, 14}, {118, 130, 6, 8.5}, {116, 112, 6, 7}, {116, 100, 6, 7.5},
+       {117, 92, 6, 6}},
+      {{198, 190, 4, 20}, {188, 160, 3, 12}, {178, 144, 3, 8}, {169, 134, 3, 6.5}, {164, 129, 3, 4.8}, {160, 124, 3, 2.6}},
   };
   return list;
 }
 
-// Where the heads are and how big: the fingers and globules gather there.
+// The heads: denser cores the light has not yet eaten, where the fingers stand.
 struct Head {
-  double x, y, r;
-  int fingers, globules;
+  double x, y, z, r;
+  int fingers;
 };
-const Head kHeads[] = {
-    {74, 36, 11, 3, 3}, {37, 57, 7, 2, 2}, {84, 47, 4, 1, 1}, {114, 88, 8, 3, 2}, {160, 122, 6, 2, 1}};
+const Head kHeads[] = {{74, 33, 0, 9, 4}, {40, 68, -2, 5.5, 2}, {117, 93, 6, 6, 2}, {164, 129, 3, 4.5, 0}};
 
-// A small dense piece: a finger (base to tip with a knob) or, with the
-// base at the tip, a round globule.
-struct Knot {
-  double x0, y0, x1, y1, w;
+// A finger: a tapered dust tail from its root on a head out to a dense
+// knob (the globule that shields it), pointing roughly at the stars.
+struct Finger {
+  double x0, y0, z0, x1, y1, z1, r;
 };
 
-// The fingers and globules, scattered by a seeded generator round the
-// heads' sides facing the stars (up and a little right), and a few more
-// globules on the columns' lit flanks: all still rooted in the column,
-// since loose ones read as specks of dirt at this size.
-const std::vector<Knot>& knots() {
-  static const std::vector<Knot> list = [] {
-    std::vector<Knot> out;
-    Rng rng(918);
-    const double star = std::atan2(-0.96, 0.28);
-    for (const Head& h : kHeads) {
+const std::vector<Finger>& fingers() {
+  static const std::vector<Finger> list = [] {
+    std::vector<Finger> out;
+    Rng rng(921);
+    const double star = std::atan2(-0.96, 0.26);
+    for (const Head& h : kHeads)
       for (int i = 0; i < h.fingers; ++i) {
-        double a = star + rng.range(-1.2, 1.2);
-        double bx = h.x + 0.75 * h.r * std::cos(a), by = h.y + 0.75 * h.r * std::sin(a);
-        // Fingers point roughly at the stars, their own way a little.
-        double len = rng.range(1.0, 2.6) * (0.6 + 0.06 * h.r), b = star + rng.range(-0.45, 0.45) + 0.3 * (a - star);
-        out.push_back({bx, by, bx + len * std::cos(b), by + len * std::sin(b), rng.range(1.6, 2.8)});
-      }
-      for (int i = 0; i < h.globules; ++i) {
-        double a = star + rng.range(-1.4, 1.4), d = h.r + rng.range(-0.5, 1.2);
-        double gx = h.x + d * std::cos(a), gy = h.y + d * std::sin(a);
-        out.push_back({gx, gy, gx, gy, rng.range(0.8, 1.7)});
-      }
-    }
-    for (const auto& spine : columns())
-      for (size_t i = 0; i + 1 < spine.size(); ++i) {
-        if (!rng.chance(0.3)) continue;
-        double t = rng.uniform();
-        const Joint &a = spine[i], &b = spine[i + 1];
-        double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t, w = a.width + (b.width - a.width) * t;
-        double gx = x + 0.5 * w + rng.range(-1.0, 0.3), gy = y + rng.range(-3, 3);
-        out.push_back({gx, gy, gx, gy, rng.range(0.6, 1.2)});
+        double a = star + rng.range(-1.3, 1.3);
+        double bx = h.x + 0.7 * h.r * std::cos(a), by = h.y + 0.7 * h.r * std::sin(a);
+        double bz = h.z + rng.range(-0.6, 0.3) * h.r;
+        double len = rng.range(0.6, 1.1) * (1.5 + 0.4 * h.r), b = star + rng.range(-0.35, 0.35) + 0.35 * (a - star);
+        out.push_back({bx, by, bz, bx + len * std::cos(b), by + len * std::sin(b), bz, rng.range(0.6, 1.0)});
       }
     return out;
   }();
   return list;
 }
 
-double into_knot(const Knot& k, double x, double y) {
-  double knob = k.w * 0.6 - std::hypot(x - k.x1, y - k.y1);
-  if (k.x0 == k.x1 && k.y0 == k.y1) return knob;
-  // A finger tapers from a broad root to a head only a little swollen.
-  std::vector<Joint> s = {{k.x0, k.y0, k.w * 1.9}, {k.x1, k.y1, k.w * 0.8}};
-  knob -= 0.12 * k.w;
-  return std::max(into_column(s, x, y), knob);
+double into_finger(const Finger& f, double x, double y, double z) {
+  double knob = f.r - std::sqrt((x - f.x1) * (x - f.x1) + (y - f.y1) * (y - f.y1) + (z - f.z1) * (z - f.z1));
+  std::vector<Joint3> tail = {{f.x0, f.y0, f.z0, 2.4 * f.r}, {f.x1, f.y1, f.z1, 0.85 * f.r}};
+  return std::max(into_tube(tail, x, y, z), knob);
 }
 
 }  // namespace
 
-double billows(double x, double y, unsigned seed) {
-  double sum = 0, amp = 1, norm = 0;
-  for (int o = 0; o < 3; ++o) {
-    sum += amp * std::fabs(noise2(x, y, seed + uint32_t(o) * 13));
-    norm += amp;
-    amp *= 0.5;
-    double nx = 1.7 * x + 1.1 * y, ny = -1.1 * x + 1.7 * y;
-    x = nx + 4.1;
-    y = ny - 2.3;
-  }
-  return 2 * sum / norm - 0.5;
-}
-
-double pillar_dust(double x, double y) {
-  // A warp at several sizes bends the columns and, at the small sizes,
-  // folds their edges over themselves into overhangs and hooks.
-  double wx = x + 6.0 * fbm2(x * 0.025, y * 0.025, 3, 81) + 3.4 * fbm2(x * 0.08, y * 0.08, 2, 82) +
-              1.0 * fbm2(x * 0.25, y * 0.25, 2, 180);
-  double wy = y + 3.0 * fbm2(x * 0.025 + 5, y * 0.025, 3, 83) + 2.6 * fbm2(x * 0.08 + 3, y * 0.08, 2, 84) +
-              0.8 * fbm2(x * 0.25 + 3, y * 0.25, 2, 181);
+double pillar_dust(double x, double y, double z) {
+  double rough = -1e9;
+  for (const auto& spine : columns()) rough = std::max(rough, into_tube(spine, x, y, z));
+  for (const Finger& f : fingers()) rough = std::max(rough, into_finger(f, x, y, z) + 2);
+  if (rough < -12) return 0;
+  // A warp at large sizes bends the columns and folds their edges.
+  double wx = x + 4.5 * fbm3(x * 0.03, y * 0.03, z * 0.03, 3, 81) + 1.6 * fbm3(x * 0.1, y * 0.1, z * 0.1, 2, 82);
+  double wy = y + 3.0 * fbm3(x * 0.03 + 5, y * 0.03, z * 0.03, 3, 83) + 1.2 * fbm3(x * 0.1 + 3, y * 0.1, z * 0.1, 2, 84);
+  double wz = z + 4.5 * fbm3(x * 0.03 + 9, y * 0.03, z * 0.03, 3, 79);
   double d = -1e9;
-  for (const auto& spine : columns()) d = std::max(d, into_column(spine, wx, wy));
-  // Cauliflower erosion: big lobes, knobs, crumbs, and cracks eaten in.
-  d += 3.2 * fbm2(x * 0.045, y * 0.045, 2, 85) + 2.0 * fbm2(x * 0.13, y * 0.13, 2, 86) +
-       1.0 * fbm2(x * 0.35, y * 0.35, 2, 87) + 0.45 * fbm2(x * 0.9, y * 0.9, 2, 182);
-  d -= 2.2 * std::pow(ridged2(x * 0.07 + 2, y * 0.05, 2, 183), 4);
-  // The fingers and globules are denser and keep their shape, so they only
-  // crumble a little.
+  for (const auto& spine : columns()) d = std::max(d, into_tube(spine, wx, wy, wz));
+  // Ridges and grooves running along the columns, as the light eats the
+  // softer dust between denser streaks; then erosion at every size.
+  d += 1.8 * fbm3(x * 0.12, y * 0.035, z * 0.12, 2, 85);
+  d -= 3.0 * std::pow(std::fabs(fbm3(x * 0.1, y * 0.025, z * 0.1, 3, 94)), 0.7) - 0.8;
+  d += 3.4 * fbm3(x * 0.05, y * 0.04, z * 0.05, 2, 86) + 1.4 * fbm3(x * 0.16, y * 0.12, z * 0.16, 2, 87) +
+       0.8 * fbm3(x * 0.45, y * 0.45, z * 0.45, 2, 88);
+  double head = 0, by_head = 0;
+  for (const Head& h : kHeads) {
+    double e = std::sqrt((x - h.x) * (x - h.x) + (y - h.y) * (y - h.y) + (z - h.z) * (z - h.z)) / h.r;
+    head = std::max(head, std::exp(-e * e));
+    by_head = std::max(by_head, std::exp(-e * e / 2.5));
+  }
+  // The fingers are denser and keep their shape; they crumble only a little.
   double small = -1e9;
-  double sx = x + 0.8 * fbm2(x * 0.3, y * 0.3, 2, 184), sy = y + 0.8 * fbm2(x * 0.3 + 7, y * 0.3, 2, 185);
-  for (const Knot& k : knots()) small = std::max(small, into_knot(k, sx, sy));
-  const bool knot = 2.5 * small + 0.3 > d;
-  d = std::max(d, 2.5 * small + 0.3);
-  // A thin haze of dust everywhere, thicker low down, so the hard light
-  // weakens with depth into the nebula and the feet are lit less than the heads.
-  const double haze = 0.002 + 0.014 * smoothstep(95, 165, y);
-  if (d < -3.0) return haze;
-  // Edges crisp in places, frayed into haze in others.
-  double soft = 0.25 + 1.2 * smoothstep(0.1, 0.7, fbm2(x * 0.06 + 4, y * 0.06, 2, 91));
-  double edge = smoothstep(-soft, 0.5, d);
-  // The knots are the densest dust of all: only their skin is lit.
-  double core = knot ? 4.0 : 0.8 + 0.8 * std::sqrt(smoothstep(0.0, 8.0, d));
-  // Turbulent dust is lumpy at every size: log-normal clumps, and
-  // billows with creases between them, as boiling cloud has.
-  double turb = std::exp(0.8 * fbm2(x * 0.035, y * 0.035, 3, 88) + 0.35 * billows(x * 0.09, y * 0.09, 89) +
-                         0.15 * billows(x * 0.3, y * 0.3, 90));
-  return haze + edge * core * turb;
+  double sx = x + 0.5 * fbm3(x * 0.4, y * 0.4, z * 0.4, 2, 89), sy = y + 0.5 * fbm3(x * 0.4 + 7, y * 0.4, z * 0.4, 2, 90);
+  for (const Finger& f : fingers()) small = std::max(small, into_finger(f, sx, sy, z));
+  double finger = smoothstep(-0.6, 0.4, small);
+  // Soft, frayed edges: the dust thins over a few units into the gas.
+  double soft = 1.0 + 2.0 * smoothstep(-0.2, 0.6, fbm3(x * 0.05 + 4, y * 0.05, z * 0.05, 2, 91));
+  // The heads' dense dust ends more sharply, so their lit skin is a crisp edge.
+  soft *= 1 - 0.6 * by_head;
+  double edge = smoothstep(-soft, 0.6 * soft, d);
+  double core = 0.45 + 0.9 * smoothstep(0.0, 9.0, d) + 1.2 * head;
+  // Log-normal clumps, as turbulent dust has.
+  double clumps = std::exp(1.0 * fbm3(x * 0.07, y * 0.05, z * 0.07, 3, 92) + 0.45 * fbm3(x * 0.25, y * 0.25, z * 0.25, 2, 93));
+  return std::max(edge * core * clumps, 2.5 * finger);
 }
 
 }  // namespace artgen

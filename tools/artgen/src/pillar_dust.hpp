@@ -1,15 +1,12 @@
 // The dust of the pillars in an emission nebula: three leaning columns with
 // eroded heads, the dense fingers and globules left as the dust round them
-// boils away, and a thin haze of dust through the whole nebula.
+// boils away.
 #pragma once
 
 namespace artgen {
 
-// Dust per picture unit at a point of the 200 x 169 unit pillars picture.
-double pillar_dust(double x, double y);
-
-// Rounded swellings split by narrow creases, about 0..1, finer ones
-// smaller, like the surface of a boiling cloud.
-double billows(double x, double y, unsigned seed);
+// Dust per unit length at a point of the 200 x 169 unit pillars picture,
+// z its depth (the columns' axes near z = 0, the viewer at negative z).
+double pillar_dust(double x, double y, double z);
 
 }  // namespace artgen

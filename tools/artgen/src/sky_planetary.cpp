@@ -1,10 +1,12 @@
-// A planetary nebula: the shed shells of a dying star, blown into two
-// lobes either side of a dusty torus seen edge-on. Ionised oxygen glows
-// blue-green inside, threaded with filaments and knots; nitrogen glows
-// red-orange in a clumpy rim with streamers; a faint blue halo round.
+// A ring nebula seen nearly face-on, as the great telescopes show the
+// nearest ones: the hot white dwarf in a hole glowing blue-green with
+// ionised oxygen, a thick clumpy ring of hydrogen and nitrogen, orange to
+// deep red, streaked outwards and crowded with cometary knots on its inner
+// edge, and a fainter outer loop lying in another plane.
 #include <algorithm>
 #include <cmath>
 
+#include "cometary_knots.hpp"
 #include "exposure.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
@@ -13,120 +15,79 @@
 namespace artgen {
 namespace {
 
-// Dust of the torus round the star's waist, seen edge-on: a band across
-// the axis, thickest at the star, its edges torn into soft clumps and its
-// ends thinning out beyond the lobes' necks. u across the axis, v along it.
-double torus_dust(double u, double v, double x, double y) {
-  double centre = 0.8 + 1.6 * fbm2(u * 0.07, 3.7, 2, 411) + 0.6 * fbm2(x * 0.22, y * 0.22, 2, 412);
-  double half = 5.4 * (1 + 0.4 * fbm2(u * 0.09, 8.1, 2, 413)) * (1 - 0.55 * smoothstep(0, 26, std::fabs(u)));
-  double t = (v - centre) / half + 0.35 * fbm2(x * 0.3, y * 0.3, 2, 416);
-  double ends = 1 - smoothstep(18, 30, std::fabs(u) + 5 * fbm2(x * 0.1, y * 0.1, 2, 414));
-  double clumps = std::exp(0.7 * fbm2(x * 0.18, y * 0.18, 3, 415));
-  return std::exp(-t * t) * ends * clumps;
-}
+// A tilted ellipse: elliptic radius (1 on the ellipse) and position angle.
+struct Ellipse {
+  double cx, cy, a, b, tilt;
+  void at(double x, double y, double& q, double& angle) const {
+    double dx = x - cx, dy = y - cy, c = std::cos(tilt), s = std::sin(tilt);
+    double u = (dx * c + dy * s) / a, v = (-dx * s + dy * c) / b;
+    q = std::hypot(u, v);
+    angle = std::atan2(v, u);
+  }
+};
 
-// Knots: small round clumps of denser gas, one at most in each cell of a
-// coarse grid, at a seeded place and of seeded size and brightness.
-double knots_at(double x, double y) {
-  const double cell = 4.5;
-  int ix = int(std::floor(x / cell)), iy = int(std::floor(y / cell));
-  double sum = 0;
-  for (int j = iy - 1; j <= iy + 1; ++j)
-    for (int i = ix - 1; i <= ix + 1; ++i) {
-      if (hash01(i, j, 431) > 0.25) continue;
-      double kx = (i + hash01(i, j, 432)) * cell, ky = (j + hash01(i, j, 433)) * cell;
-      double rad = 0.5 + 0.9 * hash01(i, j, 434), d2 = (x - kx) * (x - kx) + (y - ky) * (y - ky);
-      sum += (0.3 + 0.7 * hash01(i, j, 435)) * std::exp(-d2 / (rad * rad));
-    }
-  return sum;
+// The knots crowd the ring's inner edge, thinning outwards, and come in
+// patches round it.
+double knots_seen(double q, double angle) {
+  double patch = smoothstep(-0.3, 0.4, fbm2(std::cos(angle) * 2.2 + 4, std::sin(angle) * 2.2, 2, 467));
+  return 0.6 * smoothstep(0.5, 0.62, q) * (1 - smoothstep(0.7, 0.9, q)) * patch;
 }
 
 }  // namespace
 
 void draw_planetary_nebula(Canvas& c) {
   Rng rng(404);
-  const double cx = 81.5, cy = 97, axis = 0.32;  // the lobes' axis, from the vertical
-  const double ca = std::cos(axis), sa = std::sin(axis);
-  const double lobe_offset = 36, lobe_length = 40, lobe_width = 31;
-  star_field(c, rng, 700, 0.7);
+  const double cx = 81.5, cy = 97;
+  const Ellipse ring{cx, cy, 70, 57, -1.1};
+  const Ellipse outer{cx + 3, cy - 4, 77, 62, -0.55};
+  // Few stars: the nebula lies far from the Milky Way's plane; none close
+  // by the white dwarf, so it is plainly the one at the centre.
+  star_field(c, rng, 170, 0.5, [&](double x, double y) { return smoothstep(16, 30, std::hypot(x - cx, y - cy)); });
   expose_over(
       c, 3,
       [&](double x, double y, Rgb& l, double& ab) {
-        double dx = x - cx, dy = y - cy;
-        // u across the axis, v along it; a warp makes the shells ragged.
-        double u0 = dx * ca + dy * sa, v0 = -dx * sa + dy * ca;
-        double u = u0 + 5.0 * fbm2(x * 0.04, y * 0.04, 3, 401) + 1.2 * fbm2(x * 0.15, y * 0.15, 2, 406);
-        double v = v0 + 5.0 * fbm2(x * 0.04 + 7, y * 0.04, 3, 402) + 1.2 * fbm2(x * 0.15 + 7, y * 0.15, 2, 407);
-        double q = 1e9;      // 1 on a lobe's shell, below inside
-        double tipward = 0;  // 0 at the waist, 1 at a lobe's far end
-        double lobe = 1;     // which lobe: -1 or 1
-        for (double side : {-1.0, 1.0}) {
-          double along = v * side;
-          double pinch = 0.5 + 0.5 * std::sqrt(std::clamp(along / lobe_offset, 0.0, 1.0));
-          double lu = u / (lobe_width * pinch), lv = (along - lobe_offset) / lobe_length;
-          if (along < lobe_offset) lv *= 0.85;
-          double d = std::sqrt(lu * lu + lv * lv);
-          if (d < q) {
-            q = d;
-            tipward = std::clamp(lv, 0.0, 1.0);
-            lobe = side;
-          }
-        }
-        q += 0.07 * fbm2(x * 0.11, y * 0.11, 3, 405);
-        double r = std::hypot(u0, v0) / (lobe_offset + lobe_length);
-        // Seen from the star: filaments run outwards along the flow, and
-        // arcs of older shells cross them.
-        double ang = std::atan2(u0, v0 * lobe) + 0.1 * fbm2(x * 0.05, y * 0.05, 2, 420);
-        double radial = ridged2(ang * 8 + 3 * lobe, r * 1.6, 3, 408) * smoothstep(0.15, 0.55, r);
-        double arcs = ridged2(q * 7 + 0.4 * fbm2(x * 0.05, y * 0.05, 2, 409), ang * 2.5, 2, 410);
-        double broken = smoothstep(-0.1, 0.5, fbm2(x * 0.08 + 3, y * 0.08, 2, 421));
-        double fil = 0.6 * radial * radial * (0.4 + broken) + 0.4 * arcs * arcs * broken;
-        double tex = std::exp(1.1 * fbm2(x * 0.06, y * 0.06, 5, 403));
-        // The lobes are hollow: faint in the middle, their walls bright,
-        // the gas densest and hottest near the star, one side brighter.
-        double inside = (1 - smoothstep(0.72, 1.02, q));
-        double wall = smoothstep(0.35, 0.95, q) * inside;
-        // Knots gather in strings and patches on the walls.
-        double knots =
-            knots_at(x, y) * (0.3 + radial) * wall * smoothstep(0.0, 0.5, fbm2(x * 0.04 + 9, y * 0.04, 2, 436));
-        double glow = inside * (0.08 + 0.95 * std::exp(-r * 2.8)) + 0.7 * wall;
-        glow *= (0.5 + 1.0 * fil) * tex * (1 + 0.25 * lobe * 0.5 + 0.2 * smoothstep(-20, 20, u0));
-        double shell = std::exp(-std::pow((q - 0.96) / 0.1, 2)) * (1 - 0.6 * smoothstep(0.2, 0.9, tipward));
-        // The red rim: clumps of nitrogen, thick in places, gone in others,
-        // and streamers blown out past it.
-        double clump = smoothstep(-0.15, 0.55, fbm2(x * 0.13, y * 0.13, 3, 417));
-        double rq = q + 0.06 * fbm2(x * 0.3, y * 0.3, 2, 418);
-        double rim = std::exp(-std::pow((rq - 1.06) / (0.04 + 0.05 * clump), 2)) * (0.15 + 1.5 * clump * clump);
-        double streamer = std::pow(ridged2(ang * 10 + 5 * lobe, r * 1.5, 2, 419), 4) * broken;
-        double beyond = q > 1 ? std::exp(-(q - 1) * 6) : 1.0;
-        double streamers = streamer * beyond * smoothstep(0.95, 1.08, q) * (0.4 + clump);
-        double halo = q > 1 ? std::exp(-(q - 1) * 2.4) : 1.0;
-        Rgb hot{0.70, 0.95, 0.95}, oxygen{0.16, 0.72, 0.82}, deep{0.18, 0.32, 0.95};
-        Rgb nitrogen{1.0, 0.42, 0.24};
-        Rgb gas = mix(hot, oxygen, smoothstep(0.05, 0.35, r));
-        gas = mix(gas, deep, smoothstep(0.5, 1.0, r));
-        l = gas * (glow + 0.8 * shell * (0.3 + 1.1 * fil) + 1.8 * knots) +
-            nitrogen * (1.6 * rim * (0.5 + 0.8 * fil) + 1.2 * streamers) + deep * (0.14 * halo * tex) +
-            nitrogen * (0.15 * halo * fil * smoothstep(0.9, 1.1, q));
-        // The bright inner ring round the star, behind the torus.
-        double tu = u0 / 15, tv = v0 / 5.5;
-        double tr = std::sqrt(tu * tu + tv * tv);
-        l += Rgb{0.75, 0.95, 0.95} * (1.1 * std::exp(-std::pow((tr - 0.8) / 0.4, 2)) * tex);
-        // The torus dims what lies behind it and glows faintly red-brown
-        // where the star lights its inner edge.
-        double dust = torus_dust(u0, v0, x, y);
-        double a = 1 - std::exp(-2.4 * dust);
-        l = l * (1 - a) + Rgb{0.55, 0.28, 0.16} * (0.3 * dust * (1 - dust) * (0.5 + std::exp(-std::fabs(u0) / 8)));
-        // Everything fades out well inside the picture's edges.
-        double edge = std::min({x, y, c.width() - x, c.height() - y});
-        double keep = smoothstep(kMargin + 2, kMargin + 16, edge);
-        l = l * keep;
-        ab = a * keep;
+        double q, angle;
+        ring.at(x, y, q, angle);
+        // The shells are ragged, not drawn with compasses.
+        q += 0.06 * fbm2(x * 0.025, y * 0.025, 3, 451) + 0.015 * fbm2(x * 0.12, y * 0.12, 2, 452);
+        double ux = std::cos(angle), uy = std::sin(angle);
+        // Streaks running outwards from the star: noise fine round it, coarse along it.
+        double streak = 0.5 + 0.5 * fbm3(ux * 9, uy * 9, q * 3.0 + 0.6 * fbm2(x * 0.05, y * 0.05, 2, 458), 4, 453);
+        // Some arcs of the ring are brighter and thicker than others.
+        double arc = smoothstep(-0.45, 0.5, fbm2(ux * 1.3 + 2, uy * 1.3, 3, 459));
+        double clump = fbm2(x * 0.05, y * 0.05, 4, 454), fine = fbm2(x * 0.2, y * 0.2, 3, 455);
+        double tex = std::exp(0.7 * clump + 0.45 * fine);
+        // Knotted threads of denser gas tangled through the ring.
+        double threads = std::pow(ridged2(x * 0.07, y * 0.07, 3, 460), 3);
+        // Ionised oxygen fills the hole and the ring's inner half.
+        double oxygen = (0.22 + 0.3 * smoothstep(0.15, 0.62, q)) * (1 - smoothstep(0.6, 0.9, q)) * tex;
+        // Hydrogen and nitrogen: the thick ring, sharp inside, fading outside.
+        double mid = 0.78 + 0.05 * (arc - 0.5), w = q < mid ? 0.11 : 0.12 + 0.07 * arc;
+        double band = std::exp(-std::pow((q - mid) / w, 2));
+        double hydrogen = band * (0.4 + 0.8 * streak) * tex * (0.45 + 0.8 * arc) * (0.6 + 0.9 * threads);
+        // Nitrogen reddest at the outer edge.
+        double nitrogen = std::exp(-std::pow((q - 0.96) / 0.09, 2)) * (0.3 + 0.9 * streak) * tex;
+        // The outer loop, fainter and broken.
+        double q2, a2;
+        outer.at(x, y, q2, a2);
+        q2 += 0.03 * fbm2(x * 0.04 + 3, y * 0.04, 3, 456);
+        double loop = 1.4 * std::exp(-std::pow((q2 - 1) / (0.035 + 0.025 * (0.5 + 0.5 * fine)), 2)) *
+                      smoothstep(-0.45, 0.35, fbm2(x * 0.035, y * 0.035, 2, 457)) * tex;
+        double halo = std::exp(-std::max(0.0, q - 0.9) * 4) * 0.12 * tex;
+        Rgb teal{0.22, 0.70, 0.85}, gold{1.0, 0.62, 0.30}, red{0.95, 0.28, 0.16}, deep{0.65, 0.10, 0.10};
+        Rgb inner_gas = mix(Rgb{0.45, 0.75, 0.9}, teal, smoothstep(0.0, 0.4, q));
+        l = inner_gas * oxygen + mix(gold, red, smoothstep(0.62, 0.9, q)) * (1.0 * hydrogen) + deep * (0.8 * nitrogen) +
+            red * (0.5 * loop * (0.5 + streak)) + deep * halo;
+        // The cometary knots: bright cusps facing the star, dark tails.
+        KnotLight k = cometary_knots(q, angle, 0.5 * (ring.a + ring.b), knots_seen);
+        l = l * (1 - 0.75 * k.shade) + Rgb{1.0, 0.66, 0.5} * (0.6 * k.head) + red * (0.2 * k.tail);
+        ab = std::min(0.9, 0.5 * (oxygen + hydrogen) + 0.6 * k.shade);
       },
-      1.0);
-  // The white dwarf glimmering through the torus, and a few stars in front.
-  star(c, cx, cy, 0.6, {0.85, 0.92, 1.0});
-  for (int i = 0; i < 6; ++i) star(c, rng.range(15, 148), rng.range(15, 179), rng.range(0.5, 0.85), star_tint(rng));
+      1.1);
+  // The white dwarf, and a few stars in front.
+  star(c, cx, cy, 0.7, {0.8, 0.88, 1.0});
+  const double bright[][3] = {{24, 30, 0.6}, {140, 58, 0.5}, {50, 150, 0.55}, {128, 172, 0.65}};
+  for (auto& s : bright) star(c, s[0], s[1], s[2], star_tint(rng));
   c.feather(4);
 }
 
