@@ -350,6 +350,13 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
       parts.push_back({{1.2, 4.6, 1.1}, {1.3, 7.4, 1.0}, {1.3, 9.2, 0.85}});
       parts.push_back({{-1.8, 2.0, 1.2}, {-2.3, 4.0, 1.0}, {-2.3, 6.0, 0.85}});
       break;
+    case HandPose::Spread:
+      parts.push_back({{-1.5, 4.6, 1.1}, {-2.2, 7.4, 1.0}, {-2.6, 9.2, 0.85}});
+      parts.push_back({{-0.2, 4.9, 1.15}, {-0.4, 8.0, 1.05}, {-0.5, 10.0, 0.9}});
+      parts.push_back({{1.1, 4.8, 1.1}, {1.5, 7.7, 1.0}, {1.7, 9.5, 0.85}});
+      parts.push_back({{2.2, 4.3, 1.0}, {3.0, 6.5, 0.9}, {3.4, 7.9, 0.8}});
+      parts.push_back({{-1.9, 2.0, 1.25}, {-3.2, 3.6, 1.05}, {-3.9, 5.0, 0.9}});
+      break;
     case HandPose::Holding:
       // The fingers curled round as one rounded mass, the thumb over them.
       parts.push_back({{-1.4, 5.6, 2.8}, {0.2, 6.0, 3.0}, {1.5, 5.6, 2.6}});

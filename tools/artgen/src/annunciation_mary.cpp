@@ -105,8 +105,8 @@ void draw_mary(cairo_t* cr) {
   for (const Curve& c : pleats) tapered_fold(cr, c, kDress, 0.8);
   hood_path();
   smooth_closed(cr, body);
-  set_rgb(cr, kMantle * 0.35);
-  cairo_set_line_width(cr, 1.1);
+  set_rgb(cr, kMantle * 0.4);
+  cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   hood_path();
   fill_cloth(cr, kMantle, 52, 72);
@@ -214,7 +214,7 @@ void draw_mary(cairo_t* cr) {
                      {51.0, 105.4}});
   set_rgb(cr, {0.60, 0.12, 0.10});
   cairo_fill(cr);
-  hand(cr, {58.8, 103.3}, 3.9, M_PI / 2 + 0.2, HandPose::Flat, false, kSkin);
+  hand(cr, {59.4, 102.4}, 5.0, M_PI / 2 - 0.05, HandPose::Spread, true, kSkin);
   // The right hand laid on her breast.
   hand(cr, {62.2, 97.4}, 5.6, M_PI - 0.75, HandPose::Flat, true, kSkin);
   // The mantle's edge over the wrist, the arm under it.
