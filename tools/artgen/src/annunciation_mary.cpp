@@ -115,13 +115,17 @@ void draw_mary(cairo_t* cr) {
   // the lap: grooves in the mantle, then the deepest of each drawn in.
   const std::vector<Curve> folds{{53.2, 106.6, 55.6, 110, 56.6, 113, 57.2, 116},
                                  {56.8, 116, 57.8, 119.5, 58.3, 122.5, 58.6, 125.2},
-                                 {58.5, 105.5, 59.5, 112, 60.5, 118, 60.8, 125},
+                                 {58.5, 107.5, 59.8, 112, 60.2, 116, 59.6, 122.6},
                                  {62.6, 106, 63.2, 111, 63.2, 115.5, 62.4, 120.4},
                                  {66.8, 92, 67.6, 98, 68.2, 103, 68.6, 109},
                                  {64.8, 107, 66.2, 110.5, 66.8, 113.5, 66.4, 117.2},
                                  // from the elbow down over the thigh
                                  {61.5, 96.5, 62.6, 99.5, 63.8, 102, 65.2, 104.5}};
-  Texture mantle(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kMantle, 52, 72, folds, x, y); });
+  // The thigh from the hip out to the knee, and the knee's turn down to
+  // the shin, under the mantle: the lap is a rounded mass, not a shelf.
+  const std::vector<std::vector<Joint>> lap{{{66.0, 104.6, 7.0}, {58.0, 105.6, 6.4}, {52.0, 106.8, 5.2}},
+                                            {{52.4, 107.0, 5.0}, {53.4, 112.0, 4.6}}};
+  Texture mantle(kPanelW, kPanelH, [&](double x, double y) { return draped_cloth(kMantle, 52, 72, folds, lap, x, y); });
   smooth_closed(cr, body);
   mantle.use(cr);
   cairo_fill_preserve(cr);
@@ -130,7 +134,7 @@ void draw_mary(cairo_t* cr) {
   sheen(cr, 67.5, 110, 2.5, 7, {0.0, 0.02, 0.1}, 0.35);
   cairo_new_path(cr);
   for (const Curve& c : folds)
-    tapered_fold(cr, c, kMantle, 0.96);
+    tapered_fold(cr, c, kMantle, 0.6);
   // The mantle's edge falls from the knee in a zigzag of folds.
   gold_hem(cr,
            {{50.2, 107.2},
