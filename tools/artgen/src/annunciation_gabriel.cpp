@@ -95,9 +95,9 @@ void draw_gabriel(cairo_t* cr) {
   // behind the halo in the colours of the Florentine angels: gold scales
   // along the arm, a row of vermilion coverts, pale rose secondaries and
   // azure flight feathers, their tips gilded.
-  wing(cr, {26.5, 86}, {32, 46}, 12, -1,
+  wing(cr, {26.5, 86}, {33, 46}, 13.5, -1,
        {{0.84, 0.66, 0.30}, {0.70, 0.24, 0.18}, {0.74, 0.62, 0.58}, {0.26, 0.32, 0.58}});
-  wing(cr, {22, 88}, {16, 35}, 14, -1,
+  wing(cr, {22, 88}, {16, 35}, 16, -1,
        {{0.97, 0.81, 0.42}, {0.86, 0.32, 0.22}, {0.92, 0.82, 0.76}, {0.34, 0.42, 0.72}});
   const FaceFrame head{{27.6, 78.2}, 9, 1, 0.14};
   tooled_halo(cr, 26.4, 76.7, 7.6);
