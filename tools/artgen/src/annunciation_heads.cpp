@@ -214,8 +214,8 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   cairo_curve_to(cr, -2.0, -2.7, -0.6, -2.8, 0.3, -2.2);
   cairo_curve_to(cr, 0.8, -1.2, 1.3, 0.4, 1.9, 1.9);
   cairo_curve_to(cr, 1.7, 2.3, 1.2, 2.3, 0.8, 2.1);
-  set_rgb(cr, kFeature, 0.6);
-  cairo_set_line_width(cr, l.width(0.24, 0.2));
+  set_rgb(cr, kFeature, 0.7);
+  cairo_set_line_width(cr, l.width(0.24, 0.24));
   cairo_stroke(cr);
   cairo_move_to(cr, 1.2, -2.25);
   cairo_curve_to(cr, 1.7, -2.65, 2.3, -2.6, 2.75, -2.1);
@@ -246,8 +246,8 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
       // The upper lid, and its fold in shadow above.
       cairo_move_to(cr, x - w, y);
       cairo_curve_to(cr, x - 0.4 * w, y - 0.8, x + 0.45 * w, y - 0.75, x + w * 1.05, y - 0.1);
-      set_rgb(cr, kFeature * 0.8, 0.85);
-      cairo_set_line_width(cr, l.width(0.3, 0.3));
+      set_rgb(cr, kFeature * 0.7, 0.95);
+      cairo_set_line_width(cr, l.width(0.32, 0.38));
       cairo_stroke(cr);
       cairo_move_to(cr, x - 0.8 * w, y - 0.75);
       cairo_curve_to(cr, x - 0.3 * w, y - 1.2, x + 0.4 * w, y - 1.15, x + 0.85 * w, y - 0.6);
@@ -258,8 +258,8 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
       // The lowered lid: a heavy curve over a dark line of lashes.
       cairo_move_to(cr, x - w, y - 0.1);
       cairo_curve_to(cr, x - 0.4 * w, y + 0.5, x + 0.4 * w, y + 0.5, x + w, y + 0.05);
-      set_rgb(cr, kFeature * 0.8, 0.85);
-      cairo_set_line_width(cr, l.width(0.32, 0.3));
+      set_rgb(cr, kFeature * 0.7, 0.95);
+      cairo_set_line_width(cr, l.width(0.34, 0.38));
       cairo_stroke(cr);
       cairo_move_to(cr, x - 0.85 * w, y - 0.6);
       cairo_curve_to(cr, x - 0.3 * w, y - 0.95, x + 0.35 * w, y - 0.9, x + 0.85 * w, y - 0.5);
