@@ -118,7 +118,7 @@ void draw_gabriel(cairo_t* cr) {
   model(cr, kTunic, {42, 112}, {35.5, 112});
   brocade(cr, 2.6, 0.8, kBrocade);
   ridge_light(cr, {{40.4, 109.5}, {40.8, 115}, {41.3, 122.5}}, 1.1, kTunic, 0.6);
-  tone_outline(cr, 0.5, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   for (const Curve& c :
        {Curve{38.4, 112, 38.2, 116, 38.0, 120, 37.8, 124}, {40.0, 117, 40.2, 119.5, 40.6, 122, 41.0, 124}})
     tapered_fold(cr, c, kTunic, 0.7);
@@ -144,7 +144,7 @@ void draw_gabriel(cairo_t* cr) {
   cairo_fill_preserve(cr);
   sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.25);
   brocade(cr, 2.6, 0.8, kBrocade);
-  tone_outline(cr, 0.55, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   for (const Curve& c : breast_folds) tapered_fold(cr, c, kTunic, 0.65);
   // The tunic's skirt over the kneeling leg: the thigh down to the knee
   // on the pavement, the shin lying back along it.
@@ -173,7 +173,7 @@ void draw_gabriel(cairo_t* cr) {
   skirt.use(cr);
   cairo_fill_preserve(cr);
   brocade(cr, 2.6, 0.8, kBrocade);
-  tone_outline(cr, 0.45, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   cairo_new_path(cr);
   for (const Curve& c : skirt_folds) tapered_fold(cr, c, kTunic, 0.55);
   gold_hem(cr, {{12.2, 125.5}, {17.4, 125.6}, {24.0, 125.6}, {31.2, 125.4}}, 0.6);
@@ -246,7 +246,7 @@ void draw_gabriel(cairo_t* cr) {
   // arm stands out from the body.
   model(cr, kTunic * 0.9, {27, 93}, {22, 101});
   brocade(cr, 2.6, 0.8, kBrocade);
-  tone_outline(cr, 0.45, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   tapered_fold(cr, {24.2, 94, 24.4, 97, 25.2, 100.2, 27.4, 101.8}, kTunic, 0.6);
   gold_hem(cr, {{34.2, 103.2}, {34.0, 106.0}}, 0.6);
   hand(cr, {35.2, 104.8}, 6.0, -M_PI / 2 + 0.1, HandPose::Holding, true, kSkin);
@@ -256,7 +256,7 @@ void draw_gabriel(cairo_t* cr) {
   limb_path(cr, {{30.6, 89.2, 4.3}, {34.6, 93.8, 3.9}, {38.8, 97.4, 3.5}, {42.2, 94.2, 3.1}, {45.0, 90.6, 2.7}});
   model(cr, kTunic, {40, 93}, {38, 99});
   brocade(cr, 2.6, 0.8, kBrocade);
-  tone_outline(cr, 0.45, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   tapered_fold(cr, {32.2, 91.2, 34.2, 93.6, 36.2, 95.4, 38.4, 96.2}, kTunic, 0.6);
   gold_hem(cr, {{43.8, 89.4}, {46.0, 91.6}}, 0.7);
   hand(cr, {45.2, 90.2}, 6.8, M_PI + 0.35, HandPose::Address, false, kSkin);
