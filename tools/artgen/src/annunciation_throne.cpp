@@ -19,6 +19,7 @@ constexpr Rgb kMarble{0.90, 0.80, 0.74};
 constexpr Rgb kPorphyry{0.55, 0.18, 0.16};
 constexpr Rgb kSerpentine{0.22, 0.42, 0.30};
 constexpr Rgb kBrocadeRed{0.66, 0.14, 0.12};
+constexpr Rgb kHonourGreen{0.16, 0.32, 0.24};
 constexpr Rgb kGilt{0.93, 0.74, 0.36};
 
 // A point moved back into depth by the fraction k towards the vanishing point.
@@ -50,9 +51,10 @@ void box(cairo_t* cr, double x0, double x1, double y_top, double y_bottom, doubl
 
 void draw_mary_bench(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  // The back: a gilt frame hung with a red cloth of honour in gold.
+  // The back: a gilt frame hung with a green cloth of honour in gold,
+  // so the red cushion stands out against it.
   quad(cr, {65.5, 86}, {74.5, 86}, {74.5, 105}, {65.5, 105}, kGilt * 0.85);
-  quad(cr, {66.3, 87}, {74.5, 87}, {74.5, 105}, {66.3, 105}, kBrocadeRed);
+  quad(cr, {66.3, 87}, {74.5, 87}, {74.5, 105}, {66.3, 105}, kHonourGreen);
   cairo_rectangle(cr, 66.3, 87, 8.2, 18);
   brocade(cr, 2.2, 0.7, kGilt);
   cairo_new_path(cr);
