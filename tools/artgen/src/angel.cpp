@@ -103,7 +103,7 @@ void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const W
       cairo_line_to(cr, p.x, p.y);
     }
     cairo_close_path(cr);
-    set_rgb(cr, c.primaries * 0.6);
+    set_rgb(cr, mix(c.secondaries, c.primaries, 0.3) * 0.75);
     cairo_fill(cr);
   }
   const Rgb gilt{0.95, 0.78, 0.40};
