@@ -30,7 +30,7 @@ struct WingFrame {
     double nx = -dy / len * lean, ny = dx / len * lean;
     // Broad over the arm, narrowing in one long curve to the tip.
     double tc = std::clamp(t, 0.0, 1.0);
-    double breadth = width * std::sin(M_PI * std::min(1.0, 0.18 + 0.82 * std::pow(tc, 0.65))) * (1.05 - 0.35 * tc);
+    double breadth = width * std::sin(M_PI * std::min(1.0, 0.18 + 0.82 * std::pow(tc, 0.75))) * (1.05 - 0.2 * tc);
     return {a.x + nx * s * breadth, a.y + ny * s * breadth};
   }
 };
