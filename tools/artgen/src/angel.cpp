@@ -1,10 +1,11 @@
-// A wing is built from the trailing edge forward, as a bird's wing is
-// feathered: long pointed primaries, rounded secondaries, then the rows
-// of coverts, each feather its own shape with a shaft.
+// A wing is built from the trailing edge forward, as the painters laid
+// it: long flight feathers that follow the wing's sweep, each tapering
+// and lying over the next, then rows of coverts along the curve.
 #include "angel.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "noise.hpp"
 
@@ -12,58 +13,73 @@ namespace artgen {
 namespace {
 
 // A point on the wing: t runs from root (0) to tip (1), s across from the
-// leading edge (0) to the trailing edge (1).
+// leading edge (0) to the trailing edge (1). The axis bows forward at the
+// wrist and sweeps back towards the tip, as a raised wing does.
 struct WingFrame {
   Point root, tip;
   double width, lean;
-  Point at(double t, double s) const {
+  Point axis(double t) const {
     double dx = tip.x - root.x, dy = tip.y - root.y, len = std::hypot(dx, dy);
     double nx = -dy / len * lean, ny = dx / len * lean;
-    // The leading edge arches outwards; the breadth swells mid-wing and
-    // narrows to the tip.
-    // Past the tip (t > 1) the outer primaries run on along its line.
-    double tc = std::min(t, 1.0);
-    double arch = -0.12 * len * std::sin(M_PI * tc);
-    double breadth = width * std::sin(M_PI * std::min(1.0, 0.12 + 0.88 * std::pow(tc, 0.7))) * (1.1 - 0.3 * tc);
-    double off = arch + s * breadth;
+    double off = -0.13 * len * std::sin(M_PI * std::min(t, 1.0) * 0.9) + 0.1 * len * std::pow(std::min(t, 1.2), 3);
     return {root.x + dx * t + nx * off, root.y + dy * t + ny * off};
+  }
+  Point at(double t, double s) const {
+    Point a = axis(t), b = axis(t + 0.01);
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    double nx = -dy / len * lean, ny = dx / len * lean;
+    // Broad over the arm, narrowing in one long curve to the tip.
+    double tc = std::clamp(t, 0.0, 1.0);
+    double breadth = width * std::sin(M_PI * std::min(1.0, 0.18 + 0.82 * std::pow(tc, 0.75))) * (1.05 - 0.2 * tc);
+    return {a.x + nx * s * breadth, a.y + ny * s * breadth};
   }
 };
 
-// One feather from its quill at base to its tip, half_width across; a
-// flight feather ends in a point, a covert in a rounded end.
-void feather(cairo_t* cr, Point base, Point tip, double half_width, bool pointed, Rgb colour) {
-  double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
-  if (len <= 0) return;
-  double nx = -dy / len * half_width, ny = dx / len * half_width;
-  double ux = dx / len, uy = dy / len;
-  double round = pointed ? 0.15 : 0.75;  // how blunt the end is
-  cairo_move_to(cr, base.x + nx * 0.35, base.y + ny * 0.35);
-  cairo_curve_to(cr, base.x + dx * 0.4 + nx * 1.1, base.y + dy * 0.4 + ny * 1.1,
-                 tip.x - ux * half_width * 1.2 + nx * round * 1.1, tip.y - uy * half_width * 1.2 + ny * round * 1.1,
-                 tip.x, tip.y);
-  cairo_curve_to(cr, tip.x - ux * half_width * 1.2 - nx * round * 1.1, tip.y - uy * half_width * 1.2 - ny * round * 1.1,
-                 base.x + dx * 0.4 - nx * 1.1, base.y + dy * 0.4 - ny * 1.1, base.x - nx * 0.35, base.y - ny * 0.35);
+// A feather laid along the wing from (t0, s0) at its quill to (t1, s1) at
+// its tip, so it curves with the wing; half_width its breadth, bluntness
+// how round its end is (0 pointed .. 1 round).
+void feather(cairo_t* cr, const WingFrame& f, double t0, double s0, double t1, double s1, double half_width,
+             double bluntness, Rgb colour, Rgb tip_colour) {
+  const int n = 14;
+  std::vector<Point> mid, side_a, side_b;
+  for (int i = 0; i <= n; ++i) {
+    double q = double(i) / n;
+    mid.push_back(f.at(t0 + (t1 - t0) * q, s0 + (s1 - s0) * q * (2 - q)));
+  }
+  for (int i = 0; i <= n; ++i) {
+    double q = double(i) / n;
+    Point a = mid[std::max(0, i - 1)], b = mid[std::min(n, i + 1)];
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-9, std::hypot(dx, dy));
+    // Narrow at the quill, full along the vane, closing to the tip in a
+    // curve whose roundness is the feather's bluntness.
+    double end = std::pow(std::clamp((1 - q) / 0.3, 0.0, 1.0), 0.35 + 0.5 * (1 - bluntness));
+    double w = half_width * std::min(1.0, 0.45 + q * 2.5) * end;
+    side_a.push_back({mid[i].x - dy / len * w, mid[i].y + dx / len * w});
+    side_b.push_back({mid[i].x + dy / len * w, mid[i].y - dx / len * w});
+  }
+  cairo_move_to(cr, side_a[0].x, side_a[0].y);
+  for (const Point& p : side_a) cairo_line_to(cr, p.x, p.y);
+  for (size_t i = side_b.size(); i-- > 0;) cairo_line_to(cr, side_b[i].x, side_b[i].y);
   cairo_close_path(cr);
+  Point base = mid.front(), tip = mid.back();
   cairo_pattern_t* p = cairo_pattern_create_linear(base.x, base.y, tip.x, tip.y);
-  Rgb lit = mix(colour, {1, 0.95, 0.82}, 0.35), dark = colour * 0.72;
+  Rgb lit = mix(colour, {1, 0.95, 0.84}, 0.22), dark = colour * 0.78;
   cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, lit.r, lit.g, lit.b);
-  // Flight feathers end in gold, as the painters gilded their tips.
-  Rgb end = pointed ? mix(colour, {0.95, 0.78, 0.38}, 0.55) : colour;
-  cairo_pattern_add_color_stop_rgb(p, 1, end.r, end.g, end.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, lit.r, lit.g, lit.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.8, colour.r, colour.g, colour.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, tip_colour.r, tip_colour.g, tip_colour.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  // A soft contour in the feather's own deep tone: painted, not inked.
-  set_rgb(cr, colour * 0.45, 0.75);
-  cairo_set_line_width(cr, 0.26);
+  // A soft edge in the feather's own deep tone: painted, not inked.
+  set_rgb(cr, colour * 0.55, 0.55);
+  cairo_set_line_width(cr, 0.2);
   cairo_stroke(cr);
-  // The shaft, a light line most of the way to the tip.
-  cairo_move_to(cr, base.x, base.y);
-  cairo_line_to(cr, base.x + dx * 0.85, base.y + dy * 0.85);
-  set_rgb(cr, mix(colour, {1, 1, 0.9}, 0.55), 0.75);
-  cairo_set_line_width(cr, 0.22);
+  // The shaft, a faint light line along most of the feather.
+  cairo_move_to(cr, mid[0].x, mid[0].y);
+  for (int i = 1; i < n - 2; ++i) cairo_line_to(cr, mid[i].x, mid[i].y);
+  set_rgb(cr, mix(colour, {1, 1, 0.92}, 0.5), 0.45);
+  cairo_set_line_width(cr, 0.16);
   cairo_stroke(cr);
 }
 
@@ -83,62 +99,64 @@ void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const W
       cairo_line_to(cr, p.x, p.y);
     }
     for (int i = steps; i >= 0; --i) {
-      p = f.at(double(i) / steps, 0.85);
+      p = f.at(double(i) / steps, 0.8);
       cairo_line_to(cr, p.x, p.y);
     }
     cairo_close_path(cr);
-    set_rgb(cr, c.secondaries * 0.55);
+    set_rgb(cr, mix(c.secondaries, c.primaries, 0.3) * 0.75);
     cairo_fill(cr);
   }
-  // The primaries fan from the outer wing: the inner ones end at the
-  // trailing edge, the outer run on past the tip; each laid over the one
-  // before it, darkening towards the tip.
-  const int primaries = 8;
+  const Rgb gilt{0.95, 0.78, 0.40};
+  // The long primaries of the outer wing, from the quills at the wrist
+  // sweeping out to the tip; the outermost run on furthest. Laid from the
+  // tip inwards, each over the one beyond it.
+  const int primaries = 9;
   for (int k = 0; k < primaries; ++k) {
-    double u = double(k) / (primaries - 1);
-    Point a = f.at(0.36 + 0.36 * u, 0.35 - 0.2 * u);
-    Point b = f.at(0.8 + 0.32 * u, 1.15 - 1.0 * u);
-    feather(cr, a, b, width * (0.17 - 0.05 * u), true, mix(c.primaries, c.primaries * 0.7, u * 0.6));
+    double u = double(k) / (primaries - 1);  // 0 the outermost
+    double j = hash01(k, 1, 72) - 0.5;
+    feather(cr, f, 0.42 + 0.12 * u, 0.25 + 0.1 * u, 1.08 - 0.42 * u + 0.02 * j, 0.35 + 0.62 * u,
+            width * (0.1 + 0.03 * u), 0.3, mix(c.primaries, c.primaries * 0.82, 0.5 * (1 - u) + 0.2 * hash01(k, 2, 72)),
+            mix(c.primaries, gilt, 0.45));
   }
-  // The secondaries hang from the arm to the trailing edge, rounded,
-  // each overlapping the next one out.
+  // The secondaries of the inner wing, shorter and rounder, falling back
+  // from the arm to the trailing edge.
   const int secondaries = 8;
   for (int k = secondaries - 1; k >= 0; --k) {
-    double t = 0.03 + 0.06 * k;
-    // Laid by hand: each a little longer or shorter, its tone its own.
-    double j = hash01(k, 1, 71) - 0.5;
-    Point a = f.at(t, 0.25), b = f.at(t + 0.3 + 0.03 * j, 1.0 + 0.08 * j);
-    feather(cr, a, b, width * (0.15 + 0.02 * hash01(k, 2, 71)), false,
-            mix(c.secondaries, c.secondaries * 0.8, 0.25 + 0.5 * hash01(k, 3, 71)));
+    double u = double(k) / (secondaries - 1);
+    double j = hash01(k, 3, 72) - 0.5;
+    feather(cr, f, 0.02 + 0.06 * k, 0.3, 0.26 + 0.058 * k + 0.02 * j, 1.0 - 0.1 * u, width * 0.13, 0.7,
+            mix(c.secondaries, c.secondaries * 0.85, 0.2 + 0.5 * hash01(k, 4, 72)), mix(c.secondaries, gilt, 0.35));
   }
-  // The greater coverts over the quills, then two rows of small scale-like
-  // lesser coverts along the leading edge.
-  const int greater = 10;
-  for (int k = greater - 1; k >= 0; --k) {
-    double t = 0.02 + 0.07 * k;
-    double j = hash01(k, 4, 71) - 0.5;
-    feather(cr, f.at(t, 0.06), f.at(t + 0.16 + 0.03 * j, 0.62 - 0.2 * k / greater + 0.07 * j), width * 0.13, false,
-            mix(c.greater, mix(c.greater, c.lesser, 0.5), 0.6 * hash01(k, 5, 71)));
-  }
-  for (int row = 0; row < 2; ++row) {
-    const int n = 11 - row * 3;
-    for (int k = n - 1; k >= 0; --k) {
-      double t = 0.01 + (0.7 - 0.15 * row) * k / n + 0.02 * row;
-      feather(cr, f.at(t, 0.0), f.at(t + 0.08, 0.34 - 0.14 * row), width * 0.1, false,
-              mix(c.lesser, {1, 0.93, 0.65}, 0.3 * row));
+  // The coverts in rows along the curve of the arm, small and round, each
+  // row shorter than the one behind it: the greater coverts over the
+  // quills, then the lesser ones, scale-like, at the leading edge.
+  struct Row {
+    double s0, s1, t_end, half_width;
+    int count;
+    Rgb colour;
+  };
+  const Row rows[] = {{0.26, 0.58, 0.6, 0.085, 13, c.greater},
+                      {0.13, 0.38, 0.52, 0.07, 13, mix(c.greater, c.lesser, 0.4)},
+                      {0.02, 0.22, 0.46, 0.06, 12, c.lesser}};
+  for (const Row& r : rows)
+    for (int k = r.count - 1; k >= 0; --k) {
+      double t = 0.01 + r.t_end * k / r.count;
+      double span = 1.5 * r.t_end / r.count + 0.07;
+      feather(cr, f, t, r.s0, t + span, r.s1, width * r.half_width, 0.75,
+              mix(r.colour, r.colour * 0.88, 0.3 * hash01(k, 5, 72)), mix(r.colour, {1, 0.93, 0.7}, 0.2));
     }
-  }
   // The gold leading edge.
   Point p = f.at(0, 0.01);
   cairo_move_to(cr, p.x, p.y);
   for (int i = 1; i <= 30; ++i) {
-    p = f.at(0.8 * i / 30.0, 0.01);
+    p = f.at(0.75 * i / 30.0, 0.01);
     cairo_line_to(cr, p.x, p.y);
   }
   set_rgb(cr, {0.99, 0.86, 0.48});
-  cairo_set_line_width(cr, 0.55);
+  cairo_set_line_width(cr, 0.45);
   cairo_stroke(cr);
 }
+
 
 void lily(cairo_t* cr, Point base, Point top, double size) {
   const Rgb stem{0.20, 0.42, 0.18}, leaf{0.24, 0.50, 0.20};

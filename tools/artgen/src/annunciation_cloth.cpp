@@ -45,6 +45,11 @@ double relief(const std::vector<Curve>& folds, double x, double y) {
 }  // namespace
 
 Rgb folded_cloth(Rgb cloth, double x_lit, double x_dark, const std::vector<Curve>& folds, double x, double y) {
+  return draped_cloth(cloth, x_lit, x_dark, folds, {}, x, y);
+}
+
+Rgb draped_cloth(Rgb cloth, double x_lit, double x_dark, const std::vector<Curve>& folds,
+                 const std::vector<std::vector<Joint>>& forms, double x, double y) {
   const double e = 0.15;
   double hx = (relief(folds, x + e, y) - relief(folds, x - e, y)) / (2 * e);
   double hy = (relief(folds, x, y + e) - relief(folds, x, y - e)) / (2 * e);
@@ -53,6 +58,13 @@ Rgb folded_cloth(Rgb cloth, double x_lit, double x_dark, const std::vector<Curve
   double lam = (-hx * l.x - hy * l.y + l.z) / n - l.z;
   double across = std::clamp((x - x_lit) / (x_dark - x_lit), 0.0, 1.0);
   double v = 0.66 - 0.3 * across + 0.8 * lam + 0.025 * noise2(x * 2.2, y * 0.5, 913);
+  double shade = 0, rim = 0;
+  if (!forms.empty() && tube_light(forms, x, y, kPanelLight, shade, rim)) {
+    // Over a form the cloth is lit as the form is, softly: the light on
+    // its crest, the shade where it turns under.
+    double over = 1 - smoothstep(0.55, 1.0, rim);
+    v += 0.9 * (shade - 0.6) * over;
+  }
   Rgb deep = cloth * 0.42, lit = mix(cloth, {1, 0.98, 0.94}, 0.42);
   Rgb c = v < 0.55 ? mix(deep, cloth, smoothstep(0.1, 0.55, v)) : mix(cloth, lit, smoothstep(0.55, 1.0, v));
   return clamp01(c);

@@ -7,6 +7,7 @@
 
 #include "colour.hpp"
 #include "drapery.hpp"
+#include "limb.hpp"
 
 namespace artgen {
 
@@ -14,5 +15,10 @@ namespace artgen {
 // x_dark, with grooves along the folds, narrow at their start and
 // widening to their end.
 Rgb folded_cloth(Rgb cloth, double x_lit, double x_dark, const std::vector<Curve>& folds, double x, double y);
+// The same cloth lying over limbs (tapered tubes in picture units): the
+// rounded forms under it take the light and turn from it, so a thigh or
+// a knee shows through the folds.
+Rgb draped_cloth(Rgb cloth, double x_lit, double x_dark, const std::vector<Curve>& folds,
+                 const std::vector<std::vector<Joint>>& forms, double x, double y);
 
 }  // namespace artgen

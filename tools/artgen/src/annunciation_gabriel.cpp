@@ -71,36 +71,21 @@ void fill_flesh(cairo_t* cr, const std::vector<std::vector<Joint>>& parts) {
 // The bare foot of the kneeling leg, turned under: the heel up, the sole
 // to the back, the toes bent on the pavement.
 void foot_turned_under(cairo_t* cr) {
-  smooth_closed(cr, {{14.8, 121.4},
-                     {11.0, 119.6},
-                     {8.2, 118.8},
-                     {6.8, 120.0},
-                     {7.0, 122.8},
-                     {8.0, 125.0},
-                     {10.6, 125.6},
-                     {14.8, 125.4}});
-  fill_flesh(cr, {{{14.8, 123.2, 4.2}, {11.2, 122.0, 4.4}, {8.4, 121.6, 3.2}}, {{8.0, 122.4, 2.6}, {8.2, 124.6, 2.0}}});
-  tone_outline(cr, 0.5, kSkin);
-  cairo_move_to(cr, 8.0, 123.6);
-  cairo_curve_to(cr, 8.8, 124.4, 9.6, 124.8, 10.6, 124.9);
-  set_rgb(cr, kSkin * 0.55, 0.8);
-  cairo_set_line_width(cr, 0.3);
-  cairo_stroke(cr);
+  // Only the heel and the sole show below the mantle's trailing end.
+  smooth_closed(cr, {{12.4, 121.8}, {10.2, 121.2}, {8.8, 122.2}, {8.8, 124.4}, {10.0, 125.5}, {12.6, 125.5}});
+  fill_flesh(cr, {{{12.4, 123.4, 3.4}, {9.8, 123.2, 2.6}}});
+  tone_outline(cr, 0.35, kSkin);
+  cairo_new_path(cr);
 }
 
-// The foot of the raised leg, flat on the pavement and pointing to Mary.
+// The foot of the raised leg, flat on the pavement and pointing to Mary,
+// its toes just out from under the tunic's hem.
 void foot_planted(cairo_t* cr) {
-  smooth_closed(
-      cr, {{38.6, 122.4}, {41.4, 122.6}, {44.2, 123.8}, {46.6, 124.6}, {46.8, 125.5}, {42, 125.7}, {38.4, 125.5}});
-  fill_flesh(cr, {{{38.8, 124.1, 3.2}, {42.4, 124.4, 2.6}, {46.2, 125.1, 1.4}}});
-  tone_outline(cr, 0.4, kSkin);
-  for (double x : {44.6, 45.6}) {
-    cairo_move_to(cr, x, 124.5);
-    cairo_line_to(cr, x + 0.3, 125.4);
-  }
-  set_rgb(cr, kSkin * 0.55, 0.7);
-  cairo_set_line_width(cr, 0.22);
-  cairo_stroke(cr);
+  smooth_closed(cr, {{39.0, 123.2}, {41.4, 123.4}, {43.2, 124.0}, {44.8, 124.7}, {44.9, 125.5}, {41.8, 125.7},
+                     {38.8, 125.5}});
+  fill_flesh(cr, {{{39.2, 124.4, 2.8}, {42.2, 124.6, 2.2}, {44.5, 125.1, 1.2}}});
+  tone_outline(cr, 0.35, kSkin);
+  cairo_new_path(cr);
 }
 
 }  // namespace
@@ -110,9 +95,9 @@ void draw_gabriel(cairo_t* cr) {
   // behind the halo in the colours of the Florentine angels: gold scales
   // along the arm, a row of vermilion coverts, pale rose secondaries and
   // azure flight feathers, their tips gilded.
-  wing(cr, {26.5, 86}, {31, 47}, 11, -1,
+  wing(cr, {26.5, 86}, {33, 46}, 13.5, -1,
        {{0.84, 0.66, 0.30}, {0.70, 0.24, 0.18}, {0.74, 0.62, 0.58}, {0.26, 0.32, 0.58}});
-  wing(cr, {22, 88}, {15, 37}, 12.5, -1,
+  wing(cr, {22, 88}, {16, 35}, 16, -1,
        {{0.97, 0.81, 0.42}, {0.86, 0.32, 0.22}, {0.92, 0.82, 0.76}, {0.34, 0.42, 0.72}});
   const FaceFrame head{{27.6, 78.2}, 9, 1, 0.14};
   tooled_halo(cr, 26.4, 76.7, 7.6);
@@ -133,7 +118,7 @@ void draw_gabriel(cairo_t* cr) {
   model(cr, kTunic, {42, 112}, {35.5, 112});
   brocade(cr, 2.6, 0.8, kBrocade);
   ridge_light(cr, {{40.4, 109.5}, {40.8, 115}, {41.3, 122.5}}, 1.1, kTunic, 0.6);
-  tone_outline(cr, 0.5, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   for (const Curve& c :
        {Curve{38.4, 112, 38.2, 116, 38.0, 120, 37.8, 124}, {40.0, 117, 40.2, 119.5, 40.6, 122, 41.0, 124}})
     tapered_fold(cr, c, kTunic, 0.7);
@@ -159,47 +144,96 @@ void draw_gabriel(cairo_t* cr) {
   cairo_fill_preserve(cr);
   sheen(cr, 29.5, 92, 4, 5.5, {1, 0.96, 0.9}, 0.25);
   brocade(cr, 2.6, 0.8, kBrocade);
-  tone_outline(cr, 0.55, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   for (const Curve& c : breast_folds) tapered_fold(cr, c, kTunic, 0.65);
-  // The mantle: down the back from the shoulder, round the hip, along
-  // the raised thigh to its knee and hanging from it, over the kneeling
-  // thigh to the pavement and trailing behind over the lower leg. Its
-  // lower edge stops short of the raised shin, so the floor shows
-  // between the two legs.
-  const std::vector<Point> mantle{{21.6, 87.4},  {22.6, 94},    {24.6, 99.8},  {29.5, 102.4}, {35, 103.6},
-                                  {39.2, 104.4}, {41.6, 106.4}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8},
-                                  {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.5}, {22, 125.7},   {14.6, 125.6},
-                                  {12.0, 124.6}, {12.6, 122.0}, {15.6, 119.6}, {17.4, 114.5}, {18.4, 107.5},
-                                  {18.6, 101},   {19.4, 94},    {20.2, 89.2}};
-  const std::vector<Curve> folds{// hanging from the knee back towards the hip, under the thigh
-                         {40.2, 109.2, 36.5, 109.4, 31.5, 108.4, 26.5, 106.8},
-                         {39.0, 111.2, 35.5, 111.4, 31.5, 111.2, 28.0, 110.2},
-                         // round the hip and the seat
-                         {19.8, 99.5, 20.6, 103.5, 22.8, 106.2, 25.6, 107.4},
-                         // down the front of the kneeling thigh to the knee
-                         {26.0, 108.2, 27.0, 113, 27.4, 118, 27.2, 124.6},
-                         // the fall down the back, over the heel
-                         {19.6, 106, 19.0, 112, 17.8, 117, 16.0, 121.6},
-                         {22.0, 110, 21.2, 116, 20.6, 120.5, 19.6, 125.0},
-                         // the lower leg under the trailing end
-                         {24.5, 122.0, 21, 121.2, 17.5, 121.4, 13.8, 122.2}};
-  Texture cloth(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kMantle, 32, 14, folds, x, y); });
-  smooth_closed(cr, mantle);
-  cloth.use(cr);
+  // The tunic's skirt over the kneeling leg: the thigh down to the knee
+  // on the pavement, the shin lying back along it.
+  const std::vector<std::vector<Joint>> kneeling{{{27.0, 122.2, 4.0}, {15.0, 123.2, 3.2}},
+                                                 {{22.8, 104.5, 6.4}, {25.6, 113.5, 5.4}, {27.8, 122.0, 4.4}}};
+  const std::vector<Curve> skirt_folds{{22.4, 110.0, 23.4, 115.0, 24.0, 120.0, 24.2, 125.2},
+                                       {26.4, 112.0, 28.2, 116.0, 29.6, 120.0, 30.4, 124.6},
+                                       {27.2, 123.2, 24.0, 123.6, 20.4, 124.2, 17.6, 125.4}};
+  Texture skirt(kPanelW, kPanelH,
+                [&](double x, double y) { return draped_cloth(kTunic, 30, 16, skirt_folds, kneeling, x, y); });
+  smooth_closed(cr, {{19.6, 104.0},
+                     {27.0, 106.0},
+                     {32.4, 110.0},
+                     {33.0, 114.2},
+                     {32.4, 119.0},
+                     {31.8, 122.6},
+                     {31.4, 125.6},
+                     {24.0, 125.8},
+                     {17.0, 125.8},
+                     {12.2, 125.6},
+                     {11.0, 123.6},
+                     {12.0, 121.2},
+                     {15.2, 120.4},
+                     {17.4, 117.0},
+                     {18.4, 109.0}});
+  skirt.use(cr);
   cairo_fill_preserve(cr);
-  // Light along the top of the raised thigh and on the kneeling knee;
-  // shade in the hollow behind the knee and down the back.
-  ridge_light(cr, {{24, 101.8}, {30, 104.0}, {36, 105.2}, {40.2, 106.6}}, 2.2, kMantle, 0.55);
-  ridge_light(cr, {{27.6, 110}, {28.6, 116}, {29.0, 122}}, 1.8, kMantle, 0.4);
-  sheen(cr, 25, 114, 3.5, 6, {0.02, 0.08, 0.05}, 0.4);
-  sheen(cr, 15.5, 113, 3, 9, {0.02, 0.08, 0.05}, 0.35);
-  tone_outline(cr, 0.55, kMantle);
+  brocade(cr, 2.6, 0.8, kBrocade);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   cairo_new_path(cr);
-  for (const Curve& c : folds)
-    tapered_fold(cr, c, kMantle, 0.85);
+  for (const Curve& c : skirt_folds) tapered_fold(cr, c, kTunic, 0.55);
+  gold_hem(cr, {{12.2, 125.5}, {17.4, 125.6}, {24.0, 125.6}, {31.2, 125.4}}, 0.6);
+  // The green mantle: from the shoulder down the back in long curved
+  // falls to the pavement, and round the hip over the raised thigh,
+  // hanging from its knee in a swag, so both legs show their form.
+  const std::vector<std::vector<Joint>> raised{{{24.0, 103.4, 6.2}, {33.0, 105.6, 5.4}, {40.2, 107.4, 4.4}}};
+  const std::vector<Curve> back_folds{{20.8, 92.0, 19.8, 101.0, 18.6, 110.0, 16.4, 120.6},
+                                      {21.8, 98.0, 21.4, 106.0, 20.6, 113.0, 18.8, 120.8},
+                                      {19.8, 104.0, 18.8, 112.0, 16.8, 116.0, 14.2, 119.6}};
+  Texture back(kPanelW, kPanelH,
+               [&](double x, double y) { return draped_cloth(kMantle, 24, 11, back_folds, {}, x, y); });
+  smooth_closed(cr, {{21.6, 87.4},
+                     {22.8, 94.0},
+                     {22.8, 101.0},
+                     {21.8, 108.0},
+                     {20.6, 115.0},
+                     {19.4, 119.0},
+                     {18.6, 121.6},
+                     {16.4, 121.4},
+                     {14.0, 120.8},
+                     {12.8, 119.8},
+                     {14.8, 117.4},
+                     {16.8, 113.5},
+                     {18.2, 106.5},
+                     {19.0, 99.5},
+                     {19.6, 93.5},
+                     {20.2, 89.2}});
+  back.use(cr);
+  cairo_fill_preserve(cr);
+  tone_outline(cr, 0.45, kMantle);
+  cairo_new_path(cr);
+  for (const Curve& c : back_folds) tapered_fold(cr, c, kMantle, 0.45);
+  const std::vector<Curve> swag_folds{{39.6, 108.6, 36.0, 110.8, 31.0, 111.6, 26.0, 110.4},
+                                      {37.2, 111.4, 33.6, 113.0, 29.4, 113.0, 24.6, 111.4},
+                                      {20.6, 100.4, 21.8, 104.0, 24.2, 106.0, 27.8, 106.6}};
+  Texture swag(kPanelW, kPanelH,
+               [&](double x, double y) { return draped_cloth(kMantle, 32, 18, swag_folds, raised, x, y); });
+  smooth_closed(cr, {{20.0, 99.0},
+                     {24.6, 100.0},
+                     {29.5, 102.4},
+                     {35.0, 103.6},
+                     {39.2, 104.4},
+                     {41.8, 106.2},
+                     {42.0, 108.8},
+                     {40.0, 111.0},
+                     {36.8, 113.2},
+                     {33.0, 114.8},
+                     {28.6, 114.8},
+                     {24.6, 113.4},
+                     {21.4, 111.0},
+                     {20.2, 106.0}});
+  swag.use(cr);
+  cairo_fill_preserve(cr);
+  tone_outline(cr, 0.45, kMantle);
+  cairo_new_path(cr);
+  for (const Curve& c : swag_folds) tapered_fold(cr, c, kMantle, 0.45);
   gold_hem(cr, {{21.6, 87.4}, {22.6, 94}, {24.6, 99.8}, {29.5, 102.4}, {35, 103.6}, {39.2, 104.4}}, 0.7);
-  gold_hem(cr,
-           {{41.6, 106.8}, {41.8, 109.6}, {39.6, 112.0}, {35.4, 112.8}, {32.2, 116.0}, {30.4, 120.8}, {30.2, 125.4}},
+  gold_hem(cr, {{41.8, 106.4}, {42.0, 108.8}, {40.0, 111.0}, {36.8, 113.2}, {33.0, 114.8}, {28.6, 114.8}, {24.6, 113.4},
+                {21.6, 111.2}},
            0.6);
   // The girdle at the waist, and the gold collar of the tunic.
   gold_hem(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);
@@ -212,7 +246,7 @@ void draw_gabriel(cairo_t* cr) {
   // arm stands out from the body.
   model(cr, kTunic * 0.9, {27, 93}, {22, 101});
   brocade(cr, 2.6, 0.8, kBrocade);
-  tone_outline(cr, 0.45, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   tapered_fold(cr, {24.2, 94, 24.4, 97, 25.2, 100.2, 27.4, 101.8}, kTunic, 0.6);
   gold_hem(cr, {{34.2, 103.2}, {34.0, 106.0}}, 0.6);
   hand(cr, {35.2, 104.8}, 6.0, -M_PI / 2 + 0.1, HandPose::Holding, true, kSkin);
@@ -222,7 +256,7 @@ void draw_gabriel(cairo_t* cr) {
   limb_path(cr, {{30.6, 89.2, 4.3}, {34.6, 93.8, 3.9}, {38.8, 97.4, 3.5}, {42.2, 94.2, 3.1}, {45.0, 90.6, 2.7}});
   model(cr, kTunic, {40, 93}, {38, 99});
   brocade(cr, 2.6, 0.8, kBrocade);
-  tone_outline(cr, 0.45, kTunic);
+  tone_outline(cr, 0.4, kTunic * 1.3);  // painted, not inked
   tapered_fold(cr, {32.2, 91.2, 34.2, 93.6, 36.2, 95.4, 38.4, 96.2}, kTunic, 0.6);
   gold_hem(cr, {{43.8, 89.4}, {46.0, 91.6}}, 0.7);
   hand(cr, {45.2, 90.2}, 6.8, M_PI + 0.35, HandPose::Address, false, kSkin);

@@ -17,7 +17,10 @@
 namespace artgen {
 namespace {
 
-constexpr Rgb kLine{0.36, 0.16, 0.09};  // the red-brown of the drawing
+constexpr Rgb kLine{0.36, 0.16, 0.09};  // the red-brown of the contours
+// The features are drawn with a thin warm sinopia, lighter than the
+// contour, so they model rather than outline.
+constexpr Rgb kFeature{0.52, 0.24, 0.15};
 constexpr Rgb kLips{0.72, 0.24, 0.20};
 constexpr Rgb kVerdaccio{0.55, 0.56, 0.38};  // green earth under the flesh
 
@@ -145,8 +148,8 @@ void neck(cairo_t* cr, const FaceFrame& f, Rgb skin) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  set_rgb(cr, kLine, 0.7);
-  cairo_set_line_width(cr, l.width(0.35, 0.3));
+  set_rgb(cr, kFeature, 0.45);
+  cairo_set_line_width(cr, l.width(0.25, 0.2));
   cairo_stroke(cr);
 }
 
@@ -201,8 +204,8 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   face_outline(cr);
   use_in_picture(cr, flesh);
   cairo_fill_preserve(cr);
-  set_rgb(cr, kLine, 0.7);
-  cairo_set_line_width(cr, l.width(0.28, 0.24));
+  set_rgb(cr, kFeature, 0.45);
+  cairo_set_line_width(cr, l.width(0.2, 0.16));
   cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // The near brow in one line with the ridge of the nose, long and
@@ -211,8 +214,8 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
   cairo_curve_to(cr, -2.0, -2.7, -0.6, -2.8, 0.3, -2.2);
   cairo_curve_to(cr, 0.8, -1.2, 1.3, 0.4, 1.9, 1.9);
   cairo_curve_to(cr, 1.7, 2.3, 1.2, 2.3, 0.8, 2.1);
-  set_rgb(cr, kLine, 0.85);
-  cairo_set_line_width(cr, l.width(0.32, 0.3));
+  set_rgb(cr, kFeature, 0.7);
+  cairo_set_line_width(cr, l.width(0.24, 0.24));
   cairo_stroke(cr);
   cairo_move_to(cr, 1.2, -2.25);
   cairo_curve_to(cr, 1.7, -2.65, 2.3, -2.6, 2.75, -2.1);
@@ -243,41 +246,41 @@ void face(cairo_t* cr, const FaceFrame& f, Look look, Rgb skin) {
       // The upper lid, and its fold in shadow above.
       cairo_move_to(cr, x - w, y);
       cairo_curve_to(cr, x - 0.4 * w, y - 0.8, x + 0.45 * w, y - 0.75, x + w * 1.05, y - 0.1);
-      set_rgb(cr, kLine);
-      cairo_set_line_width(cr, l.width(0.4, 0.45));
+      set_rgb(cr, kFeature * 0.7, 0.95);
+      cairo_set_line_width(cr, l.width(0.32, 0.38));
       cairo_stroke(cr);
       cairo_move_to(cr, x - 0.8 * w, y - 0.75);
       cairo_curve_to(cr, x - 0.3 * w, y - 1.2, x + 0.4 * w, y - 1.15, x + 0.85 * w, y - 0.6);
-      set_rgb(cr, kLine, 0.45);
-      cairo_set_line_width(cr, l.width(0.22, 0.2));
+      set_rgb(cr, kFeature, 0.3);
+      cairo_set_line_width(cr, l.width(0.18, 0.15));
       cairo_stroke(cr);
     } else {
       // The lowered lid: a heavy curve over a dark line of lashes.
       cairo_move_to(cr, x - w, y - 0.1);
       cairo_curve_to(cr, x - 0.4 * w, y + 0.5, x + 0.4 * w, y + 0.5, x + w, y + 0.05);
-      set_rgb(cr, kLine);
-      cairo_set_line_width(cr, l.width(0.45, 0.42));
+      set_rgb(cr, kFeature * 0.7, 0.95);
+      cairo_set_line_width(cr, l.width(0.34, 0.38));
       cairo_stroke(cr);
       cairo_move_to(cr, x - 0.85 * w, y - 0.6);
       cairo_curve_to(cr, x - 0.3 * w, y - 0.95, x + 0.35 * w, y - 0.9, x + 0.85 * w, y - 0.5);
-      set_rgb(cr, kLine, 0.45);
-      cairo_set_line_width(cr, l.width(0.25, 0.22));
+      set_rgb(cr, kFeature, 0.3);
+      cairo_set_line_width(cr, l.width(0.2, 0.16));
       cairo_stroke(cr);
     }
   };
   eye(-1.25, 1.15);
   eye(2.05, 0.62);
   // A small mouth, the upper lip drawn as a bow, the lower full.
-  cairo_move_to(cr, 0.3, 3.3);
-  cairo_curve_to(cr, 0.7, 3.0, 1.1, 3.05, 1.3, 3.15);
-  cairo_curve_to(cr, 1.5, 3.05, 1.7, 3.1, 1.9, 3.25);
-  cairo_curve_to(cr, 1.6, 3.85, 0.8, 3.85, 0.3, 3.3);
-  set_rgb(cr, kLips);
+  cairo_move_to(cr, 0.55, 3.3);
+  cairo_curve_to(cr, 0.85, 3.05, 1.15, 3.1, 1.3, 3.18);
+  cairo_curve_to(cr, 1.45, 3.1, 1.6, 3.12, 1.75, 3.25);
+  cairo_curve_to(cr, 1.5, 3.75, 0.85, 3.75, 0.55, 3.3);
+  set_rgb(cr, kLips, 0.85);
   cairo_fill(cr);
-  cairo_move_to(cr, 0.3, 3.3);
-  cairo_curve_to(cr, 0.9, 3.4, 1.4, 3.4, 1.9, 3.25);
-  set_rgb(cr, kLine, 0.75);
-  cairo_set_line_width(cr, l.width(0.24, 0.22));
+  cairo_move_to(cr, 0.55, 3.3);
+  cairo_curve_to(cr, 1.0, 3.4, 1.35, 3.4, 1.75, 3.25);
+  set_rgb(cr, kFeature, 0.6);
+  cairo_set_line_width(cr, l.width(0.2, 0.16));
   cairo_stroke(cr);
 }
 
@@ -347,6 +350,13 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
       parts.push_back({{1.2, 4.6, 1.1}, {1.3, 7.4, 1.0}, {1.3, 9.2, 0.85}});
       parts.push_back({{-1.8, 2.0, 1.2}, {-2.3, 4.0, 1.0}, {-2.3, 6.0, 0.85}});
       break;
+    case HandPose::Spread:
+      parts.push_back({{-1.5, 4.6, 1.1}, {-2.2, 7.4, 1.0}, {-2.6, 9.2, 0.85}});
+      parts.push_back({{-0.2, 4.9, 1.15}, {-0.4, 8.0, 1.05}, {-0.5, 10.0, 0.9}});
+      parts.push_back({{1.1, 4.8, 1.1}, {1.5, 7.7, 1.0}, {1.7, 9.5, 0.85}});
+      parts.push_back({{2.2, 4.3, 1.0}, {3.0, 6.5, 0.9}, {3.4, 7.9, 0.8}});
+      parts.push_back({{-1.9, 2.0, 1.25}, {-3.2, 3.6, 1.05}, {-3.9, 5.0, 0.9}});
+      break;
     case HandPose::Holding:
       // The fingers curled round as one rounded mass, the thumb over them.
       parts.push_back({{-1.4, 5.6, 2.8}, {0.2, 6.0, 3.0}, {1.5, 5.6, 2.6}});
@@ -369,7 +379,7 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
   // and a faint line.
   cairo_new_path(cr);
   for (const auto& part : parts) limb_path(cr, part);
-  set_rgb(cr, kLine, 0.85);
+  set_rgb(cr, kFeature, 0.8);
   cairo_set_line_width(cr, 2 * lw);
   cairo_stroke(cr);
   for (const auto& part : parts) {
@@ -381,8 +391,8 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
   for (size_t i = 1; i < parts.size(); ++i) {
     cairo_new_path(cr);
     limb_path(cr, parts[i]);
-    set_rgb(cr, kLine, 0.35);
-    cairo_set_line_width(cr, 0.7 * lw);
+    set_rgb(cr, kFeature, 0.45);
+    cairo_set_line_width(cr, 0.6 * lw);
     cairo_stroke(cr);
   }
   if (pose == HandPose::Holding) {

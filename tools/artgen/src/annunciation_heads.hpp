@@ -32,6 +32,7 @@ enum class HandPose {
   Address,  // raised, two fingers stretched out, the others bent
   Flat,     // fingers together, laid on the breast or under a book
   Holding,  // fingers closed round a stem
+  Spread,   // laid on a page, the fingers a little apart
 };
 
 // A hand from the wrist, length to the fingertips; angle turns it

@@ -7,6 +7,7 @@
 #include "annunciation_flesh.hpp"
 #include "canvas.hpp"
 #include "annunciation_heads.hpp"
+#include "annunciation_throne.hpp"
 #include "drapery.hpp"
 #include "limb.hpp"
 #include "sheen.hpp"
@@ -53,6 +54,7 @@ const std::vector<Point> kHood{{3.6, -4.0},  {2.4, -6.9}, {-1.2, -8.3}, {-5.0, -
 
 void draw_mary(cairo_t* cr) {
   const FaceFrame head{{58.8, 82}, 8.8, -1, 0.38};
+  draw_mary_bench(cr);
   tooled_halo(cr, 59.8, 79.6, 7.5);
   // Hood and mantle as one cloth: the outlines stroked first at double
   // width, then the fills over them, so only the outer edge stays dark.
@@ -64,26 +66,47 @@ void draw_mary(cairo_t* cr) {
       smooth_closed(cr, p);
     });
   };
-  const std::vector<Point> body{{66, 85},      {67.4, 89.5},  {68.6, 96},    {69.2, 104},   {69.6, 112},
-                                {70.2, 119},   {70.8, 125.2}, {64, 125.9},   {57.2, 125.8}, {55.4, 123.0},
-                                {56.4, 120.4}, {53.6, 117.6}, {54.6, 114.6}, {51.8, 111.4}, {52.4, 108.6},
-                                {50.2, 107.2}, {51.6, 104.6}, {55, 103.6},   {57.6, 99},    {57.2, 92},
-                                {55.6, 88.2},  {57.5, 85.5}};
+  // The mantle lies over the cushion and down the bench's front, its hem
+  // rising towards the back so the inlaid bench shows under it.
+  const std::vector<Point> body{{66, 85},      {67.4, 89.5},  {68.4, 96},    {68.8, 103.5}, {68.4, 107.6},
+                                {67.6, 111},   {68.2, 114.6}, {67.2, 117.6}, {64.4, 119.6}, {61.4, 121.8},
+                                {59.0, 124.2}, {57.2, 125.4}, {55.4, 123.0}, {56.4, 120.4}, {53.6, 117.6},
+                                {54.6, 114.6}, {51.8, 111.4}, {52.4, 108.6}, {50.2, 107.2}, {51.6, 104.6},
+                                {55, 103.6},   {57.6, 99},    {57.2, 92},    {55.6, 88.2},  {57.5, 85.5}};
   // The red dress falling to the floor where the mantle opens below
   // the knee, the tip of a shoe under its hem.
-  ellipse(cr, 48.6, 125.3, 1.6, 0.7);
+  ellipse(cr, 47.6, 125.2, 1.5, 0.65);
   set_rgb(cr, {0.30, 0.12, 0.10});
   cairo_fill(cr);
-  smooth_closed(cr,
-                {{50.2, 106.2}, {53.5, 107.4}, {56.4, 113}, {57.6, 125.8}, {48.6, 125.4}, {48.9, 118}, {49.4, 111}});
-  fill_cloth(cr, kDress, 49, 57);
-  tone_outline(cr, 0.45, kDress);
-  for (const Curve& c : {Curve{50.4, 110, 50, 115, 49.8, 120, 49.6, 125}, {52.6, 112, 52.8, 117, 53, 121, 53.2, 125.4}})
-    tapered_fold(cr, c, kDress, 0.8);
+  // The lower legs under the dress: the knee rounded, the skirt falling
+  // in soft pleats and breaking on the dais.
+  const std::vector<Curve> pleats{{50.6, 108.8, 50.2, 114, 49.4, 119, 48.6, 125.2},
+                                  {52.8, 109.6, 53.0, 115, 53.2, 120, 53.0, 125.4},
+                                  {55.0, 112.0, 55.4, 117, 55.8, 121, 56.4, 125.2}};
+  Texture dress(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kDress, 48, 58, pleats, x, y); });
+  smooth_closed(cr, {{50.0, 106.0},
+                     {53.6, 107.2},
+                     {55.8, 111.5},
+                     {56.6, 117},
+                     {57.4, 122},
+                     {58.2, 125.3},
+                     {55.8, 125.8},
+                     {53.2, 125.3},
+                     {50.8, 125.9},
+                     {47.8, 125.5},
+                     {47.6, 123.6},
+                     {48.4, 119},
+                     {48.8, 113},
+                     {49.2, 108.6}});
+  dress.use(cr);
+  cairo_fill_preserve(cr);
+  tone_outline(cr, 0.4, kDress);
+  cairo_new_path(cr);
+  for (const Curve& c : pleats) tapered_fold(cr, c, kDress, 0.8);
   hood_path();
   smooth_closed(cr, body);
-  set_rgb(cr, kMantle * 0.35);
-  cairo_set_line_width(cr, 1.1);
+  set_rgb(cr, kMantle * 0.4);
+  cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   hood_path();
   fill_cloth(cr, kMantle, 52, 72);
@@ -92,22 +115,26 @@ void draw_mary(cairo_t* cr) {
   // the lap: grooves in the mantle, then the deepest of each drawn in.
   const std::vector<Curve> folds{{53.2, 106.6, 55.6, 110, 56.6, 113, 57.2, 116},
                                  {56.8, 116, 57.8, 119.5, 58.3, 122.5, 58.6, 125.2},
-                                 {58.5, 105.5, 59.5, 112, 60.5, 118, 60.8, 125},
-                                 {63, 106, 64.2, 113, 65.6, 119, 66.6, 125},
+                                 {58.5, 107.5, 59.8, 112, 60.2, 116, 59.6, 122.6},
+                                 {62.6, 106, 63.2, 111, 63.2, 115.5, 62.4, 120.4},
                                  {66.8, 92, 67.6, 98, 68.2, 103, 68.6, 109},
-                                 {65.2, 108, 67.5, 113, 69.2, 118, 69.4, 124.6},
+                                 {64.8, 107, 66.2, 110.5, 66.8, 113.5, 66.4, 117.2},
                                  // from the elbow down over the thigh
                                  {61.5, 96.5, 62.6, 99.5, 63.8, 102, 65.2, 104.5}};
-  Texture mantle(kPanelW, kPanelH, [&](double x, double y) { return folded_cloth(kMantle, 52, 72, folds, x, y); });
+  // The thigh from the hip out to the knee, and the knee's turn down to
+  // the shin, under the mantle: the lap is a rounded mass, not a shelf.
+  const std::vector<std::vector<Joint>> lap{{{66.0, 104.6, 7.0}, {58.0, 105.6, 6.4}, {52.0, 106.8, 5.2}},
+                                            {{52.4, 107.0, 5.0}, {53.4, 112.0, 4.6}}};
+  Texture mantle(kPanelW, kPanelH, [&](double x, double y) { return draped_cloth(kMantle, 52, 72, folds, lap, x, y); });
   smooth_closed(cr, body);
   mantle.use(cr);
   cairo_fill_preserve(cr);
   sheen(cr, 53, 106, 5, 3, {0.85, 0.92, 1}, 0.35);
   sheen(cr, 63, 90, 4, 3, {0.85, 0.92, 1}, 0.3);
-  sheen(cr, 69.5, 113, 3, 11, {0.0, 0.02, 0.1}, 0.35);
+  sheen(cr, 67.5, 110, 2.5, 7, {0.0, 0.02, 0.1}, 0.35);
   cairo_new_path(cr);
   for (const Curve& c : folds)
-    tapered_fold(cr, c, kMantle, 0.96);
+    tapered_fold(cr, c, kMantle, 0.6);
   // The mantle's edge falls from the knee in a zigzag of folds.
   gold_hem(cr,
            {{50.2, 107.2},
@@ -119,8 +146,7 @@ void draw_mary(cairo_t* cr) {
             {55.4, 123.0},
             {57.2, 125.6}},
            0.65);
-  gold_hem(cr, {{57.2, 125.6}, {58, 125.6}, {61, 125.0}, {64, 125.6}, {66.5, 125.0}, {68.6, 125.4}, {70.6, 124.9}},
-           0.7);
+  gold_hem(cr, {{57.2, 125.4}, {59.0, 124.2}, {61.4, 121.8}, {64.4, 119.6}, {67.2, 117.6}}, 0.7);
   // The red dress in the mantle's opening at the breast.
   smooth_closed(cr, {{56.6, 87.0}, {59.6, 87.8}, {59.6, 93}, {58.6, 99.2}, {57.4, 99.2}, {56.6, 93}});
   fill_cloth(cr, kDress, 56, 60);
@@ -192,7 +218,7 @@ void draw_mary(cairo_t* cr) {
                      {51.0, 105.4}});
   set_rgb(cr, {0.60, 0.12, 0.10});
   cairo_fill(cr);
-  hand(cr, {58.8, 103.3}, 3.9, M_PI / 2 + 0.2, HandPose::Flat, false, kSkin);
+  hand(cr, {59.4, 102.4}, 5.0, M_PI / 2 - 0.05, HandPose::Spread, true, kSkin);
   // The right hand laid on her breast.
   hand(cr, {62.2, 97.4}, 5.6, M_PI - 0.75, HandPose::Flat, true, kSkin);
   // The mantle's edge over the wrist, the arm under it.
