@@ -150,7 +150,7 @@ void draw_strip_grapes(Canvas& c) {
   cairo_stroke(cr);
   // The bunches: one variety, black grapes dusted with bloom, each bunch
   // its own size and shape.
-  const GrapeColours black{{0.44, 0.34, 0.56}, {0.19, 0.08, 0.25}, {0.05, 0.01, 0.07}, true};
+  const GrapeColours black{{0.40, 0.34, 0.56}, {0.16, 0.07, 0.23}, {0.04, 0.01, 0.06}, true};
   int bunch_no = 0, veiled = -1;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
@@ -177,7 +177,7 @@ void draw_strip_grapes(Canvas& c) {
       cairo_fill(cr);
     }
     BunchShape s{};
-    const double scale = rng.range(0.72, 1.05);
+    const double scale = rng.range(0.78, 1.1);
     switch (rng.below(4)) {
       case 0:  // long, tapering to a point
         s = {std::min(room, 31 * scale), rng.range(8.5, 11.5), rng.range(1.45, 1.75), 0, rng.range(-0.15, 0.15), 0,
@@ -224,7 +224,16 @@ void draw_strip_grapes(Canvas& c) {
     const double x = n.x - n.side * 0.8, y = cane_y(x);
     const double a = M_PI / 2 + n.side * rng.range(0.1, 0.4);
     const TendrilBox box{x - gap * 0.5, y - 1, x + gap * 0.5, hi};
-    tendril(cr, x, y + 0.8, a, rng.range(13, 18), n.side > 0 ? 1.0 : -1.0, 0.9, tendril_green, box, rng.chance(0.4));
+    // Each its own habit: a loose spring, a hook still reaching, a coil.
+    TendrilHabit habit;
+    switch (rng.below(3)) {
+      case 0: habit.curl = rng.range(3, 8), habit.helix = rng.range(0.25, 0.45), habit.turns = rng.range(2.5, 4); break;
+      case 1: habit.curl = rng.range(1, 6); break;
+      default: habit.curl = rng.range(12, 30);
+    }
+    habit.fork_at = rng.range(0.15, 0.45), habit.fork_len = rng.range(0.35, 0.7), habit.fork_curl = rng.range(4, 26);
+    tendril(cr, x, y + 0.8, a, rng.range(11, 19), n.side > 0 ? 1.0 : -1.0, 0.9, tendril_green, box, rng.chance(0.4),
+            habit);
   }
   // The growing tip at the right curls on as a tendril.
   tendril(cr, cane1 - 0.5, cane_y(cane1), -0.4, 10, -1.0, 1.0, tendril_green, {cane1 - 6, lo, W - kMargin - 0.8, hi});
