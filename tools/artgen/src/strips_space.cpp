@@ -96,9 +96,9 @@ void draw_strip_galaxies(Canvas& c) {
   // The Milky Way sweeps across the middle of the strip, rising and
   // falling gently and swelling where its star clouds are; the sky at
   // either end is open, where galaxies far beyond it show.
-  auto centre_of = [&](double x) { return cy + 4.5 * std::sin(x * 0.0085 + 0.4) + 2.0 * fbm2(x * 0.012, 0.5, 2, 84); };
+  auto centre_of = [&](double x) { return cy + 5.5 * std::sin(x * 0.0085 + 0.4) + 2.0 * fbm2(x * 0.012, 0.5, 2, 84); };
   auto band = [&](double x, double y) {
-    double half = 8.5 + 4.0 * fbm2(x * 0.01, 2.5, 3, 85);
+    double half = 8.0 + 5.5 * fbm2(x * 0.01, 2.5, 3, 85);
     double d = (y - centre_of(x)) / half;
     double ends = smoothstep(118 + 25 * fbm2(y * 0.08, 1, 2, 78), 205, x) *
                   smoothstep(W - 560 + 25 * fbm2(y * 0.08, 4, 2, 79), W - 470, W - x);
@@ -106,7 +106,7 @@ void draw_strip_galaxies(Canvas& c) {
   };
   // Star clouds: soft, roundish swellings of the glow at several sizes.
   auto clouds = [&](double x, double y) {
-    return smoothstep(-0.15, 0.6, 0.65 * fbm2(x * 0.018, y * 0.03, 3, 80) + 0.45 * fbm2(x * 0.06, y * 0.08, 3, 86));
+    return smoothstep(-0.3, 0.55, 0.65 * fbm2(x * 0.018, y * 0.03, 3, 80) + 0.45 * fbm2(x * 0.06, y * 0.08, 3, 86));
   };
   // Dust: a great rift wandering along the band, now wide, now broken,
   // and dark clouds and fingers reaching out of it.
@@ -128,11 +128,12 @@ void draw_strip_galaxies(Canvas& c) {
   });
   // The band's own stars, too many to count: fine points crowded in the
   // clouds and nearly gone in the dust.
-  for (int i = 0; i < 26000; ++i) {
+  for (int i = 0; i < 40000; ++i) {
     double x = rng.range(0, W), y = rng.range(0, H), u = rng.uniform();
-    double flux = 0.025 + 0.2 * u * u * u * u;
+    double flux = 0.018 + 0.2 * std::pow(u, 6);
     Rgb tint = star_tint(rng);
-    double keep = band(x, y) * (0.25 + 0.75 * clouds(x, y)) * (1 - 0.92 * dust(x, y));
+    const double sc = clouds(x, y);
+    double keep = band(x, y) * (0.12 + 0.88 * sc * sc) * (1 - 0.92 * dust(x, y));
     if (rng.uniform() < keep) point_star(c, x, y, flux, tint);
   }
   // Stars of our own neighbourhood over the whole strip: mostly faint
