@@ -329,7 +329,21 @@ void draw_strip_vine(Canvas& c) {
                      rng.range(-0.2, 0.2),
                      rng.chance(0.3) ? rng.range(0.4, 0.9) : 0,
                      rng.range(0.05, 0.25)};
-        grape_bunch(cr, rng, nx, ny - 0.2, s, black, x0, x1);
+        // A short woody peduncle arches out from the node before the
+        // bunch hangs.
+        const double px = nx + (rng.chance(0.5) ? 1 : -1) * rng.range(1.2, 2.4), py = ny + 1.1;
+        {
+          std::vector<Joint> stalk;
+          for (int k = 0; k <= 6; ++k) {
+            const double u = k / 6.0;
+            stalk.push_back({nx + (px - nx) * std::sqrt(u), ny - 0.3 + (py - ny + 0.3) * u * u, 0.9 - 0.35 * u});
+          }
+          limb_path(cr, stalk);
+          set_rgb(cr, {0.30, 0.22, 0.08});
+          cairo_fill(cr);
+        }
+        s.length = std::min(s.length, hi - py - 0.2);
+        grape_bunch(cr, rng, px, py - 0.2, s, black, x0, x1);
         break;
       }
       case Opposite::kTendril:
