@@ -113,6 +113,18 @@ void draw_strip_grapes(Canvas& c) {
         hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.2, size, angle, variant, pose, [&](const LeafBox& b) {
           return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1;
         });
+    // Now and then a younger leaf of a side shoot from the same node
+    // tucks in behind it, so the foliage overlaps instead of queuing.
+    if (rng.chance(0.35)) {
+      const double a2 = angle + n.side * rng.range(0.5, 0.9);
+      const LeafPose p2 = hanging_pose(rng.below(5), rng);
+      const HungLeaf h2 =
+          hang_leaf(LeafKind::kVine, nx + n.side * 1.5, cane_y(nx) + 0.4, size * rng.range(0.6, 0.8), a2, variant + 40,
+                    p2, [&](const LeafBox& b) {
+                      return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1;
+                    });
+      leaf(cr, LeafKind::kVine, h2.x, h2.y, h2.size, a2, looks[4], variant + 40, p2);
+    }
     leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, looks[rng.below(5)], variant, pose);
     ++leaves;
   }
