@@ -112,11 +112,11 @@ void draw_strip_galaxies(Canvas& c) {
   // and dark clouds and fingers reaching out of it.
   auto dust = [&](double x, double y) {
     double off = 5.5 * fbm2(x * 0.028, 7.5, 3, 83);
-    double width = 2.0 + 2.6 * smoothstep(-0.3, 0.5, fbm2(x * 0.02, 3.3, 2, 87));
+    double width = 2.6 + 3.4 * smoothstep(-0.3, 0.5, fbm2(x * 0.02, 3.3, 2, 87));
     double rift = std::exp(-std::pow((y - centre_of(x) - off) / width, 2)) *
-                  smoothstep(-0.2, 0.3, fbm2(x * 0.03, 1.7, 3, 82));
+                  (0.35 + 0.65 * smoothstep(-0.4, 0.3, fbm2(x * 0.02, 1.7, 3, 82)));
     double clouds_dark = smoothstep(0.08, 0.45, fbm2(x * 0.045, y * 0.06, 4, 81));
-    return clamp01(0.8 * rift + 0.75 * clouds_dark * (0.4 + 0.6 * rift + 0.3 * smoothstep(0.2, 0.7, band(x, y))));
+    return clamp01(0.62 * rift + 0.7 * clouds_dark * (0.4 + 0.6 * rift + 0.3 * smoothstep(0.2, 0.7, band(x, y))));
   };
   expose_over(c, 2, [&](double x, double y, Rgb& l, double& absorb) {
     double b = band(x, y);
