@@ -20,6 +20,7 @@ struct BunchShape {
   int wing = 0;          // -1 a wing on the left shoulder, 1 on the right
   double lean = 0;       // the tip's shift sideways, as a fraction of the length
   double loose = 0;      // 0 packed, 1 straggly with gaps
+  double lumps = 0;      // how much the outline swells and pinches, 0 a smooth cone
 };
 
 // Hangs the bunch from (x, top): its stalk runs down from there into the

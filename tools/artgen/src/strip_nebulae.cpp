@@ -19,17 +19,27 @@ double box_fade(const NebulaPlace& p, double x, double y) {
   return 1 - smoothstep(0.8, 1.0, std::pow(ex * ex * ex * ex + ey * ey * ey * ey, 0.25));
 }
 
+// The painters work in the object's own units; the place's scale maps
+// them about its centre onto the picture.
 void expose_in(Canvas& c, const NebulaPlace& p, int ss, const LightAndDust& f) {
+  const double s = p.scale;
   expose_over(
       c, ss,
       [&](double x, double y, Rgb& l, double& absorb) {
-        double fade = box_fade(p, x, y);
+        const double lx = p.cx + (x - p.cx) / s, ly = p.cy + (y - p.cy) / s;
+        double fade = box_fade(p, lx, ly);
         if (fade <= 0) return;
-        f(x, y, l, absorb);
+        f(lx, ly, l, absorb);
         l = l * fade;
         absorb *= fade;
       },
-      1.0, int(p.cx - p.half_w) - 1, int(p.cy - p.half_h) - 1, int(p.cx + p.half_w) + 2, int(p.cy + p.half_h) + 2);
+      1.0, int(p.cx - s * p.half_w) - 1, int(p.cy - s * p.half_h) - 1, int(p.cx + s * p.half_w) + 2,
+      int(p.cy + s * p.half_h) + 2);
+}
+
+// A star of the object, placed and dimmed with it.
+void place_star(Canvas& c, const NebulaPlace& p, double x, double y, double flux, Rgb tint) {
+  star(c, p.cx + (x - p.cx) * p.scale, p.cy + (y - p.cy) * p.scale, flux * std::min(1.0, std::sqrt(p.scale)), tint);
 }
 
 }  // namespace
@@ -56,9 +66,9 @@ void paint_emission_cloud(Canvas& c, const NebulaPlace& p) {
     absorb = std::exp(-r2 * 1.2) * 0.5 * rift;
     l = l * (1 - 0.7 * rift);
   });
-  star(c, cx + 3, cy - 1, 0.95, {0.85, 0.9, 1.0});
+  place_star(c, p, cx + 3, cy - 1, 0.95, {0.85, 0.9, 1.0});
   // Its young cluster, a few blue stars scattered through the gas.
-  for (double k : {-9.0, -4.5, 7.0, 12.0}) star(c, cx + k, cy + 0.35 * k * std::sin(k), 0.3, {0.8, 0.88, 1.0});
+  for (double k : {-9.0, -4.5, 7.0, 12.0}) place_star(c, p, cx + k, cy + 0.35 * k * std::sin(k), 0.3, {0.8, 0.88, 1.0});
 }
 
 void paint_bipolar_nebula(Canvas& c, const NebulaPlace& p, double angle) {
@@ -85,7 +95,7 @@ void paint_bipolar_nebula(Canvas& c, const NebulaPlace& p, double angle) {
     l = (tint * (1.5 * dens) + Rgb{1.0, 0.35, 0.4} * halo) * (1 - 0.6 * waist) + Rgb{0.85, 0.95, 1.0} * core;
     absorb = 0.3 * waist;
   });
-  star(c, p.cx, p.cy, 0.55, {0.9, 0.95, 1.0});
+  place_star(c, p, p.cx, p.cy, 0.55, {0.9, 0.95, 1.0});
 }
 
 void paint_ring_nebula(Canvas& c, const NebulaPlace& p) {
@@ -97,7 +107,7 @@ void paint_ring_nebula(Canvas& c, const NebulaPlace& p) {
     double halo = std::exp(-std::pow((r - 6.8) / 1.6, 2)) * 0.3;
     l = Rgb{0.25, 0.85, 0.70} * (inner + 0.6 * ring) + Rgb{1.0, 0.25, 0.25} * (ring * 0.9 + halo);
   });
-  star(c, p.cx, p.cy, 0.35, {0.9, 0.95, 1.0});
+  place_star(c, p, p.cx, p.cy, 0.35, {0.9, 0.95, 1.0});
 }
 
 void paint_reflection_nebula(Canvas& c, const NebulaPlace& p) {
@@ -124,9 +134,9 @@ void paint_reflection_nebula(Canvas& c, const NebulaPlace& p) {
     absorb = 0.6 * dark;
     l = l * (1 - 0.6 * dark);
   });
-  star(c, sx, sy, 1.05, {0.78, 0.86, 1.0});
-  star(c, tx, ty, 0.5, {0.75, 0.84, 1.0});
-  star(c, p.cx + 2.5, p.cy + 4.5, 0.28, {0.8, 0.88, 1.0});
+  place_star(c, p, sx, sy, 1.05, {0.78, 0.86, 1.0});
+  place_star(c, p, tx, ty, 0.5, {0.75, 0.84, 1.0});
+  place_star(c, p, p.cx + 2.5, p.cy + 4.5, 0.28, {0.8, 0.88, 1.0});
 }
 
 void paint_trifid_nebula(Canvas& c, const NebulaPlace& p) {
@@ -150,7 +160,9 @@ void paint_trifid_nebula(Canvas& c, const NebulaPlace& p) {
       double perp = rm * std::sin(da) + (0.2 + 0.1 * rm) * fbm2(rm * 0.16, la * 4, 2, seed + 4);
       double w = (0.35 + 0.17 * rm) * (1 + 0.3 * fbm2(px * 0.4, py * 0.4, 2, seed + 8));
       double reach = smoothstep(0.5, 1.8, rm) * (1 - smoothstep(9.5, 13.0, rm));
-      lane = std::max(lane, (1 - smoothstep(0.3 * w, 1.4 * w, std::fabs(perp))) * reach);
+      // Dust, not ink: the lane thins to its edges and is patchy along them.
+      double patchy = 0.8 + 0.3 * fbm2(px * 0.3, py * 0.3, 3, seed + 11);
+      lane = std::max(lane, (1 - smoothstep(0.0, 1.7 * w, std::fabs(perp))) * reach * patchy);
       rim = std::max(rim, std::exp(-std::pow((std::fabs(perp) - 1.25 * w) / 0.8, 2)) * reach);
     }
     // A faint outer glow, so the cloud thins into the sky and is no ball.
@@ -158,11 +170,11 @@ void paint_trifid_nebula(Canvas& c, const NebulaPlace& p) {
     double rb = std::hypot(px - bx, (py - by) * 1.1) * (1 + 0.22 * fbm2(px * 0.13, py * 0.13, 3, seed + 6));
     double blue = std::exp(-std::pow(rb / 7.0, 2)) * (0.6 + 0.55 * fbm2(px * 0.22, py * 0.22, 4, seed + 7));
     l = Rgb{1.0, 0.25, 0.42} * (2.1 * red) + Rgb{0.28, 0.48, 1.0} * (1.1 * blue);
-    l = l * (1 - 0.78 * lane);
-    absorb = 0.6 * lane * std::exp(-std::pow(r / 12, 2));
+    l = l * (1 - 0.8 * clamp01(lane));
+    absorb = 0.55 * lane * std::exp(-std::pow(r / 12, 2));
   });
-  star(c, mx + 0.3, my + 0.6, 0.6, {0.85, 0.9, 1.0});
-  star(c, bx + 0.8, by - 0.6, 0.62, {1.0, 0.96, 0.86});
+  place_star(c, p, mx + 0.3, my + 0.6, 0.6, {0.85, 0.9, 1.0});
+  place_star(c, p, bx + 0.8, by - 0.6, 0.62, {1.0, 0.96, 0.86});
 }
 
 }  // namespace artgen

@@ -8,9 +8,11 @@ namespace artgen {
 
 // Each is centred at (cx, cy) and keeps its light inside half_w across
 // and half_h up and down, fading out well before that box.
+// scale enlarges or shrinks the whole object about its centre, box too.
 struct NebulaPlace {
   double cx, cy, half_w, half_h;
   unsigned seed;
+  double scale = 1;
 };
 
 // A long ragged red cloud of glowing hydrogen cut by a dark rift.

@@ -107,12 +107,24 @@ void draw_strip_grapes(Canvas& c) {
     bag.pop_back();
     const double nx = n.x + n.side * rng.range(0.5, 1.5);
     const double angle = M_PI - n.side * rng.range(n.what == Hang::kBunch ? 0.45 : 0.15, 0.8);
-    const double size = rng.range(17, 22);
+    const double size = rng.range(14, 23);
     const int variant = 60 + leaves;
     const HungLeaf h =
         hang_leaf(LeafKind::kVine, nx, cane_y(nx) + 0.2, size, angle, variant, pose, [&](const LeafBox& b) {
           return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1;
         });
+    // Now and then a younger leaf of a side shoot from the same node
+    // tucks in behind it, so the foliage overlaps instead of queuing.
+    if (rng.chance(0.35)) {
+      const double a2 = angle + n.side * rng.range(0.5, 0.9);
+      const LeafPose p2 = hanging_pose(rng.below(5), rng);
+      const HungLeaf h2 =
+          hang_leaf(LeafKind::kVine, nx + n.side * 1.5, cane_y(nx) + 0.4, size * rng.range(0.6, 0.8), a2, variant + 40,
+                    p2, [&](const LeafBox& b) {
+                      return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1;
+                    });
+      leaf(cr, LeafKind::kVine, h2.x, h2.y, h2.size, a2, looks[4], variant + 40, p2);
+    }
     leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, looks[rng.below(5)], variant, pose);
     ++leaves;
   }
@@ -148,69 +160,70 @@ void draw_strip_grapes(Canvas& c) {
     for (double u = 0.5; u <= len; u += 0.5) cairo_line_to(cr, x + u, cane_y(x + u) + off * girth(x + u));
   }
   cairo_stroke(cr);
-  // The bunches: four shapes, four colours, no two neighbours alike.
-  const GrapeColours colours[] = {{{0.58, 0.44, 0.78}, {0.28, 0.10, 0.38}, {0.07, 0.02, 0.11}, true},
-                                  {{0.52, 0.52, 0.86}, {0.18, 0.16, 0.46}, {0.04, 0.04, 0.16}, true},
-                                  {{0.92, 0.48, 0.52}, {0.56, 0.10, 0.20}, {0.18, 0.02, 0.06}, false},
-                                  {{0.94, 0.96, 0.60}, {0.62, 0.70, 0.26}, {0.22, 0.30, 0.06}, false}};
-  // Colours and shapes each come round in shuffled rounds of four.
-  auto dealer = [&rng](std::vector<int>& bag, int& last) {
-    if (bag.empty()) {
-      bag = {0, 1, 2, 3};
-      for (int k = 3; k > 0; --k) std::swap(bag[k], bag[rng.below(k + 1)]);
-      if (bag.back() == last) std::swap(bag.front(), bag.back());
-    }
-    last = bag.back();
-    bag.pop_back();
-    return last;
-  };
-  std::vector<int> colour_bag, shape_bag;
-  int last_colour = -1, last_shape = -1;
+  // The bunches: one variety, black grapes dusted with bloom, each bunch
+  // its own size and shape.
+  const GrapeColours black{{0.40, 0.34, 0.56}, {0.16, 0.07, 0.23}, {0.04, 0.01, 0.06}, true};
+  int bunch_no = 0, veiled = -1;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
     if (n.what == Hang::kLeaf) continue;
-    const int colour = dealer(colour_bag, last_colour), shape = dealer(shape_bag, last_shape);
-    // A short woody peduncle leaves the underside of the node and bends
-    // down, away from the leaf; the bunch hangs from its end.
-    const double px = n.x - n.side * rng.range(1.5, 3.0), py0 = cane_y(n.x) + 0.3 * girth(n.x);
-    const double top = py0 + rng.range(2.0, 3.2), room = hi - top - 0.5;
+    ++bunch_no;
+    // A woody peduncle leaves the underside of the node, arches out away
+    // from the leaf and bends down; the bunch hangs from its end.
+    const double reach = rng.range(2.5, 5.5);
+    const double px = n.x - n.side * reach, py0 = cane_y(n.x) + 0.3 * girth(n.x);
+    const double top = py0 + rng.range(2.5, 4.0), room = hi - top - 0.5;
     {
       std::vector<Joint> stalk;
-      for (int k = 0; k <= 8; ++k) {
-        const double u = k / 8.0;
-        stalk.push_back({n.x + (px - n.x) * std::pow(u, 0.7), py0 - 0.6 + (top - py0 + 0.8) * u, 1.8 - 0.8 * u});
+      for (int k = 0; k <= 10; ++k) {
+        const double u = k / 10.0;
+        stalk.push_back({n.x + (px - n.x) * std::pow(u, 0.55), py0 - 0.6 + (top - py0 + 0.8) * u * u,
+                         1.9 - 0.9 * u + 0.25 * std::exp(-std::pow((u - 0.55) / 0.1, 2))});
       }
       limb_path(cr, stalk);
-      set_rgb(cr, {0.36, 0.26, 0.10});
+      set_rgb(cr, {0.27, 0.17, 0.07});
       cairo_fill(cr);
-      for (Joint& j : stalk) j.x -= 0.2 * j.width, j.width *= 0.35;
+      for (Joint& j : stalk) j.y -= 0.22 * j.width, j.width *= 0.4;
       limb_path(cr, stalk);
-      set_rgb(cr, {0.58, 0.48, 0.22}, 0.7);
+      set_rgb(cr, {0.55, 0.42, 0.22}, 0.75);
       cairo_fill(cr);
     }
     BunchShape s{};
-    switch (shape) {
-      case 0:  // long and tapering
-        s = {std::min(room, rng.range(28, 31)), rng.range(12, 13.5), rng.range(1.55, 1.7), 0, rng.range(-0.1, 0.1), 0};
+    const double scale = rng.range(0.78, 1.1);
+    switch (rng.below(4)) {
+      case 0:  // long, tapering to a point
+        s = {std::min(room, 31 * scale), rng.range(8.5, 11.5), rng.range(1.45, 1.75), 0, rng.range(-0.15, 0.15), 0,
+             0.22};
         break;
-      case 1:  // with a wing on one shoulder
-        s = {std::min(room, rng.range(25, 29)), rng.range(11, 12.5),  rng.range(1.5, 1.65),
-             rng.chance(0.5) ? 1 : -1,          rng.range(-0.1, 0.1), 0};
+      case 1:  // shouldered, a wing on one side
+        s = {std::min(room, 28 * scale), rng.range(11, 13.5), rng.range(1.45, 1.7), rng.chance(0.5) ? 1 : -1,
+             rng.range(-0.15, 0.15), 0, 0.25};
         break;
-      case 2:  // short and round
-        s = {std::min(room, rng.range(19, 22)), rng.range(14, 15.5), rng.range(1.6, 1.75), 0, 0, 0};
+      case 2:  // short and broad
+        s = {std::min(room, 20 * scale), rng.range(14, 17), rng.range(1.55, 1.8), 0, rng.range(-0.08, 0.08),
+             0.2, 0.15};
         break;
       default:  // loose, the berries straggling
-        s = {std::min(room, rng.range(24, 28)),
-             rng.range(12, 13.5),
-             rng.range(1.6, 1.75),
-             0,
-             rng.range(-0.15, 0.15),
-             0.8};
+        s = {std::min(room, 27 * scale), rng.range(10, 13), rng.range(1.5, 1.75), 0, rng.range(-0.2, 0.2), 0.9,
+             0.2};
     }
     const double prev = i > 0 ? nodes[i - 1].x : cane0, next = i + 1 < nodes.size() ? nodes[i + 1].x : cane1;
-    grape_bunch(cr, rng, px, top, s, colours[colour], std::max(kMargin + 1.5, (prev + n.x) / 2 - 2),
+    grape_bunch(cr, rng, px, top, s, black, std::max(kMargin + 1.5, (prev + n.x) / 2 - 2),
                 std::min(W - kMargin - 1.5, (n.x + next) / 2 + 2));
+    // One bunch is half hidden behind a leaf from the next node along.
+    if (bunch_no == 3) veiled = static_cast<int>(i);
+  }
+  if (veiled >= 0) {
+    const Node& n = nodes[static_cast<size_t>(veiled)];
+    const double sx = n.x - n.side * 3.0, sy = cane_y(sx) + 0.3;
+    const double angle = M_PI + n.side * 0.15;
+    LeafPose pose;
+    pose.turn = -n.side * 0.45;
+    pose.nod = 0.85;
+    const HungLeaf h = hang_leaf(LeafKind::kVine, sx, sy, 19, angle, 77, pose, [&](const LeafBox& b) {
+      return b.y1 <= hi && b.y0 >= lo - 0.3 && b.x0 >= kMargin + 1 && b.x1 <= W - kMargin - 1;
+    });
+    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, looks[1], 77, pose);
   }
   // Opposite a leaf with no bunch, a tendril, setting out down and away
   // from the leaf and coiling in the gap (there is no room above).
@@ -223,7 +236,16 @@ void draw_strip_grapes(Canvas& c) {
     const double x = n.x - n.side * 0.8, y = cane_y(x);
     const double a = M_PI / 2 + n.side * rng.range(0.1, 0.4);
     const TendrilBox box{x - gap * 0.5, y - 1, x + gap * 0.5, hi};
-    tendril(cr, x, y + 0.8, a, rng.range(13, 18), n.side > 0 ? 1.0 : -1.0, 0.9, tendril_green, box, rng.chance(0.4));
+    // Each its own habit: a loose spring, a hook still reaching, a coil.
+    TendrilHabit habit;
+    switch (rng.below(3)) {
+      case 0: habit.curl = rng.range(3, 8), habit.helix = rng.range(0.25, 0.45), habit.turns = rng.range(2.5, 4); break;
+      case 1: habit.curl = rng.range(1, 6); break;
+      default: habit.curl = rng.range(12, 30);
+    }
+    habit.fork_at = rng.range(0.15, 0.45), habit.fork_len = rng.range(0.35, 0.7), habit.fork_curl = rng.range(4, 26);
+    tendril(cr, x, y + 0.8, a, rng.range(11, 19), n.side > 0 ? 1.0 : -1.0, 0.9, tendril_green, box, rng.chance(0.4),
+            habit);
   }
   // The growing tip at the right curls on as a tendril.
   tendril(cr, cane1 - 0.5, cane_y(cane1), -0.4, 10, -1.0, 1.0, tendril_green, {cane1 - 6, lo, W - kMargin - 0.8, hi});

@@ -71,100 +71,122 @@ void soft_galaxy(Canvas& c, const Galaxy& g, double gain) {
       gain, int(g.cx - reach), int(g.cy - reach), int(g.cx + reach) + 1, int(g.cy + reach) + 1);
 }
 
+// A faint star as a sharp point: its light spread over the device pixels
+// it falls on, so at 1x it is one or two pixels and at 3x a small dot,
+// not a soft disc.
+void point_star(Canvas& c, double x, double y, double flux, Rgb tint) {
+  const double sigma = 0.26 + 0.3 * std::sqrt(flux), h = 0.5 / c.scale();
+  const double total = 2.2 * flux;
+  auto share = [&](double d) { return 0.5 * (std::erf((d + h) / (M_SQRT2 * sigma)) - std::erf((d - h) / (M_SQRT2 * sigma))); };
+  const int cx = int(std::floor(x)), cy = int(std::floor(y));
+  c.glow(
+      [&](double px, double py) -> Rgb {
+        double v = total * share(px - x) * share(py - y) * c.scale() * c.scale();
+        if (v < 0.004) return {};
+        return mix(tint, {1, 1, 1}, smoothstep(0.8, 2.0, v)) * v;
+      },
+      cx - 2, cy - 2, cx + 3, cy + 3);
+}
+
 }  // namespace
 
 void draw_strip_galaxies(Canvas& c) {
   Rng rng(666);
   const double W = c.width(), H = c.height(), cy = H / 2;
-  // The band of the Milky Way: a patchy glow that wanders a little,
-  // thickest in the middle rows, fading out long before either end.
+  // The Milky Way sweeps across the middle of the strip, rising and
+  // falling gently and swelling where its star clouds are; the sky at
+  // either end is open, where galaxies far beyond it show.
+  auto centre_of = [&](double x) { return cy + 5.5 * std::sin(x * 0.0085 + 0.4) + 2.0 * fbm2(x * 0.012, 0.5, 2, 84); };
   auto band = [&](double x, double y) {
-    double centre = cy + 2.5 * std::sin(x * 0.011 + 0.7);
-    double d = (y - centre) / 8.0;
-    double ends = smoothstep(kMargin + 6, 95 + 20 * fbm2(y * 0.1, 1, 2, 78), x) *
-                  smoothstep(kMargin + 6, 95 + 20 * fbm2(y * 0.1, 4, 2, 79), W - x);
+    double half = 8.0 + 5.5 * fbm2(x * 0.01, 2.5, 3, 85);
+    double d = (y - centre_of(x)) / half;
+    double ends = smoothstep(118 + 25 * fbm2(y * 0.08, 1, 2, 78), 205, x) *
+                  smoothstep(W - 560 + 25 * fbm2(y * 0.08, 4, 2, 79), W - 470, W - x);
     return ends * std::exp(-d * d);
   };
-  // Star clouds: brighter, denser knots of the band.
-  auto clouds = [&](double x, double y) { return smoothstep(0.05, 0.55, fbm2(x * 0.022, y * 0.09, 4, 80)); };
-  // Dust lanes: dark threads running along the band, branching and
-  // breaking, that hide its glow and most of its stars.
-  auto dust = [&](double x, double y) {
-    double wob = 2.5 * fbm2(x * 0.02, y * 0.05, 2, 83);
-    double thread = std::pow(ridged2(x * 0.012, (y + wob) * 0.085, 4, 81), 3);
-    double patches = smoothstep(-0.15, 0.35, fbm2(x * 0.009, y * 0.03, 3, 82));
-    return clamp01(1.6 * thread * patches);
+  // Star clouds: soft, roundish swellings of the glow at several sizes.
+  auto clouds = [&](double x, double y) {
+    return smoothstep(-0.3, 0.55, 0.65 * fbm2(x * 0.018, y * 0.03, 3, 80) + 0.45 * fbm2(x * 0.06, y * 0.08, 3, 86));
   };
-  expose_over(c, 1, [&](double x, double y, Rgb& l, double&) {
+  // Dust: a great rift wandering along the band, now wide, now broken,
+  // and dark clouds and fingers reaching out of it.
+  auto dust = [&](double x, double y) {
+    double off = 5.5 * fbm2(x * 0.028, 7.5, 3, 83);
+    double width = 2.6 + 3.4 * smoothstep(-0.3, 0.5, fbm2(x * 0.02, 3.3, 2, 87));
+    double rift = std::exp(-std::pow((y - centre_of(x) - off) / width, 2)) *
+                  (0.35 + 0.65 * smoothstep(-0.4, 0.3, fbm2(x * 0.02, 1.7, 3, 82)));
+    double clouds_dark = smoothstep(0.08, 0.45, fbm2(x * 0.045, y * 0.06, 4, 81));
+    return clamp01(0.62 * rift + 0.7 * clouds_dark * (0.4 + 0.6 * rift + 0.3 * smoothstep(0.2, 0.7, band(x, y))));
+  };
+  expose_over(c, 2, [&](double x, double y, Rgb& l, double& absorb) {
     double b = band(x, y);
     if (b <= 0.002) return;
-    double clump = 0.55 + 0.45 * fbm2(x * 0.035, y * 0.09, 4, 77);
-    double sc = clouds(x, y);
-    l = (Rgb{0.55, 0.58, 0.75} * (0.30 * clump) + Rgb{0.85, 0.78, 0.62} * (0.42 * sc)) * (b * (1 - 0.85 * dust(x, y)));
+    double sc = clouds(x, y), dk = dust(x, y);
+    double grain = 0.8 + 0.2 * fbm2(x * 0.35, y * 0.35, 2, 88);
+    l = (Rgb{0.55, 0.58, 0.78} * 0.5 + Rgb{0.95, 0.84, 0.66} * (1.6 * sc * sc)) * (b * grain * (1 - 0.9 * dk));
+    absorb = 0.5 * dk * b;
   });
-  star_field(c, rng, 420, 0.7);
-  // The band's own stars: many and faint, crowded in the clouds and
-  // nearly gone in the dust.
-  star_field(c, rng, 2600, 0.24, [&](double x, double y) {
-    return band(x, y) * (0.45 + 0.55 * clouds(x, y)) * (1 - 0.9 * dust(x, y));
-  });
-  // Nine objects, each its own kind, in an order that does not repeat,
-  // of many sizes, at uneven gaps; each half width is where its light ends.
-  enum class Thing { kFaceOn, kTilted, kElliptical, kEdgeOn, kEmission, kBipolar, kRing, kReflection, kTrifid };
-  struct Item {
-    Thing thing;
-    double half_w, half_h;
-  };
-  const Item items[] = {{Thing::kFaceOn, 12, 12},   {Thing::kEmission, 28, 13}, {Thing::kEdgeOn, 22, 8},
-                        {Thing::kBipolar, 11, 9},    {Thing::kElliptical, 9, 8}, {Thing::kReflection, 22, 14},
-                        {Thing::kTilted, 14, 10},   {Thing::kRing, 7, 6},       {Thing::kTrifid, 24, 13}};
-  const int n = int(std::size(items));
-  double used = 0, gap_sum = 0;
-  std::vector<double> gaps(n - 1);
-  for (const Item& it : items) used += 2 * it.half_w;
-  for (double& g : gaps) gap_sum += (g = rng.range(0.3, 1.7));
-  // Open sky at both ends: nothing comes nearer than this to the border.
-  const double end = kMargin + 30, room_x = W - 2 * end - used;
-  // The room above and below the middle that an object may fill.
-  const double room_y = H / 2 - kMargin - 1;
-  double x = end;
-  std::vector<double> centres;
-  for (int i = 0; i < n; ++i) {
-    const Item& it = items[i];
-    const double cx = x + it.half_w;
-    centres.push_back(cx);
-    const double slack = std::max(0.0, room_y - it.half_h);
-    const double oy = cy + rng.range(-1.0, 1.0) * std::min(slack, 5.0);
-    x += 2 * it.half_w + (i + 1 < n ? gaps[i] / gap_sum * room_x : 0);
-    const NebulaPlace place{cx, oy, it.half_w, std::min(it.half_h, room_y), unsigned(200 + i)};
-    switch (it.thing) {
-      case Thing::kFaceOn:
-      case Thing::kTilted:
-      case Thing::kEdgeOn: {
-        // Near and far: the edge-on one large, the others smaller.
-        Galaxy g(cx, oy, 1.3 * (it.thing == Thing::kEdgeOn ? 21 : it.thing == Thing::kTilted ? 12.5 : 11));
-        set_design(g, it.thing == Thing::kFaceOn ? 0 : it.thing == Thing::kTilted ? 1 : 2, rng);
-        g.brightness = 1.5;
-        g.seed = unsigned(100 + i);
-        add_knots(g, rng, 14);
-        soft_galaxy(c, g, 1.25);
-        break;
-      }
-      case Thing::kElliptical: elliptical(c, cx, oy, 7.0, 0.62, rng.range(-0.5, -0.2)); break;
-      case Thing::kEmission: paint_emission_cloud(c, place); break;
-      case Thing::kBipolar: paint_bipolar_nebula(c, place, rng.range(-0.9, -0.5)); break;
-      case Thing::kRing: paint_ring_nebula(c, place); break;
-      case Thing::kReflection: paint_reflection_nebula(c, place); break;
-      case Thing::kTrifid: paint_trifid_nebula(c, place); break;
-    }
+  // The band's own stars, too many to count: fine points crowded in the
+  // clouds and nearly gone in the dust.
+  for (int i = 0; i < 40000; ++i) {
+    double x = rng.range(0, W), y = rng.range(0, H), u = rng.uniform();
+    double flux = 0.018 + 0.2 * std::pow(u, 6);
+    Rgb tint = star_tint(rng);
+    const double sc = clouds(x, y);
+    double keep = band(x, y) * (0.12 + 0.88 * sc * sc) * (1 - 0.92 * dust(x, y));
+    if (rng.uniform() < keep) point_star(c, x, y, flux, tint);
   }
-  // Far galaxies: faint small smudges in the gaps, a few paired.
-  for (int k = 0; k < 14; ++k) {
-    double fx = rng.range(end + 10, W - end - 10), fy = rng.range(kMargin + 5, H - kMargin - 5);
-    bool clear = true;
-    for (double ox : centres) clear = clear && std::fabs(fx - ox) > 16;
-    if (!clear) continue;
-    elliptical(c, fx, fy, rng.range(1.2, 2.4), rng.range(0.35, 0.9), rng.range(-1.5, 1.5), 0.22);
+  // Stars of our own neighbourhood over the whole strip: mostly faint
+  // points, a few bright with halo and spikes.
+  for (int i = 0; i < 300; ++i) {
+    double x = rng.range(0, W), y = rng.range(0, H), u = rng.uniform();
+    point_star(c, x, y, 0.05 + 0.55 * std::pow(u, 4), star_tint(rng));
+  }
+  for (int i = 0; i < 7; ++i) star(c, rng.range(kMargin + 12, W - kMargin - 12), rng.range(kMargin + 4, H - kMargin - 4),
+                                   rng.range(0.55, 0.95), star_tint(rng));
+  // In the band, nebulae at their true sizes: the Lagoon-like cloud and the
+  // Trifid side by side and large, a small reflection cloud, a tiny
+  // bipolar and a tinier ring far off along it.
+  auto along = [&](double x, double dy) { return centre_of(x) + dy; };
+  paint_emission_cloud(c, {214, along(214, 1.5), 28, 13, 204, 1.0});
+  paint_trifid_nebula(c, {262, along(262, -1.5), 24, 13, 208, 1.25});
+  paint_reflection_nebula(c, {352, along(352, -5.0), 22, 14, 205, 0.6});
+  paint_bipolar_nebula(c, {431, along(431, 3.0), 11, 9, 203, 0.7}, rng.range(-0.9, -0.5));
+  paint_ring_nebula(c, {497, along(497, -4.0), 7, 6, 207, 0.55});
+  // Beyond the band, galaxies: a large tilted spiral near us, the others
+  // small and far.
+  {
+    Galaxy g(50, cy + 1, 1.3 * 19);
+    set_design(g, 1, rng);
+    g.brightness = 1.5;
+    g.seed = 100;
+    add_knots(g, rng, 22);
+    soft_galaxy(c, g, 1.25);
+  }
+  elliptical(c, 103, 11, 3.2, 0.7, -0.4, 0.7);
+  {
+    Galaxy g(572, 12.5, 1.3 * 6.5);
+    set_design(g, 0, rng);
+    g.brightness = 1.5;
+    g.seed = 101;
+    add_knots(g, rng, 8);
+    soft_galaxy(c, g, 1.25);
+  }
+  {
+    Galaxy g(608, 26, 1.3 * 13);
+    set_design(g, 2, rng);
+    g.brightness = 1.5;
+    g.seed = 102;
+    add_knots(g, rng, 10);
+    soft_galaxy(c, g, 1.25);
+  }
+  // Far galaxies: faint small smudges in the open sky, a few paired.
+  for (int k = 0; k < 40; ++k) {
+    double fx = rng.range(kMargin + 6, W - kMargin - 6), fy = rng.range(kMargin + 4, H - kMargin - 4);
+    if (band(fx, fy) > 0.03 || std::hypot(fx - 50, (fy - cy) * 2) < 32 || std::hypot(fx - 572, fy - 12.5) < 10 ||
+        std::hypot(fx - 608, (fy - 26) * 1.5) < 19 || std::hypot(fx - 103, fy - 11) < 6)
+      continue;
+    elliptical(c, fx, fy, rng.range(0.9, 2.0), rng.range(0.35, 0.9), rng.range(-1.5, 1.5), 0.25);
   }
   c.feather(3);
 }

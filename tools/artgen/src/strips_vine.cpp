@@ -9,6 +9,7 @@
 #include "grape_bunch.hpp"
 #include "leaves.hpp"
 #include "limb.hpp"
+#include "noise.hpp"
 #include "ornament.hpp"
 #include "pictures.hpp"
 #include "rng.hpp"
@@ -27,13 +28,19 @@ struct Node {
 // sits high, so that each leaf has the room of the border's height.
 std::vector<Node> place_nodes(Rng& rng, double x0, double x1, double cy, double reach, int side) {
   std::vector<Node> nodes;
+  const double phase = rng.range(0, 6.3);
   double x = x0, y = cy + rng.range(-1.5, 1.5);
   nodes.push_back({x, y});
   while (x < x1 - 8) {
     // Internodes shorten towards the growing tip.
+    // Internodes are uneven: a short one now and then among long ones.
     const double len = nodes.size() == 1 ? rng.range(9, 12)
-                                          : std::min(x1 - x, rng.range(16, 30) * (1 - 0.25 * (x - x0) / (x1 - x0)));
-    y = std::clamp(cy - side * reach * rng.range(0.35, 1.0) + rng.range(-0.8, 0.8), cy - reach, cy + reach);
+                                          : std::min(x1 - x, (rng.chance(0.25) ? rng.range(10, 14) : rng.range(16, 32)) *
+                                                                 (1 - 0.25 * (x - x0) / (x1 - x0)));
+    // The cane wanders slowly up and down the border, and only kinks a
+    // little at each node, not a regular zigzag.
+    const double wander = reach * 0.5 * std::sin(x * 0.021 + phase) * std::sin(x * 0.0083 + 2 * phase);
+    y = std::clamp(cy + wander - side * reach * rng.range(0.3, 0.8) + rng.range(-0.6, 0.6), cy - reach, cy + reach);
     x += std::sqrt(std::max(0.0, len * len - 4));
     nodes.push_back({x, y});
     side = -side;
@@ -114,8 +121,7 @@ void draw_strip_vine(Canvas& c) {
                            {{0.54, 0.68, 0.28}, {0.20, 0.38, 0.10}},
                            {{0.34, 0.50, 0.24}, {0.08, 0.22, 0.10}},
                            {{0.64, 0.72, 0.30}, {0.30, 0.42, 0.12}}};
-  const GrapeColours black{{0.60, 0.46, 0.80}, {0.30, 0.12, 0.40}, {0.08, 0.02, 0.12}, true};
-  const GrapeColours white{{0.94, 0.96, 0.62}, {0.62, 0.70, 0.26}, {0.22, 0.30, 0.06}, false};
+  const GrapeColours black{{0.44, 0.34, 0.56}, {0.19, 0.08, 0.25}, {0.05, 0.01, 0.07}, true};
   const Rgb tendril_green{0.60, 0.70, 0.26};
   // What each node bears, decided first; the leaves are drawn behind the
   // cane, so that their stalks run in under it, the rest on top.
@@ -147,8 +153,19 @@ void draw_strip_vine(Canvas& c) {
     side = -side;
   }
   cane = trace_cane(rng, nodes);
-  // The leaves, each on its stalk from its node.
-  std::vector<std::pair<Node, Node>> stalks;
+  // The leaves, each on its stalk from its node. Some hang behind the
+  // cane, their stalks running in under it; others lie over it, stalk and
+  // all, so the cane is hidden here and there.
+  struct LeafDraw {
+    HungLeaf h;
+    double angle;
+    LeafLook look;
+    int variant;
+    LeafPose pose;
+    Node from, to;
+    bool front;
+  };
+  std::vector<LeafDraw> drawn;
   for (size_t i = 0; i < bears.size(); ++i) {
     const Bears& b = bears[i];
     if (bag.empty()) {
@@ -158,17 +175,19 @@ void draw_strip_vine(Canvas& c) {
     const LeafPose pose = vine_pose(bag.back(), rng);
     bag.pop_back();
     const bool young = b.at.x > stem1 - 40 || rng.chance(0.12);
-    const double size = young ? rng.range(9, 11) : rng.range(12.5, 16);
+    const double size = young ? rng.range(8, 11) : rng.range(11.5, 17);
     // The stalk leaves the node leaning forward more often than back, and
     // the blade hangs on out from it, turned a little on the stalk.
-    const double lean0 = (rng.chance(0.7) ? 1 : -1) * rng.range(0.9, 1.4);
+    // A leaf in front may lie out sideways across the cane itself.
+    const bool front = rng.chance(0.45);
+    const double lean0 = (rng.chance(0.7) ? 1 : -1) * (front ? rng.range(1.2, 1.7) : rng.range(0.9, 1.4));
     const int variant = 30 + leaves++;
     const double x0 = i ? bears[i - 1].at.x + 2 : stem0, x1 = i + 1 < bears.size() ? bears[i + 1].at.x - 2 : stem1 + 8;
-    // The stalk: out from the node at a slant, bowing towards the blade.
-    const double reach_out = rng.range(2.4, 3.6);
+    // The stalk: out from the node at a slant, long enough to be seen.
+    const double reach_out = rng.range(3.4, 5.2);
     auto hang = [&](double lean, Node& q) {
       const double angle = b.side < 0 ? lean : M_PI - lean;
-      q = {b.at.x + std::sin(angle) * reach_out, b.at.y + b.side * reach_out * 0.6};
+      q = {b.at.x + std::sin(angle) * reach_out, b.at.y + b.side * reach_out * (front ? 0.2 : 0.45)};
       return hang_leaf(LeafKind::kVine, q.x, q.y, size, angle, variant, pose, [&](const LeafBox& box) {
         return box.y0 >= lo && box.y1 <= hi && box.x0 >= x0 - 4 && box.x1 <= x1 + 4;
       });
@@ -179,36 +198,54 @@ void draw_strip_vine(Canvas& c) {
     double lean = lean0;
     if (const HungLeaf other = hang(-lean0, q_other); other.size > h.size * 1.15) h = other, q = q_other, lean = -lean0;
     const double angle = b.side < 0 ? lean : M_PI - lean;
-    stalks.push_back({b.at, q});
     const int tone = rng.below(5);
     Rgb li = greens[tone][0], da = greens[tone][1];
     if (young) li = mix(li, {0.76, 0.82, 0.38}, 0.4), da = mix(da, {0.40, 0.52, 0.14}, 0.4);
     // The oldest leaves, low on the cane, have begun to brown at the edge.
     const double burn = tone == 3 && b.at.x < stem0 + 0.6 * (stem1 - stem0) ? 0.35 : 0;
-    leaf(cr, LeafKind::kVine, h.x, h.y, h.size, angle, LeafLook{li, da, {}, 0, burn, 0, 0, 0.22}, variant, pose);
+    drawn.push_back({h, angle, LeafLook{li, da, {}, 0, burn, 0, 0, 0.22}, variant, pose, b.at, q, front});
   }
-  // The stalks over the blades' bases, under the cane.
-  for (const auto& [a, e] : stalks) {
+  // A leaf's stalk: from the node, bowing a little, thinning to the blade,
+  // lit along its upper edge.
+  auto petiole = [&](const LeafDraw& d) {
     std::vector<Joint> st;
-    for (int j = 0; j <= 6; ++j) {
-      const double u = j / 6.0, sag = 0.5 * std::sin(M_PI * u);
-      st.push_back({a.x + (e.x - a.x) * u + sag * 0.3, a.y + (e.y - a.y) * u - sag * 0.3, 0.75 - 0.3 * u});
+    const Node &a = d.from, &e = d.to;
+    for (int j = 0; j <= 8; ++j) {
+      const double u = j / 8.0, sag = 0.8 * std::sin(M_PI * u);
+      st.push_back({a.x + (e.x - a.x) * u, a.y + (e.y - a.y) * u - sag * 0.5, 0.8 - 0.3 * u});
     }
     limb_path(cr, st);
-    set_rgb(cr, {0.40, 0.42, 0.16});
+    set_rgb(cr, {0.36, 0.38, 0.14});
     cairo_fill(cr);
-  }
+    for (Joint& j : st) j.y -= 0.18, j.width *= 0.4;
+    limb_path(cr, st);
+    set_rgb(cr, {0.62, 0.66, 0.30}, 0.7);
+    cairo_fill(cr);
+  };
+  auto draw_leaf = [&](const LeafDraw& d) {
+    leaf(cr, LeafKind::kVine, d.h.x, d.h.y, d.h.size, d.angle, d.look, d.variant, d.pose);
+  };
+  for (const LeafDraw& d : drawn)
+    if (!d.front) draw_leaf(d);
+  for (const LeafDraw& d : drawn)
+    if (!d.front) petiole(d);
   // Old wood at the left, thinning towards the growing tip, swelling at
   // each node.
+  // Old wood swells and pinches irregularly, and each node has its own
+  // knob, some hardly there.
+  std::vector<double> knob;
+  for (size_t i = 0; i < nodes.size(); ++i) knob.push_back(rng.range(0.2, 0.8));
   auto girth = [&](double x) {
-    double g = 2.5 - 1.5 * std::clamp((x - stem0) / (stem1 - stem0), 0.0, 1.0) + 0.12 * std::sin(x * 0.31 + 1.7);
-    for (const Node& n : nodes) g += 0.55 * std::exp(-std::pow((x - n.x) / 1.3, 2));
+    const double t = std::clamp((x - stem0) / (stem1 - stem0), 0.0, 1.0);
+    double g = (2.7 - 1.6 * t) * (1 + 0.22 * (1 - t) * fbm2(x * 0.045, 0.5, 3, 309));
+    for (size_t i = 0; i < nodes.size(); ++i) g += knob[i] * std::exp(-std::pow((x - nodes[i].x) / 1.4, 2));
     return g;
   };
-  std::vector<Joint> stem, light;
+  std::vector<Joint> stem, light, shade;
   for (const Node& p : cane) {
     stem.push_back({p.x, p.y, girth(p.x)});
     light.push_back({p.x, p.y - 0.3 * girth(p.x), 0.42 * girth(p.x)});
+    shade.push_back({p.x, p.y + 0.3 * girth(p.x), 0.36 * girth(p.x)});
   }
   // Brown old wood turning to the green of this year's growth at the tip.
   auto along = [&](Rgb old_wood, Rgb young_wood, double alpha) {
@@ -222,20 +259,27 @@ void draw_strip_vine(Canvas& c) {
   };
   limb_path(cr, stem);
   along({0.30, 0.19, 0.07}, {0.30, 0.32, 0.10}, 1);
+  limb_path(cr, shade);
+  along({0.15, 0.09, 0.04}, {0.18, 0.22, 0.06}, 0.65);
   limb_path(cr, light);
   along({0.58, 0.44, 0.22}, {0.56, 0.62, 0.26}, 0.7);
-  // Fine streaks of bark along the older wood, and the dark ring of
-  // each node.
-  set_rgb(cr, {0.16, 0.09, 0.03}, 0.45);
-  cairo_set_line_width(cr, 0.22);
-  for (double x = stem0 + 2; x < stem0 + 0.6 * (stem1 - stem0); x += rng.range(2.0, 5.0)) {
-    const double off = rng.range(-0.3, 0.3), len = rng.range(2.0, 5.0);
-    cairo_move_to(cr, x, y_at(x) + off * girth(x));
-    for (double u = 0.5; u <= len; u += 0.5) cairo_line_to(cr, x + u, y_at(x + u) + off * girth(x + u));
+  // Bark in long shreds along the older wood, dark cracks and pale
+  // ridges, thinning out where this year's green wood begins.
+  const double bark_end = stem0 + 0.75 * (stem1 - stem0);
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 0) set_rgb(cr, {0.14, 0.08, 0.03}, 0.55);
+    else set_rgb(cr, {0.66, 0.54, 0.36}, 0.35);
+    cairo_set_line_width(cr, pass == 0 ? 0.24 : 0.18);
+    for (double x = stem0 + 1; x < bark_end; x += rng.range(0.8, 2.6) + 2.5 * (x - stem0) / (bark_end - stem0)) {
+      const double off = rng.range(-0.38, 0.3), len = rng.range(2.0, 7.0);
+      cairo_move_to(cr, x, y_at(x) + off * girth(x));
+      for (double u = 0.5; u <= len; u += 0.5) cairo_line_to(cr, x + u, y_at(x + u) + off * girth(x + u));
+    }
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
   for (size_t i = 1; i < nodes.size(); ++i) {
     const Node& n = nodes[i];
+    if (knob[i] < 0.35) continue;
     const double g = girth(n.x) * 0.5;
     cairo_move_to(cr, n.x - 0.2, n.y - g);
     cairo_curve_to(cr, n.x + 0.4, n.y - 0.4 * g, n.x + 0.4, n.y + 0.4 * g, n.x - 0.2, n.y + g);
@@ -259,6 +303,8 @@ void draw_strip_vine(Canvas& c) {
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
   }
+  for (const LeafDraw& d : drawn)
+    if (d.front) petiole(d), draw_leaf(d);
   // The growing tip curls on as a tendril.
   {
     const Node& e = cane.back();
@@ -266,7 +312,6 @@ void draw_strip_vine(Canvas& c) {
     const double a = std::atan2(e.y - p.y, e.x - p.x);
     tendril(cr, e.x, e.y, a, 12, e.y > cy ? -1.0 : 1.0, 0.8, tendril_green, {e.x - 3, lo, W - kMargin - 0.8, hi});
   }
-  int bunches = 0;  // every third a white one among the black
   for (size_t i = 0; i < bears.size(); ++i) {
     const Bears& b = bears[i];
     const int way = -b.side;  // the side opposite the leaf
@@ -275,10 +320,30 @@ void draw_strip_vine(Canvas& c) {
     const double nx = b.at.x + rng.range(0.3, 1.2), ny = y_at(nx) + way * 0.5 * girth(nx);
     switch (b.opposite) {
       case Opposite::kBunch: {
-        BunchShape s{std::min(13.5, hi - ny - 0.3), rng.range(6.5, 8.0),
-                     rng.range(1.15, 1.3),          rng.chance(0.5) ? (rng.chance(0.5) ? 1 : -1) : 0,
-                     rng.range(-0.12, 0.12),        0};
-        grape_bunch(cr, rng, nx, ny - 0.2, s, bunches++ % 3 == 1 ? white : black, x0, x1);
+        // No two bunches alike: long or squat, shouldered or not, tight
+        // or loose.
+        BunchShape s{std::min(rng.range(9.5, 14.5), hi - ny - 0.3),
+                     rng.range(5.5, 8.5),
+                     rng.range(1.05, 1.3),
+                     rng.chance(0.5) ? (rng.chance(0.5) ? 1 : -1) : 0,
+                     rng.range(-0.2, 0.2),
+                     rng.chance(0.3) ? rng.range(0.4, 0.9) : 0,
+                     rng.range(0.05, 0.25)};
+        // A short woody peduncle arches out from the node before the
+        // bunch hangs.
+        const double px = nx + (rng.chance(0.5) ? 1 : -1) * rng.range(1.2, 2.4), py = ny + 1.1;
+        {
+          std::vector<Joint> stalk;
+          for (int k = 0; k <= 6; ++k) {
+            const double u = k / 6.0;
+            stalk.push_back({nx + (px - nx) * std::sqrt(u), ny - 0.3 + (py - ny + 0.3) * u * u, 0.9 - 0.35 * u});
+          }
+          limb_path(cr, stalk);
+          set_rgb(cr, {0.30, 0.22, 0.08});
+          cairo_fill(cr);
+        }
+        s.length = std::min(s.length, hi - py - 0.2);
+        grape_bunch(cr, rng, px, py - 0.2, s, black, x0, x1);
         break;
       }
       case Opposite::kTendril:
@@ -288,8 +353,18 @@ void draw_strip_vine(Canvas& c) {
         const int dir = rng.chance(0.75) ? 1 : -1;
         const double a = way * M_PI / 2 - dir * way * rng.range(0.75, 1.1);
         const TendrilBox box{x0, way < 0 ? lo : ny - 0.3, x1, way < 0 ? ny + 0.3 : hi};
-        tendril(cr, nx, ny, a, rng.range(11, 15), dir * way > 0 ? 1.0 : -1.0, 0.8, tendril_green, box,
-                b.opposite == Opposite::kForked);
+        // Each grows its own way: a loose spring, a hook still reaching
+        // for a hold, a wide coil, or a tight one at the end of a long run.
+        TendrilHabit habit;
+        switch (rng.below(4)) {
+          case 0: habit.curl = rng.range(3, 8), habit.helix = rng.range(0.25, 0.45), habit.turns = rng.range(2.5, 4); break;
+          case 1: habit.curl = rng.range(1, 5); break;
+          case 2: habit.curl = rng.range(10, 18), habit.helix = rng.range(0, 0.2), habit.turns = 2; break;
+          default: habit.curl = rng.range(22, 34);
+        }
+        habit.fork_at = rng.range(0.15, 0.45), habit.fork_len = rng.range(0.35, 0.7), habit.fork_curl = rng.range(4, 26);
+        tendril(cr, nx, ny, a, rng.range(8, 17), dir * way > 0 ? 1.0 : -1.0, rng.range(0.6, 0.85), tendril_green, box,
+                b.opposite == Opposite::kForked, habit);
         break;
       }
       case Opposite::kShoot: {

@@ -13,7 +13,8 @@
 namespace artgen {
 namespace {
 
-std::vector<Joint> thread(double x, double y, double angle, double length, double turn, double width) {
+std::vector<Joint> thread(double x, double y, double angle, double length, double turn, double width,
+                          double curl = 28, double helix = 0, double turns = 0) {
   std::vector<Joint> j;
   const int n = 48;
   const double ds = length / n;
@@ -21,7 +22,8 @@ std::vector<Joint> thread(double x, double y, double angle, double length, doubl
   for (int i = 0; i <= n; ++i) {
     const double u = double(i) / n;
     j.push_back({x, y, width * (1 - 0.6 * u)});
-    a += turn * (0.4 + 28 * u * u) / n;
+    a += turn * (0.4 + curl * u * u) / n;
+    if (helix != 0) a += helix * 2 * M_PI * turns / n * std::cos(2 * M_PI * turns * u);
     x += ds * std::cos(a), y += ds * std::sin(a);
   }
   return j;
@@ -31,12 +33,18 @@ std::vector<Joint> thread(double x, double y, double angle, double length, doubl
 
 void tendril(cairo_t* cr, double x, double y, double angle, double length, double turn, double width, Rgb colour,
              const TendrilBox& box, bool fork) {
-  std::vector<std::vector<Joint>> parts{thread(x, y, angle, length, turn, width)};
+  tendril(cr, x, y, angle, length, turn, width, colour, box, fork, TendrilHabit{});
+}
+
+void tendril(cairo_t* cr, double x, double y, double angle, double length, double turn, double width, Rgb colour,
+             const TendrilBox& box, bool fork, const TendrilHabit& habit) {
+  std::vector<std::vector<Joint>> parts{thread(x, y, angle, length, turn, width, habit.curl, habit.helix, habit.turns)};
   if (fork) {
-    const Joint& at = parts[0][12];
-    const Joint& next = parts[0][13];
+    const size_t f = std::clamp<size_t>(size_t(std::lround(habit.fork_at * 48)), 1, 46);
+    const Joint& at = parts[0][f];
+    const Joint& next = parts[0][f + 1];
     double a = std::atan2(next.y - at.y, next.x - at.x) - 0.7 * (turn > 0 ? 1 : -1);
-    parts.push_back(thread(at.x, at.y, a, 0.55 * length, -turn, at.width * 0.8));
+    parts.push_back(thread(at.x, at.y, a, habit.fork_len * length, -turn, at.width * 0.8, habit.fork_curl));
   }
   // Shrink about the base until every point is inside the box.
   double k = 1;
