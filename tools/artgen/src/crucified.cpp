@@ -90,9 +90,17 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
     f.mass(k.x, k.y, 0.056 * len, j.x, j.y, 0.05 * len, 0, 0.8);
     f.mass(j.x, j.y, 0.05 * len, t.x, t.y, 0.042 * len, 0, 0.8);
   }
-  const P t0 = at(0.2, 0.14), t1 = at(0.36, 0.27), t2 = at(0.47, 0.32);
+  // The thumb lies along the palm's edge, a little apart from the index.
+  const P t0 = at(0.2, 0.14), t1 = at(0.36, 0.2), t2 = at(0.48, 0.22);
   f.mass(t0.x, t0.y, 0.065 * len, t1.x, t1.y, 0.05 * len, 0, 0.8);
   f.mass(t1.x, t1.y, 0.05 * len, t2.x, t2.y, 0.042 * len, 0, 0.8);
+  // Held together, the fingers are parted only by the shade between them.
+  if (spread < 0.3)
+    for (int i = 0; i < 3; ++i) {
+      const double b = (ys[i] + ys[i + 1]) / 2 * 0.9;
+      const P g0 = at(0.5, b), g1 = at(0.5 + 0.4 * ls[i], b - 0.02);
+      f.relief(g0.x, g0.y, g1.x, g1.y, 0.03 * len, -0.012 * len);
+    }
   // The crease across the palm.
   const P c0 = at(0.18, -0.04), c1 = at(0.4, 0.06);
   f.relief(c0.x, c0.y, c1.x, c1.y, 0.025 * len, -0.02 * len);
@@ -143,6 +151,51 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
   cairo_fill(cr);
 }
 
+// The robe's cloth in the icon painter's three tones, light on every
+// ridge.
+FleshTones robe_tones(Rgb robe) {
+  FleshTones t;
+  t.deep = robe * 0.3;
+  t.shade = robe * 0.58;
+  t.mid = robe * 0.85;
+  t.light = robe * 1.15;
+  t.high = mix(robe * 1.2, Rgb{0.93, 0.82, 0.92}, 0.3);
+  t.contour = paint::kOutline;
+  t.contour_width = 0.4;
+  t.steps = 3;
+  t.lx = -0.5, t.ly = -0.45, t.lz = 0.75, t.wrap = 0.35, t.cavity = 0.5;
+  return t;
+}
+
+// A long sleeve on the arm held straight out, from the sloping shoulder
+// to the wrist: a full tube of cloth hanging a little below the arm,
+// creased where it gathers at the elbow and the wrist, a gold cuff.
+void sleeve(Canvas& c, double cx, double top, double h, int s, P sh, P wr, Rgb robe) {
+  FigureForm f{cx, top, h, {}};
+  f.f.blend = 0.6;
+  const P el{sh.x + (wr.x - sh.x) * 0.5, sh.y + (wr.y - sh.y) * 0.5 + 0.006};
+  f.mass(sh.x - s * 0.01, sh.y + 0.012, 0.042, el.x, el.y + 0.004, 0.036, 0, 0.7);
+  f.mass(el.x, el.y + 0.004, 0.036, wr.x, wr.y + 0.002, 0.031, 0, 0.7);
+  // The cloth hanging under the arm, and the creases across it.
+  f.mass(sh.x + s * 0.02, sh.y + 0.035, 0.018, wr.x - s * 0.04, wr.y + 0.02, 0.014, -0.01, 0.6);
+  // Long folds along the sleeve, sagging a little between shoulder and
+  // wrist as the cloth hangs from the arm.
+  for (double dy : {0.008, 0.024}) {
+    const P m{el.x, el.y + dy + 0.006};
+    f.relief(sh.x + s * 0.02, sh.y + dy, m.x, m.y, 0.008, -0.004);
+    f.relief(m.x, m.y, wr.x - s * 0.02, wr.y + dy * 0.6, 0.008, -0.004);
+  }
+  f.relief(sh.x + s * 0.02, sh.y - 0.01, wr.x - s * 0.03, wr.y - 0.012, 0.012, 0.004);  // the lit top
+  const double x0 = std::min(sh.x, wr.x) - 0.06, x1 = std::max(sh.x, wr.x) + 0.04;
+  f.paint(c, robe_tones(robe), x0, sh.y - 0.05, x1, sh.y + 0.1);
+  // The gold cuff at the wrist.
+  cairo_t* cr = c.cr();
+  const double w = std::max(0.7, 0.014 * h);
+  const double ux = cx + (wr.x + s * 0.012) * h, uy = top + wr.y * h;
+  hem(cr, {ux, uy - 0.03 * h, ux - s * 0.002 * h, uy - 0.01 * h, ux - s * 0.002 * h, uy + 0.01 * h, ux, uy + 0.032 * h},
+      {0.93, 0.72, 0.30}, w);
+}
+
 // The long tunic without sleeves below the elbow, from the neck to above
 // the ankles, its two gold stripes (clavi) from the shoulders, a belt.
 void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe) {
@@ -155,10 +208,12 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   // The long tunic without sleeves but for short ones: the cloth blouses
   // over the belt, the skirt flares a little to a hem that waves with
   // its folds.
+  // The shoulders slope from the neck under the sleeves, which are
+  // painted over them.
   cairo_move_to(cr, X(-0.03), Y(sh_y - 0.012));
-  cairo_curve_to(cr, X(-0.07), Y(sh_y - 0.012), X(-0.1), Y(sh_y - 0.01), X(-0.16), Y(sh_y - 0.012));
-  cairo_line_to(cr, X(-0.17), Y(sh_y + 0.05));
-  cairo_curve_to(cr, X(-0.14), Y(sh_y + 0.06), X(-0.12), Y(sh_y + 0.06), X(-0.1), Y(sh_y + 0.065));
+  cairo_curve_to(cr, X(-0.06), Y(sh_y - 0.008), X(-0.09), Y(sh_y + 0.0), X(-0.12), Y(sh_y + 0.02));
+  cairo_line_to(cr, X(-0.125), Y(sh_y + 0.06));
+  cairo_line_to(cr, X(-0.1), Y(sh_y + 0.065));
   cairo_curve_to(cr, X(-0.115), Y(0.33), X(-0.118), Y(0.39), X(-0.106), Y(belt));
   cairo_curve_to(cr, X(-0.118), Y(0.55), X(-0.13), Y(0.72), X(-0.145), Y(hem_y));
   // The hem: up over each fold's ridge and down into its trough.
@@ -171,22 +226,16 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   }
   cairo_curve_to(cr, X(0.13), Y(0.72), X(0.118), Y(0.55), X(0.106), Y(belt));
   cairo_curve_to(cr, X(0.118), Y(0.39), X(0.115), Y(0.33), X(0.1), Y(sh_y + 0.065));
-  cairo_curve_to(cr, X(0.12), Y(sh_y + 0.06), X(0.14), Y(sh_y + 0.06), X(0.17), Y(sh_y + 0.05));
-  cairo_line_to(cr, X(0.16), Y(sh_y - 0.012));
-  cairo_curve_to(cr, X(0.1), Y(sh_y - 0.01), X(0.07), Y(sh_y - 0.012), X(0.03), Y(sh_y - 0.012));
+  cairo_line_to(cr, X(0.125), Y(sh_y + 0.06));
+  cairo_line_to(cr, X(0.12), Y(sh_y + 0.02));
+  cairo_curve_to(cr, X(0.09), Y(sh_y + 0.0), X(0.06), Y(sh_y - 0.008), X(0.03), Y(sh_y - 0.012));
   cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
   // The cloth modelled as a height field lit from the upper left: the
   // round body under it, the tunic bloused over the belt, the skirt in
   // deep folds that part as they fall to the hem; laid in the icon
   // painter's three tones of the robe, light on every ridge.
-  const Rgb pale{0.93, 0.82, 0.92};
-  FleshTones tones;
-  tones.deep = robe * 0.3;
-  tones.shade = robe * 0.58;
-  tones.mid = robe * 0.85;
-  tones.light = robe * 1.15;
-  tones.high = mix(robe * 1.2, pale, 0.3);
+  const FleshTones tones = robe_tones(robe);
   auto height = [&](double x, double y) {
     const double u = (x - cx) / h, v = (y - top) / h;
     const double half = v < belt ? 0.11 : 0.106 + 0.04 * clamp01((v - belt) / (hem_y - belt));
@@ -245,10 +294,6 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
          robe, lw * 0.9, -0.5 * lw, 0);
     fold(cr, {X(s * 0.1), Y(0.3), X(s * 0.1), Y(0.36), X(s * 0.09), Y(0.39), X(s * 0.075), Y(belt - 0.008)}, robe,
          lw * 0.8, -0.5 * lw, 0);
-    fold(cr,
-         {X(s * 0.16), Y(sh_y + 0.04), X(s * 0.14), Y(sh_y + 0.03), X(s * 0.12), Y(sh_y + 0.03), X(s * 0.105),
-          Y(sh_y + 0.05)},
-         robe, lw * 0.8, 0, -0.5 * lw);
   }
   // The clavi from the shoulders to the hem, gold.
   for (int s : {-1, 1}) {
@@ -327,7 +372,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     const P wr{s * (reach - 0.07), hand_y};
     dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
     arm(body, s, sh, el, wr, k);
-    open_hand(body, s, wr, dirs[s > 0], robed ? 0.13 : 0.115, robed ? 0.1 : 0.12, robed ? 0.06 : 0.1);
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.118 : 0.115, robed ? 0.1 : 0.12, robed ? 0.06 : 0.1);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
   body.mass(0, 0.215, 0.093, 0, 0.3, 0.078, 0, 0.6);
@@ -358,6 +403,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   }
   if (robed) {
     colobium(c, cx, top, h, sh_y, robe);
+    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.1, sh_y + 0.012}, {s * (reach - 0.1), hand_y}, robe);
     cross_head_front(cr, head);
     return;
   }
