@@ -172,9 +172,12 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
   // Christ's face is long and narrow, the eyes long almonds under high
   // brows, no colour laid on the cheeks: the Tuscan painters' manner.
   const double narrow = christ ? 0.84 : 0.96, eh = christ ? 0.75 : 1.0;
+  // The small mourners' faces are bounded and drawn in a warm brown, not
+  // the dark line, which at their size would make them comic masks.
+  const Rgb line = christ ? k.contour : mix(k.contour, k.shade, 0.35);
   face_path(cr, narrow);
   modelled_face(cr, h, k, narrow, 3);
-  stroke(cr, k.contour, w);
+  stroke(cr, line, w, christ ? 1.0 : 0.8);
   const double a = 0.1 * turn;  // the features' axis, shifted as the head turns
   for (int s : {-1, 1}) {
     // The eye on the far side is narrower.
@@ -182,14 +185,31 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
     // Brow from the root of the nose up over the eye.
     cairo_move_to(cr, a + s * 0.04, -0.02);
     cairo_curve_to(cr, a + s * 0.05, -0.2, a + s * 0.2 * q, -0.26, a + s * 0.33 * q, -0.14);
-    stroke(cr, k.contour, w, 0.85);
+    stroke(cr, line, w, 0.85);
     // The eye: white, the iris, a heavy upper lid, a fine lower one.
     const double ex = a + s * 0.17 * q, ey = -0.03;
     if (lowered) {
       // Lids lowered in grief: only the heavy upper lid and lashes.
       cairo_move_to(cr, ex - 0.12 * q, ey - 0.01);
       cairo_curve_to(cr, ex - 0.05 * q, ey + 0.04, ex + 0.05 * q, ey + 0.04, ex + 0.12 * q, ey - 0.005);
-      stroke(cr, k.contour, w);
+      stroke(cr, line, w);
+      continue;
+    }
+    if (!christ) {
+      // The Romanesque mourner's eye: a large dark almond under a warm
+      // lid, a touch of white only at its inner corner.
+      cairo_move_to(cr, ex - 0.12 * q, ey);
+      cairo_curve_to(cr, ex - 0.05 * q, ey - 0.075, ex + 0.05 * q, ey - 0.075, ex + 0.12 * q, ey + 0.005);
+      cairo_curve_to(cr, ex + 0.05 * q, ey + 0.055, ex - 0.05 * q, ey + 0.055, ex - 0.12 * q, ey);
+      cairo_close_path(cr);
+      set_rgb(cr, {0.86, 0.80, 0.68});
+      cairo_fill(cr);
+      ellipse(cr, ex + 0.04 * turn, ey - 0.004, 0.075 * q, 0.05);
+      set_rgb(cr, {0.20, 0.11, 0.06});
+      cairo_fill(cr);
+      ellipse(cr, a + s * 0.2 * q, 0.2, 0.08 * q, 0.06);
+      set_rgb(cr, {0.85, 0.4, 0.32}, 0.15);
+      cairo_fill(cr);
       continue;
     }
     cairo_move_to(cr, ex - 0.12 * q, ey);
@@ -225,7 +245,7 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
   cairo_move_to(cr, a + 0.04, -0.02);
   cairo_line_to(cr, a + 0.05 + 0.04 * turn, tip);
   cairo_curve_to(cr, a + 0.03, tip + 0.04, a - 0.05, tip + 0.04, a - 0.08, tip);
-  stroke(cr, k.contour, w * 0.85);
+  stroke(cr, line, w * 0.85, christ ? 1.0 : 0.7);
 }
 
 // A mouth without a beard round it: the lips and their parting.
