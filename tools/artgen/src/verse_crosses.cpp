@@ -350,24 +350,31 @@ void draw_painted_cross(Canvas& c) {
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
   cairo_clip(cr);
+  // The rock rises in uneven lumps of stone, lit from the left.
   cairo_move_to(cr, 30, 114.5);
-  cairo_curve_to(cr, 34, 110.5, 37, 107.2, W / 2, 107);
-  cairo_curve_to(cr, W - 37, 107.2, W - 34, 110.5, W - 30, 114.5);
+  cairo_curve_to(cr, 31.5, 112.5, 33, 111.2, 34.5, 110.8);
+  cairo_curve_to(cr, 36, 110.3, 36.8, 108.8, 38.5, 108.4);
+  cairo_curve_to(cr, 40, 108, 40.6, 107, W / 2, 106.9);
+  cairo_curve_to(cr, W - 40.2, 106.9, W - 39.5, 108.2, W - 38, 108.6);
+  cairo_curve_to(cr, W - 36.2, 109, W - 35.6, 110.6, W - 34, 111);
+  cairo_curve_to(cr, W - 32.6, 111.5, W - 31.2, 112.6, W - 30, 114.5);
   cairo_close_path(cr);
-  cairo_pattern_t* rock = cairo_pattern_create_linear(0, 107, 0, 114.5);
-  cairo_pattern_add_color_stop_rgb(rock, 0, 0.52, 0.40, 0.24);
-  cairo_pattern_add_color_stop_rgb(rock, 1, 0.30, 0.20, 0.12);
-  cairo_set_source(cr, rock);
+  auto rock_height = [&](double x, double y) {
+    const double u = (x - W / 2) / 12, v = (y - 107) / 7.5;
+    return 6 * std::sqrt(std::max(0.0, 1 - u * u * 0.9 - 0.3 * v)) + 1.6 * fbm2(x * 0.14, y * 0.18, 3, 305);
+  };
+  Texture rock(c.width(), c.height(), [&](double x, double y) {
+    const double e = 0.2;
+    const double gx = (rock_height(x + e, y) - rock_height(x - e, y)) / (2 * e);
+    const double gy = (rock_height(x, y + e) - rock_height(x, y - e)) / (2 * e);
+    const double n = std::sqrt(gx * gx + gy * gy + 1);
+    const double l = clamp01(((0.62 * gx + 0.45 * gy + 0.65) / n + 0.1) / 1.05 - 0.2 * clamp01((y - 107) / 7.5));
+    return mix(Rgb{0.26, 0.17, 0.10}, Rgb{0.84, 0.70, 0.48}, l);
+  });
+  rock.use(cr);
   cairo_fill_preserve(cr);
-  set_rgb(cr, {0.22, 0.12, 0.06});
-  cairo_set_line_width(cr, 0.5);
-  cairo_stroke(cr);
-  set_rgb(cr, {0.70, 0.56, 0.36}, 0.8);
+  set_rgb(cr, {0.22, 0.12, 0.06}, 0.8);
   cairo_set_line_width(cr, 0.45);
-  cairo_move_to(cr, 36, 111);
-  cairo_curve_to(cr, 37.5, 110, 39, 110, 40, 110.6);
-  cairo_move_to(cr, W - 40, 110.2);
-  cairo_curve_to(cr, W - 39, 109.6, W - 37.5, 109.8, W - 36.5, 110.8);
   cairo_stroke(cr);
   cairo_restore(cr);
   // Christ alive on the cross, his eyes open, as the painted crosses show
