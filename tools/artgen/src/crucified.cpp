@@ -274,17 +274,28 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
   // The skirt hangs in deep vertical folds: bands of shade across it, the
-  // troughs narrow and dark, the ridges broad, each ridge catching a gold
-  // line as the icon painters hatched Christ's robe.
+  // troughs narrow and dark, the ridges broad, each ridge catching a thin
+  // pale light that fades out towards the belt (gold lines on every
+  // ridge would cage the robe in stripes beside the clavi).
   const double troughs[] = {-0.1, -0.055, -0.01, 0.035, 0.08, 0.125};
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_append_path(cr, outline);
   cairo_clip(cr);
-  for (double t : troughs)
-    assist(cr,
-           {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
-           std::max(0.3, 0.005 * h));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double t : troughs) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, Y(belt + 0.08), 0, Y(hem_y));
+    const Rgb lit = mix(robe * 1.3, Rgb{0.95, 0.85, 0.95}, 0.35);
+    cairo_pattern_add_color_stop_rgba(fade, 0, lit.r, lit.g, lit.b, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.5, lit.r, lit.g, lit.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(fade, 1, lit.r, lit.g, lit.b, 0.7);
+    cairo_set_source(cr, fade);
+    cairo_set_line_width(cr, std::max(0.3, 0.005 * h));
+    cairo_move_to(cr, X(t - 0.022), Y(belt + 0.08));
+    cairo_curve_to(cr, X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02));
+    cairo_stroke(cr);
+    cairo_pattern_destroy(fade);
+  }
   cairo_restore(cr);
   cairo_path_destroy(outline);
   // On the breast the cloth is drawn in to the belt in shallow curves;
