@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "body_field.hpp"
 #include "drapery.hpp"
@@ -69,35 +70,39 @@ void perizoma(Canvas& c, double cx, double top, double h) {
   cairo_stroke(cr);
   // The end falling from the knot, a narrowing flap turned at its tip.
   cairo_move_to(cr, U(0.074), V(0.49));
-  cairo_curve_to(cr, U(0.09), V(0.47), U(0.104), V(0.48), U(0.104), V(0.5));
-  cairo_curve_to(cr, U(0.108), V(0.55), U(0.11), V(0.6), U(0.104), V(0.64));
-  cairo_curve_to(cr, U(0.098), V(0.652), U(0.088), V(0.645), U(0.09), V(0.63));
-  cairo_curve_to(cr, U(0.092), V(0.58), U(0.088), V(0.53), U(0.074), V(0.49));
+  cairo_curve_to(cr, U(0.09), V(0.47), U(0.1), V(0.48), U(0.1), V(0.5));
+  cairo_curve_to(cr, U(0.104), V(0.55), U(0.106), V(0.6), U(0.101), V(0.64));
+  cairo_curve_to(cr, U(0.097), V(0.65), U(0.09), V(0.645), U(0.091), V(0.63));
+  cairo_curve_to(cr, U(0.093), V(0.58), U(0.088), V(0.53), U(0.074), V(0.49));
   cairo_close_path(cr);
   cairo_pattern_t* fall = cairo_pattern_create_linear(U(0.08), 0, U(0.108), 0);
   cairo_pattern_add_color_stop_rgb(fall, 0, 0.98, 0.97, 0.93);
-  cairo_pattern_add_color_stop_rgb(fall, 0.6, 0.88, 0.87, 0.84);
-  cairo_pattern_add_color_stop_rgb(fall, 1, 0.66, 0.66, 0.66);
+  cairo_pattern_add_color_stop_rgb(fall, 0.6, 0.92, 0.91, 0.88);
+  cairo_pattern_add_color_stop_rgb(fall, 1, 0.76, 0.76, 0.75);
   cairo_set_source(cr, fall);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(fall);
   set_rgb(cr, {0.42, 0.40, 0.40}, 0.8);
   cairo_stroke(cr);
-  // The knot, a small twisted roll of the cloth.
-  ellipse(cr, U(0.084), V(0.488), 0.016 * h, 0.012 * h);
-  cairo_pattern_t* knot = cairo_pattern_create_radial(U(0.078), V(0.482), 0, U(0.084), V(0.488), 0.017 * h);
-  cairo_pattern_add_color_stop_rgb(knot, 0, 1.0, 0.99, 0.96);
-  cairo_pattern_add_color_stop_rgb(knot, 1, 0.68, 0.68, 0.68);
-  cairo_set_source(cr, knot);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(knot);
-  set_rgb(cr, {0.42, 0.40, 0.40}, 0.8);
-  cairo_stroke(cr);
+  // The knot, a small twisted roll of the cloth: two lobes of linen
+  // with a shadow where they turn under each other.
+  for (auto [du, dv, r] : {std::tuple{-0.006, 0.0, 0.012}, std::tuple{0.007, 0.004, 0.01}}) {
+    const double x = U(0.084 + du), y = V(0.488 + dv);
+    ellipse(cr, x, y, r * h, r * 0.8 * h);
+    cairo_pattern_t* knot = cairo_pattern_create_radial(x - 0.4 * r * h, y - 0.4 * r * h, 0, x, y, r * h);
+    cairo_pattern_add_color_stop_rgb(knot, 0, 1.0, 0.99, 0.96);
+    cairo_pattern_add_color_stop_rgb(knot, 1, 0.74, 0.74, 0.73);
+    cairo_set_source(cr, knot);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(knot);
+    set_rgb(cr, {0.42, 0.40, 0.40}, 0.5);
+    cairo_stroke(cr);
+  }
   // The gold border along the hem and down the falling end.
   const Rgb gold{0.90, 0.70, 0.30};
   const double w = std::max(0.6, 0.011 * h);
   hem(cr, {U(-0.098), V(0.612), U(-0.04), V(0.655), U(0.03), V(0.645), U(0.086), V(0.598)}, gold, w);
-  hem(cr, {U(0.09), V(0.63), U(0.098), V(0.648), U(0.102), V(0.646), U(0.104), V(0.638)}, gold, w * 0.8);
+  hem(cr, {U(0.091), V(0.63), U(0.095), V(0.648), U(0.099), V(0.646), U(0.101), V(0.638)}, gold, w * 0.8);
 }
 
 }  // namespace artgen
