@@ -172,9 +172,10 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
   // Christ's face is long and narrow, the eyes long almonds under high
   // brows, no colour laid on the cheeks: the Tuscan painters' manner.
   const double narrow = christ ? 0.84 : 0.96, eh = christ ? 0.75 : 1.0;
-  // The small mourners' faces are bounded and drawn in a warm brown, not
-  // the dark line, which at their size would make them comic masks.
-  const Rgb line = christ ? k.contour : mix(k.contour, k.shade, 0.35);
+  // Faces are bounded and drawn in a warm brown rather than the dark
+  // line, the small mourners' warmest: at their size a dark rim makes
+  // a comic mask.
+  const Rgb line = mix(k.contour, k.shade, christ ? 0.2 : 0.35);
   face_path(cr, narrow);
   modelled_face(cr, h, k, narrow, 3);
   stroke(cr, line, w, christ ? 1.0 : 0.8);
