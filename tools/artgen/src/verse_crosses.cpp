@@ -326,26 +326,21 @@ void draw_painted_cross(Canvas& c) {
   // Rounded top: a medallion of heaven, the hand of God reaching down
   // out of a cloud to bless, above the halo.
   hand_of_god_medallion(c, W / 2, 11.6, 5.6);
-  // Mary and John in the side panels, turned towards him, their heads on
-  // their hands in grief.
-  // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
-  draw_mourner(c, {.x = 28.5,
-                   .top = 49,
-                   .h = 39.5,
-                   .turn = 0.5,
-                   .veiled = true,
-                   .mantle = {0.17, 0.15, 0.40},
-                   .robe = paint::kCrimson,
-                   .gesture = Grief::HandToCheek,
-                   .eyes_lowered = true});
-  draw_mourner(c, {.x = W - 28.5,
-                   .top = 49,
-                   .h = 39.5,
-                   .turn = -0.5,
-                   .veiled = false,
-                   .mantle = {0.80, 0.30, 0.36},
-                   .robe = paint::kWhite,
-                   .gesture = Grief::HandRaised});
+  // The witnesses in the side panels, turned towards him: under his
+  // right hand Mary, her hand at her cheek, and John behind her; under
+  // his left the Magdalene and Mary of Clopas, with the centurion behind
+  // them, his hand raised to the cross.
+  const double fh = 35;
+  draw_mourner(c, {.x = 31.5, .top = 50.5, .h = fh, .turn = 0.5, .veiled = false,
+                   .mantle = {0.80, 0.30, 0.36}, .robe = paint::kWhite, .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = 26, .top = 53, .h = fh, .turn = 0.5, .veiled = true, .mantle = {0.17, 0.15, 0.40},
+                   .robe = paint::kCrimson, .gesture = Grief::HandToCheek, .eyes_lowered = true});
+  draw_mourner(c, {.x = W - 24.5, .top = 49.5, .h = fh - 2, .turn = -0.5, .veiled = false,
+                   .mantle = {0.30, 0.45, 0.30}, .robe = {0.80, 0.70, 0.45}, .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = W - 31.5, .top = 52, .h = fh, .turn = -0.5, .veiled = true, .mantle = {0.75, 0.18, 0.14},
+                   .robe = {0.36, 0.22, 0.30}, .gesture = Grief::HandToCheek, .eyes_lowered = true});
+  draw_mourner(c, {.x = W - 26, .top = 53.5, .h = fh, .turn = -0.5, .veiled = true,
+                   .mantle = {0.55, 0.42, 0.60}, .robe = paint::kCrimson, .gesture = Grief::HandRaised});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
