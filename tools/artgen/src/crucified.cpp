@@ -211,7 +211,7 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   // The shoulders slope from the neck under the sleeves, which are
   // painted over them.
   cairo_move_to(cr, X(-0.03), Y(sh_y - 0.012));
-  cairo_curve_to(cr, X(-0.06), Y(sh_y - 0.008), X(-0.09), Y(sh_y + 0.0), X(-0.12), Y(sh_y + 0.02));
+  cairo_curve_to(cr, X(-0.06), Y(sh_y - 0.016), X(-0.09), Y(sh_y - 0.01), X(-0.12), Y(sh_y + 0.01));
   cairo_line_to(cr, X(-0.125), Y(sh_y + 0.06));
   cairo_line_to(cr, X(-0.1), Y(sh_y + 0.065));
   cairo_curve_to(cr, X(-0.115), Y(0.33), X(-0.118), Y(0.39), X(-0.106), Y(belt));
@@ -228,7 +228,7 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   cairo_curve_to(cr, X(0.118), Y(0.39), X(0.115), Y(0.33), X(0.1), Y(sh_y + 0.065));
   cairo_line_to(cr, X(0.125), Y(sh_y + 0.06));
   cairo_line_to(cr, X(0.12), Y(sh_y + 0.02));
-  cairo_curve_to(cr, X(0.09), Y(sh_y + 0.0), X(0.06), Y(sh_y - 0.008), X(0.03), Y(sh_y - 0.012));
+  cairo_curve_to(cr, X(0.09), Y(sh_y - 0.01), X(0.06), Y(sh_y - 0.016), X(0.03), Y(sh_y - 0.012));
   cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
   // The cloth modelled as a height field lit from the upper left: the
@@ -382,7 +382,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     const P sh{s * 0.095, sh_y + 0.01}, el{s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.01};
     const P wr{s * (reach - 0.07), hand_y};
     dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
-    arm(body, s, sh, el, wr, k);
+    if (!robed) arm(body, s, sh, el, wr, k);  // in the colobium the sleeves are the arms
     open_hand(body, s, wr, dirs[s > 0], robed ? 0.118 : 0.115, robed ? 0.1 : 0.12, robed ? 0.06 : 0.1);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
@@ -414,7 +414,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   }
   if (robed) {
     colobium(c, cx, top, h, sh_y, robe);
-    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.1, sh_y + 0.012}, {s * (reach - 0.1), hand_y}, robe);
+    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.095, sh_y + 0.006}, {s * (reach - 0.1), hand_y}, robe);
     cross_head_front(cr, head);
     return;
   }
