@@ -217,8 +217,10 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   cairo_curve_to(cr, X(-0.115), Y(0.33), X(-0.118), Y(0.39), X(-0.106), Y(belt));
   cairo_curve_to(cr, X(-0.118), Y(0.55), X(-0.13), Y(0.72), X(-0.145), Y(hem_y));
   // The hem: up over each fold's ridge and down into its trough.
-  const double hem_pts[][2] = {{-0.1, 0.872}, {-0.055, 0.862}, {-0.01, 0.876}, {0.035, 0.864},
-                               {0.08, 0.874}, {0.125, 0.862},  {0.145, 0.858}};
+  // The folds fan out with the skirt, so the hem's waves are wider apart
+  // than the folds at the belt.
+  const double hem_pts[][2] = {{-0.138, 0.872}, {-0.076, 0.862}, {-0.014, 0.876},
+                               {0.048, 0.864},  {0.11, 0.874},   {0.145, 0.858}};
   double px = -0.145, py = hem_y;
   for (auto& p : hem_pts) {
     cairo_curve_to(cr, X(px + 0.015), Y(py + 0.008), X(p[0] - 0.015), Y(p[1] + 0.004), X(p[0]), Y(p[1]));
@@ -245,7 +247,7 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
       // Folds down the skirt, deepening towards the hem, their ridges
       // under the gold lines laid on them.
       const double deep = smoothstep(belt, belt + 0.2, v);
-      const double k = std::cos((u + 0.122) / 0.045 * 2 * M_PI);
+      const double k = std::cos((u * 0.106 / half + 0.122) / 0.045 * 2 * M_PI);
       z += (0.005 + 0.012 * deep) * (k > 0 ? k : -std::pow(-k, 0.6));
       // The cloth bloused over the belt hangs in a soft roll below it.
       z += 0.012 * std::exp(-std::pow((v - belt - 0.015) / 0.02, 2));
@@ -291,8 +293,9 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
     cairo_pattern_add_color_stop_rgba(fade, 1, lit.r, lit.g, lit.b, 0.7);
     cairo_set_source(cr, fade);
     cairo_set_line_width(cr, std::max(0.3, 0.005 * h));
-    cairo_move_to(cr, X(t - 0.022), Y(belt + 0.08));
-    cairo_curve_to(cr, X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02));
+    const double r = t - 0.022;  // on the ridge, which spreads with the skirt
+    cairo_move_to(cr, X(r * 1.07), Y(belt + 0.08));
+    cairo_curve_to(cr, X(r * 1.15), Y(0.6), X(r * 1.26), Y(0.72), X(r * 1.36), Y(hem_y - 0.02));
     cairo_stroke(cr);
     cairo_pattern_destroy(fade);
   }
