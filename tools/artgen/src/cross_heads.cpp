@@ -22,8 +22,8 @@ Look look(CrossHeadManner m) {
   if (m == CrossHeadManner::Romanesque)
     return {{0.96, 0.84, 0.68}, {0.88, 0.70, 0.52}, {0.60, 0.50, 0.34},
             {0.26, 0.13, 0.06}, {0.24, 0.13, 0.06}, {0.28, 0.15, 0.07}};
-  return {{0.95, 0.80, 0.58}, {0.80, 0.61, 0.38}, {0.44, 0.36, 0.20},
-          {0.20, 0.10, 0.05}, {0.14, 0.08, 0.05}, {0.16, 0.09, 0.05}};
+  return {{0.86, 0.67, 0.45}, {0.74, 0.54, 0.33}, {0.44, 0.33, 0.19},
+          {0.36, 0.19, 0.09}, {0.19, 0.11, 0.06}, {0.21, 0.12, 0.06}};
 }
 
 double enter(cairo_t* cr, const CrossHead& h) {
@@ -172,9 +172,13 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
   // Christ's face is long and narrow, the eyes long almonds under high
   // brows, no colour laid on the cheeks: the Tuscan painters' manner.
   const double narrow = christ ? 0.84 : 0.96, eh = christ ? 0.75 : 1.0;
+  // Faces are bounded and drawn in a warm brown rather than the dark
+  // line, the small mourners' warmest: at their size a dark rim makes
+  // a comic mask.
+  const Rgb line = mix(k.contour, k.shade, christ ? 0.2 : 0.35);
   face_path(cr, narrow);
   modelled_face(cr, h, k, narrow, 3);
-  stroke(cr, k.contour, w);
+  stroke(cr, line, w, christ ? 1.0 : 0.8);
   const double a = 0.1 * turn;  // the features' axis, shifted as the head turns
   for (int s : {-1, 1}) {
     // The eye on the far side is narrower.
@@ -182,14 +186,31 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
     // Brow from the root of the nose up over the eye.
     cairo_move_to(cr, a + s * 0.04, -0.02);
     cairo_curve_to(cr, a + s * 0.05, -0.2, a + s * 0.2 * q, -0.26, a + s * 0.33 * q, -0.14);
-    stroke(cr, k.contour, w, 0.85);
+    stroke(cr, line, w, 0.85);
     // The eye: white, the iris, a heavy upper lid, a fine lower one.
     const double ex = a + s * 0.17 * q, ey = -0.03;
     if (lowered) {
       // Lids lowered in grief: only the heavy upper lid and lashes.
       cairo_move_to(cr, ex - 0.12 * q, ey - 0.01);
       cairo_curve_to(cr, ex - 0.05 * q, ey + 0.04, ex + 0.05 * q, ey + 0.04, ex + 0.12 * q, ey - 0.005);
-      stroke(cr, k.contour, w);
+      stroke(cr, line, w);
+      continue;
+    }
+    if (!christ) {
+      // The Romanesque mourner's eye: a large dark almond under a warm
+      // lid, a touch of white only at its inner corner.
+      cairo_move_to(cr, ex - 0.12 * q, ey);
+      cairo_curve_to(cr, ex - 0.05 * q, ey - 0.075, ex + 0.05 * q, ey - 0.075, ex + 0.12 * q, ey + 0.005);
+      cairo_curve_to(cr, ex + 0.05 * q, ey + 0.055, ex - 0.05 * q, ey + 0.055, ex - 0.12 * q, ey);
+      cairo_close_path(cr);
+      set_rgb(cr, {0.86, 0.80, 0.68});
+      cairo_fill(cr);
+      ellipse(cr, ex + 0.04 * turn, ey - 0.004, 0.075 * q, 0.05);
+      set_rgb(cr, {0.20, 0.11, 0.06});
+      cairo_fill(cr);
+      ellipse(cr, a + s * 0.2 * q, 0.2, 0.08 * q, 0.06);
+      set_rgb(cr, {0.85, 0.4, 0.32}, 0.15);
+      cairo_fill(cr);
       continue;
     }
     cairo_move_to(cr, ex - 0.12 * q, ey);
@@ -225,7 +246,7 @@ void romanesque_face(cairo_t* cr, const CrossHead& h, const Look& k, double px, 
   cairo_move_to(cr, a + 0.04, -0.02);
   cairo_line_to(cr, a + 0.05 + 0.04 * turn, tip);
   cairo_curve_to(cr, a + 0.03, tip + 0.04, a - 0.05, tip + 0.04, a - 0.08, tip);
-  stroke(cr, k.contour, w * 0.85);
+  stroke(cr, line, w * 0.85, christ ? 1.0 : 0.7);
 }
 
 // A mouth without a beard round it: the lips and their parting.
@@ -309,46 +330,51 @@ void byzantine_face(cairo_t* cr, const CrossHead& h, const Look& k, double px) {
   // The ochre raised over the olive sankir in four layers.
   face_path(cr, 0.88);
   modelled_face(cr, h, k, 0.88, 4);
-  stroke(cr, k.contour, w);
+  stroke(cr, k.contour, w * 0.7, 0.8);
   for (int s : {-1, 1}) {
     cairo_move_to(cr, s * 0.05, -0.12);
     cairo_curve_to(cr, s * 0.1, -0.19, s * 0.22, -0.2, s * 0.3, -0.13);
-    stroke(cr, k.contour, w);
-    const double ex = s * 0.15, ey = -0.04;
+    stroke(cr, mix(k.contour, k.shade, 0.3), w * 0.8, 0.85);
+    // Calm eyes: the heavy upper lid drawn down over the top of the iris,
+    // the gaze a little lowered; warm lines, no black rims.
+    const double ex = s * 0.15, ey = -0.035;
     cairo_move_to(cr, ex - 0.1, ey);
     cairo_curve_to(cr, ex - 0.04, ey - 0.055, ex + 0.05, ey - 0.055, ex + 0.1, ey + 0.005);
     cairo_curve_to(cr, ex + 0.04, ey + 0.04, ex - 0.04, ey + 0.04, ex - 0.1, ey);
     cairo_close_path(cr);
-    set_rgb(cr, {0.90, 0.86, 0.74});
+    set_rgb(cr, {0.86, 0.80, 0.66});
     cairo_fill(cr);
-    cairo_arc(cr, ex, ey, std::max(0.035, 0.42 * px), 0, 2 * M_PI);
-    set_rgb(cr, {0.10, 0.06, 0.04});
+    cairo_arc(cr, ex, ey + 0.008, std::max(0.033, 0.4 * px), 0, 2 * M_PI);
+    set_rgb(cr, {0.20, 0.11, 0.06});
     cairo_fill(cr);
     cairo_move_to(cr, ex - 0.11, ey + 0.005);
-    cairo_curve_to(cr, ex - 0.04, ey - 0.065, ex + 0.05, ey - 0.065, ex + 0.11, ey + 0.01);
-    stroke(cr, k.contour, w * 1.2);
+    cairo_curve_to(cr, ex - 0.04, ey - 0.04, ex + 0.05, ey - 0.04, ex + 0.11, ey + 0.01);
+    cairo_curve_to(cr, ex + 0.05, ey - 0.02, ex - 0.04, ey - 0.02, ex - 0.11, ey + 0.005);
+    set_rgb(cr, mix(k.mid, k.shade, 0.5));
+    cairo_fill_preserve(cr);
+    stroke(cr, k.contour, w * 0.8, 0.9);
     // The shadow of the socket below, and a white light on the cheekbone.
     cairo_move_to(cr, ex - 0.08, ey + 0.07);
     cairo_curve_to(cr, ex - 0.03, ey + 0.1, ex + 0.03, ey + 0.1, ex + 0.08, ey + 0.07);
-    stroke(cr, k.shade * 0.8, w * 0.8, 0.7);
+    stroke(cr, k.shade, w * 0.7, 0.35);
     cairo_move_to(cr, s * 0.12, 0.14);
     cairo_line_to(cr, s * 0.2, 0.12);
-    stroke(cr, {1, 0.97, 0.88}, w * 0.7, 0.8);
+    stroke(cr, {1, 0.95, 0.84}, w * 0.6, 0.5);
   }
   // The long thin nose with its white light down the bridge.
   cairo_move_to(cr, 0.035, -0.1);
   cairo_line_to(cr, 0.04, 0.18);
   cairo_curve_to(cr, 0.02, 0.22, -0.04, 0.22, -0.065, 0.18);
-  stroke(cr, k.contour, w * 0.8);
+  stroke(cr, k.contour, w * 0.7, 0.8);
   cairo_move_to(cr, -0.015, -0.08);
   cairo_line_to(cr, -0.01, 0.12);
-  stroke(cr, {1, 0.97, 0.88}, w * 0.6, 0.75);
+  stroke(cr, {1, 0.95, 0.84}, w * 0.5, 0.55);
   // Three white strokes on the brow.
   for (double x : {-0.08, 0.0, 0.08}) {
     cairo_move_to(cr, x - 0.03, -0.33 + std::fabs(x) * 0.3);
     cairo_line_to(cr, x + 0.03, -0.34 + std::fabs(x) * 0.3);
   }
-  stroke(cr, {1, 0.97, 0.88}, w * 0.55, 0.6);
+  stroke(cr, {1, 0.95, 0.84}, w * 0.5, 0.4);
 }
 
 void beard(cairo_t* cr, const Look& k, double px, bool forked) {

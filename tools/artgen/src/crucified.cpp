@@ -9,6 +9,7 @@
 #include "body_field.hpp"
 #include "cross_heads.hpp"
 #include "drapery.hpp"
+#include "perizoma.hpp"
 
 namespace artgen {
 namespace {
@@ -44,20 +45,6 @@ const FleshTones kIconFlesh{.deep = {0.22, 0.17, 0.08},
                             .lz = 0.75,
                             .wrap = 0.15,
                             .cavity = 0.4};
-// The linen of the loincloth: white, its shadows a cool grey.
-const FleshTones kLinen{.deep = {0.50, 0.50, 0.50},
-                        .shade = {0.70, 0.70, 0.69},
-                        .mid = {0.85, 0.85, 0.84},
-                        .light = {0.96, 0.95, 0.91},
-                        .high = {1.0, 0.99, 0.96},
-                        .contour = {0.30, 0.30, 0.34},
-                        .contour_width = 0.45,
-                        .contour_alpha = 0.9,
-                        .lx = -0.45,
-                        .ly = -0.3,
-                        .lz = 0.8,
-                        .wrap = 0.4,
-                        .cavity = 0.5};
 constexpr Rgb kBlood{0.62, 0.05, 0.04};
 using P = FormPoint;
 
@@ -68,19 +55,22 @@ void arm(FigureForm& f, int s, P sh, P el, P wr, double k) {
   f.mass(sh.x, sh.y, 0.036 * k, el.x, el.y, 0.023 * k, 0, 0.8);
   f.mass(sh.x + s * 0.04, sh.y - 0.004, 0.028 * k, el.x - s * 0.03, el.y - 0.002, 0.022 * k, 0.006, 0.8);
   f.ball(el.x, el.y, 0.022 * k, 0, 0.8);
+  // The forearm swells below the elbow with the muscles that close the
+  // hand, then narrows to a wrist still broad from the front.
   const P fo{el.x + (wr.x - el.x) * 0.3, el.y + (wr.y - el.y) * 0.3};
-  f.mass(el.x, el.y, 0.024 * k, fo.x, fo.y - 0.002, 0.026 * k, 0.004, 0.8);
-  f.mass(fo.x, fo.y, 0.025 * k, wr.x, wr.y, 0.015 * k, 0, 0.8);
+  f.mass(el.x, el.y, 0.024 * k, fo.x, fo.y - 0.003, 0.028 * k, 0.005, 0.8);
+  f.mass(fo.x, fo.y - 0.001, 0.027 * k, wr.x, wr.y, 0.017 * k, 0, 0.8);
+  f.relief(fo.x - s * 0.01, fo.y + 0.008 * k, wr.x - s * 0.02, wr.y + 0.004, 0.006, -0.003);
   // The groove under the biceps, the elbow's crease.
   f.relief(sh.x + s * 0.04, sh.y + 0.018 * k, el.x - s * 0.01, el.y + 0.012 * k, 0.009, -0.005);
   f.relief(el.x - s * 0.006, el.y - 0.006, el.x + s * 0.004, el.y + 0.004, 0.006, -0.004);
 }
 
 // The open hand nailed through the palm, seen from the palm's side: the
-// palm broad at the knuckles, four long fingers fanned along the beam,
-// the thumb turned up; spread 1 fans them wide (the Romanesque hand),
-// less holds them closer and a little bent (the icon's).
-void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread) {
+// palm broad at the knuckles, four long fingers along the beam, the thumb
+// turned up; spread fans them (0 holds them together as one flat blade),
+// bend curls their tips.
+void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread, double bend0) {
   const double cs = std::cos(dir), sn = std::sin(dir);
   // a along the forearm, b up (towards the thumb), in figure units.
   auto at = [&](double a, double b) {
@@ -91,7 +81,7 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
   f.ball(at(0.2, 0.08).x, at(0.2, 0.08).y, 0.1 * len, 0.02 * len, 0.6);  // the ball of the thumb
   const double ys[4] = {0.12, 0.04, -0.04, -0.12}, ls[4] = {0.46, 0.52, 0.48, 0.38};
   for (int i = 0; i < 4; ++i) {
-    const double fan = (0.06 - 0.08 * i) * spread, bend = 0.12 + 0.2 * (1.1 - spread);
+    const double fan = (0.06 - 0.08 * i) * spread, bend = bend0;
     const P k = at(0.45, ys[i] * 0.9), j{k.x + (cs * std::cos(fan) + sn * std::sin(fan) * s) * ls[i] * 0.55 * len,
                                          k.y + (sn * std::cos(fan) - cs * std::sin(fan) * s) * ls[i] * 0.55 * len};
     const double fb = fan - bend * (i < 2 ? 0.6 : 1.0);
@@ -100,9 +90,17 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
     f.mass(k.x, k.y, 0.056 * len, j.x, j.y, 0.05 * len, 0, 0.8);
     f.mass(j.x, j.y, 0.05 * len, t.x, t.y, 0.042 * len, 0, 0.8);
   }
-  const P t0 = at(0.2, 0.14), t1 = at(0.36, 0.27), t2 = at(0.47, 0.32);
+  // The thumb lies along the palm's edge, a little apart from the index.
+  const P t0 = at(0.2, 0.14), t1 = at(0.36, 0.2), t2 = at(0.48, 0.22);
   f.mass(t0.x, t0.y, 0.065 * len, t1.x, t1.y, 0.05 * len, 0, 0.8);
   f.mass(t1.x, t1.y, 0.05 * len, t2.x, t2.y, 0.042 * len, 0, 0.8);
+  // Held together, the fingers are parted only by the shade between them.
+  if (spread < 0.3)
+    for (int i = 0; i < 3; ++i) {
+      const double b = (ys[i] + ys[i + 1]) / 2 * 0.9;
+      const P g0 = at(0.5, b), g1 = at(0.5 + 0.4 * ls[i], b - 0.02);
+      f.relief(g0.x, g0.y, g1.x, g1.y, 0.03 * len, -0.012 * len);
+    }
   // The crease across the palm.
   const P c0 = at(0.18, -0.04), c1 = at(0.4, 0.06);
   f.relief(c0.x, c0.y, c1.x, c1.y, 0.025 * len, -0.02 * len);
@@ -113,17 +111,22 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
 // the ankle to the footrest, its toes in a row along the tip.
 void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s) {
   const P thigh{hip.x + (knee.x - hip.x) * 0.4, hip.y + (knee.y - hip.y) * 0.4};
-  f.mass(hip.x, hip.y, 0.05, thigh.x, thigh.y, 0.044, 0, 0.8);
-  f.mass(thigh.x, thigh.y, 0.044, knee.x, knee.y - 0.02, 0.03, 0, 0.8);
-  f.mass(hip.x - s * 0.006, hip.y + 0.06, 0.036, knee.x - s * 0.006, knee.y - 0.035, 0.026, 0.006, 0.8);
-  f.ball(knee.x, knee.y, 0.028, 0, 0.8);
-  f.ball(knee.x, knee.y - 0.004, 0.015, 0.008, 0.8);
-  f.relief(knee.x - 0.012, knee.y + 0.018, knee.x + 0.012, knee.y + 0.018, 0.007, -0.004);
-  const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.004, knee.y + (ankle.y - knee.y) * 0.3};
-  f.mass(knee.x, knee.y + 0.01, 0.029, calf.x, calf.y, 0.033, 0, 0.8);
-  f.mass(calf.x, calf.y, 0.033, ankle.x, ankle.y - 0.02, 0.017, 0, 0.8);
-  f.mass(ankle.x, ankle.y - 0.02, 0.017, ankle.x, ankle.y, 0.016, 0, 0.8);
-  f.relief(knee.x - s * 0.004, knee.y + 0.04, ankle.x - s * 0.002, ankle.y - 0.03, 0.009, 0.003);
+  f.mass(hip.x, hip.y, 0.052, thigh.x, thigh.y, 0.046, 0, 0.8);
+  f.mass(thigh.x, thigh.y, 0.046, knee.x, knee.y - 0.025, 0.028, 0, 0.8);
+  // The long muscle on the front of the thigh, ending above the knee.
+  f.mass(hip.x - s * 0.004, hip.y + 0.05, 0.034, knee.x - s * 0.004, knee.y - 0.04, 0.022, 0.008, 0.8);
+  f.ball(knee.x, knee.y, 0.027, 0, 0.8);
+  f.ball(knee.x - s * 0.002, knee.y - 0.006, 0.016, 0.01, 0.8);  // the kneecap
+  f.relief(knee.x - 0.014, knee.y + 0.02, knee.x + 0.014, knee.y + 0.02, 0.008, -0.005);
+  f.relief(knee.x - 0.016, knee.y - 0.03, knee.x + 0.012, knee.y - 0.026, 0.007, -0.004);
+  // The calf swells on the outer side of the shin, high under the knee,
+  // and thins to a slender ankle.
+  const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.008, knee.y + (ankle.y - knee.y) * 0.3};
+  f.mass(knee.x, knee.y + 0.012, 0.026, ankle.x, ankle.y - 0.02, 0.015, 0, 0.8);
+  f.mass(knee.x + s * 0.004, knee.y + 0.03, 0.028, calf.x, calf.y, 0.034, 0.004, 0.8);
+  f.mass(calf.x, calf.y, 0.034, ankle.x + s * 0.002, ankle.y - 0.05, 0.018, 0.002, 0.8);
+  f.mass(ankle.x, ankle.y - 0.02, 0.015, ankle.x, ankle.y, 0.015, 0, 0.8);
+  f.relief(knee.x - s * 0.006, knee.y + 0.04, ankle.x - s * 0.003, ankle.y - 0.03, 0.008, 0.003);  // the shin
   // The ankle bones, the foot widening to the ball, the toes.
   for (int k : {-1, 1}) f.ball(ankle.x + k * 0.013, ankle.y + 0.002, 0.007, 0.005, 0.8);
   f.mass(ankle.x, ankle.y, 0.018, tip.x, tip.y - 0.022, 0.024, 0, 0.5);
@@ -148,6 +151,51 @@ void nail(cairo_t* cr, double x, double y, double r, double bleed) {
   cairo_fill(cr);
 }
 
+// The robe's cloth in the icon painter's three tones, light on every
+// ridge.
+FleshTones robe_tones(Rgb robe) {
+  FleshTones t;
+  t.deep = robe * 0.3;
+  t.shade = robe * 0.58;
+  t.mid = robe * 0.85;
+  t.light = robe * 1.15;
+  t.high = mix(robe * 1.2, Rgb{0.93, 0.82, 0.92}, 0.3);
+  t.contour = paint::kOutline;
+  t.contour_width = 0.4;
+  t.steps = 3;
+  t.lx = -0.5, t.ly = -0.45, t.lz = 0.75, t.wrap = 0.35, t.cavity = 0.5;
+  return t;
+}
+
+// A long sleeve on the arm held straight out, from the sloping shoulder
+// to the wrist: a full tube of cloth hanging a little below the arm,
+// creased where it gathers at the elbow and the wrist, a gold cuff.
+void sleeve(Canvas& c, double cx, double top, double h, int s, P sh, P wr, Rgb robe) {
+  FigureForm f{cx, top, h, {}};
+  f.f.blend = 0.6;
+  const P el{sh.x + (wr.x - sh.x) * 0.5, sh.y + (wr.y - sh.y) * 0.5 + 0.006};
+  f.mass(sh.x - s * 0.01, sh.y + 0.012, 0.042, el.x, el.y + 0.004, 0.036, 0, 0.7);
+  f.mass(el.x, el.y + 0.004, 0.036, wr.x, wr.y + 0.002, 0.031, 0, 0.7);
+  // The cloth hanging under the arm, and the creases across it.
+  f.mass(sh.x + s * 0.02, sh.y + 0.035, 0.018, wr.x - s * 0.04, wr.y + 0.02, 0.014, -0.01, 0.6);
+  // Long folds along the sleeve, sagging a little between shoulder and
+  // wrist as the cloth hangs from the arm.
+  for (double dy : {0.008, 0.024}) {
+    const P m{el.x, el.y + dy + 0.006};
+    f.relief(sh.x + s * 0.02, sh.y + dy, m.x, m.y, 0.008, -0.004);
+    f.relief(m.x, m.y, wr.x - s * 0.02, wr.y + dy * 0.6, 0.008, -0.004);
+  }
+  f.relief(sh.x + s * 0.02, sh.y - 0.01, wr.x - s * 0.03, wr.y - 0.012, 0.012, 0.004);  // the lit top
+  const double x0 = std::min(sh.x, wr.x) - 0.06, x1 = std::max(sh.x, wr.x) + 0.04;
+  f.paint(c, robe_tones(robe), x0, sh.y - 0.05, x1, sh.y + 0.1);
+  // The gold cuff at the wrist.
+  cairo_t* cr = c.cr();
+  const double w = std::max(0.7, 0.014 * h);
+  const double ux = cx + (wr.x + s * 0.012) * h, uy = top + wr.y * h;
+  hem(cr, {ux, uy - 0.03 * h, ux - s * 0.002 * h, uy - 0.01 * h, ux - s * 0.002 * h, uy + 0.01 * h, ux, uy + 0.032 * h},
+      {0.93, 0.72, 0.30}, w);
+}
+
 // The long tunic without sleeves below the elbow, from the neck to above
 // the ankles, its two gold stripes (clavi) from the shoulders, a belt.
 void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe) {
@@ -160,15 +208,19 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   // The long tunic without sleeves but for short ones: the cloth blouses
   // over the belt, the skirt flares a little to a hem that waves with
   // its folds.
+  // The shoulders slope from the neck under the sleeves, which are
+  // painted over them.
   cairo_move_to(cr, X(-0.03), Y(sh_y - 0.012));
-  cairo_curve_to(cr, X(-0.07), Y(sh_y - 0.012), X(-0.1), Y(sh_y - 0.01), X(-0.16), Y(sh_y - 0.012));
-  cairo_line_to(cr, X(-0.17), Y(sh_y + 0.05));
-  cairo_curve_to(cr, X(-0.14), Y(sh_y + 0.06), X(-0.12), Y(sh_y + 0.06), X(-0.1), Y(sh_y + 0.065));
+  cairo_curve_to(cr, X(-0.06), Y(sh_y - 0.016), X(-0.09), Y(sh_y - 0.01), X(-0.12), Y(sh_y + 0.01));
+  cairo_line_to(cr, X(-0.125), Y(sh_y + 0.06));
+  cairo_line_to(cr, X(-0.1), Y(sh_y + 0.065));
   cairo_curve_to(cr, X(-0.115), Y(0.33), X(-0.118), Y(0.39), X(-0.106), Y(belt));
   cairo_curve_to(cr, X(-0.118), Y(0.55), X(-0.13), Y(0.72), X(-0.145), Y(hem_y));
   // The hem: up over each fold's ridge and down into its trough.
-  const double hem_pts[][2] = {{-0.1, 0.872}, {-0.055, 0.862}, {-0.01, 0.876}, {0.035, 0.864},
-                               {0.08, 0.874}, {0.125, 0.862},  {0.145, 0.858}};
+  // The folds fan out with the skirt, so the hem's waves are wider apart
+  // than the folds at the belt.
+  const double hem_pts[][2] = {{-0.138, 0.872}, {-0.076, 0.862}, {-0.014, 0.876},
+                               {0.048, 0.864},  {0.11, 0.874},   {0.145, 0.858}};
   double px = -0.145, py = hem_y;
   for (auto& p : hem_pts) {
     cairo_curve_to(cr, X(px + 0.015), Y(py + 0.008), X(p[0] - 0.015), Y(p[1] + 0.004), X(p[0]), Y(p[1]));
@@ -176,22 +228,16 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   }
   cairo_curve_to(cr, X(0.13), Y(0.72), X(0.118), Y(0.55), X(0.106), Y(belt));
   cairo_curve_to(cr, X(0.118), Y(0.39), X(0.115), Y(0.33), X(0.1), Y(sh_y + 0.065));
-  cairo_curve_to(cr, X(0.12), Y(sh_y + 0.06), X(0.14), Y(sh_y + 0.06), X(0.17), Y(sh_y + 0.05));
-  cairo_line_to(cr, X(0.16), Y(sh_y - 0.012));
-  cairo_curve_to(cr, X(0.1), Y(sh_y - 0.01), X(0.07), Y(sh_y - 0.012), X(0.03), Y(sh_y - 0.012));
+  cairo_line_to(cr, X(0.125), Y(sh_y + 0.06));
+  cairo_line_to(cr, X(0.12), Y(sh_y + 0.02));
+  cairo_curve_to(cr, X(0.09), Y(sh_y - 0.01), X(0.06), Y(sh_y - 0.016), X(0.03), Y(sh_y - 0.012));
   cairo_curve_to(cr, X(0.01), Y(sh_y + 0.02), X(-0.01), Y(sh_y + 0.02), X(-0.03), Y(sh_y - 0.012));
   cairo_close_path(cr);
   // The cloth modelled as a height field lit from the upper left: the
   // round body under it, the tunic bloused over the belt, the skirt in
   // deep folds that part as they fall to the hem; laid in the icon
   // painter's three tones of the robe, light on every ridge.
-  const Rgb pale{0.93, 0.82, 0.92};
-  FleshTones tones;
-  tones.deep = robe * 0.3;
-  tones.shade = robe * 0.58;
-  tones.mid = robe * 0.85;
-  tones.light = robe * 1.15;
-  tones.high = mix(robe * 1.2, pale, 0.3);
+  const FleshTones tones = robe_tones(robe);
   auto height = [&](double x, double y) {
     const double u = (x - cx) / h, v = (y - top) / h;
     const double half = v < belt ? 0.11 : 0.106 + 0.04 * clamp01((v - belt) / (hem_y - belt));
@@ -201,7 +247,7 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
       // Folds down the skirt, deepening towards the hem, their ridges
       // under the gold lines laid on them.
       const double deep = smoothstep(belt, belt + 0.2, v);
-      const double k = std::cos((u + 0.122) / 0.045 * 2 * M_PI);
+      const double k = std::cos((u * 0.106 / half + 0.122) / 0.045 * 2 * M_PI);
       z += (0.005 + 0.012 * deep) * (k > 0 ? k : -std::pow(-k, 0.6));
       // The cloth bloused over the belt hangs in a soft roll below it.
       z += 0.012 * std::exp(-std::pow((v - belt - 0.015) / 0.02, 2));
@@ -230,17 +276,29 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
   // The skirt hangs in deep vertical folds: bands of shade across it, the
-  // troughs narrow and dark, the ridges broad, each ridge catching a gold
-  // line as the icon painters hatched Christ's robe.
+  // troughs narrow and dark, the ridges broad, each ridge catching a thin
+  // pale light that fades out towards the belt (gold lines on every
+  // ridge would cage the robe in stripes beside the clavi).
   const double troughs[] = {-0.1, -0.055, -0.01, 0.035, 0.08, 0.125};
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_append_path(cr, outline);
   cairo_clip(cr);
-  for (double t : troughs)
-    assist(cr,
-           {X(t - 0.022), Y(belt + 0.06), X(t - 0.022), Y(0.6), X(t - 0.024), Y(0.72), X(t - 0.024), Y(hem_y - 0.02)},
-           std::max(0.3, 0.005 * h));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double t : troughs) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, Y(belt + 0.08), 0, Y(hem_y));
+    const Rgb lit = mix(robe * 1.3, Rgb{0.95, 0.85, 0.95}, 0.35);
+    cairo_pattern_add_color_stop_rgba(fade, 0, lit.r, lit.g, lit.b, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.5, lit.r, lit.g, lit.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(fade, 1, lit.r, lit.g, lit.b, 0.7);
+    cairo_set_source(cr, fade);
+    cairo_set_line_width(cr, std::max(0.3, 0.005 * h));
+    const double r = t - 0.022;  // on the ridge, which spreads with the skirt
+    cairo_move_to(cr, X(r * 1.07), Y(belt + 0.08));
+    cairo_curve_to(cr, X(r * 1.15), Y(0.6), X(r * 1.26), Y(0.72), X(r * 1.36), Y(hem_y - 0.02));
+    cairo_stroke(cr);
+    cairo_pattern_destroy(fade);
+  }
   cairo_restore(cr);
   cairo_path_destroy(outline);
   // On the breast the cloth is drawn in to the belt in shallow curves;
@@ -250,10 +308,6 @@ void colobium(Canvas& c, double cx, double top, double h, double sh_y, Rgb robe)
          robe, lw * 0.9, -0.5 * lw, 0);
     fold(cr, {X(s * 0.1), Y(0.3), X(s * 0.1), Y(0.36), X(s * 0.09), Y(0.39), X(s * 0.075), Y(belt - 0.008)}, robe,
          lw * 0.8, -0.5 * lw, 0);
-    fold(cr,
-         {X(s * 0.16), Y(sh_y + 0.04), X(s * 0.14), Y(sh_y + 0.03), X(s * 0.12), Y(sh_y + 0.03), X(s * 0.105),
-          Y(sh_y + 0.05)},
-         robe, lw * 0.8, 0, -0.5 * lw);
   }
   // The clavi from the shoulders to the hem, gold.
   for (int s : {-1, 1}) {
@@ -323,21 +377,21 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   // swells over the navel.
   const double sh_y = 0.175, hand_y = robed ? 0.178 : 0.165;
   const double reach = span / 2 / h;
-  const double k = robed ? 1.35 : 1.05;  // the living Christ's arms are held out full and strong
+  const double k = 1.38;  // the living Christ's arms are held out full and strong
   FigureForm body{cx, top, h, {}};
   body.f.blend = 0.8;
   double dirs[2];
   for (int s : {-1, 1}) {
-    const P sh{s * 0.088, sh_y + 0.008}, el{s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.01};
+    const P sh{s * 0.095, sh_y + 0.01}, el{s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.01};
     const P wr{s * (reach - 0.07), hand_y};
     dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
-    arm(body, s, sh, el, wr, k);
-    open_hand(body, s, wr, dirs[s > 0], robed ? 0.125 : 0.1, robed ? 0.95 : 1.1);
+    if (!robed) arm(body, s, sh, el, wr, k);  // in the colobium the sleeves are the arms
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.118 : 0.115, robed ? 0.1 : 0.12, robed ? 0.06 : 0.1);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
-  body.mass(0, 0.215, 0.086, 0, 0.3, 0.076, 0, 0.6);
+  body.mass(0, 0.215, 0.093, 0, 0.3, 0.078, 0, 0.6);
   for (int s : {-1, 1}) body.ball(s * 0.045, 0.228, 0.044, 0.006, 0.6);
-  body.mass(0, 0.33, 0.066, 0, 0.44, 0.064, 0, 0.6);
+  body.mass(0, 0.33, 0.072, 0, 0.44, 0.07, 0, 0.6);
   body.mass(-0.04, 0.49, 0.06, 0.04, 0.49, 0.06, 0, 0.6);
   for (int s : {-1, 1}) {
     // The collarbones, the lower edge of the breast, two ribs and the
@@ -363,59 +417,11 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   }
   if (robed) {
     colobium(c, cx, top, h, sh_y, robe);
+    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.095, sh_y + 0.006}, {s * (reach - 0.1), hand_y}, robe);
     cross_head_front(cr, head);
     return;
   }
-  // Loincloth wound round the hips and falling to above the knees,
-  // knotted at the right hip, its folds hanging in swags from the knot;
-  // a gold border along its lower edge, as the painted crosses have it.
-  FigureForm cloth{cx, top, h, {}};
-  cloth.mass(-0.075, 0.49, 0.04, 0.075, 0.49, 0.04, 0, 0.35);
-  cloth.mass(-0.06, 0.54, 0.06, 0.06, 0.54, 0.06, 0, 0.25);
-  cloth.mass(-0.055, 0.6, 0.06, 0.055, 0.595, 0.06, 0, 0.25);
-  cloth.ball(0.085, 0.485, 0.017, 0.008, 0.8);  // the knot
-  cloth.mass(0.088, 0.5, 0.012, 0.098, 0.625, 0.017, 0, 0.5);
-  // Swags sagging from the knot across to the left hip, each a ridge
-  // catching the light over the hollow below it.
-  for (int i = 0; i < 3; ++i) {
-    const double v0 = 0.49 + 0.012 * i, v1 = 0.505 + 0.045 * i, sag = 0.035 + 0.012 * i;
-    for (int ridge = 0; ridge < 2; ++ridge) {
-      const double dv = ridge ? -0.012 : 0.0;
-      P prev{0.082, v0 + dv};
-      for (int j = 1; j <= 6; ++j) {
-        const double t = j / 6.0, u = 0.082 + (-0.075 - 0.082) * t;
-        const P p{u, v0 + (v1 - v0) * t + 4 * sag * t * (1 - t) + dv};
-        cloth.relief(prev.x, prev.y, p.x, p.y, ridge ? 0.016 : 0.014, ridge ? 0.005 : -0.006);
-        prev = p;
-      }
-    }
-  }
-  cloth.relief(0.092, 0.51, 0.096, 0.615, 0.006, -0.005);
-  // The cloth's edges cut clean as the painter drew them, round the hips
-  // and straight across the thighs, the field modelling it within; the
-  // hanging end its own form over it.
-  FigureForm end{cx, top, h, {}};
-  end.f.masses.push_back(cloth.f.masses.back());
-  cloth.f.masses.pop_back();
-  auto U = [&](double u) { return cx + u * h; };
-  auto V = [&](double v) { return top + v * h; };
-  cairo_move_to(cr, U(-0.085), V(0.465));
-  cairo_curve_to(cr, U(-0.03), V(0.48), U(0.03), V(0.48), U(0.088), V(0.465));
-  cairo_curve_to(cr, U(0.098), V(0.52), U(0.094), V(0.57), U(0.088), V(0.617));
-  cairo_curve_to(cr, U(0.03), V(0.644), U(-0.03), V(0.645), U(-0.098), V(0.605));
-  cairo_curve_to(cr, U(-0.1), V(0.56), U(-0.094), V(0.5), U(-0.085), V(0.465));
-  cairo_close_path(cr);
-  Texture linen(c.width(), c.height(), [&](double x, double y) { return body_tone(cloth.f, kLinen, x, y); });
-  linen.use(cr);
-  cairo_fill_preserve(cr);
-  set_rgb(cr, kLinen.contour, 0.9);
-  cairo_set_line_width(cr, 0.4);
-  cairo_stroke(cr);
-  end.paint(c, kLinen, 0.05, 0.46, 0.14, 0.66);
-  hem(cr,
-      {cx - 0.098 * h, top + 0.6 * h, cx - 0.03 * h, top + 0.64 * h, cx + 0.03 * h, top + 0.64 * h, cx + 0.085 * h,
-       top + 0.615 * h},
-      {0.90, 0.70, 0.30}, std::max(0.6, 0.012 * h));
+  perizoma(c, cx, top, h);
   (void)lw;
   cross_head_front(cr, head);
 }

@@ -113,8 +113,10 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
   const double u = w / 10;
   // The cave: an uneven opening in the rock, its lip lit above.
   cairo_move_to(cr, cx - 8 * u, cy + 5.5 * u);
-  cairo_curve_to(cr, cx - 8.5 * u, cy - 1 * u, cx - 6 * u, cy - 5.8 * u, cx - 0.5 * u, cy - 6 * u);
-  cairo_curve_to(cr, cx + 5 * u, cy - 6.2 * u, cx + 8.4 * u, cy - 2 * u, cx + 7.8 * u, cy + 5.5 * u);
+  cairo_curve_to(cr, cx - 9 * u, cy + 1 * u, cx - 7 * u, cy - 2.5 * u, cx - 4.5 * u, cy - 4.6 * u);
+  cairo_curve_to(cr, cx - 2.5 * u, cy - 6.4 * u, cx + 1.5 * u, cy - 6.8 * u, cx + 4 * u, cy - 5 * u);
+  cairo_curve_to(cr, cx + 7 * u, cy - 3 * u, cx + 8.6 * u, cy + 1 * u, cx + 7.8 * u, cy + 5.5 * u);
+  cairo_curve_to(cr, cx + 4 * u, cy + 6.2 * u, cx - 4 * u, cy + 6.4 * u, cx - 8 * u, cy + 5.5 * u);
   cairo_close_path(cr);
   set_rgb(cr, {0.05, 0.03, 0.02});
   cairo_fill_preserve(cr);
@@ -138,8 +140,8 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
   cairo_set_source(cr, bone);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(bone);
-  set_rgb(cr, {0.30, 0.22, 0.14});
-  cairo_set_line_width(cr, 0.3 * u + 0.15);
+  set_rgb(cr, {0.36, 0.26, 0.16}, 0.6);
+  cairo_set_line_width(cr, 0.25 * u + 0.1);
   cairo_stroke(cr);
   // Eye sockets under the brow ridge, deeper towards the nose; the nasal
   // opening; shadows under the cheekbones; the teeth.
@@ -162,14 +164,10 @@ void adam_skull(cairo_t* cr, double cx, double cy, double w) {
     ellipse(cr, cx + s * 2.6 * u, cy + 2.4 * u, 0.7 * u, 0.9 * u);
     cairo_fill(cr);
   }
-  set_rgb(cr, {0.25, 0.18, 0.12});
-  cairo_set_line_width(cr, 0.25 * u + 0.12);
+  set_rgb(cr, {0.30, 0.22, 0.14}, 0.7);
+  cairo_set_line_width(cr, 0.2 * u + 0.1);
   cairo_move_to(cr, cx - 1.7 * u, cy + 3.2 * u);
   cairo_curve_to(cr, cx - 0.6 * u, cy + 3.4 * u, cx + 0.6 * u, cy + 3.4 * u, cx + 1.7 * u, cy + 3.2 * u);
-  for (double k = -1.2; k <= 1.21; k += 0.6) {
-    cairo_move_to(cr, cx + k * u, cy + 2.8 * u);
-    cairo_line_to(cr, cx + k * u, cy + 3.9 * u);
-  }
   cairo_stroke(cr);
 }
 
@@ -328,48 +326,50 @@ void draw_painted_cross(Canvas& c) {
   // Rounded top: a medallion of heaven, the hand of God reaching down
   // out of a cloud to bless, above the halo.
   hand_of_god_medallion(c, W / 2, 11.6, 5.6);
-  // Mary and John in the side panels, turned towards him, their heads on
-  // their hands in grief.
-  // Mary, her eyes lowered, and a dark-haired John, his hand raised to the cross.
-  draw_mourner(c, {.x = 28.5,
-                   .top = 49,
-                   .h = 39.5,
-                   .turn = 0.5,
-                   .veiled = true,
-                   .mantle = {0.17, 0.15, 0.40},
-                   .robe = paint::kCrimson,
-                   .gesture = Grief::HandToCheek,
-                   .eyes_lowered = true});
-  draw_mourner(c, {.x = W - 28.5,
-                   .top = 49,
-                   .h = 39.5,
-                   .turn = -0.5,
-                   .veiled = false,
-                   .mantle = {0.80, 0.30, 0.36},
-                   .robe = paint::kWhite,
-                   .gesture = Grief::HandRaised});
+  // The witnesses in the side panels, turned towards him: under his
+  // right hand Mary, her hand at her cheek, and John behind her; under
+  // his left the Magdalene and Mary of Clopas, with the centurion behind
+  // them, his hand raised to the cross.
+  const double fh = 35;
+  draw_mourner(c, {.x = 31.5, .top = 50.5, .h = fh, .turn = 0.5, .veiled = false,
+                   .mantle = {0.80, 0.30, 0.36}, .robe = paint::kWhite, .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = 26, .top = 53, .h = fh, .turn = 0.5, .veiled = true, .mantle = {0.17, 0.15, 0.40},
+                   .robe = paint::kCrimson, .gesture = Grief::HandToCheek, .eyes_lowered = true});
+  draw_mourner(c, {.x = W - 24.5, .top = 49.5, .h = fh - 2, .turn = -0.5, .veiled = false,
+                   .mantle = {0.30, 0.45, 0.30}, .robe = {0.80, 0.70, 0.45}, .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = W - 31.5, .top = 52, .h = fh, .turn = -0.5, .veiled = true, .mantle = {0.75, 0.18, 0.14},
+                   .robe = {0.36, 0.22, 0.30}, .gesture = Grief::HandToCheek, .eyes_lowered = true});
+  draw_mourner(c, {.x = W - 26, .top = 53.5, .h = fh, .turn = -0.5, .veiled = true,
+                   .mantle = {0.55, 0.42, 0.60}, .robe = paint::kCrimson, .gesture = Grief::HandRaised});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
   cairo_clip(cr);
+  // The rock rises in uneven lumps of stone, lit from the left.
   cairo_move_to(cr, 30, 114.5);
-  cairo_curve_to(cr, 34, 110.5, 37, 107.2, W / 2, 107);
-  cairo_curve_to(cr, W - 37, 107.2, W - 34, 110.5, W - 30, 114.5);
+  cairo_curve_to(cr, 31.5, 112.5, 33, 111.2, 34.5, 110.8);
+  cairo_curve_to(cr, 36, 110.3, 36.8, 108.8, 38.5, 108.4);
+  cairo_curve_to(cr, 40, 108, 40.6, 107, W / 2, 106.9);
+  cairo_curve_to(cr, W - 40.2, 106.9, W - 39.5, 108.2, W - 38, 108.6);
+  cairo_curve_to(cr, W - 36.2, 109, W - 35.6, 110.6, W - 34, 111);
+  cairo_curve_to(cr, W - 32.6, 111.5, W - 31.2, 112.6, W - 30, 114.5);
   cairo_close_path(cr);
-  cairo_pattern_t* rock = cairo_pattern_create_linear(0, 107, 0, 114.5);
-  cairo_pattern_add_color_stop_rgb(rock, 0, 0.52, 0.40, 0.24);
-  cairo_pattern_add_color_stop_rgb(rock, 1, 0.30, 0.20, 0.12);
-  cairo_set_source(cr, rock);
+  auto rock_height = [&](double x, double y) {
+    const double u = (x - W / 2) / 12, v = (y - 107) / 7.5;
+    return 6 * std::sqrt(std::max(0.0, 1 - u * u * 0.9 - 0.3 * v)) + 1.6 * fbm2(x * 0.14, y * 0.18, 3, 305);
+  };
+  Texture rock(c.width(), c.height(), [&](double x, double y) {
+    const double e = 0.2;
+    const double gx = (rock_height(x + e, y) - rock_height(x - e, y)) / (2 * e);
+    const double gy = (rock_height(x, y + e) - rock_height(x, y - e)) / (2 * e);
+    const double n = std::sqrt(gx * gx + gy * gy + 1);
+    const double l = clamp01(((0.62 * gx + 0.45 * gy + 0.65) / n + 0.1) / 1.05 - 0.2 * clamp01((y - 107) / 7.5));
+    return mix(Rgb{0.26, 0.17, 0.10}, Rgb{0.84, 0.70, 0.48}, l);
+  });
+  rock.use(cr);
   cairo_fill_preserve(cr);
-  set_rgb(cr, {0.22, 0.12, 0.06});
-  cairo_set_line_width(cr, 0.5);
-  cairo_stroke(cr);
-  set_rgb(cr, {0.70, 0.56, 0.36}, 0.8);
+  set_rgb(cr, {0.22, 0.12, 0.06}, 0.8);
   cairo_set_line_width(cr, 0.45);
-  cairo_move_to(cr, 36, 111);
-  cairo_curve_to(cr, 37.5, 110, 39, 110, 40, 110.6);
-  cairo_move_to(cr, W - 40, 110.2);
-  cairo_curve_to(cr, W - 39, 109.6, W - 37.5, 109.8, W - 36.5, 110.8);
   cairo_stroke(cr);
   cairo_restore(cr);
   // Christ alive on the cross, his eyes open, as the painted crosses show
@@ -509,30 +509,36 @@ void draw_red_crucifixion(Canvas& c) {
   // Golgotha, its rock in ledges, and the cave with Adam's skull below
   // the foot of the cross.
   const double hill_top = H - 23;
-  cairo_move_to(cr, 18, H - 7);
-  cairo_curve_to(cr, 25, H - 19, 32, hill_top, W / 2, hill_top);
-  cairo_curve_to(cr, W - 32, hill_top, W - 25, H - 19, W - 18, H - 7);
+  // Its outline rises in uneven shoulders of stone to the cross's foot.
+  cairo_move_to(cr, 17, H - 7);
+  cairo_curve_to(cr, 19, H - 11, 21, H - 13, 24, H - 14);
+  cairo_curve_to(cr, 26, H - 15.5, 27, H - 17.5, 29.5, H - 18.5);
+  cairo_curve_to(cr, 32, H - 20, 33, H - 22.5, W / 2 - 2, hill_top);
+  cairo_line_to(cr, W / 2 + 2.5, hill_top - 0.2);
+  cairo_curve_to(cr, W - 33, H - 22, W - 31, H - 20.5, W - 28.5, H - 19);
+  cairo_curve_to(cr, W - 26.5, H - 17.5, W - 25.5, H - 16, W - 23.5, H - 14.5);
+  cairo_curve_to(cr, W - 20.5, H - 12.5, W - 19, H - 10, W - 17, H - 7);
   cairo_close_path(cr);
-  // The rock breaks in ledges, as icons paint it: shelves stepping down
-  // from the cross to either side, each with a lit top, a face going down
-  // into shade and a dark cut under it; the side towards the light (the
-  // picture's left) the brighter.
+  // A plain rock, lit from the picture's left: its round falls into
+  // shade on the right and towards its foot, its face broken by a few
+  // soft cracks and the grain of the stone.
+  auto rock_height = [&](double x, double y) {
+    const double u = (x - W / 2) / (W / 2 - 17), v = (y - hill_top) / (H - 7 - hill_top);
+    return 14 * std::sqrt(std::max(0.0, 1 - u * u * 0.9 - 0.3 * v)) + 3.0 * fbm2(x * 0.1, y * 0.12, 3, 1171) +
+           0.15 * fbm2(x * 0.6, y * 0.6, 2, 1173);
+  };
   Texture rock(c.width(), c.height(), [&](double x, double y) {
-    const double d = std::fabs(x - W / 2), hw = W / 2 - 18;
-    const double g = (y - hill_top) * 0.7 + d * 0.75 + 2.6 * fbm2(x * 0.12, y * 0.2, 3, 1171);
-    const double k = g / 5.6, t = k - std::floor(k);
-    const double jitter = 0.12 * noise2(std::floor(k) * 3.1, x * 0.08, 1172);
-    // Soft seams between the zones, so every scale paints the same rock.
-    const Rgb top = mix(Rgb{0.86, 0.72, 0.48}, Rgb{0.70, 0.55, 0.34}, clamp01(t / 0.3));
-    const Rgb face = mix(Rgb{0.58, 0.43, 0.27}, Rgb{0.30, 0.20, 0.12}, clamp01((t - 0.2) / 0.68));
-    Rgb col = mix(top, face, smoothstep(0.14 + jitter, 0.28 + jitter, t));
-    col = mix(col, Rgb{0.16, 0.10, 0.06}, 0.7 * smoothstep(0.75, 0.95, t));
-    const double side = std::clamp((x - W / 2) / hw, -1.0, 1.0);
-    return col * (0.92 - 0.2 * side) * (1.05 - 0.25 * clamp01((y - hill_top) / 16));
+    const double e = 0.2;
+    const double gx = (rock_height(x + e, y) - rock_height(x - e, y)) / (2 * e);
+    const double gy = (rock_height(x, y + e) - rock_height(x, y - e)) / (2 * e);
+    const double n = std::sqrt(gx * gx + gy * gy + 1);
+    const double down = clamp01((y - hill_top) / 16);
+    const double l = clamp01(((0.62 * gx + 0.45 * gy + 0.65) / n + 0.15) / 1.05 - 0.15 * down);
+    return mix(Rgb{0.24, 0.16, 0.10}, Rgb{0.86, 0.72, 0.50}, l);
   });
   rock.use(cr);
   cairo_fill(cr);
-  adam_skull(cr, W / 2, H - 12.5, 7.6);
+  adam_skull(cr, W / 2, H - 11.6, 5.6);
   // A broad blue cross edged in gold, wide enough to bear the robed
   // figure: the title board above, the slanting footrest under the feet.
   const double post = 10, beam_y = 30.5, beam = 9.5;
@@ -566,18 +572,9 @@ void draw_red_crucifixion(Canvas& c) {
   cairo_line_to(cr, W / 2 + post / 2 - 1.4, beam_y + beam - 1.4);
   cairo_line_to(cr, W / 2 + post / 2 - 1.4, hill_top - 0.5);
   cairo_stroke(cr);
-  // The footrest under the soles, slanting up on his right (the picture's
-  // left) as the Eastern crosses have it.
-  const double foot_y = 25 + 66 * 0.99 + 1.1;  // the soles stand on it
-  cairo_move_to(cr, W / 2 - 6.5, foot_y - 0.9);
-  cairo_line_to(cr, W / 2 + 6.5, foot_y + 0.9);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_width(cr, 2.4);
-  set_rgb(cr, {0.22, 0.11, 0.05});
-  cairo_stroke_preserve(cr);
-  cairo_set_line_width(cr, 1.5);
-  set_rgb(cr, {0.56, 0.32, 0.15});
-  cairo_stroke(cr);
+  // The footrest under the soles, level, as the carved crosses have it.
+  const double foot_y = 25 + 66 * 0.99 + 0.2;  // the soles stand on it
+  footrest(cr, W / 2, foot_y, 12, 2.2, {0.62, 0.40, 0.20});
   crucified(c, W / 2, 25, 66, 46, true);
   reigning_crown(cr, W / 2, 25.3, 9.6);
   title_board(cr, W / 2, 16.5);
