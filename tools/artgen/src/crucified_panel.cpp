@@ -55,8 +55,8 @@ const FleshTones kLinen{.deep = {0.42, 0.40, 0.34},
 // heel lies to the picture's right.
 void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   const P thigh{hip.x + (knee.x - hip.x) * 0.45, hip.y + (knee.y - hip.y) * 0.45};
-  f.mass(hip.x, hip.y, 0.054, thigh.x, thigh.y, 0.047, 0, 0.95);
-  f.mass(thigh.x, thigh.y, 0.047, knee.x, knee.y - 0.02, 0.033, 0, 0.95);
+  f.mass(hip.x, hip.y, 0.06, thigh.x, thigh.y, 0.05, 0, 0.95);
+  f.mass(thigh.x, thigh.y, 0.05, knee.x, knee.y - 0.02, 0.034, 0, 0.95);
   // The long muscle in front of the thigh, swelling above the knee on
   // its inner side.
   f.mass(hip.x - 0.01, hip.y + 0.05, 0.04, knee.x + 0.004, knee.y - 0.04, 0.028, 0.008, 0.8);
@@ -66,23 +66,23 @@ void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   f.ball(knee.x - 0.002, knee.y - 0.003, 0.016, 0.01, 0.8);
   f.relief(knee.x - 0.014, knee.y + 0.018, knee.x + 0.012, knee.y + 0.02, 0.008, -0.005);
   const P calf{knee.x + (ankle.x - knee.x) * 0.3, knee.y + (ankle.y - knee.y) * 0.3};
-  f.mass(knee.x, knee.y + 0.01, 0.032, calf.x, calf.y, 0.039, 0, 0.95);
-  f.mass(calf.x, calf.y, 0.039, ankle.x, ankle.y - 0.02, 0.02, 0, 0.95);
+  f.mass(knee.x, knee.y + 0.01, 0.032, calf.x, calf.y, 0.042, 0, 0.95);
+  f.mass(calf.x, calf.y, 0.042, ankle.x, ankle.y - 0.025, 0.019, 0, 0.95);
   f.mass(ankle.x, ankle.y - 0.02, 0.019, ankle.x, ankle.y, 0.018, 0, 0.95);
   // The shin's edge, a faint ridge down the front.
   f.relief(knee.x + 0.004, knee.y + 0.035, ankle.x + 0.002, ankle.y - 0.03, 0.01, 0.004);
   // The foot: the heel behind the ankle, the arch, the ball and the toes.
-  f.ball(ankle.x + side * 0.012, ankle.y + 0.006, 0.017, 0, 0.95);
+  f.ball(ankle.x + side * 0.01, ankle.y + 0.006, 0.015, 0, 0.95);
   const double dx = toe.x - ankle.x, dy = toe.y - ankle.y;
   const P ball{ankle.x + dx * 0.68, ankle.y + dy * 0.68};
-  f.mass(ankle.x, ankle.y, 0.02, ball.x, ball.y, 0.023, 0, 0.7);
-  f.mass(ball.x, ball.y, 0.023, toe.x, toe.y, 0.015, 0, 0.7);
+  f.mass(ankle.x, ankle.y, 0.018, ball.x, ball.y, 0.018, 0, 0.7);
+  f.mass(ball.x, ball.y, 0.018, toe.x, toe.y, 0.01, 0, 0.7);
   // The ankle bone, the toes parted by fine creases.
   f.ball(ankle.x - side * 0.012, ankle.y - 0.004, 0.008, 0.006, 0.8);
   const double l = std::hypot(dx, dy), ux = dx / l, uy = dy / l;
   for (double k : {-0.45, 0.0, 0.45}) {
-    const P a{ball.x + ux * 0.015 + uy * k * 0.02, ball.y + uy * 0.015 - ux * k * 0.02};
-    f.relief(a.x, a.y, a.x + ux * 0.02, a.y + uy * 0.02, 0.004, -0.004);
+    const P a{ball.x + ux * 0.012 + uy * k * 0.015, ball.y + uy * 0.012 - ux * k * 0.015};
+    f.relief(a.x, a.y, a.x + ux * 0.02, a.y + uy * 0.02, 0.003, -0.002);
   }
 }
 
@@ -141,7 +141,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   cairo_t* cr = c.cr();
   auto at = [&](double u, double v) { return P{cx + u * h, top + v * h}; };
   const double lw = std::max(0.3, 0.006 * h);
-  const double sway = 0.035;  // the hips carried to the right
+  const double sway = 0.055;  // the hips carried to the right
   const PanelHead head{.kind = PanelHeadKind::DeadChrist,
                        .cx = cx - 0.06 * h,
                        .cy = top + 0.125 * h,
@@ -163,23 +163,24 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   panel_head_back(cr, head);
   // The legs, each its own form so the crossed shins keep their edges:
   // the far (right) leg first, the near one crossing over it at the feet.
+  // Both knees bend to the left, the hips carried right, so the body
+  // hangs in one long S down to the feet crossed on the nail.
+  FigureForm far{cx, top, h, {}}, near{cx, top, h, {}};
   {
-    FigureForm far{cx, top, h, {}};
-    leg(far, {sway + 0.035, 0.5}, {-0.005, 0.72}, {-0.004, 0.925}, {-0.03, 1.02}, 1);
-    far.paint(c, kDeadFlesh, -0.12, 0.42, 0.16, 1.05);
+    leg(far, {sway + 0.035, 0.5}, {-0.012, 0.725}, {0.0, 0.925}, {-0.028, 1.035}, 1);
+    far.paint(c, kDeadFlesh, -0.12, 0.42, 0.18, 1.05);
   }
   {
-    FigureForm near{cx, top, h, {}};
-    leg(near, {sway - 0.04, 0.5}, {-0.052, 0.71}, {0.012, 0.93}, {0.035, 1.025}, -1);
-    near.paint(c, kDeadFlesh, -0.14, 0.42, 0.12, 1.05);
+    leg(near, {sway - 0.035, 0.5}, {-0.058, 0.71}, {0.014, 0.93}, {0.0, 1.045}, -1);
+    near.paint(c, kDeadFlesh, -0.14, 0.42, 0.14, 1.05);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
-  const double hand_v = 0.04, hand_u = 0.37, sh_v = 0.205;
+  const double hand_v = 0.045, hand_u = 0.35, sh_v = 0.205;
   FigureForm body{cx, top, h, {}};
   body.f.blend = 0.9;
   double dirs[2];
   for (int s : {-1, 1}) {
-    const P sh{s * 0.098, sh_v}, el{s * 0.235, 0.125}, wr{s * hand_u, hand_v};
+    const P sh{s * 0.098, sh_v}, el{s * 0.225, 0.128}, wr{s * hand_u, hand_v};
     const double dir = std::atan2(wr.y - el.y, wr.x - el.x);
     dirs[s > 0] = dir;
     arm(body, s, sh, el, wr, dir);
@@ -217,7 +218,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     nail_head(cr, nail, std::max(0.4, 0.008 * h));
   }
   // One nail through both feet, the blood running down the wood.
-  const P fn = at(0.02, 0.965);
+  const P fn = at(0.008, 0.975);
   trickle(cr, {fn.x + 0.004 * h, fn.y}, 0.04 * h, lw * 0.8);
   nail_head(cr, fn, std::max(0.4, 0.008 * h));
   // The wound in the side, on the right, and its blood.
@@ -247,7 +248,21 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     cloth.relief_line({{k.x, k.y + 0.012}, {m.x, m.y + 0.016}, {e.x, e.y + 0.016}}, 0.008, -0.007);
   }
   cloth.relief(lu + 0.102, 0.51, lu + 0.118, 0.59, 0.006, -0.005);
-  cloth.paint(c, kLinen, lu - 0.16, 0.42, lu + 0.18, 0.63);
+  // Thin linen: the flesh shows through where it lies flat, least where
+  // it is gathered in folds and at the knot.
+  c.paint(
+      4,
+      [&](double x, double y) {
+        Rgba s = body_sample(cloth.f, kLinen, x, y);
+        if (s.a == 0) return s;
+        const double flesh = std::max({body_sample(body.f, kDeadFlesh, x, y).a, body_sample(far.f, kDeadFlesh, x, y).a,
+                                       body_sample(near.f, kDeadFlesh, x, y).a});
+        const double lum = (s.c.r + s.c.g + s.c.b) / 3;
+        s.a *= 1 - flesh * 0.3 * smoothstep(0.6, 0.9, lum);
+        return s;
+      },
+      int(std::floor(cx + (lu - 0.16) * h)), int(std::floor(top + 0.42 * h)), int(std::ceil(cx + (lu + 0.18) * h)),
+      int(std::ceil(top + 0.63 * h)));
   panel_head_front(cr, head);
 }
 
