@@ -22,7 +22,9 @@ constexpr Rgb kSkinCool{0.56, 0.44, 0.38};  // the greenish half-tone of the pan
 constexpr Rgb kDeadLight{0.90, 0.75, 0.58};
 constexpr Rgb kDeadCool{0.46, 0.33, 0.23};
 constexpr Rgb kDeadSocket{0.30, 0.19, 0.12};
-constexpr Rgb kFeature{0.24, 0.12, 0.07};
+// Features in warm thin brown, as the painters drew them over the flesh,
+// never black.
+constexpr Rgb kFeature{0.38, 0.20, 0.12};
 constexpr Rgb kSocket{0.42, 0.27, 0.20};
 
 struct Frame {
@@ -106,10 +108,10 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
     switch (h.gaze) {
       case PanelGaze::Up:
         ellipse(cr, x, y, half, 0.045);
-        set_rgb(cr, {0.93, 0.9, 0.85});
+        set_rgb(cr, {0.86, 0.80, 0.72});
         cairo_fill(cr);
         cairo_arc(cr, x + 0.015, y - 0.012, std::max(0.035, 0.42 * f.px), 0, 2 * M_PI);
-        set_rgb(cr, {0.22, 0.12, 0.06});
+        set_rgb(cr, {0.30, 0.17, 0.09});
         cairo_fill(cr);
         cairo_move_to(cr, x - half, y);
         cairo_curve_to(cr, x - half * 0.4, y - 0.06, x + half * 0.4, y - 0.06, x + half, y - 0.01);
@@ -156,11 +158,11 @@ void features(cairo_t* cr, const PanelHead& h, const Frame& f) {
   const bool dead = h.kind == PanelHeadKind::DeadChrist;
   const double my = dead ? 0.31 : 0.3;
   ellipse(cr, a + 0.01, my + 0.035, 0.08, 0.03);
-  set_rgb(cr, dead ? Rgb{0.56, 0.34, 0.28} : Rgb{0.72, 0.36, 0.32}, 0.9);
+  set_rgb(cr, dead ? Rgb{0.56, 0.34, 0.28} : Rgb{0.76, 0.44, 0.38}, 0.75);
   cairo_fill(cr);
   cairo_move_to(cr, a - 0.09, my + 0.01);
   cairo_curve_to(cr, a - 0.03, my - 0.01, a + 0.04, my - 0.005, a + 0.1, my + 0.015);
-  stroke(cr, {0.35, 0.12, 0.08}, w * 0.85);
+  stroke(cr, {0.48, 0.20, 0.14}, w * 0.75, 0.85);
   if (h.kind != PanelHeadKind::DeadChrist) {
     ellipse(cr, a - 0.2, 0.14, 0.09, 0.07);
     set_rgb(cr, {0.88, 0.5, 0.42}, 0.3);
@@ -223,7 +225,7 @@ void skin(cairo_t* cr, const PanelHead& h, const Frame& f) {
   tex.use(cr);
   cairo_fill_preserve(cr);
   cairo_restore(cr);
-  stroke(cr, cool * (dead ? 0.6 : 0.7), std::max(0.04, 0.35 * f.px), 0.8);
+  stroke(cr, cool * (dead ? 0.6 : 0.75), std::max(0.04, 0.3 * f.px), 0.5);
 }
 
 void veil_back(cairo_t* cr, const PanelHead& h) {

@@ -164,16 +164,19 @@ void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
   hf.paint(c);
 }
 
-// A hand laid against the cheek, its back to us: the palm on the jaw,
-// the fingers up along the face to the temple, the thumb under the chin.
-void hand_at_cheek(Canvas& c, const Frame& m, double u, double v) {
+// Hands wrung together before the breast, their backs to us: two palms
+// meeting from either side, the fingers interlaced over the knuckles,
+// the thumbs pressed together on top; (u, v) where the knuckles meet.
+void wrung_hands(Canvas& c, const Frame& m, double u, double v) {
   HandForm hf{m, {}};
-  hf.mass(u - 0.008, v + 0.045, 0.014, u - 0.002, v - 0.002, 0.016);
+  hf.mass(u + 0.036, v + 0.026, 0.013, u + 0.008, v + 0.002, 0.016);  // the far hand, beyond
+  hf.mass(u - 0.036, v + 0.03, 0.014, u - 0.004, v + 0.004, 0.017);
   for (int i = 0; i < 4; ++i) {
-    const double fu = u - 0.012 + 0.008 * i, len = 0.045 - 0.005 * std::abs(i - 1);
-    hf.mass(fu, v - 0.004, 0.0075, fu + 0.004 + 0.003 * i, v - 0.004 - len, 0.0058);
+    const double fu = u - 0.016 + 0.01 * i;
+    hf.mass(fu, v - 0.004, 0.0068, fu + 0.004 * (i - 1.5), v + 0.022, 0.0058);
   }
-  hf.mass(u + 0.008, v + 0.03, 0.008, u + 0.024, v + 0.012, 0.006);
+  hf.mass(u - 0.006, v - 0.002, 0.008, u - 0.002, v - 0.03, 0.0062);  // the thumbs
+  hf.mass(u + 0.006, v - 0.002, 0.0075, u + 0.004, v - 0.028, 0.006);
   hf.paint(c);
 }
 
@@ -197,9 +200,9 @@ void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::p
   t.mid = cloth * 0.75;
   t.light = mix(cloth, white, 0.12);
   t.high = mix(cloth, white, 0.3);
-  t.contour = cloth * 0.3;
+  t.contour = cloth * 0.35;
   t.contour_width = 0.35;
-  t.contour_alpha = 0.8;
+  t.contour_alpha = 0.45;
   t.lx = -0.6, t.ly = -0.45, t.lz = 0.65;
   double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
   for (auto [u, v] : {sh, el, wr}) {
@@ -208,15 +211,6 @@ void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::p
   }
   paint_body(c, b, t, int(std::floor(x0 - r - 1)), int(std::floor(y0 - r - 1)), int(std::ceil(x1 + r + 1)),
              int(std::ceil(y1 + r + 1)));
-}
-
-// A hand closed on the mantle at the hip, its back to us.
-void hand_holding(Canvas& c, const Frame& m, double u, double v) {
-  HandForm hf{m, {}};
-  hf.mass(u - 0.02, v - 0.005, 0.014, u + 0.005, v, 0.016);
-  for (int i = 0; i < 4; ++i)
-    hf.mass(u + 0.008, v - 0.012 + 0.008 * i, 0.006, u + 0.022, v - 0.008 + 0.008 * i, 0.0055);
-  hf.paint(c);
 }
 
 void bare_foot(cairo_t* cr, const Frame& m, double u) {
@@ -336,13 +330,14 @@ void john(Canvas& c, const Frame& m) {
   bare_foot(cr, m, 0.06);
   bare_foot(cr, m, -0.05);
   // The green tunic, girded, from the neck to the ankles.
-  m.move(cr, -0.03, 0.15);
-  m.to(cr, 0.02, 0.145, 0.07, 0.15, 0.1, 0.18);
-  m.to(cr, 0.13, 0.3, 0.12, 0.5, 0.13, 0.7);
+  // The shoulders slope from the neck, rounding over the arms.
+  m.move(cr, -0.03, 0.145);
+  m.to(cr, 0.03, 0.14, 0.09, 0.16, 0.115, 0.2);
+  m.to(cr, 0.14, 0.3, 0.12, 0.5, 0.13, 0.7);
   m.to(cr, 0.14, 0.85, 0.15, 0.93, 0.16, 0.98);
   m.to(cr, 0.05, 0.99, -0.05, 0.985, -0.13, 0.975);
-  m.to(cr, -0.12, 0.7, -0.13, 0.4, -0.1, 0.18);
-  m.to(cr, -0.08, 0.16, -0.06, 0.15, -0.03, 0.15);
+  m.to(cr, -0.12, 0.7, -0.13, 0.4, -0.115, 0.21);
+  m.to(cr, -0.1, 0.17, -0.07, 0.15, -0.03, 0.145);
   cairo_close_path(cr);
   drape(c, m, green, {0.02, 0.35, 5}, 91);
   hem(cr, m.curve(-0.03, 0.152, 0.01, 0.17, 0.05, 0.165, 0.08, 0.16), kGoldHem, std::max(0.3, 0.006 * m.h));
@@ -367,13 +362,12 @@ void john(Canvas& c, const Frame& m) {
   groove(cr, m, red, m.curve(0.11, 0.46, 0.13, 0.6, 0.14, 0.75, 0.145, 0.9));
   hem(cr, m.curve(0.13, 0.47, 0.08, 0.46, 0.02, 0.42, -0.02, 0.36), kGoldHem, std::max(0.3, 0.006 * m.h));
   hem(cr, m.curve(-0.2, 0.96, -0.1, 0.98, 0.05, 0.95, 0.15, 0.9), kGoldHem, std::max(0.3, 0.006 * m.h));
-  // The near arm across the waist, holding the mantle; the far arm bent
-  // up so the hand rests at the cheek, the sleeve green.
-  sleeve_form(c, m, {-0.06, 0.2}, {-0.05, 0.36}, {0.09, 0.42}, 0.055, green);
-  sleeve_form(c, m, {0.05, 0.2}, {0.07, 0.31}, {0.0, 0.17}, 0.05, green);
-  hand_holding(c, m, 0.105, 0.425);
+  // Both forearms raised before the breast, the hands wrung together in
+  // grief, the sleeves green.
+  sleeve_form(c, m, {0.07, 0.2}, {0.11, 0.34}, {0.1, 0.3}, 0.05, green * 0.85);
+  sleeve_form(c, m, {-0.07, 0.2}, {-0.06, 0.36}, {0.03, 0.315}, 0.055, green);
   panel_head_front(cr, head);
-  hand_at_cheek(c, m, -0.018, 0.14);
+  wrung_hands(c, m, 0.068, 0.285);
 }
 
 }  // namespace
