@@ -34,7 +34,7 @@ const FleshTones kDeadFlesh{.deep = {0.27, 0.25, 0.19},
                             .ly = -0.4,
                             .lz = 0.5,
                             .wrap = 0.35,
-                            .cavity = 0.25};
+                            .cavity = 0.16};
 const FleshTones kLinen{.deep = {0.42, 0.40, 0.34},
                         .shade = {0.63, 0.61, 0.54},
                         .mid = {0.82, 0.80, 0.73},
@@ -167,11 +167,11 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // hangs in one long S down to the feet crossed on the nail.
   FigureForm far{cx, top, h, {}}, near{cx, top, h, {}};
   {
-    leg(far, {sway + 0.035, 0.5}, {-0.012, 0.725}, {0.0, 0.925}, {-0.028, 1.035}, 1);
+    leg(far, {sway + 0.03, 0.5}, {-0.02, 0.725}, {0.0, 0.925}, {-0.028, 1.035}, 1);
     far.paint(c, kDeadFlesh, -0.12, 0.42, 0.18, 1.05);
   }
   {
-    leg(near, {sway - 0.035, 0.5}, {-0.058, 0.71}, {0.014, 0.93}, {0.0, 1.045}, -1);
+    leg(near, {sway - 0.035, 0.5}, {-0.054, 0.71}, {0.014, 0.93}, {0.0, 1.045}, -1);
     near.paint(c, kDeadFlesh, -0.14, 0.42, 0.14, 1.05);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
@@ -200,7 +200,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     body.relief_line({{0.004, 0.312}, {s * 0.04, 0.33}, {s * 0.07 + 0.4 * sway * (s > 0), 0.37}}, 0.022, -0.009);
     for (int i = 0; i < 4; ++i) {
       const double v = 0.262 + 0.022 * i;
-      body.relief_line({{s * 0.084, v - 0.012}, {s * 0.064, v + 0.004}, {s * 0.045, v + 0.014}}, 0.011, -0.004);
+      body.relief_line({{s * 0.084, v - 0.012}, {s * 0.064, v + 0.004}, {s * 0.045, v + 0.014}}, 0.011, -0.0025);
     }
   }
   body.relief(0.003, 0.235, 0.004, 0.31, 0.014, -0.005);
@@ -235,8 +235,11 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // the end hangs from the knot in folds of its own.
   FigureForm cloth{cx, top, h, {}};
   const double lu = sway;
-  cloth.mass(lu - 0.09, 0.49, 0.045, lu + 0.09, 0.48, 0.045, 0, 0.5);
-  cloth.mass(lu - 0.05, 0.53, 0.05, lu + 0.04, 0.55, 0.055, 0, 0.5);
+  // A narrow band round the hips, the front falling in a soft curve
+  // lower on the left where the knees turn, the thighs bare below it.
+  cloth.mass(lu - 0.088, 0.5, 0.036, lu + 0.09, 0.478, 0.036, 0, 0.35);
+  cloth.mass(lu - 0.045, 0.525, 0.042, lu + 0.035, 0.535, 0.04, 0, 0.35);
+  cloth.mass(lu - 0.04, 0.53, 0.04, lu - 0.03, 0.565, 0.034, 0, 0.35);
   cloth.ball(lu + 0.095, 0.485, 0.022, 0.006, 0.8);  // the knot
   cloth.mass(lu + 0.1, 0.5, 0.012, lu + 0.118, 0.595, 0.017, 0, 0.5);
   cloth.mass(lu + 0.105, 0.5, 0.012, lu + 0.15, 0.578, 0.015, 0, 0.5);
