@@ -78,7 +78,7 @@ void drape(Canvas& c, const Frame& m, Rgb cloth, Hang g, uint32_t seed) {
   });
   t.use(cr);
   cairo_fill_preserve(cr);
-  set_rgb(cr, cloth * 0.3, 0.9);
+  set_rgb(cr, cloth * 0.3, 0.55);
   cairo_set_line_width(cr, std::max(0.35, 0.008 * m.h));
   cairo_stroke(cr);
 }
@@ -101,7 +101,7 @@ void groove(cairo_t* cr, const Frame& m, Rgb cloth, Curve k) {
   cairo_set_line_width(cr, 2.6 * w);
   cairo_stroke(cr);
   path(0);
-  set_rgb(cr, cloth * 0.3, 0.5);
+  set_rgb(cr, cloth * 0.3, 0.35);
   cairo_set_line_width(cr, w * 0.8);
   cairo_stroke(cr);
 }
@@ -290,27 +290,29 @@ void mary(Canvas& c, const Frame& m) {
   // cascade of curved folds before the gown.
   // Its lower edge sags in a soft curve under the folds that hang
   // straight down from the forearm.
-  m.move(cr, 0.0, 0.25);
-  m.to(cr, 0.05, 0.27, 0.1, 0.26, 0.14, 0.22);
-  m.to(cr, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64);
-  m.to(cr, 0.18, 0.66, 0.14, 0.7, 0.11, 0.7);
-  m.to(cr, 0.08, 0.7, 0.04, 0.67, 0.01, 0.64);
-  m.to(cr, 0.0, 0.5, -0.01, 0.36, 0.0, 0.25);
+  // The mantle drawn over the forearms raised to the breast hangs from
+  // them in a few soft folds, short enough that the red gown shows
+  // below its sagging edge.
+  m.move(cr, 0.0, 0.26);
+  m.to(cr, 0.04, 0.28, 0.08, 0.28, 0.11, 0.25);
+  m.to(cr, 0.14, 0.32, 0.15, 0.42, 0.16, 0.5);
+  m.to(cr, 0.13, 0.53, 0.09, 0.55, 0.06, 0.54);
+  m.to(cr, 0.03, 0.53, 0.01, 0.5, 0.0, 0.47);
+  m.to(cr, -0.01, 0.4, -0.01, 0.32, 0.0, 0.26);
   cairo_close_path(cr);
-  drape(c, m, blue, {0.08, 0.15, 3}, 83);
-  groove(cr, m, blue, m.curve(0.04, 0.28, 0.04, 0.4, 0.045, 0.5, 0.05, 0.58));
-  groove(cr, m, blue, m.curve(0.08, 0.27, 0.09, 0.4, 0.1, 0.55, 0.1, 0.69));
-  groove(cr, m, blue, m.curve(0.12, 0.25, 0.13, 0.38, 0.14, 0.48, 0.145, 0.58));
-  hem(cr, m.curve(0.14, 0.22, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64), kGoldHem, std::max(0.3, 0.006 * m.h));
+  drape(c, m, blue, {0.07, 0.2, 2.5}, 83);
+  groove(cr, m, blue, m.curve(0.05, 0.29, 0.05, 0.38, 0.055, 0.45, 0.06, 0.52));
+  groove(cr, m, blue, m.curve(0.1, 0.27, 0.11, 0.36, 0.12, 0.44, 0.125, 0.52));
+  hem(cr, m.curve(0.11, 0.25, 0.14, 0.32, 0.15, 0.42, 0.16, 0.5), kGoldHem, std::max(0.3, 0.006 * m.h));
   hem(cr, m.curve(-0.23, 1.0, -0.16, 0.99, -0.05, 1.0, 0.06, 0.99), kGoldHem, std::max(0.3, 0.006 * m.h));
   // The red sleeves at the wrists.
   for (double du : {0.0, 0.012}) {
-    ellipse(cr, m.X(0.115 + du), m.Y(0.225 + du), 0.017 * m.h, 0.012 * m.h);
+    ellipse(cr, m.X(0.09 + du), m.Y(0.255 + du), 0.017 * m.h, 0.012 * m.h);
     set_rgb(cr, red * (du > 0 ? 0.75 : 1));
     cairo_fill(cr);
   }
   panel_head_front(cr, head);
-  clasped_hands(c, m, 0.125, 0.215);
+  clasped_hands(c, m, 0.1, 0.245);
 }
 
 void john(Canvas& c, const Frame& m) {
