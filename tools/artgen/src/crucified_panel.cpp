@@ -175,12 +175,12 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     near.paint(c, kDeadFlesh, -0.14, 0.42, 0.14, 1.05);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
-  const double hand_v = 0.045, hand_u = 0.35, sh_v = 0.205;
+  const double hand_v = 0.035, hand_u = 0.315, sh_v = 0.205;
   FigureForm body{cx, top, h, {}};
   body.f.blend = 0.9;
   double dirs[2];
   for (int s : {-1, 1}) {
-    const P sh{s * 0.098, sh_v}, el{s * 0.225, 0.128}, wr{s * hand_u, hand_v};
+    const P sh{s * 0.098, sh_v}, el{s * 0.208, 0.125}, wr{s * hand_u, hand_v};
     const double dir = std::atan2(wr.y - el.y, wr.x - el.x);
     dirs[s > 0] = dir;
     arm(body, s, sh, el, wr, dir);

@@ -404,7 +404,7 @@ void draw_crucifixion(Canvas& c) {
   // A close view, as the panel painters framed it: Christ fills the
   // height of the field, the mourners stand cut off at the knee in the
   // lower corners, before the hill.
-  const double christ_top = 21.5, christ_h = 76, beam_y = christ_top + 0.015 * christ_h;
+  const double christ_top = 21.5, christ_h = 76, beam_y = christ_top - 0.005 * christ_h;
   const Calvary k{.x0 = x0 + 4,
                   .y0 = y0 + 4,
                   .x1 = x1 - 4,
