@@ -442,8 +442,8 @@ void draw_crucifixion(Canvas& c) {
   title_board(cr, W / 2 + 0.5, 15.5);
   calvary_foreground(c, k);
   // Mary and John at either side, seen to the knee.
-  draw_panel_mourner(c, Mourning::MaryClasping, 15.5, 74, 74, 1);
-  draw_panel_mourner(c, Mourning::JohnLookingUp, W - 15, 73, 75, -1);
+  draw_panel_mourner(c, Mourning::MaryClasping, 15, 69, 84, 1);
+  draw_panel_mourner(c, Mourning::JohnLookingUp, W - 14.5, 68, 85, -1);
   cairo_restore(cr);
   tempera_surface(c, int(k.x0), int(k.y0), int(std::ceil(k.x1)), int(std::ceil(k.y1)), 801, 0.7);
 }
