@@ -366,8 +366,19 @@ void john(Canvas& c, const Frame& m) {
   hem(cr, m.curve(-0.2, 0.96, -0.1, 0.98, 0.05, 0.95, 0.15, 0.9), kGoldHem, std::max(0.3, 0.006 * m.h));
   // Both forearms raised before the breast, the hands wrung together in
   // grief, the sleeves green.
-  sleeve_form(c, m, {0.07, 0.2}, {0.11, 0.34}, {0.1, 0.3}, 0.05, green * 0.85);
-  sleeve_form(c, m, {-0.07, 0.2}, {-0.06, 0.36}, {0.03, 0.315}, 0.055, green);
+  sleeve_form(c, m, {-0.07, 0.21}, {-0.06, 0.36}, {0.03, 0.315}, 0.062, mix(green, {0.55, 0.62, 0.3}, 0.3));
+  // The mantle's other end thrown over the forward shoulder, hiding that
+  // arm; it falls in two broad folds, its hemmed edge down the breast.
+  m.move(cr, 0.0, 0.148);
+  m.to(cr, 0.06, 0.145, 0.11, 0.16, 0.13, 0.21);
+  m.to(cr, 0.155, 0.3, 0.16, 0.4, 0.155, 0.48);
+  m.to(cr, 0.145, 0.51, 0.125, 0.52, 0.108, 0.49);
+  m.to(cr, 0.1, 0.4, 0.105, 0.32, 0.1, 0.26);
+  m.to(cr, 0.09, 0.2, 0.05, 0.17, 0.0, 0.148);
+  cairo_close_path(cr);
+  drape(c, m, red, {0.115, 0.2, 2}, 93);
+  groove(cr, m, red, m.curve(0.12, 0.24, 0.13, 0.32, 0.13, 0.4, 0.125, 0.48));
+  hem(cr, m.curve(0.0, 0.15, 0.07, 0.18, 0.1, 0.24, 0.108, 0.49), kGoldHem, std::max(0.3, 0.006 * m.h));
   panel_head_front(cr, head);
   wrung_hands(c, m, 0.068, 0.285);
 }
