@@ -102,8 +102,8 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
     const double y = -0.05;
     // The socket in shade under the brow: at the smallest size this dark
     // row between the lit brow and the cheek is what makes it a face.
-    ellipse(cr, x, y - 0.02, half * 1.35, 0.08);
-    set_rgb(cr, kSocket, 0.45);  // over the modelled socket, which carries the rest
+    ellipse(cr, x, y - 0.02, half * 1.25, 0.07);
+    set_rgb(cr, kSocket, h.kind == PanelHeadKind::DeadChrist ? 0.3 : 0.4);  // over the modelled socket, which carries the rest
     cairo_fill(cr);
     switch (h.gaze) {
       case PanelGaze::Up:
@@ -126,8 +126,8 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
       case PanelGaze::Shut:
         // The sunken socket under the brow ridge, deep enough to read
         // as a dark row at the smallest size, the lid closed across it.
-        ellipse(cr, x, y - 0.005, half * 1.35, 0.075);
-        set_rgb(cr, kDeadSocket, 0.7);
+        ellipse(cr, x, y + 0.005, half * 1.15, 0.055);
+        set_rgb(cr, kDeadSocket, 0.35);
         cairo_fill(cr);
         cairo_move_to(cr, x - half, y);
         cairo_curve_to(cr, x - half * 0.4, y + 0.04, x + half * 0.4, y + 0.04, x + half, y + 0.01);
