@@ -66,8 +66,8 @@ void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   f.ball(knee.x - 0.002, knee.y - 0.003, 0.016, 0.01, 0.8);
   f.relief(knee.x - 0.014, knee.y + 0.018, knee.x + 0.012, knee.y + 0.02, 0.008, -0.005);
   const P calf{knee.x + (ankle.x - knee.x) * 0.3, knee.y + (ankle.y - knee.y) * 0.3};
-  f.mass(knee.x, knee.y + 0.01, 0.032, calf.x, calf.y, 0.042, 0, 0.95);
-  f.mass(calf.x, calf.y, 0.042, ankle.x, ankle.y - 0.025, 0.019, 0, 0.95);
+  f.mass(knee.x, knee.y + 0.01, 0.033, calf.x, calf.y, 0.045, 0, 0.95);
+  f.mass(calf.x, calf.y, 0.045, ankle.x, ankle.y - 0.025, 0.019, 0, 0.95);
   f.mass(ankle.x, ankle.y - 0.02, 0.019, ankle.x, ankle.y, 0.018, 0, 0.95);
   // The shin's edge, a faint ridge down the front.
   f.relief(knee.x + 0.004, knee.y + 0.035, ankle.x + 0.002, ankle.y - 0.03, 0.01, 0.004);
@@ -167,11 +167,11 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // hangs in one long S down to the feet crossed on the nail.
   FigureForm far{cx, top, h, {}}, near{cx, top, h, {}};
   {
-    leg(far, {sway + 0.03, 0.5}, {-0.02, 0.725}, {0.0, 0.925}, {-0.028, 1.035}, 1);
+    leg(far, {sway + 0.03, 0.5}, {-0.008, 0.725}, {0.0, 0.925}, {-0.028, 1.035}, 1);
     far.paint(c, kDeadFlesh, -0.12, 0.42, 0.18, 1.05);
   }
   {
-    leg(near, {sway - 0.035, 0.5}, {-0.054, 0.71}, {0.014, 0.93}, {0.0, 1.045}, -1);
+    leg(near, {sway - 0.035, 0.5}, {-0.042, 0.712}, {0.014, 0.93}, {0.0, 1.045}, -1);
     near.paint(c, kDeadFlesh, -0.14, 0.42, 0.14, 1.05);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
@@ -241,8 +241,8 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   cloth.mass(lu - 0.045, 0.525, 0.042, lu + 0.035, 0.535, 0.04, 0, 0.35);
   cloth.mass(lu - 0.04, 0.53, 0.04, lu - 0.03, 0.565, 0.034, 0, 0.35);
   cloth.ball(lu + 0.095, 0.485, 0.022, 0.006, 0.8);  // the knot
-  cloth.mass(lu + 0.1, 0.5, 0.012, lu + 0.118, 0.595, 0.017, 0, 0.5);
-  cloth.mass(lu + 0.105, 0.5, 0.012, lu + 0.15, 0.578, 0.015, 0, 0.5);
+  // The end falling from the knot, widening as it hangs.
+  cloth.mass(lu + 0.1, 0.5, 0.013, lu + 0.128, 0.6, 0.022, 0, 0.4);
   for (auto [eu, ev, sag] :
        {std::tuple{-0.11, 0.47, 0.02}, {-0.1, 0.52, 0.03}, {-0.06, 0.575, 0.02}, {-0.02, 0.6, 0.01}}) {
     const P k{lu + 0.09, 0.49}, e{lu + eu, ev};
@@ -250,7 +250,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     cloth.relief_line({k, m, e}, 0.012, 0.008);
     cloth.relief_line({{k.x, k.y + 0.012}, {m.x, m.y + 0.016}, {e.x, e.y + 0.016}}, 0.008, -0.007);
   }
-  cloth.relief(lu + 0.102, 0.51, lu + 0.118, 0.59, 0.006, -0.005);
+  cloth.relief(lu + 0.104, 0.51, lu + 0.126, 0.6, 0.007, -0.005);
   // Thin linen: the flesh shows through where it lies flat, least where
   // it is gathered in folds and at the knot.
   c.paint(
