@@ -52,9 +52,9 @@ void drape(Canvas& c, const Frame& m, Rgb cloth, Hang g, uint32_t seed) {
   const Rgb white{1, 0.97, 0.92};
   FleshTones tones;
   tones.deep = cloth * 0.18;
-  tones.shade = cloth * 0.42;
+  tones.shade = cloth * 0.38;
   tones.mid = cloth * 0.72;
-  tones.light = mix(cloth, white, 0.1);
+  tones.light = mix(cloth, white, 0.16);
   tones.high = mix(cloth, white, 0.32);
   auto height = [&](double x, double y) {
     const double xo = (x - m.x) / m.h, v = (y - m.top) / m.h, u = m.f * xo;
@@ -281,7 +281,7 @@ void mary(Canvas& c, const Frame& m) {
   m.to(cr, 0.09, 0.34, 0.11, 0.3, 0.1, 0.24);
   m.to(cr, 0.09, 0.18, 0.07, 0.14, 0.03, 0.13);
   cairo_close_path(cr);
-  drape(c, m, blue, {-0.02, 0.12, 6}, 82);
+  drape(c, m, blue, {-0.02, 0.12, 4}, 82);
   // Deep folds from the shoulder and the back to the hem.
   groove(cr, m, blue, m.curve(-0.1, 0.22, -0.12, 0.45, -0.14, 0.7, -0.17, 0.97));
   groove(cr, m, blue, m.curve(-0.04, 0.3, -0.05, 0.55, -0.07, 0.8, -0.08, 0.99));
