@@ -149,7 +149,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
                        .facing = -0.45,
                        .tilt = -0.55,
                        .gaze = PanelGaze::Shut,
-                       .hair = {0.28, 0.16, 0.08}};
+                       .hair = {0.36, 0.22, 0.11}};
   // A thin ring of gold light behind the head, seen a little from below.
   set_rgb(cr, {0.95, 0.80, 0.40}, 0.85);
   cairo_set_line_width(cr, std::max(0.35, 0.01 * h));

@@ -209,7 +209,7 @@ void skin(cairo_t* cr, const PanelHead& h, const Frame& f) {
   t.mid = dead ? mix(cool, light, 0.6) : kSkinMid;
   t.light = light;
   t.high = mix(light, {1, 0.95, 0.86}, dead ? 0.3 : 0.55);
-  t.lx = -0.55, t.ly = -0.5, t.lz = 0.67, t.wrap = 0.25, t.cavity = 0.7;
+  t.lx = -0.55, t.ly = -0.5, t.lz = 0.67, t.wrap = 0.25, t.cavity = dead ? 0.45 : 0.7;
   const BodyField form = face_form(h, f);
   cairo_surface_t* target = cairo_get_target(cr);
   double sx = 1, sy = 1;
