@@ -98,7 +98,7 @@ void arm(FigureForm& f, int s, P sh, P el, P wr, double dir) {
   f.mass(el.x, el.y, 0.028, fo.x, fo.y - 0.004, 0.031, 0.004, 0.8);
   f.mass(fo.x, fo.y, 0.029, wr.x, wr.y, 0.017, 0, 0.95);
   // The groove between the biceps and the triceps, the elbow's crease.
-  f.relief(sh.x + s * 0.045, sh.y + 0.012, el.x - s * 0.01, el.y + 0.014, 0.01, -0.006);
+  f.relief(sh.x + s * 0.045, sh.y + 0.012, el.x - s * 0.01, el.y + 0.014, 0.012, -0.004);
   const double cs = std::cos(dir), sn = std::sin(dir);
   auto along = [&](double a, double b) { return P{wr.x + cs * a - sn * b * s, wr.y + sn * a + cs * b * s}; };
   const P kn = along(0.05, 0.0);

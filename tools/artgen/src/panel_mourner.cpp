@@ -191,7 +191,7 @@ void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::p
   b.masses.push_back({m.X(el.first), m.Y(el.second), r * 0.85, m.X(wr.first), m.Y(wr.second), r * 0.7, 0, 0.8});
   for (double k : {-0.6, 0.0, 0.6}) {
     const double ex = m.X(el.first) + k * r * 0.8, ey = m.Y(el.second) + k * r * 0.3;
-    b.reliefs.push_back({ex - 0.5 * r, ey - 0.5 * r, ex + 0.5 * r, ey + 0.4 * r, 0.35 * r, -0.25 * r});
+    b.reliefs.push_back({ex - 0.5 * r, ey - 0.5 * r, ex + 0.5 * r, ey + 0.4 * r, 0.4 * r, -0.12 * r});
   }
   FleshTones t;
   const Rgb white{1, 0.97, 0.92};
