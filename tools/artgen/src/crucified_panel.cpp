@@ -145,7 +145,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   const PanelHead head{.kind = PanelHeadKind::DeadChrist,
                        .cx = cx - 0.06 * h,
                        .cy = top + 0.125 * h,
-                       .size = 0.125 * h,
+                       .size = 0.135 * h,
                        .facing = -0.45,
                        .tilt = -0.55,
                        .gaze = PanelGaze::Shut,
@@ -157,7 +157,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   cairo_translate(cr, cx - 0.045 * h, top + 0.085 * h);
   cairo_rotate(cr, -0.5);
   cairo_scale(cr, 1, 0.9);
-  cairo_arc(cr, 0, 0, 0.095 * h, 0, 2 * M_PI);
+  cairo_arc(cr, 0, 0, 0.1 * h, 0, 2 * M_PI);
   cairo_restore(cr);
   cairo_stroke(cr);
   panel_head_back(cr, head);

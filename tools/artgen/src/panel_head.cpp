@@ -303,7 +303,10 @@ void christ_hair_back(cairo_t* cr, const PanelHead& h) {
   cairo_close_path(cr);
   fill_gradient(cr, -0.4, -0.6, 0.4, 0.8, mix(h.hair, {1, 0.8, 0.5}, 0.15), h.hair * 0.5);
   cairo_new_path(cr);
-  for (double k : {-0.46, -0.36}) lock(cr, k, -0.2, k - 0.05, 0.4, k + 0.05, 1.05, 0.07, h.hair);
+  // Long locks falling in waves to the shoulder, so the hair reads as
+  // hair and not as one flat mass.
+  for (double k : {-0.5, -0.42, -0.34, -0.27})
+    lock(cr, k + 0.04, -0.3, k - 0.07 - 0.1 * (k + 0.4), 0.45, k + 0.06, 1.1, 0.06, h.hair);
   lock(cr, 0.38, 0.1, 0.46, 0.6, 0.5, 1.1, 0.07, h.hair);
 }
 
