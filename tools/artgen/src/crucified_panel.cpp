@@ -261,7 +261,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
         const double flesh = std::max({body_sample(body.f, kDeadFlesh, x, y).a, body_sample(far.f, kDeadFlesh, x, y).a,
                                        body_sample(near.f, kDeadFlesh, x, y).a});
         const double lum = (s.c.r + s.c.g + s.c.b) / 3;
-        s.a *= 1 - flesh * 0.3 * smoothstep(0.6, 0.9, lum);
+        s.a *= 1 - flesh * 0.45 * smoothstep(0.6, 0.9, lum);
         return s;
       },
       int(std::floor(cx + (lu - 0.16) * h)), int(std::floor(top + 0.42 * h)), int(std::ceil(cx + (lu + 0.18) * h)),
