@@ -72,7 +72,7 @@ void calvary_sky(Canvas& c, const Calvary& k) {
     col = col + Rgb{0.55, 0.38, 0.16} * (under * smoothstep(0.45, 0.75, cl + 0.3 * roll));
     // A thinning of the cloud behind the cross's head.
     const double rift = std::exp(-std::pow(std::hypot((x - k.cross_x) / 26, (y - k.y0 - 30) / 16), 2));
-    col = col + Rgb{0.30, 0.26, 0.20} * (rift * (0.5 + 0.5 * cl));
+    col = col + Rgb{0.40, 0.35, 0.27} * (rift * (0.5 + 0.5 * cl));
     return {col, 1};
   });
 }
