@@ -60,7 +60,7 @@ void calvary_sky(Canvas& c, const Calvary& k) {
     // Dark slate above, dull violet lower down, the break of light at the
     // horizon: pale gold over the city, fading up into the cloud.
     Rgb col = mix(Rgb{0.07, 0.07, 0.11}, Rgb{0.24, 0.20, 0.26}, std::pow(t, 1.4));
-    const double brk = y > k.horizon - 7 ? 1.0 : std::exp(-std::pow((k.horizon - 7 - y) / 8.0, 2));
+    const double brk = y > k.horizon - 7 ? 1.0 : std::exp(-std::pow((k.horizon - 7 - y) / 12.0, 2));
     col = mix(col, Rgb{0.98, 0.84, 0.52}, brk);
     // Heavy cloud: rolls of darker vapour with lit undersides where they
     // thin over the break.
@@ -68,11 +68,11 @@ void calvary_sky(Canvas& c, const Calvary& k) {
     const double roll = ridged2(x * 0.05 + 3, y * 0.11, 3, 813);
     col = col * (0.72 + 0.45 * cl) * (1 - 0.25 * smoothstep(0.6, 0.95, roll) * (1 - brk));
     // The undersides of the clouds over the break catch its light.
-    const double under = std::exp(-std::pow((k.horizon - 16 - y) / 10.0, 2));
+    const double under = std::exp(-std::pow((k.horizon - 22 - y) / 13.0, 2));
     col = col + Rgb{0.55, 0.38, 0.16} * (under * smoothstep(0.45, 0.75, cl + 0.3 * roll));
     // A thinning of the cloud behind the cross's head.
     const double rift = std::exp(-std::pow(std::hypot((x - k.cross_x) / 26, (y - k.y0 - 30) / 16), 2));
-    col = col + Rgb{0.30, 0.26, 0.20} * (rift * (0.5 + 0.5 * cl));
+    col = col + Rgb{0.40, 0.35, 0.27} * (rift * (0.5 + 0.5 * cl));
     return {col, 1};
   });
 }

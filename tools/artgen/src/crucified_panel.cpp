@@ -34,7 +34,7 @@ const FleshTones kDeadFlesh{.deep = {0.27, 0.25, 0.19},
                             .ly = -0.4,
                             .lz = 0.5,
                             .wrap = 0.35,
-                            .cavity = 0.25};
+                            .cavity = 0.16};
 const FleshTones kLinen{.deep = {0.42, 0.40, 0.34},
                         .shade = {0.63, 0.61, 0.54},
                         .mid = {0.82, 0.80, 0.73},
@@ -55,8 +55,8 @@ const FleshTones kLinen{.deep = {0.42, 0.40, 0.34},
 // heel lies to the picture's right.
 void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   const P thigh{hip.x + (knee.x - hip.x) * 0.45, hip.y + (knee.y - hip.y) * 0.45};
-  f.mass(hip.x, hip.y, 0.054, thigh.x, thigh.y, 0.047, 0, 0.95);
-  f.mass(thigh.x, thigh.y, 0.047, knee.x, knee.y - 0.02, 0.033, 0, 0.95);
+  f.mass(hip.x, hip.y, 0.06, thigh.x, thigh.y, 0.05, 0, 0.95);
+  f.mass(thigh.x, thigh.y, 0.05, knee.x, knee.y - 0.02, 0.034, 0, 0.95);
   // The long muscle in front of the thigh, swelling above the knee on
   // its inner side.
   f.mass(hip.x - 0.01, hip.y + 0.05, 0.04, knee.x + 0.004, knee.y - 0.04, 0.028, 0.008, 0.8);
@@ -66,23 +66,23 @@ void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   f.ball(knee.x - 0.002, knee.y - 0.003, 0.016, 0.01, 0.8);
   f.relief(knee.x - 0.014, knee.y + 0.018, knee.x + 0.012, knee.y + 0.02, 0.008, -0.005);
   const P calf{knee.x + (ankle.x - knee.x) * 0.3, knee.y + (ankle.y - knee.y) * 0.3};
-  f.mass(knee.x, knee.y + 0.01, 0.032, calf.x, calf.y, 0.039, 0, 0.95);
-  f.mass(calf.x, calf.y, 0.039, ankle.x, ankle.y - 0.02, 0.02, 0, 0.95);
+  f.mass(knee.x, knee.y + 0.01, 0.033, calf.x, calf.y, 0.045, 0, 0.95);
+  f.mass(calf.x, calf.y, 0.045, ankle.x, ankle.y - 0.025, 0.019, 0, 0.95);
   f.mass(ankle.x, ankle.y - 0.02, 0.019, ankle.x, ankle.y, 0.018, 0, 0.95);
   // The shin's edge, a faint ridge down the front.
   f.relief(knee.x + 0.004, knee.y + 0.035, ankle.x + 0.002, ankle.y - 0.03, 0.01, 0.004);
   // The foot: the heel behind the ankle, the arch, the ball and the toes.
-  f.ball(ankle.x + side * 0.012, ankle.y + 0.006, 0.017, 0, 0.95);
+  f.ball(ankle.x + side * 0.01, ankle.y + 0.006, 0.015, 0, 0.95);
   const double dx = toe.x - ankle.x, dy = toe.y - ankle.y;
   const P ball{ankle.x + dx * 0.68, ankle.y + dy * 0.68};
-  f.mass(ankle.x, ankle.y, 0.02, ball.x, ball.y, 0.023, 0, 0.7);
-  f.mass(ball.x, ball.y, 0.023, toe.x, toe.y, 0.015, 0, 0.7);
+  f.mass(ankle.x, ankle.y, 0.018, ball.x, ball.y, 0.018, 0, 0.7);
+  f.mass(ball.x, ball.y, 0.018, toe.x, toe.y, 0.01, 0, 0.7);
   // The ankle bone, the toes parted by fine creases.
   f.ball(ankle.x - side * 0.012, ankle.y - 0.004, 0.008, 0.006, 0.8);
   const double l = std::hypot(dx, dy), ux = dx / l, uy = dy / l;
   for (double k : {-0.45, 0.0, 0.45}) {
-    const P a{ball.x + ux * 0.015 + uy * k * 0.02, ball.y + uy * 0.015 - ux * k * 0.02};
-    f.relief(a.x, a.y, a.x + ux * 0.02, a.y + uy * 0.02, 0.004, -0.004);
+    const P a{ball.x + ux * 0.012 + uy * k * 0.015, ball.y + uy * 0.012 - ux * k * 0.015};
+    f.relief(a.x, a.y, a.x + ux * 0.02, a.y + uy * 0.02, 0.003, -0.002);
   }
 }
 
@@ -98,7 +98,7 @@ void arm(FigureForm& f, int s, P sh, P el, P wr, double dir) {
   f.mass(el.x, el.y, 0.028, fo.x, fo.y - 0.004, 0.031, 0.004, 0.8);
   f.mass(fo.x, fo.y, 0.029, wr.x, wr.y, 0.017, 0, 0.95);
   // The groove between the biceps and the triceps, the elbow's crease.
-  f.relief(sh.x + s * 0.045, sh.y + 0.012, el.x - s * 0.01, el.y + 0.014, 0.01, -0.006);
+  f.relief(sh.x + s * 0.045, sh.y + 0.012, el.x - s * 0.01, el.y + 0.014, 0.012, -0.004);
   const double cs = std::cos(dir), sn = std::sin(dir);
   auto along = [&](double a, double b) { return P{wr.x + cs * a - sn * b * s, wr.y + sn * a + cs * b * s}; };
   const P kn = along(0.05, 0.0);
@@ -141,15 +141,15 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   cairo_t* cr = c.cr();
   auto at = [&](double u, double v) { return P{cx + u * h, top + v * h}; };
   const double lw = std::max(0.3, 0.006 * h);
-  const double sway = 0.035;  // the hips carried to the right
+  const double sway = 0.055;  // the hips carried to the right
   const PanelHead head{.kind = PanelHeadKind::DeadChrist,
                        .cx = cx - 0.06 * h,
                        .cy = top + 0.125 * h,
-                       .size = 0.125 * h,
+                       .size = 0.135 * h,
                        .facing = -0.45,
                        .tilt = -0.55,
                        .gaze = PanelGaze::Shut,
-                       .hair = {0.28, 0.16, 0.08}};
+                       .hair = {0.36, 0.22, 0.11}};
   // A thin ring of gold light behind the head, seen a little from below.
   set_rgb(cr, {0.95, 0.80, 0.40}, 0.85);
   cairo_set_line_width(cr, std::max(0.35, 0.01 * h));
@@ -157,29 +157,30 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   cairo_translate(cr, cx - 0.045 * h, top + 0.085 * h);
   cairo_rotate(cr, -0.5);
   cairo_scale(cr, 1, 0.9);
-  cairo_arc(cr, 0, 0, 0.095 * h, 0, 2 * M_PI);
+  cairo_arc(cr, 0, 0, 0.1 * h, 0, 2 * M_PI);
   cairo_restore(cr);
   cairo_stroke(cr);
   panel_head_back(cr, head);
   // The legs, each its own form so the crossed shins keep their edges:
   // the far (right) leg first, the near one crossing over it at the feet.
+  // Both knees bend to the left, the hips carried right, so the body
+  // hangs in one long S down to the feet crossed on the nail.
+  FigureForm far{cx, top, h, {}}, near{cx, top, h, {}};
   {
-    FigureForm far{cx, top, h, {}};
-    leg(far, {sway + 0.035, 0.5}, {-0.005, 0.72}, {-0.004, 0.925}, {-0.03, 1.02}, 1);
-    far.paint(c, kDeadFlesh, -0.12, 0.42, 0.16, 1.05);
+    leg(far, {sway + 0.03, 0.5}, {-0.008, 0.725}, {0.0, 0.925}, {-0.028, 1.035}, 1);
+    far.paint(c, kDeadFlesh, -0.12, 0.42, 0.18, 1.05);
   }
   {
-    FigureForm near{cx, top, h, {}};
-    leg(near, {sway - 0.04, 0.5}, {-0.052, 0.71}, {0.012, 0.93}, {0.035, 1.025}, -1);
-    near.paint(c, kDeadFlesh, -0.14, 0.42, 0.12, 1.05);
+    leg(near, {sway - 0.035, 0.5}, {-0.042, 0.712}, {0.014, 0.93}, {0.0, 1.045}, -1);
+    near.paint(c, kDeadFlesh, -0.14, 0.42, 0.14, 1.05);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
-  const double hand_v = 0.04, hand_u = 0.37, sh_v = 0.205;
+  const double hand_v = 0.035, hand_u = 0.315, sh_v = 0.205;
   FigureForm body{cx, top, h, {}};
   body.f.blend = 0.9;
   double dirs[2];
   for (int s : {-1, 1}) {
-    const P sh{s * 0.098, sh_v}, el{s * 0.235, 0.125}, wr{s * hand_u, hand_v};
+    const P sh{s * 0.098, sh_v}, el{s * 0.208, 0.125}, wr{s * hand_u, hand_v};
     const double dir = std::atan2(wr.y - el.y, wr.x - el.x);
     dirs[s > 0] = dir;
     arm(body, s, sh, el, wr, dir);
@@ -199,7 +200,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     body.relief_line({{0.004, 0.312}, {s * 0.04, 0.33}, {s * 0.07 + 0.4 * sway * (s > 0), 0.37}}, 0.022, -0.009);
     for (int i = 0; i < 4; ++i) {
       const double v = 0.262 + 0.022 * i;
-      body.relief_line({{s * 0.084, v - 0.012}, {s * 0.064, v + 0.004}, {s * 0.045, v + 0.014}}, 0.011, -0.004);
+      body.relief_line({{s * 0.084, v - 0.012}, {s * 0.064, v + 0.004}, {s * 0.045, v + 0.014}}, 0.011, -0.0025);
     }
   }
   body.relief(0.003, 0.235, 0.004, 0.31, 0.014, -0.005);
@@ -217,7 +218,7 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     nail_head(cr, nail, std::max(0.4, 0.008 * h));
   }
   // One nail through both feet, the blood running down the wood.
-  const P fn = at(0.02, 0.965);
+  const P fn = at(0.008, 0.975);
   trickle(cr, {fn.x + 0.004 * h, fn.y}, 0.04 * h, lw * 0.8);
   nail_head(cr, fn, std::max(0.4, 0.008 * h));
   // The wound in the side, on the right, and its blood.
@@ -234,11 +235,14 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // the end hangs from the knot in folds of its own.
   FigureForm cloth{cx, top, h, {}};
   const double lu = sway;
-  cloth.mass(lu - 0.09, 0.49, 0.045, lu + 0.09, 0.48, 0.045, 0, 0.5);
-  cloth.mass(lu - 0.05, 0.53, 0.05, lu + 0.04, 0.55, 0.055, 0, 0.5);
+  // A narrow band round the hips, the front falling in a soft curve
+  // lower on the left where the knees turn, the thighs bare below it.
+  cloth.mass(lu - 0.088, 0.5, 0.036, lu + 0.09, 0.478, 0.036, 0, 0.35);
+  cloth.mass(lu - 0.045, 0.525, 0.042, lu + 0.035, 0.535, 0.04, 0, 0.35);
+  cloth.mass(lu - 0.04, 0.53, 0.04, lu - 0.03, 0.565, 0.034, 0, 0.35);
   cloth.ball(lu + 0.095, 0.485, 0.022, 0.006, 0.8);  // the knot
-  cloth.mass(lu + 0.1, 0.5, 0.012, lu + 0.118, 0.595, 0.017, 0, 0.5);
-  cloth.mass(lu + 0.105, 0.5, 0.012, lu + 0.15, 0.578, 0.015, 0, 0.5);
+  // The end falling from the knot, widening as it hangs.
+  cloth.mass(lu + 0.1, 0.5, 0.013, lu + 0.128, 0.6, 0.022, 0, 0.4);
   for (auto [eu, ev, sag] :
        {std::tuple{-0.11, 0.47, 0.02}, {-0.1, 0.52, 0.03}, {-0.06, 0.575, 0.02}, {-0.02, 0.6, 0.01}}) {
     const P k{lu + 0.09, 0.49}, e{lu + eu, ev};
@@ -246,8 +250,22 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
     cloth.relief_line({k, m, e}, 0.012, 0.008);
     cloth.relief_line({{k.x, k.y + 0.012}, {m.x, m.y + 0.016}, {e.x, e.y + 0.016}}, 0.008, -0.007);
   }
-  cloth.relief(lu + 0.102, 0.51, lu + 0.118, 0.59, 0.006, -0.005);
-  cloth.paint(c, kLinen, lu - 0.16, 0.42, lu + 0.18, 0.63);
+  cloth.relief(lu + 0.104, 0.51, lu + 0.126, 0.6, 0.007, -0.005);
+  // Thin linen: the flesh shows through where it lies flat, least where
+  // it is gathered in folds and at the knot.
+  c.paint(
+      4,
+      [&](double x, double y) {
+        Rgba s = body_sample(cloth.f, kLinen, x, y);
+        if (s.a == 0) return s;
+        const double flesh = std::max({body_sample(body.f, kDeadFlesh, x, y).a, body_sample(far.f, kDeadFlesh, x, y).a,
+                                       body_sample(near.f, kDeadFlesh, x, y).a});
+        const double lum = (s.c.r + s.c.g + s.c.b) / 3;
+        s.a *= 1 - flesh * 0.45 * smoothstep(0.6, 0.9, lum);
+        return s;
+      },
+      int(std::floor(cx + (lu - 0.16) * h)), int(std::floor(top + 0.42 * h)), int(std::ceil(cx + (lu + 0.18) * h)),
+      int(std::ceil(top + 0.63 * h)));
   panel_head_front(cr, head);
 }
 

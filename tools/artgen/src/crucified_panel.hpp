@@ -7,7 +7,7 @@
 namespace artgen {
 
 // cx: the cross's axis; top: the top of the head; h: head to heel.
-// The hands are nailed at about top + 0.03 h, 0.39 h either side.
+// The hands are nailed at about top + 0.02 h, 0.34 h either side.
 void crucified_panel(Canvas& c, double cx, double top, double h);
 
 }  // namespace artgen

@@ -22,7 +22,9 @@ constexpr Rgb kSkinCool{0.56, 0.44, 0.38};  // the greenish half-tone of the pan
 constexpr Rgb kDeadLight{0.90, 0.75, 0.58};
 constexpr Rgb kDeadCool{0.46, 0.33, 0.23};
 constexpr Rgb kDeadSocket{0.30, 0.19, 0.12};
-constexpr Rgb kFeature{0.24, 0.12, 0.07};
+// Features in warm thin brown, as the painters drew them over the flesh,
+// never black.
+constexpr Rgb kFeature{0.38, 0.20, 0.12};
 constexpr Rgb kSocket{0.42, 0.27, 0.20};
 
 struct Frame {
@@ -100,16 +102,16 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
     const double y = -0.05;
     // The socket in shade under the brow: at the smallest size this dark
     // row between the lit brow and the cheek is what makes it a face.
-    ellipse(cr, x, y - 0.02, half * 1.35, 0.08);
-    set_rgb(cr, kSocket, 0.45);  // over the modelled socket, which carries the rest
+    ellipse(cr, x, y - 0.02, half * 1.25, 0.07);
+    set_rgb(cr, kSocket, h.kind == PanelHeadKind::DeadChrist ? 0.3 : 0.4);  // over the modelled socket, which carries the rest
     cairo_fill(cr);
     switch (h.gaze) {
       case PanelGaze::Up:
         ellipse(cr, x, y, half, 0.045);
-        set_rgb(cr, {0.93, 0.9, 0.85});
+        set_rgb(cr, {0.86, 0.80, 0.72});
         cairo_fill(cr);
         cairo_arc(cr, x + 0.015, y - 0.012, std::max(0.035, 0.42 * f.px), 0, 2 * M_PI);
-        set_rgb(cr, {0.22, 0.12, 0.06});
+        set_rgb(cr, {0.30, 0.17, 0.09});
         cairo_fill(cr);
         cairo_move_to(cr, x - half, y);
         cairo_curve_to(cr, x - half * 0.4, y - 0.06, x + half * 0.4, y - 0.06, x + half, y - 0.01);
@@ -124,8 +126,8 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
       case PanelGaze::Shut:
         // The sunken socket under the brow ridge, deep enough to read
         // as a dark row at the smallest size, the lid closed across it.
-        ellipse(cr, x, y - 0.005, half * 1.35, 0.075);
-        set_rgb(cr, kDeadSocket, 0.7);
+        ellipse(cr, x, y + 0.005, half * 1.15, 0.055);
+        set_rgb(cr, kDeadSocket, 0.35);
         cairo_fill(cr);
         cairo_move_to(cr, x - half, y);
         cairo_curve_to(cr, x - half * 0.4, y + 0.04, x + half * 0.4, y + 0.04, x + half, y + 0.01);
@@ -156,11 +158,11 @@ void features(cairo_t* cr, const PanelHead& h, const Frame& f) {
   const bool dead = h.kind == PanelHeadKind::DeadChrist;
   const double my = dead ? 0.31 : 0.3;
   ellipse(cr, a + 0.01, my + 0.035, 0.08, 0.03);
-  set_rgb(cr, dead ? Rgb{0.56, 0.34, 0.28} : Rgb{0.72, 0.36, 0.32}, 0.9);
+  set_rgb(cr, dead ? Rgb{0.56, 0.34, 0.28} : Rgb{0.76, 0.44, 0.38}, 0.75);
   cairo_fill(cr);
   cairo_move_to(cr, a - 0.09, my + 0.01);
   cairo_curve_to(cr, a - 0.03, my - 0.01, a + 0.04, my - 0.005, a + 0.1, my + 0.015);
-  stroke(cr, {0.35, 0.12, 0.08}, w * 0.85);
+  stroke(cr, {0.48, 0.20, 0.14}, w * 0.75, 0.85);
   if (h.kind != PanelHeadKind::DeadChrist) {
     ellipse(cr, a - 0.2, 0.14, 0.09, 0.07);
     set_rgb(cr, {0.88, 0.5, 0.42}, 0.3);
@@ -207,7 +209,7 @@ void skin(cairo_t* cr, const PanelHead& h, const Frame& f) {
   t.mid = dead ? mix(cool, light, 0.6) : kSkinMid;
   t.light = light;
   t.high = mix(light, {1, 0.95, 0.86}, dead ? 0.3 : 0.55);
-  t.lx = -0.55, t.ly = -0.5, t.lz = 0.67, t.wrap = 0.25, t.cavity = 0.7;
+  t.lx = -0.55, t.ly = -0.5, t.lz = 0.67, t.wrap = 0.25, t.cavity = dead ? 0.45 : 0.7;
   const BodyField form = face_form(h, f);
   cairo_surface_t* target = cairo_get_target(cr);
   double sx = 1, sy = 1;
@@ -223,7 +225,7 @@ void skin(cairo_t* cr, const PanelHead& h, const Frame& f) {
   tex.use(cr);
   cairo_fill_preserve(cr);
   cairo_restore(cr);
-  stroke(cr, cool * (dead ? 0.6 : 0.7), std::max(0.04, 0.35 * f.px), 0.8);
+  stroke(cr, cool * (dead ? 0.6 : 0.75), std::max(0.04, 0.3 * f.px), 0.5);
 }
 
 void veil_back(cairo_t* cr, const PanelHead& h) {
@@ -301,7 +303,10 @@ void christ_hair_back(cairo_t* cr, const PanelHead& h) {
   cairo_close_path(cr);
   fill_gradient(cr, -0.4, -0.6, 0.4, 0.8, mix(h.hair, {1, 0.8, 0.5}, 0.15), h.hair * 0.5);
   cairo_new_path(cr);
-  for (double k : {-0.46, -0.36}) lock(cr, k, -0.2, k - 0.05, 0.4, k + 0.05, 1.05, 0.07, h.hair);
+  // Long locks falling in waves to the shoulder, so the hair reads as
+  // hair and not as one flat mass.
+  for (double k : {-0.5, -0.42, -0.34, -0.27})
+    lock(cr, k + 0.04, -0.3, k - 0.07 - 0.1 * (k + 0.4), 0.45, k + 0.06, 1.1, 0.06, h.hair);
   lock(cr, 0.38, 0.1, 0.46, 0.6, 0.5, 1.1, 0.07, h.hair);
 }
 

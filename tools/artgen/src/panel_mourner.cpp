@@ -52,9 +52,9 @@ void drape(Canvas& c, const Frame& m, Rgb cloth, Hang g, uint32_t seed) {
   const Rgb white{1, 0.97, 0.92};
   FleshTones tones;
   tones.deep = cloth * 0.18;
-  tones.shade = cloth * 0.42;
+  tones.shade = cloth * 0.38;
   tones.mid = cloth * 0.72;
-  tones.light = mix(cloth, white, 0.1);
+  tones.light = mix(cloth, white, 0.16);
   tones.high = mix(cloth, white, 0.32);
   auto height = [&](double x, double y) {
     const double xo = (x - m.x) / m.h, v = (y - m.top) / m.h, u = m.f * xo;
@@ -78,7 +78,7 @@ void drape(Canvas& c, const Frame& m, Rgb cloth, Hang g, uint32_t seed) {
   });
   t.use(cr);
   cairo_fill_preserve(cr);
-  set_rgb(cr, cloth * 0.3, 0.9);
+  set_rgb(cr, cloth * 0.3, 0.55);
   cairo_set_line_width(cr, std::max(0.35, 0.008 * m.h));
   cairo_stroke(cr);
 }
@@ -101,7 +101,7 @@ void groove(cairo_t* cr, const Frame& m, Rgb cloth, Curve k) {
   cairo_set_line_width(cr, 2.6 * w);
   cairo_stroke(cr);
   path(0);
-  set_rgb(cr, cloth * 0.3, 0.5);
+  set_rgb(cr, cloth * 0.3, 0.35);
   cairo_set_line_width(cr, w * 0.8);
   cairo_stroke(cr);
 }
@@ -164,16 +164,19 @@ void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
   hf.paint(c);
 }
 
-// A hand laid against the cheek, its back to us: the palm on the jaw,
-// the fingers up along the face to the temple, the thumb under the chin.
-void hand_at_cheek(Canvas& c, const Frame& m, double u, double v) {
+// Hands wrung together before the breast, their backs to us: two palms
+// meeting from either side, the fingers interlaced over the knuckles,
+// the thumbs pressed together on top; (u, v) where the knuckles meet.
+void wrung_hands(Canvas& c, const Frame& m, double u, double v) {
   HandForm hf{m, {}};
-  hf.mass(u - 0.008, v + 0.045, 0.014, u - 0.002, v - 0.002, 0.016);
+  hf.mass(u + 0.036, v + 0.026, 0.013, u + 0.008, v + 0.002, 0.016);  // the far hand, beyond
+  hf.mass(u - 0.036, v + 0.03, 0.014, u - 0.004, v + 0.004, 0.017);
   for (int i = 0; i < 4; ++i) {
-    const double fu = u - 0.012 + 0.008 * i, len = 0.045 - 0.005 * std::abs(i - 1);
-    hf.mass(fu, v - 0.004, 0.0075, fu + 0.004 + 0.003 * i, v - 0.004 - len, 0.0058);
+    const double fu = u - 0.016 + 0.01 * i;
+    hf.mass(fu, v - 0.004, 0.0068, fu + 0.004 * (i - 1.5), v + 0.022, 0.0058);
   }
-  hf.mass(u + 0.008, v + 0.03, 0.008, u + 0.024, v + 0.012, 0.006);
+  hf.mass(u - 0.006, v - 0.002, 0.008, u - 0.002, v - 0.03, 0.0062);  // the thumbs
+  hf.mass(u + 0.006, v - 0.002, 0.0075, u + 0.004, v - 0.028, 0.006);
   hf.paint(c);
 }
 
@@ -188,7 +191,7 @@ void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::p
   b.masses.push_back({m.X(el.first), m.Y(el.second), r * 0.85, m.X(wr.first), m.Y(wr.second), r * 0.7, 0, 0.8});
   for (double k : {-0.6, 0.0, 0.6}) {
     const double ex = m.X(el.first) + k * r * 0.8, ey = m.Y(el.second) + k * r * 0.3;
-    b.reliefs.push_back({ex - 0.5 * r, ey - 0.5 * r, ex + 0.5 * r, ey + 0.4 * r, 0.35 * r, -0.25 * r});
+    b.reliefs.push_back({ex - 0.5 * r, ey - 0.5 * r, ex + 0.5 * r, ey + 0.4 * r, 0.4 * r, -0.12 * r});
   }
   FleshTones t;
   const Rgb white{1, 0.97, 0.92};
@@ -197,9 +200,9 @@ void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::p
   t.mid = cloth * 0.75;
   t.light = mix(cloth, white, 0.12);
   t.high = mix(cloth, white, 0.3);
-  t.contour = cloth * 0.3;
+  t.contour = cloth * 0.35;
   t.contour_width = 0.35;
-  t.contour_alpha = 0.8;
+  t.contour_alpha = 0.45;
   t.lx = -0.6, t.ly = -0.45, t.lz = 0.65;
   double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
   for (auto [u, v] : {sh, el, wr}) {
@@ -208,15 +211,6 @@ void sleeve_form(Canvas& c, const Frame& m, std::pair<double, double> sh, std::p
   }
   paint_body(c, b, t, int(std::floor(x0 - r - 1)), int(std::floor(y0 - r - 1)), int(std::ceil(x1 + r + 1)),
              int(std::ceil(y1 + r + 1)));
-}
-
-// A hand closed on the mantle at the hip, its back to us.
-void hand_holding(Canvas& c, const Frame& m, double u, double v) {
-  HandForm hf{m, {}};
-  hf.mass(u - 0.02, v - 0.005, 0.014, u + 0.005, v, 0.016);
-  for (int i = 0; i < 4; ++i)
-    hf.mass(u + 0.008, v - 0.012 + 0.008 * i, 0.006, u + 0.022, v - 0.008 + 0.008 * i, 0.0055);
-  hf.paint(c);
 }
 
 void bare_foot(cairo_t* cr, const Frame& m, double u) {
@@ -287,7 +281,7 @@ void mary(Canvas& c, const Frame& m) {
   m.to(cr, 0.09, 0.34, 0.11, 0.3, 0.1, 0.24);
   m.to(cr, 0.09, 0.18, 0.07, 0.14, 0.03, 0.13);
   cairo_close_path(cr);
-  drape(c, m, blue, {-0.02, 0.12, 6}, 82);
+  drape(c, m, blue, {-0.02, 0.12, 4}, 82);
   // Deep folds from the shoulder and the back to the hem.
   groove(cr, m, blue, m.curve(-0.1, 0.22, -0.12, 0.45, -0.14, 0.7, -0.17, 0.97));
   groove(cr, m, blue, m.curve(-0.04, 0.3, -0.05, 0.55, -0.07, 0.8, -0.08, 0.99));
@@ -296,27 +290,29 @@ void mary(Canvas& c, const Frame& m) {
   // cascade of curved folds before the gown.
   // Its lower edge sags in a soft curve under the folds that hang
   // straight down from the forearm.
-  m.move(cr, 0.0, 0.25);
-  m.to(cr, 0.05, 0.27, 0.1, 0.26, 0.14, 0.22);
-  m.to(cr, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64);
-  m.to(cr, 0.18, 0.66, 0.14, 0.7, 0.11, 0.7);
-  m.to(cr, 0.08, 0.7, 0.04, 0.67, 0.01, 0.64);
-  m.to(cr, 0.0, 0.5, -0.01, 0.36, 0.0, 0.25);
+  // The mantle drawn over the forearms raised to the breast hangs from
+  // them in a few soft folds, short enough that the red gown shows
+  // below its sagging edge.
+  m.move(cr, 0.0, 0.26);
+  m.to(cr, 0.04, 0.28, 0.08, 0.28, 0.11, 0.25);
+  m.to(cr, 0.14, 0.32, 0.15, 0.42, 0.16, 0.5);
+  m.to(cr, 0.13, 0.53, 0.09, 0.55, 0.06, 0.54);
+  m.to(cr, 0.03, 0.53, 0.01, 0.5, 0.0, 0.47);
+  m.to(cr, -0.01, 0.4, -0.01, 0.32, 0.0, 0.26);
   cairo_close_path(cr);
-  drape(c, m, blue, {0.08, 0.15, 3}, 83);
-  groove(cr, m, blue, m.curve(0.04, 0.28, 0.04, 0.4, 0.045, 0.5, 0.05, 0.58));
-  groove(cr, m, blue, m.curve(0.08, 0.27, 0.09, 0.4, 0.1, 0.55, 0.1, 0.69));
-  groove(cr, m, blue, m.curve(0.12, 0.25, 0.13, 0.38, 0.14, 0.48, 0.145, 0.58));
-  hem(cr, m.curve(0.14, 0.22, 0.17, 0.32, 0.18, 0.48, 0.2, 0.64), kGoldHem, std::max(0.3, 0.006 * m.h));
+  drape(c, m, blue, {0.07, 0.2, 2.5}, 83);
+  groove(cr, m, blue, m.curve(0.05, 0.29, 0.05, 0.38, 0.055, 0.45, 0.06, 0.52));
+  groove(cr, m, blue, m.curve(0.1, 0.27, 0.11, 0.36, 0.12, 0.44, 0.125, 0.52));
+  hem(cr, m.curve(0.11, 0.25, 0.14, 0.32, 0.15, 0.42, 0.16, 0.5), kGoldHem, std::max(0.3, 0.006 * m.h));
   hem(cr, m.curve(-0.23, 1.0, -0.16, 0.99, -0.05, 1.0, 0.06, 0.99), kGoldHem, std::max(0.3, 0.006 * m.h));
   // The red sleeves at the wrists.
   for (double du : {0.0, 0.012}) {
-    ellipse(cr, m.X(0.115 + du), m.Y(0.225 + du), 0.017 * m.h, 0.012 * m.h);
+    ellipse(cr, m.X(0.09 + du), m.Y(0.255 + du), 0.017 * m.h, 0.012 * m.h);
     set_rgb(cr, red * (du > 0 ? 0.75 : 1));
     cairo_fill(cr);
   }
   panel_head_front(cr, head);
-  clasped_hands(c, m, 0.125, 0.215);
+  clasped_hands(c, m, 0.1, 0.245);
 }
 
 void john(Canvas& c, const Frame& m) {
@@ -336,13 +332,14 @@ void john(Canvas& c, const Frame& m) {
   bare_foot(cr, m, 0.06);
   bare_foot(cr, m, -0.05);
   // The green tunic, girded, from the neck to the ankles.
-  m.move(cr, -0.03, 0.15);
-  m.to(cr, 0.02, 0.145, 0.07, 0.15, 0.1, 0.18);
-  m.to(cr, 0.13, 0.3, 0.12, 0.5, 0.13, 0.7);
+  // The shoulders slope from the neck, rounding over the arms.
+  m.move(cr, -0.03, 0.145);
+  m.to(cr, 0.03, 0.14, 0.09, 0.16, 0.115, 0.2);
+  m.to(cr, 0.14, 0.3, 0.12, 0.5, 0.13, 0.7);
   m.to(cr, 0.14, 0.85, 0.15, 0.93, 0.16, 0.98);
   m.to(cr, 0.05, 0.99, -0.05, 0.985, -0.13, 0.975);
-  m.to(cr, -0.12, 0.7, -0.13, 0.4, -0.1, 0.18);
-  m.to(cr, -0.08, 0.16, -0.06, 0.15, -0.03, 0.15);
+  m.to(cr, -0.12, 0.7, -0.13, 0.4, -0.115, 0.21);
+  m.to(cr, -0.1, 0.17, -0.07, 0.15, -0.03, 0.145);
   cairo_close_path(cr);
   drape(c, m, green, {0.02, 0.35, 5}, 91);
   hem(cr, m.curve(-0.03, 0.152, 0.01, 0.17, 0.05, 0.165, 0.08, 0.16), kGoldHem, std::max(0.3, 0.006 * m.h));
@@ -367,13 +364,23 @@ void john(Canvas& c, const Frame& m) {
   groove(cr, m, red, m.curve(0.11, 0.46, 0.13, 0.6, 0.14, 0.75, 0.145, 0.9));
   hem(cr, m.curve(0.13, 0.47, 0.08, 0.46, 0.02, 0.42, -0.02, 0.36), kGoldHem, std::max(0.3, 0.006 * m.h));
   hem(cr, m.curve(-0.2, 0.96, -0.1, 0.98, 0.05, 0.95, 0.15, 0.9), kGoldHem, std::max(0.3, 0.006 * m.h));
-  // The near arm across the waist, holding the mantle; the far arm bent
-  // up so the hand rests at the cheek, the sleeve green.
-  sleeve_form(c, m, {-0.06, 0.2}, {-0.05, 0.36}, {0.09, 0.42}, 0.055, green);
-  sleeve_form(c, m, {0.05, 0.2}, {0.07, 0.31}, {0.0, 0.17}, 0.05, green);
-  hand_holding(c, m, 0.105, 0.425);
+  // Both forearms raised before the breast, the hands wrung together in
+  // grief, the sleeves green.
+  sleeve_form(c, m, {-0.07, 0.21}, {-0.06, 0.36}, {0.03, 0.315}, 0.062, mix(green, {0.55, 0.62, 0.3}, 0.3));
+  // The mantle's other end thrown over the forward shoulder, hiding that
+  // arm; it falls in two broad folds, its hemmed edge down the breast.
+  m.move(cr, 0.0, 0.148);
+  m.to(cr, 0.06, 0.145, 0.11, 0.16, 0.13, 0.21);
+  m.to(cr, 0.155, 0.3, 0.16, 0.4, 0.155, 0.48);
+  m.to(cr, 0.145, 0.51, 0.125, 0.52, 0.108, 0.49);
+  m.to(cr, 0.1, 0.4, 0.105, 0.32, 0.1, 0.26);
+  m.to(cr, 0.09, 0.2, 0.05, 0.17, 0.0, 0.148);
+  cairo_close_path(cr);
+  drape(c, m, red, {0.115, 0.2, 2}, 93);
+  groove(cr, m, red, m.curve(0.12, 0.24, 0.13, 0.32, 0.13, 0.4, 0.125, 0.48));
+  hem(cr, m.curve(0.0, 0.15, 0.07, 0.18, 0.1, 0.24, 0.108, 0.49), kGoldHem, std::max(0.3, 0.006 * m.h));
   panel_head_front(cr, head);
-  hand_at_cheek(c, m, -0.018, 0.14);
+  wrung_hands(c, m, 0.068, 0.285);
 }
 
 }  // namespace

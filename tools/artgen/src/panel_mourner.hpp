@@ -1,6 +1,6 @@
 // Mary and John at the foot of the cross as a panel painter drew them,
-// not as icons: tall standing figures, mantles hanging in long folds
-// that fan out to the ground, the gestures of grief.
+// not as icons: standing figures, mantles hanging in a few broad folds,
+// the gestures of grief.
 #pragma once
 #include "canvas.hpp"
 
@@ -8,7 +8,7 @@ namespace artgen {
 
 enum class Mourning {
   MaryClasping,  // veiled in blue, the head bowed, hands clasped before the chin
-  JohnLookingUp  // red mantle over green, the face raised, a hand at the cheek
+  JohnLookingUp  // red mantle over green, the face raised, the hands wrung at the breast
 };
 
 // x: centre line, top: top of the head, h: height to the soles;

@@ -401,8 +401,17 @@ void draw_crucifixion(Canvas& c) {
   cairo_rectangle(cr, x0 + 3.5, y0 + 3.5, x1 - x0 - 7, y1 - y0 - 7);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  const Calvary k{
-      .x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 92, .hill_top = 97};
+  // A close view, as the panel painters framed it: Christ fills the
+  // height of the field, the mourners stand cut off at the knee in the
+  // lower corners, before the hill.
+  const double christ_top = 21.5, christ_h = 76, beam_y = christ_top - 0.005 * christ_h;
+  const Calvary k{.x0 = x0 + 4,
+                  .y0 = y0 + 4,
+                  .x1 = x1 - 4,
+                  .y1 = y1 - 4,
+                  .cross_x = W / 2,
+                  .horizon = 98,
+                  .hill_top = 103};
   calvary_sky(c, k);
   cairo_save(cr);
   cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
@@ -413,28 +422,29 @@ void draw_crucifixion(Canvas& c) {
   const Rgb wood{0.34, 0.22, 0.12};
   Texture grain(c.width(), c.height(), [&](double x, double y) {
     // The grain runs along each timber: down the upright, across the beam.
-    const bool beam = y > 26.4 && y < 29.6 && std::fabs(x - W / 2) > 1.6;
+    const bool beam = y > beam_y - 0.1 && y < beam_y + 3.1 && std::fabs(x - W / 2) > 1.6;
     const double g = beam ? fbm2(x * 0.15, y * 2.5, 3, 831) : fbm2(x * 2.5, y * 0.15, 3, 832);
     return wood * (0.85 + 0.35 * g);
   });
   grain.use(cr);
-  cairo_rectangle(cr, W / 2 - 1.6, 11, 3.2, k.hill_top + 1 - 11);
-  cairo_rectangle(cr, 12, 26.5, W - 24, 3.0);
+  const double cross_top = 9.5, beam_x0 = k.x0, beam_x1 = k.x1;
+  cairo_rectangle(cr, W / 2 - 1.6, cross_top, 3.2, k.hill_top + 1 - cross_top);
+  cairo_rectangle(cr, beam_x0, beam_y, beam_x1 - beam_x0, 3.0);
   cairo_fill(cr);
   set_rgb(cr, mix(wood, {0.9, 0.75, 0.5}, 0.35));
-  cairo_rectangle(cr, W / 2 - 1.6, 11, 0.8, k.hill_top + 1 - 11);
-  cairo_rectangle(cr, 12, 26.5, W - 24, 0.7);
+  cairo_rectangle(cr, W / 2 - 1.6, cross_top, 0.8, k.hill_top + 1 - cross_top);
+  cairo_rectangle(cr, beam_x0, beam_y, beam_x1 - beam_x0, 0.7);
   cairo_fill(cr);
   set_rgb(cr, wood * 0.5);
-  cairo_rectangle(cr, 12, 29.0, W - 24, 0.5);
+  cairo_rectangle(cr, beam_x0, beam_y + 2.5, beam_x1 - beam_x0, 0.5);
   cairo_fill(cr);
-  crucified_panel(c, W / 2, 26.5, 58);
-  title_board(cr, W / 2 + 0.5, 19);
+  crucified_panel(c, W / 2, christ_top, christ_h);
+  title_board(cr, W / 2 + 0.5, 15.5);
   calvary_foreground(c, k);
+  // Mary and John at either side, seen to the knee.
+  draw_panel_mourner(c, Mourning::MaryClasping, 15, 69, 84, 1);
+  draw_panel_mourner(c, Mourning::JohnLookingUp, W - 14.5, 68, 85, -1);
   cairo_restore(cr);
-  // Mary and John at either side, standing on the ground before the hill.
-  draw_panel_mourner(c, Mourning::MaryClasping, 19.0, 70, 52, 1);
-  draw_panel_mourner(c, Mourning::JohnLookingUp, W - 18.5, 69.5, 52.5, -1);
   tempera_surface(c, int(k.x0), int(k.y0), int(std::ceil(k.x1)), int(std::ceil(k.y1)), 801, 0.7);
 }
 
