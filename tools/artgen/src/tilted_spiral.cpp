@@ -121,7 +121,7 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
       const double reach = smoothstep(root, root + 0.05, r) * (1 - smoothstep(arm.end - 0.2, arm.end + 0.05, r));
       const double s = std::log(r) * 8 + 3.1 * arm.seed;
       const double centre = (0.75 + 0.25 * fbm2(s, 1.5, 2, arm.seed + 30)) * w;
-      const double lw = 0.38 * w * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, arm.seed + 31)));
+      const double lw = (0.36 * w + 0.006) * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, arm.seed + 31)));
       const double depth = clamp01(0.7 + 0.9 * fbm2(s * 0.7, 7.5, 3, arm.seed + 32));
       lane += arm.gain * arm.gain * reach * (depth * std::exp(-std::pow((d - centre) / lw, 2)) + 0.25 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
     }
