@@ -15,16 +15,17 @@ namespace {
 struct Column {
   double angle, head, length;  // direction from the cluster, head's distance, length outward
   double head_width, root_width, opacity;
+  double skew = 0;  // the tail's turn off the radius, where gas streams past it aslant
 };
 
 // Four trunks reaching in from the shell, most on one side as in the
 // photographs, and globules of many sizes, some with tails streaming away
 // from the cluster.
 const Column kColumns[] = {
-    {-0.70, 25, 26, 3.2, 7.5, 1.0},  {-1.20, 29, 20, 2.2, 5.0, 0.9},   {2.55, 26, 18, 2.8, 6.5, 0.92},
-    {0.95, 31, 13, 1.6, 4.0, 0.7},   {-0.15, 34, 5.0, 2.3, 1.6, 0.62}, {-1.75, 37, 4.0, 1.2, 0.9, 0.5},
-    {3.05, 38, 6.5, 1.8, 1.2, 0.58}, {-2.4, 41, 3.0, 0.9, 0.7, 0.45}, {1.75, 30, 2.5, 1.1, 0.8, 0.5},
-    {-0.45, 44, 2.0, 0.8, 0.6, 0.4}, {0.35, 36, 9.0, 1.3, 2.6, 0.5},  {-2.9, 33, 2.0, 0.9, 0.7, 0.42},
+    {-0.70, 25, 26, 3.2, 9.0, 1.0},         {-1.20, 29, 20, 2.2, 6.5, 0.9},         {2.55, 26, 18, 2.8, 8.0, 0.92},
+    {0.95, 31, 13, 1.6, 4.0, 0.7, 0.25},    {-0.15, 34, 1.0, 2.6, 2.2, 0.62},       {-1.75, 37, 4.0, 1.2, 0.9, 0.5, -0.5},
+    {3.05, 38, 6.5, 1.8, 1.2, 0.58, 0.35},  {-2.4, 41, 0.5, 1.1, 1.0, 0.45},        {1.75, 30, 2.5, 1.1, 0.8, 0.5, -0.4},
+    {-0.45, 44, 0.5, 1.0, 0.9, 0.4},        {0.35, 36, 9.0, 1.3, 2.6, 0.5, 0.3},    {-2.9, 33, 3.0, 0.9, 0.5, 0.42, 0.6},
 };
 
 }  // namespace
@@ -35,15 +36,15 @@ void globules_at(const GlobuleField& f, double x, double y, double& dust, double
   unsigned index = 0;
   for (const Column& k : kColumns) {
     const unsigned own = f.seed + 7 * ++index;
-    const double ux = std::cos(k.angle), uy = std::sin(k.angle);
-    const double hx = f.cx + ux * k.head, hy = f.cy + uy * k.head;
+    const double hx = f.cx + std::cos(k.angle) * k.head, hy = f.cy + std::sin(k.angle) * k.head;
+    const double ux = std::cos(k.angle + k.skew), uy = std::sin(k.angle + k.skew);
     const double ex = x - hx, ey = y - hy;
     const double along = ex * ux + ey * uy;
     if (along < -10 || along > k.length + 10) continue;
     const double t = std::clamp(along / k.length, 0.0, 1.0);
     // The column bends and swells along its length, as dust shaped by
     // gas streaming past it does.
-    const double bend = (1.0 + 0.2 * k.length) * fbm2(along * 0.07, 0.5 + index, 2, own) * t;
+    const double bend = (1.2 + 0.3 * k.length) * fbm2(along * 0.06, 0.5 + index, 2, own) * t;
     const double qx = hx + ux * t * k.length - uy * bend, qy = hy + uy * t * k.length + ux * bend;
     const double width =
         (k.head_width + (k.root_width - k.head_width) * t) * (1 + 0.3 * fbm2(along * 0.15, 2.5, 2, own + 1));

@@ -86,7 +86,7 @@ void draw_red_nebula(Canvas& c) {
         // Broad patches of dust in the shell, warped in two dimensions like
         // the gas, so nothing in it points at the cluster like a brush.
         double patches = fbm2(x * 0.04 + 1.5 * fbm2(x * 0.02, y * 0.02, 2, 96), y * 0.04 - 6, 4, 75);
-        double dust = 0.75 * smoothstep(0.3, 0.6, patches) * smoothstep(inner + 2, inner + 12, r) *
+        double dust = 0.8 * smoothstep(0.25, 0.6, patches) * smoothstep(inner + 2, inner + 12, r) *
                       (1 - smoothstep(outer - 4, outer + 8, r));
         double glob = 0, glob_rim = 0;
         globules_at(globules, x, y, glob, glob_rim);
