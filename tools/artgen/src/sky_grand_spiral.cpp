@@ -162,6 +162,8 @@ void draw_face_on_galaxy(Canvas& c) {
     double broken = smoothstep(0.2, 0.7, r);
     arm_light *= (1 - broken) * (0.7 + 0.3 * clump) + broken * (0.45 + 0.8 * clump);
     arm_light *= 0.85 + 0.3 * fbm2(px * 45, py * 45, 2, 40);  // the star clouds' fine grain
+    // Far out the arms break into separate fragments and fade.
+    arm_light *= 1 - 0.85 * smoothstep(0.72, 1.0, r) * (1 - smoothstep(-0.15, 0.3, fbm2(px * 8 + 3, py * 8, 3, 45)));
 
     double disc = std::exp(-r / 0.38) * (1 - smoothstep(0.7, 1.05, r));
     double arm_envelope = std::exp(-r / 0.38) * (1 - smoothstep(0.85, 1.35, r));
@@ -171,7 +173,7 @@ void draw_face_on_galaxy(Canvas& c) {
             // Young arms blue outside, the inner arms' older stars warmer.
             mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
                 (arm_envelope * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
-            Rgb{0.5, 0.6, 0.85} * (0.05 * (1 - smoothstep(0.7, 1.1, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
+            Rgb{0.5, 0.6, 0.85} * (0.08 * (1 - smoothstep(0.75, 1.3, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
             // The disc's own light between the arms: older stars, warm
             // inside and turning blue-white outward, mottled.
             mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
