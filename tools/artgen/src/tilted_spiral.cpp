@@ -82,7 +82,7 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
   // A fainter piece lies between them, so the outer disc is not one thread.
   const std::vector<Arm> arms{{1.6, 0.25, 1.02, g.seed + 1},
                               {1.6 + kTau / 2, 0.44, 0.92, g.seed + 2},
-                              {1.6 + kTau / 2 + 2.3, 0.62, 0.95, g.seed + 4, 0.4}};
+                              {1.6 + kTau / 4, 0.62, 0.95, g.seed + 4, 0.4}};
   const std::vector<Knot> knots = place_knots(arms, rng, 130);
   const double ca = std::cos(g.angle), sa = std::sin(g.angle);
   // Depth of the disc plane behind a sky point, per unit of minor-axis offset.
@@ -109,7 +109,7 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
       const double along = smoothstep(arm.start, arm.start + 0.2, r) * (1 - smoothstep(arm.end - 0.3, arm.end + 0.06, r));
       // Bright where stars are forming, in a broader glow of the stars
       // they left behind; beaded along its length.
-      const double beads = 0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 7 + arm.seed, d * 9, 3, arm.seed + 10));
+      const double beads = 0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 14 + arm.seed, d * 4, 3, arm.seed + 10));
       // Out past two thirds of its length the arm breaks into fragments.
       const double frag = std::log(r) * 9 + 2.0 * arm.seed;
       const double pieces = 1 - smoothstep(0.6 * arm.end, arm.end, r) * (1 - smoothstep(-0.1, 0.35, fbm2(frag, d * 6, 3, arm.seed + 12)));
