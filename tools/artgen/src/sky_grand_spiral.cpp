@@ -204,6 +204,10 @@ void draw_face_on_galaxy(Canvas& c) {
                clamp01(0.5 + 0.8 * fbm2(ls * 1.2, 6.5, 3, 46 + k));
     }
     tau += 0.7 * inner * smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.22, 0.4, r));
+    // The inner disc is flocculent: soft patches of dust between the
+    // main lanes, so its old stars' light is not one smooth glow.
+    const double flock = smoothstep(0.05, 0.6, fbm2(px * 13 + 0.6 * fbm2(px * 5, py * 5, 2, 49), py * 13, 4, 48));
+    tau += 0.35 * flock * smoothstep(0.08, 0.15, r) * (1 - smoothstep(0.35, 0.55, r));
     // The disc between the arms is a faint haze of dust, mottled.
     tau += 0.28 * clamp01(0.4 + 1.0 * fbm2(px * 11, py * 11, 4, 41)) * smoothstep(0.1, 0.3, r) * (1 - smoothstep(0.6, 0.95, r));
     // Dust reddens what it does not hide, so the lanes are brown.
