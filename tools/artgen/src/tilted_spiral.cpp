@@ -166,7 +166,11 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
     // along the arms.
     const double patch = 0.6 + 0.5 * fbm2(nx * 6, ny * 6, 3, g.seed + 21);
     const double diffuse = (0.12 + 0.25 * std::min(arm_light, 1.0)) * clamp01(0.45 + 0.8 * fbm2(nx * 9, ny * 9, 4, g.seed + 9));
-    const double tau = std::min(3.0, (3.2 * lane * patch + 0.6 * spurs + diffuse) * (1 - smoothstep(0.8, 1.1, r)));
+    // Soft warped patches of dust in the inner disc, so the old stars'
+    // light round the bulge is not one smooth glow.
+    const double flock = smoothstep(0.05, 0.6, fbm2(nx * 12 + 0.6 * fbm2(nx * 5, ny * 5, 2, g.seed + 25), ny * 12, 4, g.seed + 26)) *
+                         smoothstep(0.14, 0.22, r) * (1 - smoothstep(0.4, 0.6, r));
+    const double tau = std::min(3.0, (3.2 * lane * patch + 0.6 * spurs + 0.35 * flock + diffuse) * (1 - smoothstep(0.8, 1.1, r)));
 
     const Rgb old_colour{1.0, 0.83, 0.58}, arm_colour{0.48, 0.64, 1.0}, outer_colour{0.70, 0.78, 1.0};
     // The disc's own light is mixed with its dust, dimmed less than what
