@@ -49,11 +49,12 @@ void draw_red_nebula(Canvas& c) {
         double clumps = 0.55 + 0.7 * fbm2(x * 0.035, y * 0.035, 4, 73);
         double fil = ridged2(x * 0.045 + 3, y * 0.045, 5, 74);
         double mottle = 0.85 + 0.3 * fbm2(x * 0.16, y * 0.16, 2, 76);
-        // Fine threads of glowing gas, combed roughly round the shell, that
-        // give the photograph its texture close up.
-        double ca = std::cos(a), sa = std::sin(a);
-        double threads = ridged2((dx * ca + dy * sa) * 0.05 + 11, (-dx * sa + dy * ca) * 0.16, 4, 90);
-        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.72 + 0.5 * threads * threads) * mottle;
+        // Fine turbulent texture close up: filaments of a warped noise field,
+        // folded in two dimensions, not combed in any one direction.
+        double wx2 = x * 0.09 + 2.2 * fbm2(x * 0.04 + 13, y * 0.04, 3, 94);
+        double wy2 = y * 0.09 + 2.2 * fbm2(x * 0.04, y * 0.04 - 13, 3, 95);
+        double threads = ridged2(wx2 + 11, wy2, 4, 90);
+        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.75 + 0.45 * threads * threads) * mottle;
         // Wisps trail out beyond the shell's edge.
         gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
                std::max(0.0, clumps);
@@ -65,7 +66,7 @@ void draw_red_nebula(Canvas& c) {
         // The inner face of the shell glows brightest where the cluster's
         // light strikes it; a faint haze fills the cavity.
         double face = std::exp(-std::pow((r - inner - 5) / 5, 2)) *
-                      (0.55 + 0.45 * std::sin(a * 2 + 2.1)) * (0.6 + 0.8 * smoothstep(-0.3, 0.4, fbm2(std::cos(a) * 4, std::sin(a) * 4 + 3, 3, 86)));
+                      (0.55 + 0.45 * std::sin(a * 2 + 2.1)) * (0.6 + 0.8 * smoothstep(-0.3, 0.4, fbm2(x * 0.07, y * 0.07 + 3, 3, 86)));
         double cavity = 0.2 * (1 - smoothstep(inner - 2, inner + 8, r)) * (0.6 + 0.5 * fbm2(x * 0.06, y * 0.06, 3, 87));
         // Kept inside the frame by a fade whose edge is itself roughened,
         // so no oval shows.
@@ -82,12 +83,10 @@ void draw_red_nebula(Canvas& c) {
             Rgb{0.55, 0.45, 0.35} * (0.5 * cavity * fade);
         // Dark globules and trunks: dust reaching in from the shell towards
         // the cluster, long along the radius, with rims lit on the inner side.
-        // Noise on the direction (as a point on a circle, so it has no seam)
-        // and, slowly, on the distance: a few broad trunks, not streaks.
-        double ra = std::atan2(dy, dx);
-        double trunks = fbm2(std::cos(ra) * 2.2 + r * 0.025, std::sin(ra) * 2.2 - r * 0.01, 3, 75);
-        double reach_in = inner + 6 + 14 * hash01(int(std::floor((ra + M_PI) * 2)), 0, 78);
-        double dust = 0.9 * smoothstep(0.3, 0.5, trunks) * smoothstep(reach_in - 3, reach_in + 4, r) *
+        // Broad patches of dust in the shell, warped in two dimensions like
+        // the gas, so nothing in it points at the cluster like a brush.
+        double patches = fbm2(x * 0.04 + 1.5 * fbm2(x * 0.02, y * 0.02, 2, 96), y * 0.04 - 6, 4, 75);
+        double dust = 0.8 * smoothstep(0.25, 0.6, patches) * smoothstep(inner + 2, inner + 12, r) *
                       (1 - smoothstep(outer - 4, outer + 8, r));
         double glob = 0, glob_rim = 0;
         globules_at(globules, x, y, glob, glob_rim);
@@ -101,7 +100,7 @@ void draw_red_nebula(Canvas& c) {
         dust = std::max(dust, 0.75 * strands);
         dust = std::max(dust, glob);
         double rim = glob_rim * shell;
-        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.40, 0.38} * (1.3 * rim * fade);
+        l = l * (1 - 0.92 * dust) + Rgb{1.0, 0.30, 0.30} * (0.8 * rim * fade);
         ab = 0.75 * dust * fade;
       },
       1.25);

@@ -24,6 +24,7 @@ constexpr double kBulgeFlat = 0.70;  // its axis ratio on the sky
 struct Arm {
   double theta0, start, end;  // the crest's angle at the root; where its light begins and ends
   unsigned seed;
+  double gain = 1.0;  // fragments of arms are fainter than the two main arms
   double crest(double r) const {
     return theta0 + std::log(r / kArmRoot) / kPitch + 0.16 * fbm2(r * 3.5, 0.5, 2, seed);
   }
@@ -40,21 +41,35 @@ struct Knot {
 };
 
 // Young clusters and nebulae on the arms' outer flank, where the stars
-// that the dust lane's shock made have drifted: many faint, a few bright.
+// that the dust lane's shock made have drifted: strings of knots along
+// the arm, many faint, a few bright, the biggest merged into patches.
 std::vector<Knot> place_knots(const std::vector<Arm>& arms, Rng& rng, int count) {
   std::vector<Knot> knots;
   for (int i = 0; i < count; ++i) {
     const Arm& arm = arms[rng.below(int(arms.size()))];
-    const double r = arm.start + 0.1 + (arm.end - arm.start - 0.1) * std::pow(rng.uniform(), 0.7);
-    const double d = -arm.width(r) * (0.25 + 0.55 * rng.normal());
-    const double t = arm.crest(r) + d / (r * Arm::sin_pitch());
-    const double bright = std::pow(rng.uniform(), 3.0);
+    double r = arm.start + 0.1 + (arm.end - arm.start - 0.1) * std::pow(rng.uniform(), 0.7);
+    double d = -arm.width(r) * (0.25 + 0.5 * rng.normal());
     const bool nebula = rng.chance(0.5);
-    const double size = nebula ? 0.0035 + 0.006 * bright : 0.006 + 0.012 * bright + 0.004 * rng.uniform();
-    const Rgb tint = nebula ? mix(Rgb{1.0, 0.36, 0.50}, Rgb{1.0, 0.58, 0.70}, rng.uniform())
-                            : mix(Rgb{0.50, 0.66, 1.0}, Rgb{0.80, 0.88, 1.0}, rng.uniform());
-    const double gain = (nebula ? 0.7 : 0.4) * (0.25 + 1.3 * bright) * (1 - 0.5 * smoothstep(0.7, 1.0, r / arm.end));
-    knots.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
+    const double lead = std::pow(rng.uniform(), 3.0);
+    const int string = 1 + rng.below(rng.chance(0.5) ? 5 : 2);
+    for (int j = 0; j < string; ++j) {
+      const double t = arm.crest(r) + d / (r * Arm::sin_pitch());
+      const double bright = j == 0 ? lead : lead * rng.range(0.1, 0.7);
+      const double size = nebula ? 0.003 + 0.009 * bright + 0.002 * rng.uniform() : 0.005 + 0.016 * bright + 0.004 * rng.uniform();
+      const Rgb tint = nebula ? mix(Rgb{1.0, 0.34, 0.50}, Rgb{1.0, 0.62, 0.74}, rng.uniform())
+                              : mix(Rgb{0.50, 0.66, 1.0}, Rgb{0.80, 0.88, 1.0}, rng.uniform());
+      const double gain = arm.gain * (nebula ? 0.8 : 0.45) * (0.3 + 1.4 * bright) * rng.range(0.6, 1.3) *
+                          (1 - 0.5 * smoothstep(0.7, 1.0, r / arm.end));
+      knots.push_back({r * std::cos(t), r * std::sin(t), size, gain, tint});
+      if (nebula && bright > 0.45)
+        for (int k = 0; k < 2; ++k) {
+          const double u = t + rng.normal() * 1.5 * size / r, v = r + rng.normal() * 1.5 * size;
+          knots.push_back({v * std::cos(u), v * std::sin(u), size * rng.range(0.5, 0.9), gain * 0.45, tint});
+        }
+      // The string runs along the arm, straying a little across it.
+      r += rng.range(0.012, 0.03);
+      d += rng.normal() * 0.12 * arm.width(r);
+    }
   }
   return knots;
 }
@@ -64,8 +79,11 @@ std::vector<Knot> place_knots(const std::vector<Arm>& arms, Rng& rng, int count)
 void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
   // The two arms leave the bulge on opposite sides; one starts later and
   // stops sooner, so the pair is not symmetric, as in most real spirals.
-  const std::vector<Arm> arms{{1.6, 0.25, 1.02, g.seed + 1}, {1.6 + kTau / 2, 0.44, 0.92, g.seed + 2}};
-  const std::vector<Knot> knots = place_knots(arms, rng, 190);
+  // A fainter piece lies between them, so the outer disc is not one thread.
+  const std::vector<Arm> arms{{1.6, 0.25, 1.02, g.seed + 1},
+                              {1.6 + kTau / 2, 0.44, 0.92, g.seed + 2},
+                              {1.6 + kTau / 4, 0.62, 0.95, g.seed + 4, 0.4}};
+  const std::vector<Knot> knots = place_knots(arms, rng, 130);
   const double ca = std::cos(g.angle), sa = std::sin(g.angle);
   // Depth of the disc plane behind a sky point, per unit of minor-axis offset.
   const double depth_per_b = std::sqrt(1 - g.incline * g.incline) / g.incline;
@@ -91,14 +109,21 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
       const double along = smoothstep(arm.start, arm.start + 0.2, r) * (1 - smoothstep(arm.end - 0.3, arm.end + 0.06, r));
       // Bright where stars are forming, in a broader glow of the stars
       // they left behind; beaded along its length.
-      const double beads = 0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 7 + arm.seed, d * 9, 3, arm.seed + 10));
-      arm_light += along * (beads * std::exp(-std::pow(d / w, 2)) + 0.35 * std::exp(-std::pow(d / (3.0 * w), 2)));
+      const double beads = 0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 14 + arm.seed, d * 4, 3, arm.seed + 10));
+      // Out past two thirds of its length the arm breaks into fragments.
+      const double frag = std::log(r) * 9 + 2.0 * arm.seed;
+      const double pieces = 1 - smoothstep(0.6 * arm.end, arm.end, r) * (1 - smoothstep(-0.1, 0.35, fbm2(frag, d * 6, 3, arm.seed + 12)));
+      arm_light += arm.gain * along * pieces * (beads * std::exp(-std::pow(d / w, 2)) + 0.35 * std::exp(-std::pow(d / (3.0 * w), 2)));
       // The lane hugs the inner edge and goes on winding in towards the
-      // nucleus after the arm itself has faded.
+      // nucleus after the arm itself has faded: one continuous filament
+      // whose place, width and depth wander slowly along its length.
       const double root = std::max(0.05, arm.start - 0.12);
       const double reach = smoothstep(root, root + 0.05, r) * (1 - smoothstep(arm.end - 0.2, arm.end + 0.05, r));
-      const double lw = 0.3 * w;
-      lane += reach * (std::exp(-std::pow((d - 0.75 * w) / lw, 2)) + 0.25 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
+      const double s = std::log(r) * 8 + 3.1 * arm.seed;
+      const double centre = (0.75 + 0.25 * fbm2(s, 1.5, 2, arm.seed + 30)) * w;
+      const double lw = (0.36 * w + 0.006) * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, arm.seed + 31)));
+      const double depth = clamp01(0.7 + 0.9 * fbm2(s * 0.7, 7.5, 3, arm.seed + 32));
+      lane += arm.gain * arm.gain * reach * (depth * std::exp(-std::pow((d - centre) / lw, 2)) + 0.25 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
     }
 
     const double disc = std::exp(-r / 0.30) * (1 - smoothstep(0.85, 1.25, r));
@@ -108,7 +133,7 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
     const double grain = 0.8 + 0.4 * fbm2(nx * 40, ny * 40, 2, g.seed + 4);
     // Between the arms the disc is flocculent: short fragments of young
     // stars, fainter than the arms.
-    const double flocculent = 0.22 * smoothstep(-0.1, 0.6, fbm2(nx * 11 + 3, ny * 11, 3, g.seed + 5));
+    const double flocculent = 0.3 * smoothstep(-0.1, 0.6, fbm2(nx * 11 + 3, ny * 11, 3, g.seed + 5)) * smoothstep(0.2, 0.5, r);
     const double young = 1.2 * arm_envelope * (arm_light + flocculent) * grain * smoothstep(0.1, 0.3, r);
 
     // The bulge: de Vaucouleurs' law, so a burnt-out core in a smooth
@@ -129,20 +154,33 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
 
     // Dust: the lanes, patchy and broken, plus a thin mottled layer
     // through the disc that thickens along the arms.
-    const double patch = 0.3 + 0.95 * smoothstep(-0.4, 0.4, fbm2(nx * 16, ny * 16, 3, g.seed + 21) + 0.3 * fbm2(nx * 30, ny * 30, 2, g.seed + 22));
-    const double diffuse = (0.12 + 0.25 * std::min(arm_light, 1.0)) * (0.5 + 0.5 * fbm2(nx * 6, ny * 6, 3, g.seed + 9));
-    double dust = (0.65 * lane * patch + diffuse) * (1 - smoothstep(0.8, 1.1, r));
-    dust = std::clamp(dust, 0.0, 0.9);
+    // Spurs: filaments of a noise stretched along a steeper spiral, so
+    // they leave the lanes at a wide angle and fade between the arms.
+    // (Noise on a cylinder: the angle wraps without a seam.)
+    const double spiral = theta - std::log(r) / 1.0;
+    const double ridge = 1 - std::abs(fbm3(std::cos(spiral) * 3.2, std::sin(spiral) * 3.2, std::log(r) * 1.6, 3, g.seed + 23));
+    const double spurs = std::pow(ridge, 7) * smoothstep(0.0, 0.45, fbm2(nx * 4, ny * 4, 3, g.seed + 24)) *
+                         smoothstep(0.2, 0.4, r) * (1 - smoothstep(0.75, 1.0, r));
+    // Dust as an optical depth: the lanes, thick and thin by turns, the
+    // spurs, and a thin mottled layer through the disc that thickens
+    // along the arms.
+    const double patch = 0.6 + 0.5 * fbm2(nx * 6, ny * 6, 3, g.seed + 21);
+    const double diffuse = (0.12 + 0.25 * std::min(arm_light, 1.0)) * clamp01(0.45 + 0.8 * fbm2(nx * 9, ny * 9, 4, g.seed + 9));
+    // Soft warped patches of dust in the inner disc, so the old stars'
+    // light round the bulge is not one smooth glow.
+    const double flock = smoothstep(0.05, 0.6, fbm2(nx * 12 + 0.6 * fbm2(nx * 5, ny * 5, 2, g.seed + 25), ny * 12, 4, g.seed + 26)) *
+                         smoothstep(0.14, 0.22, r) * (1 - smoothstep(0.4, 0.6, r));
+    const double tau = std::min(3.0, (3.2 * lane * patch + 0.6 * spurs + 0.35 * flock + diffuse) * (1 - smoothstep(0.8, 1.1, r)));
 
     const Rgb old_colour{1.0, 0.83, 0.58}, arm_colour{0.48, 0.64, 1.0}, outer_colour{0.70, 0.78, 1.0};
     // The disc's own light is mixed with its dust, dimmed less than what
     // lies wholly behind it; dust reddens what it does not hide.
-    const Rgb redden{1 - 0.45 * dust, 1 - 0.52 * dust, 1 - 0.6 * dust};
+    const Rgb redden{std::exp(-0.55 * tau), std::exp(-0.62 * tau), std::exp(-0.7 * tau)};
     const Rgb in_plane = (old_colour * (0.8 * disc) + arm_colour * young + knot_light) * redden;
     const Rgb bulge_light = old_colour * bulge;
-    const Rgb behind_dust{1 - 0.92 * dust, 1 - 0.97 * dust, 1 - dust};
+    const Rgb behind_dust{std::exp(-0.9 * tau), std::exp(-1.0 * tau), std::exp(-1.1 * tau)};
     light = (bulge_light * (1 - behind) + bulge_light * behind_dust * behind + in_plane + outer_colour * outer) * 1.05;
-    absorb = dust * (1 - smoothstep(0.7, 1.05, r));
+    absorb = (1 - std::exp(-tau)) * (1 - smoothstep(0.7, 1.05, r));
   });
 }
 
