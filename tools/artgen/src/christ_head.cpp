@@ -419,7 +419,7 @@ void christ_head_front(Canvas& canvas, const ChristHead& h) {
   beard(cr, h, f);
   mouth(cr, h, f);
   hair_front(cr, h, f);
-  lock(cr, h, f);
+  if (h.front_lock) lock(cr, h, f);
 }
 
 }  // namespace artgen
