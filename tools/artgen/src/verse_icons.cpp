@@ -113,10 +113,6 @@ void draw_icon_chalice(Canvas& c) {
   IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
   arm_cloth.gold_lines = 2;
   const Joint right_wrist{cx - 7.5, 84.5}, left_wrist{cx + 12.5, 97.5};
-  icon_sleeve(c, {cx - 24, 62}, {cx - 27, 88}, right_wrist, 12, arm_cloth);
-  icon_sleeve(c, {cx + 24, 62}, {cx + 28, 92}, left_wrist, 12, arm_cloth);
-  epimanikion(cr, {cx - 27, 88}, {right_wrist.x, right_wrist.y}, 3.6);
-  epimanikion(cr, {cx + 28, 92}, {left_wrist.x, left_wrist.y}, 3.6);
   ChaliceView cup{cx, 66, 22, 31, 0.16};
   cup.lx = -0.55, cup.ly = -0.5, cup.lz = 0.67, cup.key = {0.30, 0.24, 0.14};
   altar_chalice(c, cup, [](double x, double y, double z) {
@@ -130,10 +126,15 @@ void draw_icon_chalice(Canvas& c) {
   host(c, cx, cup.top - 4.0, 5.4);
   // One hand closes round the knop, the fingers wrapped in front of the
   // stem; the other bears the cup from beneath its foot.
-  paint_icon_hand(c, {.x = right_wrist.x, .y = right_wrist.y, .length = 11, .angle = -0.05, .pose = IconHandPose::Stem},
+  paint_icon_hand(c, {.x = right_wrist.x, .y = right_wrist.y, .length = 11, .angle = -0.05, .mirrored = true, .pose = IconHandPose::Stem},
                   head);
   paint_icon_hand(c, {.x = left_wrist.x, .y = left_wrist.y, .length = 13, .angle = M_PI + 0.04, .pose = IconHandPose::Bearing},
                   head);
+  // The sleeves over the wrists, so the hands come out of the cuffs.
+  icon_sleeve(c, {cx - 24, 62}, {cx - 27, 88}, right_wrist, 12, arm_cloth);
+  icon_sleeve(c, {cx + 24, 62}, {cx + 28, 92}, left_wrist, 12, arm_cloth);
+  epimanikion(cr, {cx - 27, 88}, {right_wrist.x, right_wrist.y}, 3.6);
+  epimanikion(cr, {cx + 28, 92}, {left_wrist.x, left_wrist.y}, 3.6);
   cairo_restore(cr);
 }
 
@@ -175,7 +176,7 @@ void draw_pantocrator(Canvas& c) {
   christ_head_front(c, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  icon_sleeve(c, {cx + 21, 60}, {cx + 25, 94}, {cx + 17, 101}, 13, himation_cloth(paint::kUltramarine));
+  icon_sleeve(c, {cx + 21, 60}, {cx + 25, 94}, {cx + 17, 99}, 13, himation_cloth(paint::kUltramarine));
   cairo_save(cr);
   cairo_translate(cr, cx + 11, hy + 54);
   cairo_rotate(cr, -0.12);
@@ -231,7 +232,7 @@ void draw_pantocrator(Canvas& c) {
   cairo_restore(cr);
   // The palm under the book's lower edge, the fingers curled up over the
   // cover to hold it.
-  paint_icon_hand(c, {.x = cx + 19, .y = 99.5, .length = 13, .angle = M_PI + 0.1, .pose = IconHandPose::BookEdge},
+  paint_icon_hand(c, {.x = cx + 19, .y = 97.8, .length = 13, .angle = M_PI + 0.1, .pose = IconHandPose::BookEdge},
                   head);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
@@ -240,9 +241,10 @@ void draw_pantocrator(Canvas& c) {
   // clear of them.
   IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16));
   sleeve.gold_lines = 1;
-  icon_sleeve(c, {cx - 21, 60}, {cx - 23, 96}, {cx - 13.5, 78}, 13, sleeve);
   paint_icon_hand(
       c, {.x = cx - 13.5, .y = 79, .length = 19, .angle = -M_PI / 2 + 0.12, .pose = IconHandPose::Blessing}, head);
+  // The sleeve over the wrist, so the hand comes out of the cuff.
+  icon_sleeve(c, {cx - 21, 60}, {cx - 23, 96}, {cx - 13.5, 78}, 13, sleeve);
   cairo_restore(cr);
 }
 
