@@ -132,6 +132,8 @@ void paint_icon_hand(Canvas& c, const IconHand& hand, const ChristHead& palette)
         if (front_part < 0) return outside < 0.5 ? Rgba{line, 0.35 * (1 - outside / 0.5)} : Rgba{};
         const double nz = std::sqrt(std::max(0.05, 1 - front.nx * front.nx - front.ny * front.ny));
         double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.02;
+        // Round a stem the fingers turn away behind it towards their tips.
+        if (hand.pose == IconHandPose::Stem && front_part > 0) t -= 0.45 * smoothstep(0.58, 0.86, v);
         // Where a finger lies over the palm or its neighbour its edge turns
         // into shade, not a drawn line; only the silhouette has a fine line.
         const double edge = 1 - smoothstep(0.0, over ? 0.45 : 0.22, front.rim);
