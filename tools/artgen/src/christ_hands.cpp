@@ -34,11 +34,11 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
       // Palm out, upright: the index and middle fingers raised together,
       // a little bent; the thumb laid across to touch the bent ring
       // finger; the little finger half bent beside it.
-      limb(s, {-0.01, 0.1, 0.0, 0.36}, 0.18, 0.205);
+      limb(s, {-0.01, 0.1, 0.0, 0.36}, 0.19, 0.215);
       limb(s, {-0.15, 0.4, -0.175, 0.55, -0.14, 0.64}, 0.058, 0.048);
       limb(s, {-0.055, 0.43, -0.065, 0.58, -0.0, 0.55}, 0.066, 0.054);
-      limb(s, {0.045, 0.43, 0.05, 0.7, 0.08, 0.93}, 0.07, 0.056);
-      limb(s, {0.135, 0.42, 0.14, 0.66, 0.155, 0.86}, 0.068, 0.054);
+      limb(s, {0.045, 0.43, 0.05, 0.7, 0.08, 0.93}, 0.076, 0.06);
+      limb(s, {0.14, 0.42, 0.145, 0.66, 0.16, 0.86}, 0.074, 0.058);
       limb(s, {0.2, 0.1, 0.17, 0.33, 0.02, 0.5}, 0.082, 0.055);
       break;
     case IconHandPose::BookEdge:
@@ -129,9 +129,9 @@ void paint_icon_hand(Canvas& c, const IconHand& hand, const ChristHead& palette)
         settle();
         // A dark glaze just round the hand, the painter's outline, so the
         // silhouette stands off gold lines and folds behind it.
-        if (front_part < 0) return outside < 0.5 ? Rgba{line, 0.35 * (1 - outside / 0.5)} : Rgba{};
+        if (front_part < 0) return outside < 1.0 ? Rgba{line * 0.7, 0.55 * (1 - outside / 1.0)} : Rgba{};
         const double nz = std::sqrt(std::max(0.05, 1 - front.nx * front.nx - front.ny * front.ny));
-        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.02;
+        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.1;
         // Round a stem the fingers turn away behind it towards their tips.
         if (hand.pose == IconHandPose::Stem && front_part > 0) t -= 0.45 * smoothstep(0.58, 0.86, v);
         // Where a finger lies over the palm or its neighbour its edge turns

@@ -97,6 +97,7 @@ void draw_icon_chalice(Canvas& c) {
                   .lights = FleshLights::Melted,
                   .gaze = -0.35,
                   .lock = Shoulder::Left,
+                  .front_lock = false,
                   .neck = 1.0};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
@@ -239,12 +240,11 @@ void draw_pantocrator(Canvas& c) {
   // as an arm and its inner edge as the arm's edge.
   // Fewer gold lines on it than on the breast, so the raised fingers stand
   // clear of them.
-  IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16));
+  IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.07));
   sleeve.gold_lines = 1;
+  icon_sleeve(c, {cx - 21, 60}, {cx - 24, 96}, {cx - 16, 80}, 13, sleeve);
   paint_icon_hand(
-      c, {.x = cx - 13.5, .y = 79, .length = 19, .angle = -M_PI / 2 + 0.12, .pose = IconHandPose::Blessing}, head);
-  // The sleeve over the wrist, so the hand comes out of the cuff.
-  icon_sleeve(c, {cx - 21, 60}, {cx - 23, 96}, {cx - 13.5, 78}, 13, sleeve);
+      c, {.x = cx - 16, .y = 78.8, .length = 21, .angle = -M_PI / 2 + 0.06, .pose = IconHandPose::Blessing}, head);
   cairo_restore(cr);
 }
 
