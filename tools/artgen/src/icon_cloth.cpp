@@ -170,12 +170,14 @@ void icon_sleeve(Canvas& c, Joint shoulder, Joint elbow, Joint wrist, double wid
   };
   cloth.tube = ClothFold{side(0), w1};
   cloth.folds.clear();
-  // Folds down the upper arm, fading out above the elbow.
-  for (double k : {-0.45, 0.1, 0.55}) {
-    const Curve s = side(k);
-    cloth.folds.push_back({{s.x0, s.y0, (s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2, s.x1, s.y1, s.x1 + (s.x3 - s.x1) * 0.2,
-                            s.y1 + (s.y3 - s.y1) * 0.2},
-                           0.7});
+  // Two folds down the upper arm, drawn together towards the elbow where
+  // the sleeve bends, one ending sooner than the other.
+  for (double k : {-0.4, 0.45}) {
+    const Curve s = side(k), m = side(0.1 * k);
+    const double reach = k < 0 ? 0.25 : 0.05;
+    cloth.folds.push_back({{s.x0, s.y0, (s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2, m.x1, m.y1, m.x1 + (m.x3 - m.x1) * reach,
+                            m.y1 + (m.y3 - m.y1) * reach},
+                           k < 0 ? 0.8 : 0.65});
   }
   // Across the forearm where the sleeve gathers above the wrist, each
   // fold curving down the arm.

@@ -1,5 +1,5 @@
-// The High Priest's vestment painted per pixel: the bell of the
-// phelonion folded over the forearms and lit with gold lines, strewn with
+// The High Priest's vestment painted per pixel: the phelonion falling
+// from the shoulders and folded over the forearms and lit with gold lines, strewn with
 // crosses, the gold collar and the white omophorion with its crosses.
 #include "priest_vestment.hpp"
 
@@ -21,13 +21,16 @@ void priest_vestment(Canvas& c, double cx, double neck_y, double hw, double bott
   cairo_t* cr = c.cr();
   const Rgb line = paint::kOutline, gold{0.93, 0.72, 0.30};
   const double sh = neck_y + 0.22 * hw;
-  // The bell: round shoulders falling straight, a little wider below.
+  // The shoulders slope from the neck and round over the arms, the cloth
+  // falling from them a little wider below.
   cairo_move_to(cr, cx - 0.2 * hw, neck_y);
-  cairo_curve_to(cr, cx - 0.7 * hw, neck_y, cx - 1.02 * hw, sh, cx - 1.04 * hw, sh + 0.45 * hw);
+  cairo_curve_to(cr, cx - 0.45 * hw, neck_y + 0.04 * hw, cx - 0.8 * hw, sh - 0.12 * hw, cx - 0.95 * hw, sh + 0.05 * hw);
+  cairo_curve_to(cr, cx - 1.02 * hw, sh + 0.15 * hw, cx - 1.04 * hw, sh + 0.3 * hw, cx - 1.05 * hw, sh + 0.5 * hw);
   cairo_line_to(cr, cx - 1.12 * hw, bottom);
   cairo_line_to(cr, cx + 1.12 * hw, bottom);
-  cairo_line_to(cr, cx + 1.04 * hw, sh + 0.45 * hw);
-  cairo_curve_to(cr, cx + 1.02 * hw, sh, cx + 0.7 * hw, neck_y, cx + 0.2 * hw, neck_y);
+  cairo_line_to(cr, cx + 1.05 * hw, sh + 0.5 * hw);
+  cairo_curve_to(cr, cx + 1.04 * hw, sh + 0.3 * hw, cx + 1.02 * hw, sh + 0.15 * hw, cx + 0.95 * hw, sh + 0.05 * hw);
+  cairo_curve_to(cr, cx + 0.8 * hw, sh - 0.12 * hw, cx + 0.45 * hw, neck_y + 0.04 * hw, cx + 0.2 * hw, neck_y);
   cairo_close_path(cr);
   // The bell is lifted over the forearms: at the sides the folds fall
   // from the shoulders and swing out to the hem; in front the cloth hangs
