@@ -56,9 +56,11 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
       // the knuckles and wrapped over the stem in front, their tips
       // turning away behind it; the thumb closed over the index.
       limb(s, {0.0, 0.0, 0.0, 0.42}, 0.2, 0.22);
+      // From the little finger (far from the thumb) to the index: each
+      // reaches a little further and bends less.
       for (int i = 0; i < 4; ++i) {
-        const double u = -0.165 + 0.11 * i, reach = 0.84 + 0.04 * std::sin(2.0 * i);
-        limb(s, {u, 0.42, u - 0.01, 0.62, u - 0.08, reach}, 0.076, 0.06);
+        const double u = -0.165 + 0.11 * i, reach = 0.72 + 0.055 * i, bend = 0.12 - 0.02 * i;
+        limb(s, {u, 0.4 + 0.01 * i, u - 0.015, 0.6, u - bend, reach}, 0.072 + 0.004 * (i == 2), 0.058);
       }
       limb(s, {0.2, 0.12, 0.24, 0.42, 0.2, 0.64}, 0.08, 0.062);
       break;
@@ -70,7 +72,7 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
         double u = -0.09 + 0.07 * i, reach = 0.93 + 0.03 * (i == 1) - 0.04 * (i == 2);
         limb(s, {u, 0.48, u - 0.01, 0.75, u - 0.02, reach}, 0.07, 0.052);
       }
-      limb(s, {0.15, 0.22, 0.28, 0.42, 0.32, 0.62}, 0.07, 0.052);
+      limb(s, {0.13, 0.24, 0.22, 0.38, 0.25, 0.52}, 0.075, 0.056);
       break;
   }
   return s;

@@ -113,7 +113,7 @@ void draw_icon_chalice(Canvas& c) {
   // hands together before the breast, the gold cuffs laced at the wrists.
   IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
   arm_cloth.gold_lines = 2;
-  const Joint right_wrist{cx - 7.5, 84.5}, left_wrist{cx + 12.5, 97.5};
+  const Joint right_wrist{cx - 9.8, 84.8}, left_wrist{cx + 15, 97.6};
   ChaliceView cup{cx, 66, 22, 31, 0.16};
   cup.lx = -0.55, cup.ly = -0.5, cup.lz = 0.67, cup.key = {0.30, 0.24, 0.14};
   altar_chalice(c, cup, [](double x, double y, double z) {
@@ -127,15 +127,15 @@ void draw_icon_chalice(Canvas& c) {
   host(c, cx, cup.top - 4.0, 5.4);
   // One hand closes round the knop, the fingers wrapped in front of the
   // stem; the other bears the cup from beneath its foot.
-  paint_icon_hand(c, {.x = right_wrist.x, .y = right_wrist.y, .length = 11, .angle = -0.05, .mirrored = true, .pose = IconHandPose::Stem},
+  paint_icon_hand(c, {.x = right_wrist.x, .y = right_wrist.y, .length = 14, .angle = -0.05, .mirrored = true, .pose = IconHandPose::Stem},
                   head);
-  paint_icon_hand(c, {.x = left_wrist.x, .y = left_wrist.y, .length = 13, .angle = M_PI + 0.04, .pose = IconHandPose::Bearing},
+  paint_icon_hand(c, {.x = left_wrist.x, .y = left_wrist.y, .length = 16, .angle = M_PI + 0.04, .pose = IconHandPose::Bearing},
                   head);
   // The sleeves over the wrists, so the hands come out of the cuffs.
   icon_sleeve(c, {cx - 24, 62}, {cx - 27, 88}, right_wrist, 12, arm_cloth);
-  icon_sleeve(c, {cx + 24, 62}, {cx + 28, 92}, left_wrist, 12, arm_cloth);
+  icon_sleeve(c, {cx + 24, 62}, {cx + 29, 92}, left_wrist, 12, arm_cloth);
   epimanikion(cr, {cx - 27, 88}, {right_wrist.x, right_wrist.y}, 3.6);
-  epimanikion(cr, {cx + 28, 92}, {left_wrist.x, left_wrist.y}, 3.6);
+  epimanikion(cr, {cx + 29, 92}, {left_wrist.x, left_wrist.y}, 3.6);
   cairo_restore(cr);
 }
 
