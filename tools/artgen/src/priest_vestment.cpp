@@ -56,16 +56,18 @@ void priest_vestment(Canvas& c, double cx, double neck_y, double hw, double bott
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // A pattern of small gold crosses strewn over it.
-  set_rgb(cr, gold, 0.9);
-  cairo_set_line_width(cr, 0.45);
-  for (int row = 0; row < 6; ++row)
-    for (int k = -3; k <= 3; ++k) {
-      double x = cx + (k + 0.5 * (row % 2)) * 0.3 * hw, y = sh + 0.35 * hw + row * 0.42 * hw;
+  set_rgb(cr, gold, 0.8);
+  cairo_set_line_width(cr, 0.5);
+  // Spaced in picture units, so a close view shows as many as a far one.
+  const double step = std::min(0.3 * hw, 7.5);
+  for (int row = 0; row < 12; ++row)
+    for (int k = -6; k <= 6; ++k) {
+      double x = cx + (k + 0.5 * (row % 2)) * step, y = sh + 0.35 * hw + row * 1.3 * step;
       if (y > bottom - 1 || std::fabs(x - cx) > 1.0 * hw || std::fabs(x - cx) < 0.3 * hw) continue;
-      cairo_move_to(cr, x - 0.8, y);
-      cairo_line_to(cr, x + 0.8, y);
-      cairo_move_to(cr, x, y - 0.8);
-      cairo_line_to(cr, x, y + 0.8);
+      cairo_move_to(cr, x - 1.3, y);
+      cairo_line_to(cr, x + 1.3, y);
+      cairo_move_to(cr, x, y - 1.3);
+      cairo_line_to(cr, x, y + 1.3);
     }
   cairo_stroke(cr);
   // Gold collar round the neck.

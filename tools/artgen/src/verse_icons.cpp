@@ -120,7 +120,7 @@ void draw_icon_chalice(Canvas& c) {
     // Mostly the gold ground and the lit room before the icon, with the
     // vestment's red glinting low at the sides.
     const Rgb ground{1.05, 0.84, 0.48}, cloth{0.55, 0.16, 0.20};
-    Rgb room = ground * (0.55 + 0.35 * smoothstep(0.3, -0.6, y) + 0.2 * smoothstep(0.1, 0.9, z));
+    Rgb room = ground * (0.72 + 0.3 * smoothstep(0.3, -0.6, y) + 0.15 * smoothstep(0.1, 0.9, z));
     return mix(room, cloth, smoothstep(0.2, 0.7, y) * smoothstep(0.3, 0.9, std::fabs(x)) * 0.35);
   });
   // Painted after the cup, its foot down in the wine, in front of the far rim.
