@@ -58,10 +58,11 @@ void pantocrator_robes(Canvas& c, double cx, double neck_y, double hw, double bo
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // The gold band (clavus) down the right breast, and the neckline.
-  const Curve clavus{cx - 0.3 * hw,  sh - 0.1 * hw,     cx - 0.32 * hw, sh + 0.5 * hw,
-                     cx - 0.38 * hw, bottom - 0.5 * hw, cx - 0.42 * hw, bottom};
-  hem(cr, clavus, chiton * 0.45, std::max(1.4, 0.09 * hw));
-  hem(cr, clavus, {0.90, 0.68, 0.28}, std::max(0.9, 0.06 * hw));
+  // It follows the round of the breast, bowing out a little.
+  const Curve clavus{cx - 0.3 * hw,  sh - 0.1 * hw,     cx - 0.36 * hw, sh + 0.45 * hw,
+                     cx - 0.36 * hw, bottom - 0.5 * hw, cx - 0.44 * hw, bottom};
+  hem(cr, clavus, chiton * 0.45, std::max(1.4, 0.065 * hw));
+  hem(cr, clavus, {0.86, 0.64, 0.27}, std::max(0.9, 0.04 * hw));
   hem(cr,
       {cx - 0.24 * hw, neck_y + 0.02 * hw, cx - 0.1 * hw, neck_y + 0.2 * hw, cx + 0.1 * hw, neck_y + 0.2 * hw,
        cx + 0.24 * hw, neck_y + 0.02 * hw},
