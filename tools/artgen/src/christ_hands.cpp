@@ -139,7 +139,7 @@ void paint_icon_hand(Canvas& c, const IconHand& hand, const ChristHead& palette)
         // Where a finger lies over the palm or its neighbour its edge turns
         // into shade, not a drawn line; only the silhouette has a fine line.
         const double edge = 1 - smoothstep(0.0, over ? 0.45 : 0.22, front.rim);
-        Rgb col = flesh_layer(palette, t - (over ? 0.35 * edge : 0));
+        Rgb col = flesh_layer(palette, t - (over ? 0.25 * edge : 0));
         if (!over) col = mix(col, line, 0.5 * edge);
         return {col, 1};
       },

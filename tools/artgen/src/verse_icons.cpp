@@ -117,9 +117,10 @@ void draw_icon_chalice(Canvas& c) {
   ChaliceView cup{cx, 66, 22, 31, 0.16};
   cup.lx = -0.55, cup.ly = -0.5, cup.lz = 0.67, cup.key = {0.30, 0.24, 0.14};
   altar_chalice(c, cup, [](double x, double y, double z) {
-    // Mostly the gold ground and the lit room before the icon, with the
+    // Mostly the lit room before the icon and the ground (paler than the
+    // gold leaf: gold mirrored in gold would turn orange), with the
     // vestment's red glinting low at the sides.
-    const Rgb ground{1.05, 0.84, 0.48}, cloth{0.55, 0.16, 0.20};
+    const Rgb ground{1.0, 0.9, 0.7}, cloth{0.55, 0.16, 0.20};
     Rgb room = ground * (0.72 + 0.3 * smoothstep(0.3, -0.6, y) + 0.15 * smoothstep(0.1, 0.9, z));
     return mix(room, cloth, smoothstep(0.2, 0.7, y) * smoothstep(0.3, 0.9, std::fabs(x)) * 0.35);
   });
