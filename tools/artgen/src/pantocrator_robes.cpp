@@ -21,7 +21,7 @@ IconCloth himation_cloth(Rgb himation) {
   c.dark = himation * 0.4;
   c.base = himation;
   c.light = mix(himation, {0.75, 0.85, 1.0}, 0.45);
-  c.gold_lines = 3;
+  c.gold_lines = 2;  // the blue takes its lights more than its gold
   return c;
 }
 

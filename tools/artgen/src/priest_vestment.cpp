@@ -13,7 +13,7 @@ IconCloth vestment_cloth(Rgb cloth) {
   c.dark = cloth * 0.45;
   c.base = cloth;
   c.light = mix(cloth, {1.0, 0.85, 0.85}, 0.4);
-  c.gold_lines = 3;
+  c.gold_lines = 2;
   return c;
 }
 
