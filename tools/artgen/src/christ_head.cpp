@@ -173,7 +173,7 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   // nostrils at its foot, the shadow it throws on the lip.
   const double ns = t >= 0 ? 1 : -1, tip = m + 0.03 * t;
   for (double y = -0.08; y < 0.15; y += 0.03)
-    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.03, 0.03, 0, h.sankir * 0.9, 0.14);
+    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.03, 0.03, 0, h.sankir * 0.9, 0.09);
   set_rgb(cr, mix(h.line, h.sankir, 0.4), 0.6);
   f.width(0.011, 0.24);
   cairo_move_to(cr, m + ns * 0.03, -0.14);
