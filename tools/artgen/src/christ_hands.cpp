@@ -34,7 +34,7 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
       // Palm out, upright: the index and middle fingers raised together,
       // a little bent; the thumb laid across to touch the bent ring
       // finger; the little finger half bent beside it.
-      limb(s, {-0.01, 0.1, 0.0, 0.36}, 0.19, 0.215);
+      limb(s, {-0.01, 0.17, 0.0, 0.36}, 0.18, 0.215);
       limb(s, {-0.15, 0.4, -0.175, 0.55, -0.14, 0.64}, 0.058, 0.048);
       limb(s, {-0.055, 0.43, -0.065, 0.58, -0.0, 0.55}, 0.066, 0.054);
       limb(s, {0.045, 0.43, 0.05, 0.7, 0.08, 0.93}, 0.076, 0.06);

@@ -245,7 +245,7 @@ void draw_pantocrator(Canvas& c) {
   sleeve.gold_lines = 1;
   icon_sleeve(c, {cx - 21, 60}, {cx - 24, 96}, {cx - 16, 80}, 13, sleeve);
   paint_icon_hand(
-      c, {.x = cx - 16, .y = 78.8, .length = 21, .angle = -M_PI / 2 + 0.06, .pose = IconHandPose::Blessing}, head);
+      c, {.x = cx - 16, .y = 79.8, .length = 21, .angle = -M_PI / 2 + 0.06, .pose = IconHandPose::Blessing}, head);
   cairo_restore(cr);
 }
 
