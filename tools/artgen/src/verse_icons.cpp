@@ -113,7 +113,7 @@ void draw_icon_chalice(Canvas& c) {
   // hands together before the breast, the gold cuffs laced at the wrists.
   IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
   arm_cloth.gold_lines = 2;
-  const Joint right_wrist{cx - 9.8, 84.8}, left_wrist{cx + 15, 97.6};
+  const Joint right_wrist{cx - 9.8, 84.8}, left_wrist{cx + 13.4, 97.6};
   ChaliceView cup{cx, 66, 22, 31, 0.16};
   cup.lx = -0.55, cup.ly = -0.5, cup.lz = 0.67, cup.key = {0.30, 0.24, 0.14};
   altar_chalice(c, cup, [](double x, double y, double z) {
