@@ -182,7 +182,7 @@ void icon_sleeve(Canvas& c, Joint shoulder, Joint elbow, Joint wrist, double wid
   // Across the forearm where the sleeve gathers above the wrist, each
   // fold curving down the arm.
   const double dx = wrist.x - elbow.x, dy = wrist.y - elbow.y;
-  for (double t : {0.45, 0.62, 0.78}) {
+  for (double t : {0.5, 0.74}) {
     const double px = elbow.x + dx * t, py = elbow.y + dy * t;
     cloth.folds.push_back({{px + n2.x * w2 * 1.1, py + n2.y * w2 * 1.1, px + n2.x * w2 * 0.4 + dx * 0.06,
                             py + n2.y * w2 * 0.4 + dy * 0.06, px - n2.x * w2 * 0.4 + dx * 0.06,
