@@ -31,14 +31,15 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
   std::vector<Capsule> s;
   switch (pose) {
     case IconHandPose::Blessing:
-      // Palm out, upright; the two raised fingers spread a little apart,
-      // the ring and little fingers bent down over the palm.
-      limb(s, {0.0, 0.1, 0.0, 0.34}, 0.19, 0.21);
-      limb(s, {-0.15, 0.38, -0.17, 0.52, -0.11, 0.45}, 0.06, 0.05);
-      limb(s, {-0.05, 0.42, -0.06, 0.58, -0.02, 0.47}, 0.066, 0.055);
-      limb(s, {0.03, 0.42, 0.015, 0.72, 0.0, 0.99}, 0.072, 0.058);
-      limb(s, {0.13, 0.42, 0.155, 0.68, 0.19, 0.91}, 0.07, 0.056);
-      limb(s, {0.19, 0.1, 0.12, 0.3, -0.02, 0.45}, 0.08, 0.055);
+      // Palm out, upright: the index and middle fingers raised together,
+      // a little bent; the thumb laid across to touch the bent ring
+      // finger; the little finger half bent beside it.
+      limb(s, {-0.01, 0.17, 0.0, 0.36}, 0.18, 0.215);
+      limb(s, {-0.15, 0.4, -0.175, 0.55, -0.14, 0.64}, 0.058, 0.048);
+      limb(s, {-0.055, 0.43, -0.065, 0.58, -0.0, 0.55}, 0.066, 0.054);
+      limb(s, {0.045, 0.43, 0.05, 0.7, 0.08, 0.93}, 0.076, 0.06);
+      limb(s, {0.14, 0.42, 0.145, 0.66, 0.16, 0.86}, 0.074, 0.058);
+      limb(s, {0.2, 0.1, 0.17, 0.33, 0.02, 0.5}, 0.082, 0.055);
       break;
     case IconHandPose::BookEdge:
       // The palm under the edge, the four fingertips curled up over the
@@ -51,14 +52,17 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
       }
       break;
     case IconHandPose::Stem:
-      // A fist from its back, the knuckles in a row, the fingers round
-      // the stem, the thumb over them.
-      limb(s, {0.0, 0.0, 0.0, 0.42}, 0.19, 0.21);
+      // A fist round the stem: the back of the hand, the fingers bent at
+      // the knuckles and wrapped over the stem in front, their tips
+      // turning away behind it; the thumb closed over the index.
+      limb(s, {0.0, 0.0, 0.0, 0.42}, 0.2, 0.22);
+      // From the little finger (far from the thumb) to the index: each
+      // reaches a little further and bends less.
       for (int i = 0; i < 4; ++i) {
-        double u = -0.16 + 0.105 * i, reach = 1.02 + 0.05 * std::sin(2.0 * i);
-        limb(s, {u, 0.45, u - 0.01, 0.7, u - 0.03, reach}, 0.064, 0.05);
+        const double u = -0.165 + 0.11 * i, reach = 0.72 + 0.055 * i, bend = 0.12 - 0.02 * i;
+        limb(s, {u, 0.4 + 0.01 * i, u - 0.015, 0.6, u - bend, reach}, 0.072 + 0.004 * (i == 2), 0.058);
       }
-      limb(s, {0.2, 0.1, 0.22, 0.4, 0.14, 0.62}, 0.075, 0.06);
+      limb(s, {0.2, 0.12, 0.24, 0.42, 0.2, 0.64}, 0.08, 0.062);
       break;
     case IconHandPose::Bearing:
       // Palm up, the fingers together under the foot, the thumb raised at
@@ -68,7 +72,7 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
         double u = -0.09 + 0.07 * i, reach = 0.93 + 0.03 * (i == 1) - 0.04 * (i == 2);
         limb(s, {u, 0.48, u - 0.01, 0.75, u - 0.02, reach}, 0.07, 0.052);
       }
-      limb(s, {0.15, 0.22, 0.28, 0.42, 0.32, 0.62}, 0.07, 0.052);
+      limb(s, {0.13, 0.24, 0.22, 0.38, 0.25, 0.52}, 0.075, 0.056);
       break;
   }
   return s;
@@ -127,14 +131,16 @@ void paint_icon_hand(Canvas& c, const IconHand& hand, const ChristHead& palette)
         settle();
         // A dark glaze just round the hand, the painter's outline, so the
         // silhouette stands off gold lines and folds behind it.
-        if (front_part < 0) return outside < 0.8 ? Rgba{line, 0.6 * (1 - outside / 0.8)} : Rgba{};
+        if (front_part < 0) return outside < 1.0 ? Rgba{line * 0.7, 0.55 * (1 - outside / 1.0)} : Rgba{};
         const double nz = std::sqrt(std::max(0.05, 1 - front.nx * front.nx - front.ny * front.ny));
-        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.12;
-        Rgb col = flesh_layer(palette, t);
-        // The drawing round each part: a fine line at the hand's outline,
-        // and where a finger lies over the palm or its neighbour.
-        const double w = over ? 0.32 : 0.26;
-        col = mix(col, line, 0.7 * (1 - smoothstep(0.0, w, front.rim)));
+        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.1;
+        // Round a stem the fingers turn away behind it towards their tips.
+        if (hand.pose == IconHandPose::Stem && front_part > 0) t -= 0.45 * smoothstep(0.58, 0.86, v);
+        // Where a finger lies over the palm or its neighbour its edge turns
+        // into shade, not a drawn line; only the silhouette has a fine line.
+        const double edge = 1 - smoothstep(0.0, over ? 0.45 : 0.22, front.rim);
+        Rgb col = flesh_layer(palette, t - (over ? 0.25 * edge : 0));
+        if (!over) col = mix(col, line, 0.5 * edge);
         return {col, 1};
       },
       x0, y0, int(hand.x + L * 1.1) + 1, int(hand.y + L * 1.1) + 1);

@@ -1,6 +1,6 @@
 // Christ's hands in the icons, painted per pixel: the palm and each
-// finger a rounded form lit by the face's light, in the face's flesh,
-// drawn round with a fine umber line so the fingers read apart.
+// finger a rounded form lit by the face's light, in the face's flesh; the
+// fingers part by their shade, only the silhouette has a fine warm line.
 #pragma once
 #include "canvas.hpp"
 #include "christ_head.hpp"

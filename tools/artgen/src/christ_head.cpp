@@ -142,8 +142,8 @@ void eye(cairo_t* cr, const ChristHead& h, const HeadFrame& f, int s) {
   cairo_fill(cr);
   cairo_restore(cr);
   // The heavy upper lid, its fold, and the fine lower lid.
-  set_rgb(cr, h.line);
-  f.width(0.03, 0.4);
+  set_rgb(cr, h.line, 0.9);
+  f.width(0.021, 0.4);
   cairo_move_to(cr, ex - s * ew * 1.05, ey + 0.008);
   cairo_curve_to(cr, ex - s * ew * 0.55, top - 0.004, ex + s * ew * 0.45, top - 0.004, ex + s * ew * 1.08, ey + 0.018);
   cairo_stroke(cr);
@@ -161,8 +161,8 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   const double m = mid(h), t = h.turn;
   for (int s : {-1, 1}) {
     double fs = far_scale(h, s), ex = eye_x(h, s), lift = s < 0 ? h.brow_lift : 0;
-    set_rgb(cr, mix(h.line, h.hair, 0.3));
-    f.width(0.032, 0.45);
+    set_rgb(cr, mix(h.line, h.hair, 0.3), 0.85);
+    f.width(0.022, 0.45);
     cairo_move_to(cr, m + s * 0.03, -0.14);
     cairo_curve_to(cr, m + s * 0.07, -0.185 - lift, ex + s * 0.02 * fs, -0.2 - lift, ex + s * 0.13 * fs,
                    -0.125 - lift * 0.5);
@@ -173,9 +173,9 @@ void features(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   // nostrils at its foot, the shadow it throws on the lip.
   const double ns = t >= 0 ? 1 : -1, tip = m + 0.03 * t;
   for (double y = -0.08; y < 0.15; y += 0.03)
-    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.03, 0.03, 0, h.sankir * 0.9, 0.14);
-  set_rgb(cr, mix(h.line, h.sankir, 0.25), 0.75);
-  f.width(0.015, 0.24);
+    soft_form(cr, m + ns * (0.05 + 0.05 * (y + 0.08)), y, 0.03, 0.03, 0, h.sankir * 0.9, 0.09);
+  set_rgb(cr, mix(h.line, h.sankir, 0.4), 0.6);
+  f.width(0.011, 0.24);
   cairo_move_to(cr, m + ns * 0.03, -0.14);
   cairo_curve_to(cr, m + ns * 0.03, -0.03, tip + ns * 0.035, 0.08, tip + ns * 0.04, 0.15);
   cairo_curve_to(cr, tip + ns * 0.075, 0.16, tip + ns * 0.07, 0.195, tip + ns * 0.03, 0.19);
@@ -198,8 +198,8 @@ void mouth(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   set_rgb(cr, {0.85, 0.5, 0.38}, 0.8);
   ellipse(cr, m - 0.005, my + 0.018, 0.018, 0.007);
   cairo_fill(cr);
-  set_rgb(cr, h.line);
-  f.width(0.022, 0.32);
+  set_rgb(cr, h.line, 0.85);
+  f.width(0.016, 0.32);
   cairo_move_to(cr, m - 0.055, my + 0.006);
   cairo_curve_to(cr, m - 0.025, my - 0.004, m - 0.01, my + 0.004, m, my + 0.002);
   cairo_curve_to(cr, m + 0.01, my + 0.004, m + 0.025, my - 0.004, m + 0.055, my + 0.006);
@@ -419,7 +419,7 @@ void christ_head_front(Canvas& canvas, const ChristHead& h) {
   beard(cr, h, f);
   mouth(cr, h, f);
   hair_front(cr, h, f);
-  lock(cr, h, f);
+  if (h.front_lock) lock(cr, h, f);
 }
 
 }  // namespace artgen

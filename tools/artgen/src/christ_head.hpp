@@ -36,6 +36,7 @@ struct ChristHead {
   double gaze = 0;                  // -1 .. 1: pupils towards left or right
   double brow_lift = 0;             // the viewer's left brow raised, in face heights
   Shoulder lock = Shoulder::Right;  // the lock of hair falling in front
+  bool front_lock = true;           // false: all the hair falls behind the shoulders
   double neck = 1.0;                // bottom of the neck below the face's centre, in face heights
 };
 

@@ -5,6 +5,7 @@
 // pixel, so they weigh the same at every scale.
 #include "icon_cloth.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -105,17 +106,46 @@ void fill_icon_cloth(Canvas& canvas, const IconCloth& cloth) {
   tex.use(cr);
   cairo_fill_preserve(cr);
   if (cloth.gold_lines <= 0) return;
-  // The gold lines hatched along each ridge's crest, inside the garment.
+  // Chrysography: from a point or two on each lit ridge, a fan of fine
+  // gold strokes runs down the fold, each stroke bent once where it
+  // turns back towards the fold's own direction.
   cairo_path_t* outline = cairo_copy_path(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  for (const ClothFold& f : cloth.folds) {
-    const Curve& k = f.curve;
-    const double dx = k.x3 - k.x0, dy = k.y3 - k.y0, len = std::hypot(dx, dy), nx = -dy / len, ny = dx / len;
-    const double o = 0.7 * f.width;
-    const Curve crest{k.x0 + nx * o, k.y0 + ny * o, k.x1 + nx * o, k.y1 + ny * o,
-                      k.x2 + nx * o, k.y2 + ny * o, k.x3 + nx * o, k.y3 + ny * o};
-    assist_hatching(cr, crest, cloth.gold_lines, nx * 0.4, ny * 0.4, 0.24);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  for (size_t f = 0; f < cloth.folds.size(); ++f) {
+    const Polyline& p = lines[f];
+    const int n = int(p.x.size()) - 1;
+    const double o = 0.7 * cloth.folds[f].width;
+    for (double at : {0.08, 0.5}) {
+      const int i = std::clamp(int(at * n), 0, n - 3);
+      const double tx = p.x[i + 3] - p.x[i], ty = p.y[i + 3] - p.y[i], tl = std::hypot(tx, ty);
+      if (tl <= 0) continue;
+      const double ux = tx / tl, uy = ty / tl, nx = -uy, ny = ux;
+      const double ax = p.x[i] + nx * o, ay = p.y[i] + ny * o;
+      // Only where the cloth faces the light: none on the far side of the
+      // body's round.
+      if (!cloth.tube && ax > cloth.round_x + 0.45 * cloth.round_hw) continue;
+      // How far the fold runs on from here, so no stroke outruns it.
+      double rest = 0;
+      for (int k = i; k < n; ++k) rest += std::hypot(p.x[k + 1] - p.x[k], p.y[k + 1] - p.y[k]);
+      for (int k = 0; k < cloth.gold_lines; ++k) {
+        const double spread = 0.05 + 0.11 * k, len = std::min(rest * 0.85, 11.0 - 2.5 * k);
+        if (len < 1.5) continue;
+        const double ca = std::cos(spread), sa = std::sin(spread);
+        // Fanned towards the ridge's lit side (its normal), then kinked
+        // back along the fold.
+        const double dx = ux * ca + nx * sa, dy = uy * ca + ny * sa;
+        const double kx = ax + dx * len * 0.6, ky = ay + dy * len * 0.6;
+        set_rgb(cr, {1.0, 0.84, 0.44}, 0.95 - 0.15 * k);
+        cairo_set_line_width(cr, 0.26 - 0.03 * k);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, kx, ky);
+        cairo_line_to(cr, kx + ux * len * 0.4, ky + uy * len * 0.4);
+        cairo_stroke(cr);
+      }
+    }
   }
   cairo_restore(cr);
   cairo_new_path(cr);
@@ -140,17 +170,19 @@ void icon_sleeve(Canvas& c, Joint shoulder, Joint elbow, Joint wrist, double wid
   };
   cloth.tube = ClothFold{side(0), w1};
   cloth.folds.clear();
-  // Folds down the upper arm, fading out above the elbow.
-  for (double k : {-0.45, 0.1, 0.55}) {
-    const Curve s = side(k);
-    cloth.folds.push_back({{s.x0, s.y0, (s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2, s.x1, s.y1, s.x1 + (s.x3 - s.x1) * 0.2,
-                            s.y1 + (s.y3 - s.y1) * 0.2},
-                           0.7});
+  // Two folds down the upper arm, drawn together towards the elbow where
+  // the sleeve bends, one ending sooner than the other.
+  for (double k : {-0.4, 0.45}) {
+    const Curve s = side(k), m = side(0.1 * k);
+    const double reach = k < 0 ? 0.25 : 0.05;
+    cloth.folds.push_back({{s.x0, s.y0, (s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2, m.x1, m.y1, m.x1 + (m.x3 - m.x1) * reach,
+                            m.y1 + (m.y3 - m.y1) * reach},
+                           k < 0 ? 0.8 : 0.65});
   }
   // Across the forearm where the sleeve gathers above the wrist, each
   // fold curving down the arm.
   const double dx = wrist.x - elbow.x, dy = wrist.y - elbow.y;
-  for (double t : {0.45, 0.62, 0.78}) {
+  for (double t : {0.5, 0.74}) {
     const double px = elbow.x + dx * t, py = elbow.y + dy * t;
     cloth.folds.push_back({{px + n2.x * w2 * 1.1, py + n2.y * w2 * 1.1, px + n2.x * w2 * 0.4 + dx * 0.06,
                             py + n2.y * w2 * 0.4 + dy * 0.06, px - n2.x * w2 * 0.4 + dx * 0.06,

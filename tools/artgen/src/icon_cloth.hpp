@@ -1,6 +1,6 @@
 // Cloth painted per pixel in the icon manner: the garment's round lit
 // from the upper left, each fold a ridge with its dark crease, the light
-// laid in stepped layers and, on Christ's robes, hatched with fine gold.
+// laid in stepped layers and, on Christ's robes, touched with fine gold.
 #pragma once
 #include <cairo.h>
 
@@ -19,7 +19,7 @@ struct ClothFold {
 
 struct IconCloth {
   Rgb dark, base, light;              // the shade, the ground colour, the last light
-  int gold_lines = 0;                 // chrysography hatched along each ridge
+  int gold_lines = 0;                 // chrysography: strokes in each fan on a lit ridge
   double round_x = 0, round_hw = 20;  // the body's middle and half-width, for its round
   std::vector<ClothFold> folds;
   // For a sleeve: the arm's axis and half-width; the round is then across

@@ -1,5 +1,5 @@
-// The High Priest's vestment painted per pixel: the bell of the
-// phelonion folded over the forearms and lit with gold lines, strewn with
+// The High Priest's vestment painted per pixel: the phelonion falling
+// from the shoulders and folded over the forearms and lit with gold lines, strewn with
 // crosses, the gold collar and the white omophorion with its crosses.
 #include "priest_vestment.hpp"
 
@@ -13,7 +13,7 @@ IconCloth vestment_cloth(Rgb cloth) {
   c.dark = cloth * 0.45;
   c.base = cloth;
   c.light = mix(cloth, {1.0, 0.85, 0.85}, 0.4);
-  c.gold_lines = 3;
+  c.gold_lines = 2;
   return c;
 }
 
@@ -21,13 +21,16 @@ void priest_vestment(Canvas& c, double cx, double neck_y, double hw, double bott
   cairo_t* cr = c.cr();
   const Rgb line = paint::kOutline, gold{0.93, 0.72, 0.30};
   const double sh = neck_y + 0.22 * hw;
-  // The bell: round shoulders falling straight, a little wider below.
+  // The shoulders slope from the neck and round over the arms, the cloth
+  // falling from them a little wider below.
   cairo_move_to(cr, cx - 0.2 * hw, neck_y);
-  cairo_curve_to(cr, cx - 0.7 * hw, neck_y, cx - 1.02 * hw, sh, cx - 1.04 * hw, sh + 0.45 * hw);
+  cairo_curve_to(cr, cx - 0.45 * hw, neck_y + 0.04 * hw, cx - 0.8 * hw, sh - 0.12 * hw, cx - 0.95 * hw, sh + 0.05 * hw);
+  cairo_curve_to(cr, cx - 1.02 * hw, sh + 0.15 * hw, cx - 1.04 * hw, sh + 0.3 * hw, cx - 1.05 * hw, sh + 0.5 * hw);
   cairo_line_to(cr, cx - 1.12 * hw, bottom);
   cairo_line_to(cr, cx + 1.12 * hw, bottom);
-  cairo_line_to(cr, cx + 1.04 * hw, sh + 0.45 * hw);
-  cairo_curve_to(cr, cx + 1.02 * hw, sh, cx + 0.7 * hw, neck_y, cx + 0.2 * hw, neck_y);
+  cairo_line_to(cr, cx + 1.05 * hw, sh + 0.5 * hw);
+  cairo_curve_to(cr, cx + 1.04 * hw, sh + 0.3 * hw, cx + 1.02 * hw, sh + 0.15 * hw, cx + 0.95 * hw, sh + 0.05 * hw);
+  cairo_curve_to(cr, cx + 0.8 * hw, sh - 0.12 * hw, cx + 0.45 * hw, neck_y + 0.04 * hw, cx + 0.2 * hw, neck_y);
   cairo_close_path(cr);
   // The bell is lifted over the forearms: at the sides the folds fall
   // from the shoulders and swing out to the hem; in front the cloth hangs
@@ -42,6 +45,16 @@ void priest_vestment(Canvas& c, double cx, double neck_y, double hw, double bott
       bell.folds.push_back(
           {{x, y, x - s * 0.1 * hw, y + 0.6 * hw, xb - s * 0.08 * hw, bottom - 0.7 * hw, xb, bottom + 1}, 0.9});
     }
+  // On the breast, between the omophorion and the arms, soft folds fall
+  // from the collar and swing out over the forearms, of unequal length.
+  for (int s : {-1, 1})
+    for (int i = 0; i < 2; ++i) {
+      const double x = cx + s * (0.2 + 0.13 * i) * hw, y = neck_y + (0.25 + 0.1 * i) * hw;
+      const double ye = sh + (0.62 + 0.12 * i + (s > 0 ? 0.06 : 0)) * hw;
+      bell.folds.push_back({{x, y, x + s * 0.04 * hw, y + 0.3 * hw, x + s * 0.1 * hw, ye - 0.2 * hw,
+                             x + s * (0.16 + 0.05 * i) * hw, ye},
+                            0.8 + 0.2 * i});
+    }
   for (int i = 0; i < 3; ++i) {
     double y = sh + (1.1 + 0.38 * i) * hw, half = (0.62 - 0.05 * i) * hw, sag = (0.2 + 0.03 * i) * hw;
     if (y + sag > bottom - 1) break;
@@ -53,16 +66,18 @@ void priest_vestment(Canvas& c, double cx, double neck_y, double hw, double bott
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
   // A pattern of small gold crosses strewn over it.
-  set_rgb(cr, gold, 0.9);
-  cairo_set_line_width(cr, 0.45);
-  for (int row = 0; row < 6; ++row)
-    for (int k = -3; k <= 3; ++k) {
-      double x = cx + (k + 0.5 * (row % 2)) * 0.3 * hw, y = sh + 0.35 * hw + row * 0.42 * hw;
+  set_rgb(cr, gold, 0.8);
+  cairo_set_line_width(cr, 0.5);
+  // Spaced in picture units, so a close view shows as many as a far one.
+  const double step = std::min(0.3 * hw, 7.5);
+  for (int row = 0; row < 12; ++row)
+    for (int k = -6; k <= 6; ++k) {
+      double x = cx + (k + 0.5 * (row % 2)) * step, y = sh + 0.35 * hw + row * 1.3 * step;
       if (y > bottom - 1 || std::fabs(x - cx) > 1.0 * hw || std::fabs(x - cx) < 0.3 * hw) continue;
-      cairo_move_to(cr, x - 0.8, y);
-      cairo_line_to(cr, x + 0.8, y);
-      cairo_move_to(cr, x, y - 0.8);
-      cairo_line_to(cr, x, y + 0.8);
+      cairo_move_to(cr, x - 1.3, y);
+      cairo_line_to(cr, x + 1.3, y);
+      cairo_move_to(cr, x, y - 1.3);
+      cairo_line_to(cr, x, y + 1.3);
     }
   cairo_stroke(cr);
   // Gold collar round the neck.

@@ -3,6 +3,7 @@
 // Pantocrator blessing and holding the Gospel.
 #include <cmath>
 
+#include "altar_chalice.hpp"
 #include "christ_hands.hpp"
 #include "christ_head.hpp"
 #include "figure.hpp"
@@ -74,19 +75,21 @@ void draw_icon_chalice(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
-  const double cx = W / 2, hy = 29.3;
+  // A close half-length: the head large, the halo cut by the frame, the
+  // shoulders filling the width, the chalice held before the breast.
+  const double cx = W / 2, hy = 28.5;
   // Christ the High Priest, a gentler face than the Pantocrator's: turned
   // a little, the eyes back to the viewer, lighter hair, warmer flesh
   // melted in soft glazes.
   ChristHead head{.cx = cx,
                   .cy = hy,
-                  .size = 17,
-                  .turn = 0.25,
-                  .width = 0.7,
+                  .size = 25,
+                  .turn = 0.22,
+                  .width = 0.72,
                   .sankir = {0.42, 0.32, 0.18},
                   .ochre = {0.84, 0.60, 0.38},
                   .light = {0.97, 0.86, 0.68},
-                  .line = {0.30, 0.13, 0.06},
+                  .line = {0.42, 0.20, 0.10},
                   .hair = {0.36, 0.20, 0.09},
                   .hair_light = {0.72, 0.50, 0.26},
                   .beard = BeardCut::Rounded,
@@ -94,38 +97,46 @@ void draw_icon_chalice(Canvas& c) {
                   .lights = FleshLights::Melted,
                   .gaze = -0.35,
                   .lock = Shoulder::Left,
-                  .neck = 1.05};
+                  .front_lock = false,
+                  .neck = 1.0};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
-  halo(cr, cx, hy - 2, 15.5, true);
-  christ_monogram(cr, (7 + cx - 15.5) / 2, (W - 7 + cx + 15.5) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
+  const double halo_r = 22;
+  halo(cr, cx, hy - 3, halo_r, true);
+  christ_monogram(cr, 13.2, W - 13.2, 13.5, 5.2, {0.50, 0.08, 0.05});
   christ_head_back(c, head);
   const Rgb vestment{0.50, 0.10, 0.22};
-  // The neck shows between the beard and the gold collar.
-  priest_vestment(c, cx, hy + 0.9 * head.size, 25, H - 7, vestment);
+  priest_vestment(c, cx, hy + 0.82 * head.size, 37, H - 7, vestment);
   christ_head_front(c, head);
-  // The arms come from the shoulders, under the omophorion's band, in
-  // the vestment's cloth lit a little where it is lifted, bent at the
-  // elbows to bring the hands together before the breast, the gold
-  // cuffs laced at the wrists.
+  // The arms come from the shoulders, bent at the elbows to bring the
+  // hands together before the breast, the gold cuffs laced at the wrists.
   IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
-  arm_cloth.gold_lines = 2;  // three on each narrow fold read as stripes
-  icon_sleeve(c, {cx - 20, 56.5}, {cx - 24, 78}, {cx - 9.0, 86.0}, 9.5, arm_cloth);
-  icon_sleeve(c, {cx + 20, 56.5}, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 9.5, arm_cloth);
-  epimanikion(cr, {cx - 24, 78}, {cx - 9.0, 86.0}, 3.1);
-  epimanikion(cr, {cx + 26.5, 80}, {cx + 13.0, 95.6}, 3.1);
-  // The host stands in the cup, its foot hidden behind the near rim,
-  // marked with a cross.
-  host(c, cx, hy + 34 - 3.4, 5.0);
-  chalice(cr, cx, hy + 34, 20, 30);
-  // One hand closes round the stem below the knop; the other bears the
-  // cup from beneath, the foot standing on its palm, the thumb raised
-  // against the foot's side.
-  paint_icon_hand(
-      c, {.x = cx - 10.2, .y = 86.0, .length = 11, .angle = 0.1, .mirrored = true, .pose = IconHandPose::Stem}, head);
-  paint_icon_hand(c, {.x = cx + 13.2, .y = 95.4, .length = 12, .angle = M_PI + 0.05, .pose = IconHandPose::Bearing},
+  arm_cloth.gold_lines = 2;
+  const Joint right_wrist{cx - 9.8, 84.8}, left_wrist{cx + 13.4, 97.6};
+  ChaliceView cup{cx, 66, 22, 31, 0.16};
+  cup.lx = -0.55, cup.ly = -0.5, cup.lz = 0.67, cup.key = {0.30, 0.24, 0.14};
+  altar_chalice(c, cup, [](double x, double y, double z) {
+    // Mostly the lit room before the icon and the ground (paler than the
+    // gold leaf: gold mirrored in gold would turn orange), with the
+    // vestment's red glinting low at the sides.
+    const Rgb ground{1.0, 0.9, 0.7}, cloth{0.55, 0.16, 0.20};
+    Rgb room = ground * (0.72 + 0.3 * smoothstep(0.3, -0.6, y) + 0.15 * smoothstep(0.1, 0.9, z));
+    return mix(room, cloth, smoothstep(0.2, 0.7, y) * smoothstep(0.3, 0.9, std::fabs(x)) * 0.35);
+  });
+  // Painted after the cup, its foot down in the wine, in front of the far rim.
+  host(c, cx, cup.top - 4.0, 5.4);
+  // One hand closes round the knop, the fingers wrapped in front of the
+  // stem; the other bears the cup from beneath its foot.
+  paint_icon_hand(c, {.x = right_wrist.x, .y = right_wrist.y, .length = 14, .angle = -0.05, .mirrored = true, .pose = IconHandPose::Stem},
                   head);
+  paint_icon_hand(c, {.x = left_wrist.x, .y = left_wrist.y, .length = 16, .angle = M_PI + 0.04, .pose = IconHandPose::Bearing},
+                  head);
+  // The sleeves over the wrists, so the hands come out of the cuffs.
+  icon_sleeve(c, {cx - 24, 62}, {cx - 27, 88}, right_wrist, 12, arm_cloth);
+  icon_sleeve(c, {cx + 24, 62}, {cx + 29, 92}, left_wrist, 12, arm_cloth);
+  epimanikion(cr, {cx - 27, 88}, {right_wrist.x, right_wrist.y}, 3.6);
+  epimanikion(cr, {cx + 29, 92}, {left_wrist.x, left_wrist.y}, 3.6);
   cairo_restore(cr);
 }
 
@@ -133,17 +144,20 @@ void draw_pantocrator(Canvas& c) {
   cairo_t* cr = c.cr();
   const double W = c.width(), H = c.height();
   icon_board(c, kMargin, kMargin, W - kMargin, H - kMargin, 4);
-  const double cx = W / 2, hy = 28.3;
+  // A close half-length as in the great Pantocrators: the head large, the
+  // halo cut by the frame, the shoulders filling the width.
+  const double cx = W / 2, hy = 28.0;
   const Rgb chiton{0.50, 0.10, 0.17};
   // The Pantocrator looks straight out, severe, darker-haired, in a
   // deeper ochre than the High Priest.
   ChristHead head{.cx = cx,
                   .cy = hy,
-                  .size = 15,
+                  .size = 24,
                   .turn = -0.04,
                   .width = 0.67,
                   .ochre = {0.80, 0.59, 0.36},
                   .light = {0.97, 0.86, 0.66},
+                  .line = {0.34, 0.16, 0.08},
                   .hair = {0.17, 0.09, 0.05},
                   .hair_light = {0.44, 0.28, 0.14},
                   .beard = BeardCut::Forked,
@@ -152,21 +166,23 @@ void draw_pantocrator(Canvas& c) {
                   .gaze = -0.1,
                   .brow_lift = 0.02,
                   .lock = Shoulder::Right,
-                  .neck = 1.05};
+                  .front_lock = false,
+                  .neck = 1.0};
   cairo_save(cr);
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
-  halo(cr, cx, hy - 2, 14, true);
-  christ_monogram(cr, (7 + cx - 14) / 2, (W - 7 + cx + 14) / 2, hy - 7, 5.2, {0.50, 0.08, 0.05});
+  halo(cr, cx, hy - 3, 20.5, true);
+  christ_monogram(cr, 12.3, W - 11.9, 11.6, 4.6, {0.50, 0.08, 0.05});
   christ_head_back(c, head);
-  pantocrator_robes(c, cx, hy + 0.88 * head.size, 22, H - 7, chiton, paint::kUltramarine);
+  pantocrator_robes(c, cx, hy + 0.8 * head.size, 31, H - 7, chiton, paint::kUltramarine);
   christ_head_front(c, head);
   // The left arm bears the Gospel book: the forearm comes up under it
   // from the elbow at his side and the hand carries it from below.
-  icon_sleeve(c, {cx + 17, 50}, {cx + 22.5, 85}, {cx + 14.5, 93.6}, 10, himation_cloth(paint::kUltramarine));
+  icon_sleeve(c, {cx + 21, 60}, {cx + 25, 94}, {cx + 17, 99}, 13, himation_cloth(paint::kUltramarine));
   cairo_save(cr);
-  cairo_translate(cr, cx + 7, hy + 50);
+  cairo_translate(cr, cx + 11, hy + 54);
   cairo_rotate(cr, -0.12);
+  cairo_scale(cr, 1.12, 1.12);
   set_rgb(cr, {0.93, 0.88, 0.74});  // page edges
   cairo_rectangle(cr, -9, -13, 19, 27);
   cairo_fill(cr);
@@ -218,18 +234,18 @@ void draw_pantocrator(Canvas& c) {
   cairo_restore(cr);
   // The palm under the book's lower edge, the fingers curled up over the
   // cover to hold it.
-  paint_icon_hand(c, {.x = cx + 15.5, .y = 93.4, .length = 10.5, .angle = M_PI + 0.1, .pose = IconHandPose::BookEdge},
+  paint_icon_hand(c, {.x = cx + 19, .y = 97.8, .length = 13, .angle = M_PI + 0.1, .pose = IconHandPose::BookEdge},
                   head);
   // The right hand raised in blessing before the breast.
   // The sleeve a shade lighter than the chiton, so the raised arm reads
   // as an arm and its inner edge as the arm's edge.
   // Fewer gold lines on it than on the breast, so the raised fingers stand
   // clear of them.
-  IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.16));
+  IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.07));
   sleeve.gold_lines = 1;
-  icon_sleeve(c, {cx - 17, 50}, {cx - 19.5, 77}, {cx - 12.5, 63.5}, 10.5, sleeve);
+  icon_sleeve(c, {cx - 21, 60}, {cx - 24, 96}, {cx - 16, 80}, 13, sleeve);
   paint_icon_hand(
-      c, {.x = cx - 12.5, .y = 64.5, .length = 15.5, .angle = -M_PI / 2 + 0.1, .pose = IconHandPose::Blessing}, head);
+      c, {.x = cx - 16, .y = 79.8, .length = 21, .angle = -M_PI / 2 + 0.06, .pose = IconHandPose::Blessing}, head);
   cairo_restore(cr);
 }
 
