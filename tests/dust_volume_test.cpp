@@ -24,7 +24,8 @@ TEST(DustVolume, SlabSwallowsTheLightAndHidesWhatIsBehind) {
   struct Case {
     double sx, sy, sz, uv, view;
   };
-  const Case cases[] = {{0, -1, 0, 0.3, 0}, {0, -1, 0, 1.5, 0.2}, {0.5, -0.8, 0.3, 0.3, 0.05}, {-0.4, -0.9, -0.2, 2.0, 1.0}};
+  const Case cases[] = {
+      {0, -1, 0, 0.3, 0}, {0, -1, 0, 1.5, 0.2}, {0.5, -0.8, 0.3, 0.3, 0.05}, {-0.4, -0.9, -0.2, 2.0, 1.0}};
   for (const Case& c : cases) {
     const DustVolume dust(setup(c.sx, c.sy, c.sz, c.uv, c.view), slab);
     const double slant = std::sqrt(c.sx * c.sx + c.sy * c.sy + c.sz * c.sz) / std::fabs(c.sy);
@@ -44,7 +45,9 @@ TEST(DustVolume, SlabSwallowsTheLightAndHidesWhatIsBehind) {
 }
 
 // A dense ball at (60, 30) in the middle of the block.
-double ball(double x, double y, double z) { return std::sqrt((x - 60) * (x - 60) + (y - 30) * (y - 30) + z * z) < 8 ? 3.0 : 0.0; }
+double ball(double x, double y, double z) {
+  return std::sqrt((x - 60) * (x - 60) + (y - 30) * (y - 30) + z * z) < 8 ? 3.0 : 0.0;
+}
 
 TEST(DustVolume, ShadowsFallAwayFromTheStars) {
   const double rays[][3] = {{0, -1, 0}, {0.5, -0.85, 0}, {-0.5, -0.85, 0.2}};

@@ -15,11 +15,9 @@ struct RingCase {
 
 TEST(SaturnProfiles, RingsAreDenseAndClearWhereTheyAreMeasured) {
   const RingCase cases[] = {
-      {"inside the C ring", 74000, 0, 0},      {"C ring", 85000, 0.02, 0.35},
-      {"inner B ring", 95000, 0.55, 1},        {"outer B ring", 112000, 0.8, 1},
-      {"Cassini division", 119500, 0, 0.4},    {"inner A ring", 125000, 0.7, 1},
-      {"Encke gap", 133600, 0, 0.2},           {"outer A ring", 135500, 0.4, 1},
-      {"beyond the F ring", 141000, 0, 0},
+      {"inside the C ring", 74000, 0, 0}, {"C ring", 85000, 0.02, 0.35},        {"inner B ring", 95000, 0.55, 1},
+      {"outer B ring", 112000, 0.8, 1},   {"Cassini division", 119500, 0, 0.4}, {"inner A ring", 125000, 0.7, 1},
+      {"Encke gap", 133600, 0, 0.2},      {"outer A ring", 135500, 0.4, 1},     {"beyond the F ring", 141000, 0, 0},
   };
   for (const RingCase& c : cases) {
     const double opacity = saturn_ring(c.radius_km).opacity;

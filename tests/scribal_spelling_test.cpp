@@ -18,19 +18,19 @@ TEST(ScribalSpelling, WritesTheScribesLetterForms) {
     std::string written;
   };
   const Case cases[] = {
-      {"sanctus", false, "$anctus"},     // long s inside, round s at the end
+      {"sanctus", false, "$anctus"},      // long s inside, round s at the end
       {"saeculis.", false, "$aeculis."},  // the stop does not make the s inner
       {"est", true, "e$t"},
-      {"et", false, "&"},                // the Tironian note in either hand
+      {"et", false, "&"},  // the Tironian note in either hand
       {"et:", true, "&:"},
-      {"corde", true, "co2de"},          // round r after o in the stricter hand
+      {"corde", true, "co2de"},  // round r after o in the stricter hand
       {"corde", false, "corde"},
-      {"ardor", true, "ardo2"},          // not after a, which has no bow to lean on
-      {"dominus", true, "dn~s"},         // the Lord's name contracted
+      {"ardor", true, "ardo2"},   // not after a, which has no bow to lean on
+      {"dominus", true, "dn~s"},  // the Lord's name contracted
       {"domino:", true, "dn~o:"},
-      {"dominum", true, "dn~m"},         // and not contracted a second time
-      {"dominus", false, "dominus"},     // the rounder hand writes it out
-      {"Sion", true, "Sion"},            // a verse's capital stays a capital
+      {"dominum", true, "dn~m"},      // and not contracted a second time
+      {"dominus", false, "dominus"},  // the rounder hand writes it out
+      {"Sion", true, "Sion"},         // a verse's capital stays a capital
   };
   for (const Case& c : cases) EXPECT_EQ(scribal_spelling(c.word, c.contract), c.written) << c.word;
 }

@@ -157,7 +157,6 @@ void wing(cairo_t* cr, Point root, Point tip, double width, double lean, const W
   cairo_stroke(cr);
 }
 
-
 void lily(cairo_t* cr, Point base, Point top, double size) {
   const Rgb stem{0.20, 0.42, 0.18}, leaf{0.24, 0.50, 0.20};
   const Rgb petal{0.99, 0.98, 0.94}, petal_shade{0.70, 0.74, 0.66};

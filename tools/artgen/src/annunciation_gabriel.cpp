@@ -81,8 +81,8 @@ void foot_turned_under(cairo_t* cr) {
 // The foot of the raised leg, flat on the pavement and pointing to Mary,
 // its toes just out from under the tunic's hem.
 void foot_planted(cairo_t* cr) {
-  smooth_closed(cr, {{39.0, 123.2}, {41.4, 123.4}, {43.2, 124.0}, {44.8, 124.7}, {44.9, 125.5}, {41.8, 125.7},
-                     {38.8, 125.5}});
+  smooth_closed(
+      cr, {{39.0, 123.2}, {41.4, 123.4}, {43.2, 124.0}, {44.8, 124.7}, {44.9, 125.5}, {41.8, 125.7}, {38.8, 125.5}});
   fill_flesh(cr, {{{39.2, 124.4, 2.8}, {42.2, 124.6, 2.2}, {44.5, 125.1, 1.2}}});
   tone_outline(cr, 0.35, kSkin);
   cairo_new_path(cr);
@@ -232,8 +232,15 @@ void draw_gabriel(cairo_t* cr) {
   cairo_new_path(cr);
   for (const Curve& c : swag_folds) tapered_fold(cr, c, kMantle, 0.45);
   gold_hem(cr, {{21.6, 87.4}, {22.6, 94}, {24.6, 99.8}, {29.5, 102.4}, {35, 103.6}, {39.2, 104.4}}, 0.7);
-  gold_hem(cr, {{41.8, 106.4}, {42.0, 108.8}, {40.0, 111.0}, {36.8, 113.2}, {33.0, 114.8}, {28.6, 114.8}, {24.6, 113.4},
-                {21.6, 111.2}},
+  gold_hem(cr,
+           {{41.8, 106.4},
+            {42.0, 108.8},
+            {40.0, 111.0},
+            {36.8, 113.2},
+            {33.0, 114.8},
+            {28.6, 114.8},
+            {24.6, 113.4},
+            {21.6, 111.2}},
            0.6);
   // The girdle at the waist, and the gold collar of the tunic.
   gold_hem(cr, {{24.2, 99.2}, {28.5, 100.4}, {33.2, 100.2}}, 0.8);

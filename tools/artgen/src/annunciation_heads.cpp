@@ -366,8 +366,7 @@ void hand(cairo_t* cr, Point wrist, double length, double angle, HandPose pose, 
   // Each finger and the palm a rounded form under the panel's light,
   // the later parts lying over the earlier ones.
   const double c = std::cos(angle), s = std::sin(angle), k = mirror ? -1 : 1;
-  const Vec3 light{k * (kPanelLight.x * c + kPanelLight.y * s), -kPanelLight.x * s + kPanelLight.y * c,
-                   kPanelLight.z};
+  const Vec3 light{k * (kPanelLight.x * c + kPanelLight.y * s), -kPanelLight.x * s + kPanelLight.y * c, kPanelLight.z};
   Texture flesh(kPanelW, kPanelH, [&](double x, double y) {
     double qx = x - wrist.x, qy = y - wrist.y;
     double u = k * (qx * c + qy * s) / unit, v = (-qx * s + qy * c) / unit, shade = 0.6, rim = 0;

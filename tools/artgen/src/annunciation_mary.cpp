@@ -133,8 +133,7 @@ void draw_mary(cairo_t* cr) {
   sheen(cr, 63, 90, 4, 3, {0.85, 0.92, 1}, 0.3);
   sheen(cr, 67.5, 110, 2.5, 7, {0.0, 0.02, 0.1}, 0.35);
   cairo_new_path(cr);
-  for (const Curve& c : folds)
-    tapered_fold(cr, c, kMantle, 0.6);
+  for (const Curve& c : folds) tapered_fold(cr, c, kMantle, 0.6);
   // The mantle's edge falls from the knee in a zigzag of folds.
   gold_hem(cr,
            {{50.2, 107.2},

@@ -102,8 +102,11 @@ void calvary_distance(Canvas& c, const Calvary& k) {
   const Rgb stone = hazed({0.80, 0.70, 0.52}, 0.25);
   const double base = hz + 0.5, cx0 = k.cross_x - 9.5;
   wall_piece(cr, cx0 - 10, base, 21, 2.2, stone, true);
-  for (auto [dx, w, hgt, roof] : {std::tuple{-9.5, 1.6, 4.5, 1}, {-5.0, 2.0, 3.6, 0}, {-1.5, 3.2, 4.2, 2},
-                                  {3.0, 1.5, 5.8, 1}, {5.6, 2.0, 3.4, 0}})
+  for (auto [dx, w, hgt, roof] : {std::tuple{-9.5, 1.6, 4.5, 1},
+                                  {-5.0, 2.0, 3.6, 0},
+                                  {-1.5, 3.2, 4.2, 2},
+                                  {3.0, 1.5, 5.8, 1},
+                                  {5.6, 2.0, 3.4, 0}})
     tower(cr, cx0 + dx, base, w, hgt, stone, roof);
   // Beyond the cross, a castle on the far slope.
   const double cx1 = k.cross_x + 11;
@@ -176,10 +179,12 @@ void calvary_foreground(Canvas& c, const Calvary& k) {
   // Tufts of grass and small plants in the foreground, as the painters
   // set them at the foot of the cross: blades fanning from a root, a few
   // with a pale flower.
-  for (auto [x, y, n, flower] :
-       {std::tuple{k.cross_x - 13.0, k.y1 - 9.0, 5, true}, {k.cross_x + 12.0, k.y1 - 14.0, 4, false},
-        {k.cross_x - 4.0, k.y1 - 2.5, 6, false}, {k.cross_x + 9.0, k.y1 - 2.0, 5, true},
-        {k.cross_x - 10.0, k.hill_top + 9.0, 3, false}, {k.cross_x + 4.5, k.hill_top + 12.0, 4, false}}) {
+  for (auto [x, y, n, flower] : {std::tuple{k.cross_x - 13.0, k.y1 - 9.0, 5, true},
+                                 {k.cross_x + 12.0, k.y1 - 14.0, 4, false},
+                                 {k.cross_x - 4.0, k.y1 - 2.5, 6, false},
+                                 {k.cross_x + 9.0, k.y1 - 2.0, 5, true},
+                                 {k.cross_x - 10.0, k.hill_top + 9.0, 3, false},
+                                 {k.cross_x + 4.5, k.hill_top + 12.0, 4, false}}) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 0.35);
     for (int i = 0; i < n; ++i) {
@@ -197,8 +202,10 @@ void calvary_foreground(Canvas& c, const Calvary& k) {
     }
   }
   // Stones half sunk in the earth, their tops lit.
-  for (auto [x, y, r] : {std::tuple{k.cross_x - 9.0, k.hill_top + 6.0, 1.1}, {k.cross_x + 8.0, k.hill_top + 7.5, 1.3},
-                         {k.cross_x - 2.0, k.y1 - 12.0, 1.6}, {k.cross_x + 5.0, k.y1 - 5.0, 1.2},
+  for (auto [x, y, r] : {std::tuple{k.cross_x - 9.0, k.hill_top + 6.0, 1.1},
+                         {k.cross_x + 8.0, k.hill_top + 7.5, 1.3},
+                         {k.cross_x - 2.0, k.y1 - 12.0, 1.6},
+                         {k.cross_x + 5.0, k.y1 - 5.0, 1.2},
                          {k.cross_x - 7.0, k.y1 - 3.0, 0.9}}) {
     set_rgb(cr, {0.04, 0.03, 0.02}, 0.45);
     ellipse(cr, x + 0.3 * r, y + 0.35 * r, 1.2 * r, 0.35 * r);

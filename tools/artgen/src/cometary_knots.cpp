@@ -12,9 +12,9 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr int kAround = 420;       // cells round the star
-constexpr double kStep = 0.04;     // cell depth in elliptic radius
-constexpr double kInner = 0.45;    // where the cells start
+constexpr int kAround = 420;     // cells round the star
+constexpr double kStep = 0.04;   // cell depth in elliptic radius
+constexpr double kInner = 0.45;  // where the cells start
 
 }  // namespace
 
@@ -30,7 +30,7 @@ KnotLight cometary_knots(double q, double angle, double radius, double (*seen)(d
       double ak = (i + hash01(i, j, 462)) / kAround * 2 * kPi;
       if (hash01(i, j, 463) > seen(qk, ak)) continue;
       double da = std::remainder(angle - ak, 2 * kPi) * qk * radius;  // along the ring, units
-      double dr = (q - qk) * radius;                                   // outwards, units
+      double dr = (q - qk) * radius;                                  // outwards, units
       double head = 0.3 + 0.35 * hash01(i, j, 464), length = 1.5 + 2.5 * hash01(i, j, 465);
       double bright = 0.5 + 0.5 * hash01(i, j, 466);
       // The head: a round clump, its side towards the star lit.

@@ -11,11 +11,11 @@ namespace artgen {
 class DustVolume {
  public:
   struct Setup {
-    int width, height, per_unit;  // picture units; grid cells per unit across and down
-    double near, far, depth_step;  // depth range, the viewer beyond near
-    double star_x, star_y, star_z;  // towards the stars: star_y < 0 (above), star_z > 0 (behind)
+    int width, height, per_unit;           // picture units; grid cells per unit across and down
+    double near, far, depth_step;          // depth range, the viewer beyond near
+    double star_x, star_y, star_z;         // towards the stars: star_y < 0 (above), star_z > 0 (behind)
     double uv, starlight, skylight, view;  // absorption per unit density of each kind of light
-    double flow_length;  // how far the gas boiled off the skin streams before it fades
+    double flow_length;                    // how far the gas boiled off the skin streams before it fades
   };
   // density(x, y, z) >= 0 per unit length.
   DustVolume(const Setup& setup, const std::function<double(double, double, double)>& density);

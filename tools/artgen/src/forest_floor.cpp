@@ -17,14 +17,17 @@ void forest_floor(Canvas& c, Rng& rng) {
   auto fade = [&](double x, double y) {
     return smoothstep(0, 9, std::min(x - m, W - m - x)) * smoothstep(0, 3.5, std::min(y - m, H - m - y));
   };
-  c.paint(2, [&](double x, double y) -> Rgba {
-    const double blotch = fbm2(x * 0.11, y * 0.16, 4, 5051), grain = fbm2(x * 0.9, y * 0.9, 3, 5052);
-    Rgb earth = mix(Rgb{0.055, 0.040, 0.028}, Rgb{0.15, 0.11, 0.075}, clamp01(0.5 + 0.7 * blotch));
-    const double moss = smoothstep(0.25, 0.55, fbm2(x * 0.07 + 31, y * 0.2, 3, 5053));
-    earth = mix(earth, Rgb{0.08, 0.11, 0.045} * (0.8 + 0.5 * clamp01(0.5 + grain)), 0.7 * moss);
-    earth = earth * (0.8 + 0.4 * clamp01(0.5 + 0.8 * grain));
-    return {earth * fade(x, y), 1};
-  }, int(m), int(m), int(W - m), int(H - m));
+  c.paint(
+      2,
+      [&](double x, double y) -> Rgba {
+        const double blotch = fbm2(x * 0.11, y * 0.16, 4, 5051), grain = fbm2(x * 0.9, y * 0.9, 3, 5052);
+        Rgb earth = mix(Rgb{0.055, 0.040, 0.028}, Rgb{0.15, 0.11, 0.075}, clamp01(0.5 + 0.7 * blotch));
+        const double moss = smoothstep(0.25, 0.55, fbm2(x * 0.07 + 31, y * 0.2, 3, 5053));
+        earth = mix(earth, Rgb{0.08, 0.11, 0.045} * (0.8 + 0.5 * clamp01(0.5 + grain)), 0.7 * moss);
+        earth = earth * (0.8 + 0.4 * clamp01(0.5 + 0.8 * grain));
+        return {earth * fade(x, y), 1};
+      },
+      int(m), int(m), int(W - m), int(H - m));
   cairo_t* cr = c.cr();
   cairo_save(cr);
   cairo_rectangle(cr, m, m, W - 2 * m, H - 2 * m);

@@ -29,7 +29,8 @@ Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed) {
   // bright rim round a dark core where they bend the light.
   int sx = int(std::floor(x / 1.7)), sy = int(std::floor(y / 1.7));
   if (hash01(sx, sy, seed + 9) < 0.07) {
-    double px = (sx + 0.2 + 0.6 * hash01(sx, sy, seed + 10)) * 1.7, py = (sy + 0.2 + 0.6 * hash01(sx, sy, seed + 14)) * 1.7;
+    double px = (sx + 0.2 + 0.6 * hash01(sx, sy, seed + 10)) * 1.7,
+           py = (sy + 0.2 + 0.6 * hash01(sx, sy, seed + 14)) * 1.7;
     double u = (x - px) * cs + (y - py) * sn, v = (y - py) * cs - (x - px) * sn;
     double d = std::hypot(u / 1.8, v) / 0.3;
     c += Rgb{0.16, 0.16, 0.15} * std::max(0.0, 1 - std::fabs(d - 0.8) / 0.35);
@@ -38,7 +39,8 @@ Rgb glass_at(Rgb base, double x, double y, int piece, unsigned seed) {
   // Pits where the weather has eaten into the outer face: small, dark.
   int qx = int(std::floor(x / 2.3)), qy = int(std::floor(y / 2.3));
   if (hash01(qx, qy, seed + 11) < 0.06) {
-    double px = (qx + 0.2 + 0.6 * hash01(qx, qy, seed + 12)) * 2.3, py = (qy + 0.2 + 0.6 * hash01(qx, qy, seed + 13)) * 2.3;
+    double px = (qx + 0.2 + 0.6 * hash01(qx, qy, seed + 12)) * 2.3,
+           py = (qy + 0.2 + 0.6 * hash01(qx, qy, seed + 13)) * 2.3;
     double d = std::hypot(x - px, y - py);
     // They show in coloured glass; on white they would read as painted dots.
     double lum = 0.3 * base.r + 0.55 * base.g + 0.15 * base.b;

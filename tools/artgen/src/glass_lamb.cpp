@@ -77,8 +77,8 @@ void paint_border(cairo_t* cr) {
       auto at = [&](double u, double v, double w) {
         return Joint{x + (u * ca - v * sa) * size, y + (u * sa + v * ca) * size, w};
       };
-      trace(cr, {at(0.45, -0.35, 0.12), at(1.2, -0.55, 0.32), at(1.75, 0, 0.35), at(1.2, 0.55, 0.32),
-                 at(0.45, 0.35, 0.12)},
+      trace(cr,
+            {at(0.45, -0.35, 0.12), at(1.2, -0.55, 0.32), at(1.75, 0, 0.35), at(1.2, 0.55, 0.32), at(0.45, 0.35, 0.12)},
             0.75);
     }
     cairo_new_path(cr);
@@ -110,9 +110,9 @@ void flower(cairo_t* cr, double x, double y, double lean, Texture& glass) {
   auto head = [&]() {
     cairo_new_path(cr);
     cairo_move_to(cr, x, y + 1.2);
-    cairo_curve_to(cr, x - 1.6, y + 1.0, x - 2.6, y - 0.2, x - 2.4, y - 1.6);   // left petal
+    cairo_curve_to(cr, x - 1.6, y + 1.0, x - 2.6, y - 0.2, x - 2.4, y - 1.6);  // left petal
     cairo_curve_to(cr, x - 1.7, y - 0.9, x - 1.2, y - 0.6, x - 0.8, y - 0.6);
-    cairo_curve_to(cr, x - 1.0, y - 1.8, x - 0.6, y - 2.8, x, y - 3.3);        // middle
+    cairo_curve_to(cr, x - 1.0, y - 1.8, x - 0.6, y - 2.8, x, y - 3.3);  // middle
     cairo_curve_to(cr, x + 0.6, y - 2.8, x + 1.0, y - 1.8, x + 0.8, y - 0.6);
     cairo_curve_to(cr, x + 1.2, y - 0.6, x + 1.7, y - 0.9, x + 2.4, y - 1.6);  // right petal
     cairo_curve_to(cr, x + 2.6, y - 0.2, x + 1.6, y + 1.0, x, y + 1.2);

@@ -63,7 +63,10 @@ void wool_lock(cairo_t* cr, double x, double y, double r, double a, Texture& cle
     double c = std::cos(a), s = std::sin(a);
     return Joint{x + u * r * c - v * r * s, y + u * r * s + v * r * c, w * r};
   };
-  trace(cr, {at(-0.15, -0.2, 0.05), at(-0.6, -0.3, 0.12), at(-0.75, 0.05, 0.2), at(-0.45, 0.6, 0.3), at(0.5, 0.72, 0.26), at(1.9, 0.45, 0.04)}, ink);
+  trace(cr,
+        {at(-0.15, -0.2, 0.05), at(-0.6, -0.3, 0.12), at(-0.75, 0.05, 0.2), at(-0.45, 0.6, 0.3), at(0.5, 0.72, 0.26),
+         at(1.9, 0.45, 0.04)},
+        ink);
 }
 
 }  // namespace artgen

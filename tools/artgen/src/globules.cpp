@@ -22,10 +22,10 @@ struct Column {
 // photographs, and globules of many sizes, some with tails streaming away
 // from the cluster.
 const Column kColumns[] = {
-    {-0.70, 25, 26, 3.2, 9.0, 1.0},         {-1.20, 29, 20, 2.2, 6.5, 0.9},         {2.55, 26, 18, 2.8, 8.0, 0.92},
-    {0.95, 31, 13, 1.6, 4.0, 0.7, 0.25},    {-0.15, 34, 1.0, 2.6, 2.2, 0.62},       {-1.75, 37, 4.0, 1.2, 0.9, 0.5, -0.5},
-    {3.05, 38, 6.5, 1.8, 1.2, 0.58, 0.35},  {-2.4, 41, 0.5, 1.1, 1.0, 0.45},        {1.75, 30, 2.5, 1.1, 0.8, 0.5, -0.4},
-    {-0.45, 44, 0.5, 1.0, 0.9, 0.4},        {0.35, 36, 9.0, 1.3, 2.6, 0.5, 0.3},    {-2.9, 33, 3.0, 0.9, 0.5, 0.42, 0.6},
+    {-0.70, 25, 26, 3.2, 9.0, 1.0},        {-1.20, 29, 20, 2.2, 6.5, 0.9},      {2.55, 26, 18, 2.8, 8.0, 0.92},
+    {0.95, 31, 13, 1.6, 4.0, 0.7, 0.25},   {-0.15, 34, 1.0, 2.6, 2.2, 0.62},    {-1.75, 37, 4.0, 1.2, 0.9, 0.5, -0.5},
+    {3.05, 38, 6.5, 1.8, 1.2, 0.58, 0.35}, {-2.4, 41, 0.5, 1.1, 1.0, 0.45},     {1.75, 30, 2.5, 1.1, 0.8, 0.5, -0.4},
+    {-0.45, 44, 0.5, 1.0, 0.9, 0.4},       {0.35, 36, 9.0, 1.3, 2.6, 0.5, 0.3}, {-2.9, 33, 3.0, 0.9, 0.5, 0.42, 0.6},
 };
 
 }  // namespace
@@ -50,7 +50,8 @@ void globules_at(const GlobuleField& f, double x, double y, double& dust, double
         (k.head_width + (k.root_width - k.head_width) * t) * (1 + 0.3 * fbm2(along * 0.15, 2.5, 2, own + 1));
     // A ragged outline from smooth noise only: lobes and bays, no grain,
     // so the edge reads as a soft silhouette, not as a row of dots.
-    const double ragged = 1 + 0.5 * fbm2(x * 0.11 + index, y * 0.11, 3, f.seed) + 0.2 * fbm2(x * 0.28, y * 0.28, 2, f.seed + 1);
+    const double ragged =
+        1 + 0.5 * fbm2(x * 0.11 + index, y * 0.11, 3, f.seed) + 0.2 * fbm2(x * 0.28, y * 0.28, 2, f.seed + 1);
     // Beyond the head the distance counts double along the axis, so heads
     // are blunt and lumpy rather than round caps.
     const double cap = along < 0 ? -along : 0;
@@ -58,8 +59,8 @@ void globules_at(const GlobuleField& f, double x, double y, double& dust, double
     // Dense in the middle, thinning softly at the edge; the root
     // dissolves into the shell's own dust.
     const double patchy = 0.8 + 0.35 * fbm2(x * 0.1 + index, y * 0.1, 3, f.seed + 2);
-    const double body = k.opacity * std::min(1.0, patchy) * (1 - smoothstep(0.25, 1.25, d)) *
-                        (1 - 0.5 * smoothstep(0.55, 1.0, t));
+    const double body =
+        k.opacity * std::min(1.0, patchy) * (1 - smoothstep(0.25, 1.25, d)) * (1 - 0.5 * smoothstep(0.55, 1.0, t));
     dust = std::max(dust, body);
     // The rim: a thin skin where the surface faces the cluster, strongest
     // on the head, broken here and there where the dust is thinner.

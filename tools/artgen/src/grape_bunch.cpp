@@ -55,7 +55,8 @@ void grape_bunch(cairo_t* cr, Rng& rng, double x, double top, const BunchShape& 
   std::vector<Berry> berries;
   pack(berries, rng, body, r0, s.loose, 1800);
   if (s.wing != 0) {
-    const Cone wing{x + s.wing * 0.9 * s.width / 2, start + 1.2 * r0, 0.4 * s.length, 0.28 * s.width, s.wing * 0.3, 0, 0};
+    const Cone wing{
+        x + s.wing * 0.9 * s.width / 2, start + 1.2 * r0, 0.4 * s.length, 0.28 * s.width, s.wing * 0.3, 0, 0};
     pack(berries, rng, wing, r0 * 0.95, s.loose, 500);
   }
   // No berry hangs apart from the rest: one without a close neighbour
@@ -93,8 +94,7 @@ void grape_bunch(cairo_t* cr, Rng& rng, double x, double top, const BunchShape& 
   const double depth = std::max(1e-6, s.width / 2);
   for (const Berry& b : berries) {
     const double front = std::clamp((b.z + depth) / (2 * depth), 0.0, 1.0);
-    const double lit =
-        b.tone * (0.5 + 0.5 * front) * (1 - 0.15 * std::clamp((b.x - x - shift) / depth, -1.0, 1.0));
+    const double lit = b.tone * (0.5 + 0.5 * front) * (1 - 0.15 * std::clamp((b.x - x - shift) / depth, -1.0, 1.0));
     set_rgb(cr, {0, 0, 0}, 0.35);
     ellipse(cr, b.x + 0.22 * b.r, b.y + 0.28 * b.r, 1.08 * b.r, 1.14 * b.r);
     cairo_fill(cr);

@@ -165,13 +165,17 @@ void body_path(cairo_t* cr) {
     double t = i * 2 * M_PI / 240, c = std::cos(t), s = std::sin(t);
     double ex = std::copysign(std::pow(std::abs(c), 0.8), c), ey = std::copysign(std::pow(std::abs(s), 0.8), s);
     double x = bx + rx * ex, y = by + ry * ey;
-    if (s > 0) y -= 2.2 * s * std::exp(-std::pow((x - 93) / 7, 2));   // the flank tucks up
-    if (c < 0) y += 1.5 * (-c) * std::max(0.0, s);                      // the chest hangs deep
+    if (s > 0) y -= 2.2 * s * std::exp(-std::pow((x - 93) / 7, 2));  // the flank tucks up
+    if (c < 0) y += 1.5 * (-c) * std::max(0.0, s);                   // the chest hangs deep
     double lock = 0.75 * std::pow(std::abs(std::sin(t * 14 + 0.6 * std::sin(t * 5))), 0.7);
-    if (s < 0.3) x += lock * c, y += lock * std::min(s, 0.0) - lock * 0.3;
-    else y += 0.9 * lock * s;  // a fringe of locks hangs under the belly
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (s < 0.3)
+      x += lock * c, y += lock * std::min(s, 0.0) - lock * 0.3;
+    else
+      y += 0.9 * lock * s;  // a fringe of locks hangs under the belly
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -204,8 +208,7 @@ void paint_locks(cairo_t* cr, double x0, double y0, double x1, double y1, unsign
       // Locks lie back along the spine and fall more steeply down the
       // flanks, as a fleece parts over the back.
       double fall = clamp01((ly - y0) / (y1 - y0));
-      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.15 + 1.0 * fall + rng.range(-0.35, 0.35), clean,
-                0.5 + 0.4 * fall);
+      wool_lock(cr, lx, ly, rng.range(0.95, 1.5), 0.15 + 1.0 * fall + rng.range(-0.35, 0.35), clean, 0.5 + 0.4 * fall);
     }
   }
   cairo_new_path(cr);
@@ -237,8 +240,7 @@ void round_in_matt(cairo_t* cr, const std::function<void()>& region, double top,
 
 // A leg as shoulder or thigh, joints and a cloven hoof of dark glass; a
 // trace line down its back edge.
-void draw_leg(cairo_t* cr, const std::vector<Joint>& j, Texture& wool, Texture& clean, Texture& hoof,
-              unsigned seed) {
+void draw_leg(cairo_t* cr, const std::vector<Joint>& j, Texture& wool, Texture& clean, Texture& hoof, unsigned seed) {
   cairo_new_path(cr);
   limb_path(cr, j);
   glaze(cr, wool, 0.9);
@@ -395,7 +397,8 @@ void draw_lamb_of_god(Canvas& c, double (*ground)(double)) {
   use_glass(cr, wool);
   cairo_fill(cr);
   paint_locks(cr, 58, 58, 110, 82, 1014, clean, [&]() { body_path(cr); });
-  round_in_matt(cr, [&]() { body_path(cr); }, 58, 84, 0.34);
+  round_in_matt(
+      cr, [&]() { body_path(cr); }, 58, 84, 0.34);
   // A glazier's cut across the fleece, where two pieces of white meet:
   // it follows the front of the thigh, as a glazier hides his leads.
   cairo_new_path(cr);
@@ -408,13 +411,13 @@ void draw_lamb_of_god(Canvas& c, double (*ground)(double)) {
   neck_path(cr);
   glaze(cr, wool, 1.0);
   paint_locks(cr, 54, 49, 74, 75, 1015, clean, [&]() { neck_path(cr); });
-  round_in_matt(cr, [&]() { neck_path(cr); }, 50, 76, 0.22);
+  round_in_matt(
+      cr, [&]() { neck_path(cr); }, 50, 76, 0.22);
   draw_head(cr, wool, face);
   // The raised foreleg crooked round the staff: the forearm lifted forward
   // across it, the cannon folded back from the knee, the hoof tucked in.
-  draw_leg(cr, {{63.5, 74, 7}, {60.5, 79.5, 4.6}, {52.5, 77.3, 3.3}, {52.6, 82.2, 2.5}, {54.6, 84.2, 2.3}}, wool,
-           clean, hoof, 1024);
-
+  draw_leg(cr, {{63.5, 74, 7}, {60.5, 79.5, 4.6}, {52.5, 77.3, 3.3}, {52.6, 82.2, 2.5}, {54.6, 84.2, 2.3}}, wool, clean,
+           hoof, 1024);
 }
 
 }  // namespace artgen

@@ -119,7 +119,7 @@ void lay_mosaic(Canvas& c, Canvas& design, const std::vector<MosaicFigure>& figu
       while (col_edge(col + 1) <= w) ++col;
       const double c0 = col_edge(col), c1 = col_edge(col + 1);
       const double along_c = ((c0 + c1) / 2 - 0.5 * (r & 1)) * g, in_c = (r0 + r1) / 2;
-      centre = side == 0 ? MosaicPt{along_c, in_c}
+      centre = side == 0   ? MosaicPt{along_c, in_c}
                : side == 1 ? MosaicPt{along_c, H - in_c}
                : side == 2 ? MosaicPt{in_c, along_c}
                            : MosaicPt{W - in_c, along_c};
@@ -137,7 +137,9 @@ void lay_mosaic(Canvas& c, Canvas& design, const std::vector<MosaicFigure>& figu
       const double len = st * (0.95 + 0.35 * hash01(band, which, seed + 5));
       const int count = std::max(3, int(std::lround(perim / len)));
       const double a = near.s / sh.length * count + hash01(band, which, seed + 6) * count;
-      auto cut = [&](int k) { return k + 0.42 * (hash01(((k % count) + count) % count, band * 31 + which, seed + 4) - 0.5); };
+      auto cut = [&](int k) {
+        return k + 0.42 * (hash01(((k % count) + count) % count, band * 31 + which, seed + 4) - 0.5);
+      };
       int k = int(std::floor(a));
       while (cut(k) > a) --k;
       while (cut(k + 1) <= a) ++k;

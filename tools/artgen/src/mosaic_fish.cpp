@@ -14,11 +14,11 @@ namespace {
 enum class Tail { kForked, kSquare, kRound, kPoint };
 
 struct Build {
-  double depth;       // body height over length
-  double peak;        // where the body is deepest, 0 tail root .. 1 snout
-  double root;        // the tail root's height over the deepest
-  double snout;       // the head's taper: under 1 blunt, over 1 sharp
-  double belly;       // the belly's fall over the back's rise
+  double depth;  // body height over length
+  double peak;   // where the body is deepest, 0 tail root .. 1 snout
+  double root;   // the tail root's height over the deepest
+  double snout;  // the head's taper: under 1 blunt, over 1 sharp
+  double belly;  // the belly's fall over the back's rise
   Tail tail;
   double tail_share;  // of the length
 };
@@ -281,7 +281,8 @@ MosaicFigure paint_fish(cairo_t* cr, FishKind kind, const FishPose& pose, const 
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
     if (kind != FishKind::kEel) {
-      MosaicPt a = warp(xu(gu - 0.02), 0.1 * hh), t1 = warp(xu(gu - 0.2), 0.05 * hh), t2 = warp(xu(gu - 0.17), 0.5 * hh);
+      MosaicPt a = warp(xu(gu - 0.02), 0.1 * hh), t1 = warp(xu(gu - 0.2), 0.05 * hh),
+               t2 = warp(xu(gu - 0.17), 0.5 * hh);
       cairo_move_to(cr, a.x, a.y);
       cairo_line_to(cr, t1.x, t1.y);
       cairo_line_to(cr, t2.x, t2.y);

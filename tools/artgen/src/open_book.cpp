@@ -62,8 +62,10 @@ struct OpenPage {
       Point p = at(s, t);
       double dx = s < 0.01 ? (outer_far.x < gutter_far.x ? -grow : grow) : 0;
       double dy = t > 0.99 ? grow : (t < 0.01 ? -grow : 0);
-      if (first) cairo_move_to(cr, p.x + dx, p.y + dy);
-      else cairo_line_to(cr, p.x + dx, p.y + dy);
+      if (first)
+        cairo_move_to(cr, p.x + dx, p.y + dy);
+      else
+        cairo_line_to(cr, p.x + dx, p.y + dy);
     };
     for (int i = 0; i <= n; ++i) to(double(i) / n, 0, i == 0);
     for (int i = 1; i <= n; ++i) to(1, double(i) / n, false);
@@ -72,7 +74,6 @@ struct OpenPage {
     cairo_close_path(cr);
   }
 };
-
 
 }  // namespace
 
@@ -113,8 +114,10 @@ void open_book(cairo_t* cr) {
     cairo_fill(cr);
     for (int i = 0; i <= n; ++i) {
       Point q = p->at(double(i) / n, 1);
-      if (i == 0) cairo_move_to(cr, q.x, q.y);
-      else cairo_line_to(cr, q.x, q.y);
+      if (i == 0)
+        cairo_move_to(cr, q.x, q.y);
+      else
+        cairo_line_to(cr, q.x, q.y);
     }
     for (int i = n; i >= 0; --i) cairo_line_to(cr, bottom(double(i) / n).x, bottom(double(i) / n).y);
     cairo_close_path(cr);
@@ -126,8 +129,10 @@ void open_book(cairo_t* cr) {
       for (int i = 0; i <= n; ++i) {
         Point a = p->at(double(i) / n, 1), b = bottom(double(i) / n);
         double x = a.x + (b.x - a.x) * f, y = a.y + (b.y - a.y) * f;
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+          cairo_move_to(cr, x, y);
+        else
+          cairo_line_to(cr, x, y);
       }
       cairo_stroke(cr);
     }
@@ -197,7 +202,8 @@ void open_book(cairo_t* cr) {
         line.push_back(next++), used += w;
       }
       bool last = next == words.size();
-      double gap = space + (line.size() > 1 && !last ? std::min((room - used) / double(line.size() - 1), 0.6 * x_height) : 0);
+      double gap =
+          space + (line.size() > 1 && !last ? std::min((room - used) / double(line.size() - 1), 0.6 * x_height) : 0);
       double u = 0;
       for (size_t i : line) {
         double w = measure.width(words[i]);
@@ -207,7 +213,8 @@ void open_book(cairo_t* cr) {
         double s = p->at_arc(mid, t), ds = 0.004;
         Point c = p->at(s, t), c2 = p->at(s + (is_left ? ds : -ds), t);
         double run = std::hypot(c2.x - c.x, c2.y - c.y);
-        double along = run / (p->arc(std::max(s, s + (is_left ? ds : -ds)), t) - p->arc(std::min(s, s + (is_left ? ds : -ds)), t));
+        double along =
+            run / (p->arc(std::max(s, s + (is_left ? ds : -ds)), t) - p->arc(std::min(s, s + (is_left ? ds : -ds)), t));
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
         cairo_rotate(cr, std::atan2(c2.y - c.y, c2.x - c.x));

@@ -103,7 +103,8 @@ void eyes(cairo_t* cr, const PanelHead& h, const Frame& f) {
     // The socket in shade under the brow: at the smallest size this dark
     // row between the lit brow and the cheek is what makes it a face.
     ellipse(cr, x, y - 0.02, half * 1.25, 0.07);
-    set_rgb(cr, kSocket, h.kind == PanelHeadKind::DeadChrist ? 0.3 : 0.4);  // over the modelled socket, which carries the rest
+    set_rgb(cr, kSocket,
+            h.kind == PanelHeadKind::DeadChrist ? 0.3 : 0.4);  // over the modelled socket, which carries the rest
     cairo_fill(cr);
     switch (h.gaze) {
       case PanelGaze::Up:

@@ -40,12 +40,22 @@ double into_tube(const std::vector<Joint3>& spine, double x, double y, double z)
 // right one short, leaning left, its head a blunt knob.
 const std::vector<std::vector<Joint3>>& columns() {
   static const std::vector<std::vector<Joint3>> list = {
-      {{14, 190, 4, 34}, {30, 150, 2, 25}, {44, 118, 0, 19}, {54, 92, 0, 15}, {61, 70, -1, 12.5}, {66, 52, -1, 11.5},
-       {71, 38, 0, 10}, {76, 29, 1, 6}},
+      {{14, 190, 4, 34},
+       {30, 150, 2, 25},
+       {44, 118, 0, 19},
+       {54, 92, 0, 15},
+       {61, 70, -1, 12.5},
+       {66, 52, -1, 11.5},
+       {71, 38, 0, 10},
+       {76, 29, 1, 6}},
       {{54, 98, 0, 9}, {44, 80, -2, 7.5}, {39, 68, -2, 5.5}},  // the shoulder
-      {{128, 190, 8, 22}, {123, 156, 7, 14}, {118, 130, 6, 8.5}, {116, 112, 6, 7}, {116, 100, 6, 7.5},
-       {117, 92, 6, 6}},
-      {{198, 190, 4, 20}, {188, 160, 3, 12}, {178, 144, 3, 8}, {169, 134, 3, 6.5}, {164, 129, 3, 4.8}, {160, 124, 3, 2.6}},
+      {{128, 190, 8, 22}, {123, 156, 7, 14}, {118, 130, 6, 8.5}, {116, 112, 6, 7}, {116, 100, 6, 7.5}, {117, 92, 6, 6}},
+      {{198, 190, 4, 20},
+       {188, 160, 3, 12},
+       {178, 144, 3, 8},
+       {169, 134, 3, 6.5},
+       {164, 129, 3, 4.8},
+       {160, 124, 3, 2.6}},
   };
   return list;
 }
@@ -96,7 +106,8 @@ double pillar_dust(double x, double y, double z) {
   if (rough < -12) return 0;
   // A warp at large sizes bends the columns and folds their edges.
   double wx = x + 4.5 * fbm3(x * 0.03, y * 0.03, z * 0.03, 3, 81) + 1.6 * fbm3(x * 0.1, y * 0.1, z * 0.1, 2, 82);
-  double wy = y + 3.0 * fbm3(x * 0.03 + 5, y * 0.03, z * 0.03, 3, 83) + 1.2 * fbm3(x * 0.1 + 3, y * 0.1, z * 0.1, 2, 84);
+  double wy =
+      y + 3.0 * fbm3(x * 0.03 + 5, y * 0.03, z * 0.03, 3, 83) + 1.2 * fbm3(x * 0.1 + 3, y * 0.1, z * 0.1, 2, 84);
   double wz = z + 4.5 * fbm3(x * 0.03 + 9, y * 0.03, z * 0.03, 3, 79);
   double d = -1e9;
   for (const auto& spine : columns()) d = std::max(d, into_tube(spine, wx, wy, wz));
@@ -114,7 +125,8 @@ double pillar_dust(double x, double y, double z) {
   }
   // The fingers are denser and keep their shape; they crumble only a little.
   double small = -1e9;
-  double sx = x + 0.5 * fbm3(x * 0.4, y * 0.4, z * 0.4, 2, 89), sy = y + 0.5 * fbm3(x * 0.4 + 7, y * 0.4, z * 0.4, 2, 90);
+  double sx = x + 0.5 * fbm3(x * 0.4, y * 0.4, z * 0.4, 2, 89),
+         sy = y + 0.5 * fbm3(x * 0.4 + 7, y * 0.4, z * 0.4, 2, 90);
   for (const Finger& f : fingers()) small = std::max(small, into_finger(f, sx, sy, z));
   double finger = smoothstep(-0.6, 0.4, small);
   // Soft, frayed edges: the dust thins over a few units into the gas.
@@ -124,7 +136,8 @@ double pillar_dust(double x, double y, double z) {
   double edge = smoothstep(-soft, 0.6 * soft, d);
   double core = 0.45 + 0.9 * smoothstep(0.0, 9.0, d) + 1.2 * head;
   // Log-normal clumps, as turbulent dust has.
-  double clumps = std::exp(1.0 * fbm3(x * 0.07, y * 0.05, z * 0.07, 3, 92) + 0.45 * fbm3(x * 0.25, y * 0.25, z * 0.25, 2, 93));
+  double clumps =
+      std::exp(1.0 * fbm3(x * 0.07, y * 0.05, z * 0.07, 3, 92) + 0.45 * fbm3(x * 0.25, y * 0.25, z * 0.25, 2, 93));
   return std::max(edge * core * clumps, 2.5 * finger);
 }
 

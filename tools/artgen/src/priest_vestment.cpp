@@ -51,9 +51,9 @@ void priest_vestment(Canvas& c, double cx, double neck_y, double hw, double bott
     for (int i = 0; i < 2; ++i) {
       const double x = cx + s * (0.2 + 0.13 * i) * hw, y = neck_y + (0.25 + 0.1 * i) * hw;
       const double ye = sh + (0.62 + 0.12 * i + (s > 0 ? 0.06 : 0)) * hw;
-      bell.folds.push_back({{x, y, x + s * 0.04 * hw, y + 0.3 * hw, x + s * 0.1 * hw, ye - 0.2 * hw,
-                             x + s * (0.16 + 0.05 * i) * hw, ye},
-                            0.8 + 0.2 * i});
+      bell.folds.push_back(
+          {{x, y, x + s * 0.04 * hw, y + 0.3 * hw, x + s * 0.1 * hw, ye - 0.2 * hw, x + s * (0.16 + 0.05 * i) * hw, ye},
+           0.8 + 0.2 * i});
     }
   for (int i = 0; i < 3; ++i) {
     double y = sh + (1.1 + 0.38 * i) * hw, half = (0.62 - 0.05 * i) * hw, sag = (0.2 + 0.03 * i) * hw;

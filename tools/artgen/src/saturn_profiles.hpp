@@ -11,8 +11,8 @@ namespace artgen {
 Rgb saturn_band(double lat_deg);
 
 struct RingSample {
-  Rgb colour;           // sRGB codes 0..1
-  double opacity = 0;   // 0 clear .. 1 solid, as the rings are seen
+  Rgb colour;          // sRGB codes 0..1
+  double opacity = 0;  // 0 clear .. 1 solid, as the rings are seen
 };
 // The rings at a distance from Saturn's centre in km, linear between the
 // table's radii; nothing inside its first radius or outside its last.

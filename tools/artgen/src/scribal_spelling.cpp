@@ -15,13 +15,18 @@ std::string scribal_spelling(const std::string& word, bool contract) {
     struct Contraction {
       const char *word, *written;
     };
-    for (Contraction c : {Contraction{"dominus", "dn~s"}, {"domini", "dn~i"}, {"domino", "dn~o"}, {"domine", "dn~e"}, {"dominum", "dn~m"}})
+    for (Contraction c : {Contraction{"dominus", "dn~s"},
+                          {"domini", "dn~i"},
+                          {"domino", "dn~o"},
+                          {"domine", "dn~e"},
+                          {"dominum", "dn~m"}})
       if (w == c.word) return c.written + tail;
     // Which words lose their m is chosen by the word itself, so a word is
     // spelled the same wherever it stands.
     unsigned h = 0;
     for (char ch : w) h = h * 31 + unsigned(ch);
-    if (w.size() > 3 && w.back() == 'm' && std::string("aeiou").find(w[w.size() - 2]) != std::string::npos && h % 3 == 0)
+    if (w.size() > 3 && w.back() == 'm' && std::string("aeiou").find(w[w.size() - 2]) != std::string::npos &&
+        h % 3 == 0)
       w = w.substr(0, w.size() - 1) + "~";
   }
   std::string out;

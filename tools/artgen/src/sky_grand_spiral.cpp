@@ -57,9 +57,7 @@ double along(const Arm& arm, double r) {
 
 // Signed distance across the arm at radius r (disc units); positive on
 // the inner, concave side.
-double across(const Arm& arm, double r, double theta) {
-  return std::remainder(theta - arm.theta_at(r), kTau) * r;
-}
+double across(const Arm& arm, double r, double theta) { return std::remainder(theta - arm.theta_at(r), kTau) * r; }
 
 }  // namespace
 
@@ -67,7 +65,8 @@ void draw_face_on_galaxy(Canvas& c) {
   Rng rng(303);
   const double cx = 96, cy = 89, R = 80, incline = 0.92, tilt = 0.4;
   // Faint stars of the far field, lost behind the galaxy's own light.
-  star_field(c, rng, 160, 0.7, [&](double x, double y) { return smoothstep(0.55 * R, 1.1 * R, std::hypot(x - cx, y - cy)); });
+  star_field(c, rng, 160, 0.7,
+             [&](double x, double y) { return smoothstep(0.55 * R, 1.1 * R, std::hypot(x - cx, y - cy)); });
   const std::vector<Arm> list = arms();
 
   // Star clouds and nebulae strung along the arms, more of them outward:
@@ -114,7 +113,8 @@ void draw_face_on_galaxy(Canvas& c) {
     double gx = r * std::cos(t), gy = r * std::sin(t), spread = rng.range(0.008, 0.025);
     for (int k = 2 + rng.below(7); k > 0; --k)
       blobs.push_back({gx + spread * rng.normal(), gy + spread * rng.normal(), rng.range(0.0022, 0.0045),
-                       rng.range(0.2, 0.8) * arm.strength * (1 - 0.8 * smoothstep(0.9, 1.2, r)), mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
+                       rng.range(0.2, 0.8) * arm.strength * (1 - 0.8 * smoothstep(0.9, 1.2, r)),
+                       mix(Rgb{0.55, 0.7, 1.0}, Rgb{0.9, 0.95, 1.0}, rng.uniform())});
   }
 
   auto sample = [&](double x, double y, Rgb& light, double& absorb) {
@@ -143,7 +143,8 @@ void draw_face_on_galaxy(Canvas& c) {
       // Near the core the arms are fainter and yellower, old stars with
       // fewer young ones among them.
       const double young = 0.55 + 0.45 * smoothstep(0.14, 0.4, r);
-      arm_light += arm.strength * f * young * (beads * std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
+      arm_light += arm.strength * f * young *
+                   (beads * std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
       // Dust along the inner edge: one continuous lane whose place, width
       // and depth wander slowly along the arm, on a broader fainter one.
       const double s = std::log(r) * 8 + 3.7 * index;
@@ -151,7 +152,8 @@ void draw_face_on_galaxy(Canvas& c) {
       const double lw = 0.38 * w * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, 70 + index)));
       const double depth = clamp01(0.5 + 1.0 * fbm2(s * 0.7, 7.5, 3, 80 + index));
       tau += arm.strength * arm.strength * f *
-             (2.6 * depth * std::exp(-std::pow((d - centre) / lw, 2)) + 0.35 * std::exp(-std::pow((d - 0.9 * w) / (0.9 * w), 2)));
+             (2.6 * depth * std::exp(-std::pow((d - centre) / lw, 2)) +
+              0.35 * std::exp(-std::pow((d - 0.9 * w) / (0.9 * w), 2)));
       // Feathers: spurs of dust leave the arm's outer edge across the disc
       // between the arms.
       feathers += arm.strength * f * std::exp(-std::pow((d + 1.8 * w) / (1.6 * w), 2));
@@ -169,15 +171,17 @@ void draw_face_on_galaxy(Canvas& c) {
     double arm_envelope = std::exp(-r / 0.38) * (1 - smoothstep(0.85, 1.35, r));
     double bulge = 2.2 * std::exp(-std::pow(r0 / 0.10, 0.9) * 2.2);
     double lens = 0.25 * std::exp(-std::pow(r0 / 0.22, 2));
-    light = Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.3 * disc) +
-            // Young arms blue outside, the inner arms' older stars warmer.
-            mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
-                (arm_envelope * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
-            Rgb{0.5, 0.6, 0.85} * (0.08 * (1 - smoothstep(0.75, 1.3, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
-            // The disc's own light between the arms: older stars, warm
-            // inside and turning blue-white outward, mottled.
-            mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
-                (0.8 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.65, 1.05, r)) * (0.75 + 0.3 * fbm2(px * 10, py * 10, 3, 36) + 0.2 * fbm2(px * 26, py * 26, 3, 43)));
+    light =
+        Rgb{1.0, 0.84, 0.56} * (bulge + lens + 0.3 * disc) +
+        // Young arms blue outside, the inner arms' older stars warmer.
+        mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
+            (arm_envelope * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
+        Rgb{0.5, 0.6, 0.85} * (0.08 * (1 - smoothstep(0.75, 1.3, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
+        // The disc's own light between the arms: older stars, warm
+        // inside and turning blue-white outward, mottled.
+        mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
+            (0.8 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.65, 1.05, r)) *
+             (0.75 + 0.3 * fbm2(px * 10, py * 10, 3, 36) + 0.2 * fbm2(px * 26, py * 26, 3, 43)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
@@ -186,7 +190,8 @@ void draw_face_on_galaxy(Canvas& c) {
     // The lanes run on unbroken, thick and thin by turns, as in the
     // photographs; only far out do they break into patches.
     tau *= smoothstep(0.07, 0.18, r) * (1 - smoothstep(0.8, 1.0, r)) *
-           (0.55 + 0.5 * fbm2(px * 7, py * 7, 3, 35) + 0.15 * fbm2(px * 14, py * 14, 2, 37)) * (1.0 - 0.4 * smoothstep(0.5, 0.9, r));
+           (0.55 + 0.5 * fbm2(px * 7, py * 7, 3, 35) + 0.15 * fbm2(px * 14, py * 14, 2, 37)) *
+           (1.0 - 0.4 * smoothstep(0.5, 0.9, r));
     // Spurs: filaments of a noise stretched along a steeper spiral, so they
     // leave the arms at a wide angle and branch and fade between them.
     // (Noise on a cylinder: the angle wraps without a seam.)
@@ -209,7 +214,8 @@ void draw_face_on_galaxy(Canvas& c) {
     const double flock = smoothstep(0.05, 0.6, fbm2(px * 13 + 0.6 * fbm2(px * 5, py * 5, 2, 49), py * 13, 4, 48));
     tau += 0.35 * flock * smoothstep(0.08, 0.15, r) * (1 - smoothstep(0.35, 0.55, r));
     // The disc between the arms is a faint haze of dust, mottled.
-    tau += 0.28 * clamp01(0.4 + 1.0 * fbm2(px * 11, py * 11, 4, 41)) * smoothstep(0.1, 0.3, r) * (1 - smoothstep(0.6, 0.95, r));
+    tau += 0.28 * clamp01(0.4 + 1.0 * fbm2(px * 11, py * 11, 4, 41)) * smoothstep(0.1, 0.3, r) *
+           (1 - smoothstep(0.6, 0.95, r));
     // Dust reddens what it does not hide, so the lanes are brown.
     const double t = std::min(tau, 3.0);
     light = light * Rgb{std::exp(-0.85 * t), std::exp(-0.95 * t), std::exp(-1.05 * t)};

@@ -54,7 +54,8 @@ void draw_red_nebula(Canvas& c) {
         double wx2 = x * 0.09 + 2.2 * fbm2(x * 0.04 + 13, y * 0.04, 3, 94);
         double wy2 = y * 0.09 + 2.2 * fbm2(x * 0.04, y * 0.04 - 13, 3, 95);
         double threads = ridged2(wx2 + 11, wy2, 4, 90);
-        double gas = shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.75 + 0.45 * threads * threads) * mottle;
+        double gas =
+            shell * std::max(0.0, clumps) * (0.55 + 0.9 * fil * fil) * (0.75 + 0.45 * threads * threads) * mottle;
         // Wisps trail out beyond the shell's edge.
         gas += 0.6 * fil * fil * fil * smoothstep(outer - 10, outer, r) * (1 - smoothstep(outer, outer + 22, r)) *
                std::max(0.0, clumps);
@@ -65,12 +66,13 @@ void draw_red_nebula(Canvas& c) {
                smoothstep(outer - 6, outer + 4, r) * (1 - smoothstep(outer + 10, outer + 34, r));
         // The inner face of the shell glows brightest where the cluster's
         // light strikes it; a faint haze fills the cavity.
-        double face = std::exp(-std::pow((r - inner - 5) / 5, 2)) *
-                      (0.55 + 0.45 * std::sin(a * 2 + 2.1)) * (0.6 + 0.8 * smoothstep(-0.3, 0.4, fbm2(x * 0.07, y * 0.07 + 3, 3, 86)));
+        double face = std::exp(-std::pow((r - inner - 5) / 5, 2)) * (0.55 + 0.45 * std::sin(a * 2 + 2.1)) *
+                      (0.6 + 0.8 * smoothstep(-0.3, 0.4, fbm2(x * 0.07, y * 0.07 + 3, 3, 86)));
         double cavity = 0.2 * (1 - smoothstep(inner - 2, inner + 8, r)) * (0.6 + 0.5 * fbm2(x * 0.06, y * 0.06, 3, 87));
         // Kept inside the frame by a fade whose edge is itself roughened,
         // so no oval shows.
-        double e = std::hypot(dx / (cx - kMargin), dy / (cy - kMargin)) * (1 + 0.12 * fbm2(x * 0.03 + 40, y * 0.03, 3, 84));
+        double e =
+            std::hypot(dx / (cx - kMargin), dy / (cy - kMargin)) * (1 + 0.12 * fbm2(x * 0.03 + 40, y * 0.03, 3, 84));
         double fade = 1 - smoothstep(0.78, 1.0, e);
         // The gas thins outward from the ionised inner face.
         gas *= 1.2 - 0.55 * smoothstep(inner, outer, r);
@@ -107,11 +109,10 @@ void draw_red_nebula(Canvas& c) {
   // The young cluster in the cavity: half a dozen hot blue-white stars,
   // each its own point, one foreground giant among them orange, and a
   // scatter of fainter members round them.
-  const double cluster[][3] = {{-5, -4, 1.0},  {6, -9, 0.85},  {10, 3, 0.9},   {-3, 8, 0.75},
-                               {-12, 4, 0.6},  {3, 1, 0.55},   {15, -5, 0.5},  {-8, -13, 0.5},
-                               {7, 12, 0.45},  {-15, -6, 0.4}, {12, 9, 0.35},  {0, -15, 0.35},
-                               {-1, -7, 0.25}, {9, -2, 0.22},  {-7, 1, 0.22},  {4, 6, 0.2},
-                               {-10, 10, 0.2}, {17, 2, 0.18},  {-4, 13, 0.18}, {13, -12, 0.16}};
+  const double cluster[][3] = {{-5, -4, 1.0}, {6, -9, 0.85},  {10, 3, 0.9},   {-3, 8, 0.75},  {-12, 4, 0.6},
+                               {3, 1, 0.55},  {15, -5, 0.5},  {-8, -13, 0.5}, {7, 12, 0.45},  {-15, -6, 0.4},
+                               {12, 9, 0.35}, {0, -15, 0.35}, {-1, -7, 0.25}, {9, -2, 0.22},  {-7, 1, 0.22},
+                               {4, 6, 0.2},   {-10, 10, 0.2}, {17, 2, 0.18},  {-4, 13, 0.18}, {13, -12, 0.16}};
   for (auto& s : cluster) {
     const bool giant = s[0] == 6;
     const Rgb tint = giant ? Rgb{1.0, 0.80, 0.58} : mix(Rgb{0.70, 0.80, 1.0}, Rgb{1, 1, 1}, 0.3 * s[2]);

@@ -36,8 +36,8 @@ Rgb background_gas(double x, double y, double H) {
 
 const DustVolume& pillars_volume(int width, int height) {
   // The same dust at every scale: worked out once.
-  static const DustVolume volume(
-      {width, height, 3, -36, 36, 0.75, 0.42, -0.89, -0.06, 4.5, 0.7, 0.1, 0.45, 6.0}, pillar_dust);
+  static const DustVolume volume({width, height, 3, -36, 36, 0.75, 0.42, -0.89, -0.06, 4.5, 0.7, 0.1, 0.45, 6.0},
+                                 pillar_dust);
   return volume;
 }
 
@@ -60,12 +60,13 @@ void draw_pillars(Canvas& c) {
     // The gas boiled off the heads streams towards the stars in wisps:
     // noise drawn out along the way to the stars, fine across it.
     double across = 0.89 * x + 0.42 * y, along = -0.42 * x + 0.89 * y;
-    double wisps = smoothstep(-0.2, 0.6, fbm2(across * 0.09, along * 0.025, 3, 100) + 0.3 * fbm2(x * 0.05, y * 0.05, 2, 101));
+    double wisps =
+        smoothstep(-0.2, 0.6, fbm2(across * 0.09, along * 0.025, 3, 100) + 0.3 * fbm2(x * 0.05, y * 0.05, 2, 101));
     // The skin is broken: bright in patches, dim between.
     double patch = 0.3 + 1.0 * smoothstep(-0.25, 0.45, fbm2(x * 0.09, y * 0.07, 3, 99));
-    l = behind * clear + skin * (3.0 * deep * patch * dust.skin(x, y)) + starlit * (0.65 * deep * dust.scattered(x, y)) +
-        skylit * (0.08 * dust.diffuse(x, y)) + ionised * (0.003 * dust.gas(x, y)) +
-        streaming * ((0.05 + 0.2 * wisps) * (0.3 + 0.7 * clear) * dust.flow(x, y));
+    l = behind * clear + skin * (3.0 * deep * patch * dust.skin(x, y)) +
+        starlit * (0.65 * deep * dust.scattered(x, y)) + skylit * (0.08 * dust.diffuse(x, y)) +
+        ionised * (0.003 * dust.gas(x, y)) + streaming * ((0.05 + 0.2 * wisps) * (0.3 + 0.7 * clear) * dust.flow(x, y));
     ab = 1 - clear;
   };
   // The nebula fills the picture to its black margin, with only a

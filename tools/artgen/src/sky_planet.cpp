@@ -21,9 +21,9 @@ Vec unit(Vec a) {
   return {a.x / n, a.y / n, a.z / n};
 }
 
-constexpr double kFlat = 0.902;          // polar radius / equatorial radius
-constexpr double kRadiusKm = 60268;      // the equatorial radius the ring table is measured in
-constexpr double kRingOuter = 2.33;      // the table's last radius (the F ring), in globe radii
+constexpr double kFlat = 0.902;      // polar radius / equatorial radius
+constexpr double kRadiusKm = 60268;  // the equatorial radius the ring table is measured in
+constexpr double kRingOuter = 2.33;  // the table's last radius (the F ring), in globe radii
 
 struct RingPoint {
   double tau = 0;  // normal optical depth
@@ -73,9 +73,7 @@ bool hit_globe(const View& w, double u, double v, double& depth) {
   return true;
 }
 
-Vec to_planet(const View& w, double u, double v, double z) {
-  return {u, -v * w.cb + z * w.sb, v * w.sb + z * w.cb};
-}
+Vec to_planet(const View& w, double u, double v, double z) { return {u, -v * w.cb + z * w.sb, v * w.sb + z * w.cb}; }
 
 // Fraction of sunlight that reaches a point of the globe through the rings.
 double ring_shadow(const View& w, Vec p) {

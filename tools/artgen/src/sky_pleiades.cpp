@@ -100,8 +100,7 @@ void photographed_star(Canvas& c, double x, double y, double flux, Rgb tint) {
         const double along = std::max(ax, ay), across = std::min(ax, ay);
         const double taper = std::max(0.0, 1 - along / spike);
         const double w = width * (1 + 0.8 * taper);
-        v += 0.6 * flux * taper * taper * std::exp(-across * across / (2 * w * w)) *
-             smoothstep(0.3, 1.2, along);
+        v += 0.6 * flux * taper * taper * std::exp(-across * across / (2 * w * w)) * smoothstep(0.3, 1.2, along);
         if (v < 0.003) return {};
         return mix(tint, {1, 1, 1}, smoothstep(0.6, 1.8, v)) * v;
       },

@@ -112,8 +112,8 @@ void paint_ring_nebula(Canvas& c, const NebulaPlace& p) {
 
 void paint_reflection_nebula(Canvas& c, const NebulaPlace& p) {
   const unsigned seed = p.seed;
-  const double sx = p.cx - 4, sy = p.cy + 0.5;      // the star that lights it
-  const double tx = p.cx + 7.5, ty = p.cy - 3.5;    // a fainter companion
+  const double sx = p.cx - 4, sy = p.cy + 0.5;              // the star that lights it
+  const double tx = p.cx + 7.5, ty = p.cy - 3.5;            // a fainter companion
   const double ca = std::cos(-0.38), sa = std::sin(-0.38);  // the wisps' run
   expose_in(c, p, 2, [&](double px, double py, Rgb& l, double& absorb) {
     double dx = px - sx, dy = py - sy, r = std::hypot(dx, dy);
@@ -141,15 +141,16 @@ void paint_reflection_nebula(Canvas& c, const NebulaPlace& p) {
 
 void paint_trifid_nebula(Canvas& c, const NebulaPlace& p) {
   const unsigned seed = p.seed;
-  const double rx = p.cx - 6, ry = p.cy + 0.5;       // the red glow's centre
-  const double mx = rx + 0.6, my = ry - 0.4;         // where the lanes meet
-  const double bx = p.cx + 9.5, by = p.cy - 2.5;    // the blue lobe
-  const double lanes[] = {-1.78, 0.32, 2.5};         // up, right, down-left
+  const double rx = p.cx - 6, ry = p.cy + 0.5;    // the red glow's centre
+  const double mx = rx + 0.6, my = ry - 0.4;      // where the lanes meet
+  const double bx = p.cx + 9.5, by = p.cy - 2.5;  // the blue lobe
+  const double lanes[] = {-1.78, 0.32, 2.5};      // up, right, down-left
   expose_in(c, p, 3, [&](double px, double py, Rgb& l, double& absorb) {
     double dx = px - rx, dy = py - ry;
     double r = std::hypot(dx, dy * 1.05) * (1 + 0.16 * fbm2(px * 0.12, py * 0.12, 3, seed));
     double threads = std::pow(ridged2(px * 0.16, py * 0.16, 4, seed + 9), 3);
-    double body = std::exp(-std::pow(r / 8.2, 2.5)) * (0.6 + 0.45 * fbm2(px * 0.2, py * 0.2, 4, seed + 1) + 0.5 * threads);
+    double body =
+        std::exp(-std::pow(r / 8.2, 2.5)) * (0.6 + 0.45 * fbm2(px * 0.2, py * 0.2, 4, seed + 1) + 0.5 * threads);
     // Three dust lanes from near the heart, widening as they run out,
     // wavering along their length; the gas is brighter along their edges.
     double mdx = px - mx, mdy = py - my, rm = std::hypot(mdx, mdy), am = std::atan2(mdy, mdx);

@@ -92,7 +92,8 @@ std::vector<MosaicFigure> draw_basket(cairo_t* cr, double x, double y, double k)
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
   MosaicFigure bowl_figure;
-  const double rim[][2] = {{-8.6, 0.3}, {-7.9, 4.5}, {-6.6, 7.8}, {-5, 9.5}, {5, 9.5}, {6.6, 7.8}, {7.9, 4.5}, {8.6, 0.3}};
+  const double rim[][2] = {{-8.6, 0.3}, {-7.9, 4.5}, {-6.6, 7.8}, {-5, 9.5},
+                           {5, 9.5},    {6.6, 7.8},  {7.9, 4.5},  {8.6, 0.3}};
   for (auto& q : rim) bowl_figure.outline.push_back(to_world(q[0], q[1]));
   figures.push_back(bowl_figure);
   cairo_restore(cr);
@@ -136,19 +137,15 @@ void draw_strip_fish(Canvas& c) {
   const FishColours green{{0.32, 0.46, 0.40}, {0.84, 0.86, 0.76}, {0.62, 0.40, 0.30}, {0.20, 0.30, 0.28}};
   using K = FishKind;
   const std::vector<Swimmer> before = {
-      {K::kRedMullet, 40, 0.14, 1.0, -3, false, rosy, 1.0},
-      {K::kSole, 32, -0.35, 0.4, 1, false, sandy, 1.4},
-      {K::kBream, 33, -0.08, -0.6, 2, false, ochre, 0.8},
-      {K::kEel, 69, 0.02, 3.4, 2, true, olive, 1.1},
+      {K::kRedMullet, 40, 0.14, 1.0, -3, false, rosy, 1.0}, {K::kSole, 32, -0.35, 0.4, 1, false, sandy, 1.4},
+      {K::kBream, 33, -0.08, -0.6, 2, false, ochre, 0.8},   {K::kEel, 69, 0.02, 3.4, 2, true, olive, 1.1},
       {K::kMullet, 38, -0.08, 0.6, 1, false, grey, 0.5},
   };
   // The basket of loaves with a fish turned to it from either side, the
   // two alike, as the lake's church has them.
   const std::vector<Swimmer> after = {
-      {K::kMullet, 38, -0.08, 0.6, 1, true, grey, 1.3},
-      {K::kBream, 29, -0.15, 0.6, 1, true, slate, 0.9},
-      {K::kSole, 29, 0.5, -0.3, 2, true, mud, 1.2},
-      {K::kRedMullet, 37, 0.1, -1.0, 3, true, rosy, 0.7},
+      {K::kMullet, 38, -0.08, 0.6, 1, true, grey, 1.3}, {K::kBream, 29, -0.15, 0.6, 1, true, slate, 0.9},
+      {K::kSole, 29, 0.5, -0.3, 2, true, mud, 1.2},     {K::kRedMullet, 37, 0.1, -1.0, 3, true, rosy, 0.7},
       {K::kMullet, 42, -0.08, 1.0, -2, true, green, 0},
   };
   const double basket_scale = 1.3, basket_w = 20 * basket_scale, pair_gap = 3;
@@ -161,8 +158,7 @@ void draw_strip_fish(Canvas& c) {
   double x = end;
   auto swim = [&](const Swimmer& s) {
     const double len = s.length;
-    figures.push_back(paint_fish(cr, s.kind, {x + len / 2, mid + s.dy, len, s.rise, s.bend, s.left},
-                                 s.colours));
+    figures.push_back(paint_fish(cr, s.kind, {x + len / 2, mid + s.dy, len, s.rise, s.bend, s.left}, s.colours));
     x += len + s.gap_after / shares * room;
   };
   // Strokes of water first, in the ground above and below the fish;

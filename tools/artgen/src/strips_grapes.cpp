@@ -192,20 +192,28 @@ void draw_strip_grapes(Canvas& c) {
     const double scale = rng.range(0.78, 1.1);
     switch (rng.below(4)) {
       case 0:  // long, tapering to a point
-        s = {std::min(room, 31 * scale), rng.range(8.5, 11.5), rng.range(1.45, 1.75), 0, rng.range(-0.15, 0.15), 0,
+        s = {std::min(room, 31 * scale),
+             rng.range(8.5, 11.5),
+             rng.range(1.45, 1.75),
+             0,
+             rng.range(-0.15, 0.15),
+             0,
              0.22};
         break;
       case 1:  // shouldered, a wing on one side
-        s = {std::min(room, 28 * scale), rng.range(11, 13.5), rng.range(1.45, 1.7), rng.chance(0.5) ? 1 : -1,
-             rng.range(-0.15, 0.15), 0, 0.25};
+        s = {std::min(room, 28 * scale),
+             rng.range(11, 13.5),
+             rng.range(1.45, 1.7),
+             rng.chance(0.5) ? 1 : -1,
+             rng.range(-0.15, 0.15),
+             0,
+             0.25};
         break;
       case 2:  // short and broad
-        s = {std::min(room, 20 * scale), rng.range(14, 17), rng.range(1.55, 1.8), 0, rng.range(-0.08, 0.08),
-             0.2, 0.15};
+        s = {std::min(room, 20 * scale), rng.range(14, 17), rng.range(1.55, 1.8), 0, rng.range(-0.08, 0.08), 0.2, 0.15};
         break;
       default:  // loose, the berries straggling
-        s = {std::min(room, 27 * scale), rng.range(10, 13), rng.range(1.5, 1.75), 0, rng.range(-0.2, 0.2), 0.9,
-             0.2};
+        s = {std::min(room, 27 * scale), rng.range(10, 13), rng.range(1.5, 1.75), 0, rng.range(-0.2, 0.2), 0.9, 0.2};
     }
     const double prev = i > 0 ? nodes[i - 1].x : cane0, next = i + 1 < nodes.size() ? nodes[i + 1].x : cane1;
     grape_bunch(cr, rng, px, top, s, black, std::max(kMargin + 1.5, (prev + n.x) / 2 - 2),

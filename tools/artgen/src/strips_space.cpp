@@ -77,7 +77,9 @@ void soft_galaxy(Canvas& c, const Galaxy& g, double gain) {
 void point_star(Canvas& c, double x, double y, double flux, Rgb tint) {
   const double sigma = 0.26 + 0.3 * std::sqrt(flux), h = 0.5 / c.scale();
   const double total = 2.2 * flux;
-  auto share = [&](double d) { return 0.5 * (std::erf((d + h) / (M_SQRT2 * sigma)) - std::erf((d - h) / (M_SQRT2 * sigma))); };
+  auto share = [&](double d) {
+    return 0.5 * (std::erf((d + h) / (M_SQRT2 * sigma)) - std::erf((d - h) / (M_SQRT2 * sigma)));
+  };
   const int cx = int(std::floor(x)), cy = int(std::floor(y));
   c.glow(
       [&](double px, double py) -> Rgb {
@@ -142,8 +144,9 @@ void draw_strip_galaxies(Canvas& c) {
     double x = rng.range(0, W), y = rng.range(0, H), u = rng.uniform();
     point_star(c, x, y, 0.05 + 0.55 * std::pow(u, 4), star_tint(rng));
   }
-  for (int i = 0; i < 7; ++i) star(c, rng.range(kMargin + 12, W - kMargin - 12), rng.range(kMargin + 4, H - kMargin - 4),
-                                   rng.range(0.55, 0.95), star_tint(rng));
+  for (int i = 0; i < 7; ++i)
+    star(c, rng.range(kMargin + 12, W - kMargin - 12), rng.range(kMargin + 4, H - kMargin - 4), rng.range(0.55, 0.95),
+         star_tint(rng));
   // In the band, nebulae at their true sizes: the Lagoon-like cloud and the
   // Trifid side by side and large, a small reflection cloud, a tiny
   // bipolar and a tinier ring far off along it.

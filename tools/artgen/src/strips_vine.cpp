@@ -35,8 +35,8 @@ std::vector<Node> place_nodes(Rng& rng, double x0, double x1, double cy, double 
     // Internodes shorten towards the growing tip.
     // Internodes are uneven: a short one now and then among long ones.
     const double len = nodes.size() == 1 ? rng.range(9, 12)
-                                          : std::min(x1 - x, (rng.chance(0.25) ? rng.range(10, 14) : rng.range(16, 32)) *
-                                                                 (1 - 0.25 * (x - x0) / (x1 - x0)));
+                                         : std::min(x1 - x, (rng.chance(0.25) ? rng.range(10, 14) : rng.range(16, 32)) *
+                                                                (1 - 0.25 * (x - x0) / (x1 - x0)));
     // The cane wanders slowly up and down the border, and only kinks a
     // little at each node, not a regular zigzag.
     const double wander = reach * 0.5 * std::sin(x * 0.021 + phase) * std::sin(x * 0.0083 + 2 * phase);
@@ -267,8 +267,10 @@ void draw_strip_vine(Canvas& c) {
   // ridges, thinning out where this year's green wood begins.
   const double bark_end = stem0 + 0.75 * (stem1 - stem0);
   for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 0) set_rgb(cr, {0.14, 0.08, 0.03}, 0.55);
-    else set_rgb(cr, {0.66, 0.54, 0.36}, 0.35);
+    if (pass == 0)
+      set_rgb(cr, {0.14, 0.08, 0.03}, 0.55);
+    else
+      set_rgb(cr, {0.66, 0.54, 0.36}, 0.35);
     cairo_set_line_width(cr, pass == 0 ? 0.24 : 0.18);
     for (double x = stem0 + 1; x < bark_end; x += rng.range(0.8, 2.6) + 2.5 * (x - stem0) / (bark_end - stem0)) {
       const double off = rng.range(-0.38, 0.3), len = rng.range(2.0, 7.0);
@@ -357,12 +359,15 @@ void draw_strip_vine(Canvas& c) {
         // for a hold, a wide coil, or a tight one at the end of a long run.
         TendrilHabit habit;
         switch (rng.below(4)) {
-          case 0: habit.curl = rng.range(3, 8), habit.helix = rng.range(0.25, 0.45), habit.turns = rng.range(2.5, 4); break;
+          case 0:
+            habit.curl = rng.range(3, 8), habit.helix = rng.range(0.25, 0.45), habit.turns = rng.range(2.5, 4);
+            break;
           case 1: habit.curl = rng.range(1, 5); break;
           case 2: habit.curl = rng.range(10, 18), habit.helix = rng.range(0, 0.2), habit.turns = 2; break;
           default: habit.curl = rng.range(22, 34);
         }
-        habit.fork_at = rng.range(0.15, 0.45), habit.fork_len = rng.range(0.35, 0.7), habit.fork_curl = rng.range(4, 26);
+        habit.fork_at = rng.range(0.15, 0.45), habit.fork_len = rng.range(0.35, 0.7),
+        habit.fork_curl = rng.range(4, 26);
         tendril(cr, nx, ny, a, rng.range(8, 17), dir * way > 0 ? 1.0 : -1.0, rng.range(0.6, 0.85), tendril_green, box,
                 b.opposite == Opposite::kForked, habit);
         break;

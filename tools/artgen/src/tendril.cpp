@@ -13,8 +13,8 @@
 namespace artgen {
 namespace {
 
-std::vector<Joint> thread(double x, double y, double angle, double length, double turn, double width,
-                          double curl = 28, double helix = 0, double turns = 0) {
+std::vector<Joint> thread(double x, double y, double angle, double length, double turn, double width, double curl = 28,
+                          double helix = 0, double turns = 0) {
   std::vector<Joint> j;
   const int n = 48;
   const double ds = length / n;

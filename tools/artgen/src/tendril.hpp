@@ -20,10 +20,10 @@ void tendril(cairo_t* cr, double x, double y, double angle, double length, doubl
 // How a tendril grows: the plain call above is a tight end coil with an
 // optional fork a quarter along.
 struct TendrilHabit {
-  double curl = 28;      // how tightly the end winds: about 28 a coil, 8 a hook, 1 nearly straight
-  double helix = 0;      // a loose spring's sideways waver, in radians of heading
-  double turns = 0;      // how many times it wavers along its length
-  double fork_at = 0.25;  // where along it the fork leaves, 0..1
+  double curl = 28;        // how tightly the end winds: about 28 a coil, 8 a hook, 1 nearly straight
+  double helix = 0;        // a loose spring's sideways waver, in radians of heading
+  double turns = 0;        // how many times it wavers along its length
+  double fork_at = 0.25;   // where along it the fork leaves, 0..1
   double fork_len = 0.55;  // the fork's length, as a fraction of the tendril's
   double fork_curl = 28;
 };

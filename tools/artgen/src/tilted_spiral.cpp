@@ -25,9 +25,7 @@ struct Arm {
   double theta0, start, end;  // the crest's angle at the root; where its light begins and ends
   unsigned seed;
   double gain = 1.0;  // fragments of arms are fainter than the two main arms
-  double crest(double r) const {
-    return theta0 + std::log(r / kArmRoot) / kPitch + 0.16 * fbm2(r * 3.5, 0.5, 2, seed);
-  }
+  double crest(double r) const { return theta0 + std::log(r / kArmRoot) / kPitch + 0.16 * fbm2(r * 3.5, 0.5, 2, seed); }
   // Distance across the arm in disc units (it crosses each circle at the
   // pitch angle); positive on its inner, concave side.
   double across(double r, double theta) const { return std::remainder(theta - crest(r), kTau) * r * sin_pitch(); }
@@ -55,7 +53,8 @@ std::vector<Knot> place_knots(const std::vector<Arm>& arms, Rng& rng, int count)
     for (int j = 0; j < string; ++j) {
       const double t = arm.crest(r) + d / (r * Arm::sin_pitch());
       const double bright = j == 0 ? lead : lead * rng.range(0.1, 0.7);
-      const double size = nebula ? 0.003 + 0.009 * bright + 0.002 * rng.uniform() : 0.005 + 0.016 * bright + 0.004 * rng.uniform();
+      const double size =
+          nebula ? 0.003 + 0.009 * bright + 0.002 * rng.uniform() : 0.005 + 0.016 * bright + 0.004 * rng.uniform();
       const Rgb tint = nebula ? mix(Rgb{1.0, 0.34, 0.50}, Rgb{1.0, 0.62, 0.74}, rng.uniform())
                               : mix(Rgb{0.50, 0.66, 1.0}, Rgb{0.80, 0.88, 1.0}, rng.uniform());
       const double gain = arm.gain * (nebula ? 0.8 : 0.45) * (0.3 + 1.4 * bright) * rng.range(0.6, 1.3) *
@@ -106,14 +105,18 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
     double arm_light = 0, lane = 0;
     for (const Arm& arm : arms) {
       const double w = arm.width(r), d = arm.across(r, theta);
-      const double along = smoothstep(arm.start, arm.start + 0.2, r) * (1 - smoothstep(arm.end - 0.3, arm.end + 0.06, r));
+      const double along =
+          smoothstep(arm.start, arm.start + 0.2, r) * (1 - smoothstep(arm.end - 0.3, arm.end + 0.06, r));
       // Bright where stars are forming, in a broader glow of the stars
       // they left behind; beaded along its length.
-      const double beads = 0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 14 + arm.seed, d * 4, 3, arm.seed + 10));
+      const double beads =
+          0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 14 + arm.seed, d * 4, 3, arm.seed + 10));
       // Out past two thirds of its length the arm breaks into fragments.
       const double frag = std::log(r) * 9 + 2.0 * arm.seed;
-      const double pieces = 1 - smoothstep(0.6 * arm.end, arm.end, r) * (1 - smoothstep(-0.1, 0.35, fbm2(frag, d * 6, 3, arm.seed + 12)));
-      arm_light += arm.gain * along * pieces * (beads * std::exp(-std::pow(d / w, 2)) + 0.35 * std::exp(-std::pow(d / (3.0 * w), 2)));
+      const double pieces =
+          1 - smoothstep(0.6 * arm.end, arm.end, r) * (1 - smoothstep(-0.1, 0.35, fbm2(frag, d * 6, 3, arm.seed + 12)));
+      arm_light += arm.gain * along * pieces *
+                   (beads * std::exp(-std::pow(d / w, 2)) + 0.35 * std::exp(-std::pow(d / (3.0 * w), 2)));
       // The lane hugs the inner edge and goes on winding in towards the
       // nucleus after the arm itself has faded: one continuous filament
       // whose place, width and depth wander slowly along its length.
@@ -123,7 +126,9 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
       const double centre = (0.75 + 0.25 * fbm2(s, 1.5, 2, arm.seed + 30)) * w;
       const double lw = (0.36 * w + 0.006) * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, arm.seed + 31)));
       const double depth = clamp01(0.7 + 0.9 * fbm2(s * 0.7, 7.5, 3, arm.seed + 32));
-      lane += arm.gain * arm.gain * reach * (depth * std::exp(-std::pow((d - centre) / lw, 2)) + 0.25 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
+      lane += arm.gain * arm.gain * reach *
+              (depth * std::exp(-std::pow((d - centre) / lw, 2)) +
+               0.25 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
     }
 
     const double disc = std::exp(-r / 0.30) * (1 - smoothstep(0.85, 1.25, r));
@@ -133,7 +138,8 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
     const double grain = 0.8 + 0.4 * fbm2(nx * 40, ny * 40, 2, g.seed + 4);
     // Between the arms the disc is flocculent: short fragments of young
     // stars, fainter than the arms.
-    const double flocculent = 0.3 * smoothstep(-0.1, 0.6, fbm2(nx * 11 + 3, ny * 11, 3, g.seed + 5)) * smoothstep(0.2, 0.5, r);
+    const double flocculent =
+        0.3 * smoothstep(-0.1, 0.6, fbm2(nx * 11 + 3, ny * 11, 3, g.seed + 5)) * smoothstep(0.2, 0.5, r);
     const double young = 1.2 * arm_envelope * (arm_light + flocculent) * grain * smoothstep(0.1, 0.3, r);
 
     // The bulge: de Vaucouleurs' law, so a burnt-out core in a smooth
@@ -158,19 +164,23 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
     // they leave the lanes at a wide angle and fade between the arms.
     // (Noise on a cylinder: the angle wraps without a seam.)
     const double spiral = theta - std::log(r) / 1.0;
-    const double ridge = 1 - std::abs(fbm3(std::cos(spiral) * 3.2, std::sin(spiral) * 3.2, std::log(r) * 1.6, 3, g.seed + 23));
+    const double ridge =
+        1 - std::abs(fbm3(std::cos(spiral) * 3.2, std::sin(spiral) * 3.2, std::log(r) * 1.6, 3, g.seed + 23));
     const double spurs = std::pow(ridge, 7) * smoothstep(0.0, 0.45, fbm2(nx * 4, ny * 4, 3, g.seed + 24)) *
                          smoothstep(0.2, 0.4, r) * (1 - smoothstep(0.75, 1.0, r));
     // Dust as an optical depth: the lanes, thick and thin by turns, the
     // spurs, and a thin mottled layer through the disc that thickens
     // along the arms.
     const double patch = 0.6 + 0.5 * fbm2(nx * 6, ny * 6, 3, g.seed + 21);
-    const double diffuse = (0.12 + 0.25 * std::min(arm_light, 1.0)) * clamp01(0.45 + 0.8 * fbm2(nx * 9, ny * 9, 4, g.seed + 9));
+    const double diffuse =
+        (0.12 + 0.25 * std::min(arm_light, 1.0)) * clamp01(0.45 + 0.8 * fbm2(nx * 9, ny * 9, 4, g.seed + 9));
     // Soft warped patches of dust in the inner disc, so the old stars'
     // light round the bulge is not one smooth glow.
-    const double flock = smoothstep(0.05, 0.6, fbm2(nx * 12 + 0.6 * fbm2(nx * 5, ny * 5, 2, g.seed + 25), ny * 12, 4, g.seed + 26)) *
-                         smoothstep(0.14, 0.22, r) * (1 - smoothstep(0.4, 0.6, r));
-    const double tau = std::min(3.0, (3.2 * lane * patch + 0.6 * spurs + 0.35 * flock + diffuse) * (1 - smoothstep(0.8, 1.1, r)));
+    const double flock =
+        smoothstep(0.05, 0.6, fbm2(nx * 12 + 0.6 * fbm2(nx * 5, ny * 5, 2, g.seed + 25), ny * 12, 4, g.seed + 26)) *
+        smoothstep(0.14, 0.22, r) * (1 - smoothstep(0.4, 0.6, r));
+    const double tau =
+        std::min(3.0, (3.2 * lane * patch + 0.6 * spurs + 0.35 * flock + diffuse) * (1 - smoothstep(0.8, 1.1, r)));
 
     const Rgb old_colour{1.0, 0.83, 0.58}, arm_colour{0.48, 0.64, 1.0}, outer_colour{0.70, 0.78, 1.0};
     // The disc's own light is mixed with its dust, dimmed less than what

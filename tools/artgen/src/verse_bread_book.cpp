@@ -29,10 +29,14 @@ void gilt_frame(Canvas& c, double inset, double width) {
         if (d < 0 || d > width) return {{}, 0};
         // Which side this is: its outward direction, for the light.
         double ox = 0, oy = 0;
-        if (d == dl) ox = -1;
-        else if (d == dr) ox = 1;
-        else if (d == dt) oy = -1;
-        else oy = 1;
+        if (d == dl)
+          ox = -1;
+        else if (d == dr)
+          ox = 1;
+        else if (d == dt)
+          oy = -1;
+        else
+          oy = 1;
         double u = d / width;  // 0 at the outer edge, 1 at the inner
         // The profile's slope: up from the outer edge over the bead, down
         // into the sight edge; positive faces outwards.
@@ -79,7 +83,8 @@ void wheat_ear(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t
       double gl = 1.8 * size, gw = 0.74 * size;
       // The awn first, under the grain: long, fine, a little curved.
       cairo_move_to(cr, gl * 0.8, 0);
-      cairo_curve_to(cr, gl + 1.5, side * 0.1, gl + 3.0, side * (0.35 + 0.3 * jitter), gl + 3.8 + 1.2 * jitter, side * (0.7 + 0.4 * jitter));
+      cairo_curve_to(cr, gl + 1.5, side * 0.1, gl + 3.0, side * (0.35 + 0.3 * jitter), gl + 3.8 + 1.2 * jitter,
+                     side * (0.7 + 0.4 * jitter));
       set_rgb(cr, {0.86, 0.72, 0.44}, 0.75);
       cairo_set_line_width(cr, 0.11);
       cairo_stroke(cr);
@@ -134,7 +139,8 @@ void draw_bread_book(Canvas& c) {
         // The chalice's shadow, soft and larger than the cup, its bowl
         // and stem thrown up the wall by the low flame.
         double bowl = std::hypot((x - 76) / 8.0, (y - 31) / 6.5), stem = std::fabs(x - 75.5) / 1.6;
-        double shade = std::max(1 - smoothstep(0.6, 1.3, bowl), (1 - smoothstep(0.6, 1.6, stem)) * smoothstep(36, 39, y));
+        double shade =
+            std::max(1 - smoothstep(0.6, 1.3, bowl), (1 - smoothstep(0.6, 1.6, stem)) * smoothstep(36, 39, y));
         col = col * (1 - 0.45 * shade);
         return {col, 1};
       },
@@ -164,7 +170,8 @@ void draw_bread_book(Canvas& c) {
         double depth = 0.75 + 0.5 * fbm2(x * 0.09, 2.9, 2, 50);
         double fold = std::sin(phase) + 0.25 * std::sin(2.3 * phase + 1.1 + fbm2(x * 0.2, 3.3, 2, 51));
         double groove = std::pow(0.5 + 0.5 * std::cos(phase), 6);
-        double shade = (0.64 + 0.2 * depth * fold - 0.3 * depth * groove - 0.012 * drop) * (1.12 - 0.3 * x / W);  // nearer the candle, brighter
+        double shade = (0.64 + 0.2 * depth * fold - 0.3 * depth * groove - 0.012 * drop) *
+                       (1.12 - 0.3 * x / W);  // nearer the candle, brighter
         Rgb col = red * shade * (0.95 + 0.08 * fbm2(x * 0.3, y * 0.3, 2, 42));
         // The embroidered hem, worked by hand: its edges wander a little,
         // the lozenges are each a touch larger or smaller, nearer or
@@ -174,7 +181,7 @@ void draw_bread_book(Canvas& c) {
         if (hem > 0 && hem < band) {
           Rgb gold = mix(Rgb{0.55, 0.38, 0.12}, Rgb{0.96, 0.80, 0.40}, 0.5 + 0.5 * fold);
           gold = gold * (0.92 + 0.1 * std::sin(y * 9.0 + 0.6 * fbm2(x * 0.8, y, 2, 47)));  // the couched thread
-          if (hem < 0.35 || hem > band - 0.35) gold = gold * 0.7;  // the cords along its edges
+          if (hem < 0.35 || hem > band - 0.35) gold = gold * 0.7;                          // the cords along its edges
           double pos = (x + 100) / 3.0 + 0.25 * fbm2(x * 0.15, 9.0, 2, 48);
           int cell = int(std::floor(pos));
           double cx = pos - cell - 0.5 + 0.08 * (hash01(cell, 1, 49) - 0.5);
@@ -195,7 +202,10 @@ void draw_bread_book(Canvas& c) {
   // Both are turned: a brass stick with a knop and a wide drip pan, and a
   // beeswax candle that glows through near the flame.
   const double stick_view = 0.22, stick_x = 15, wax_top = 24, pan = 37;
-  const Lathe stick{stick_x, stick_view, pan - 0.4, 47,
+  const Lathe stick{stick_x,
+                    stick_view,
+                    pan - 0.4,
+                    47,
                     [&](double y) {
                       double r = 0.7;
                       if (y < pan + 0.7) return 3.9 - 0.3 * (1 - std::sqrt(clamp01((pan + 0.7 - y) / 0.3)));
@@ -208,7 +218,8 @@ void draw_bread_book(Canvas& c) {
                       return y > 46.6 ? 5.05 : r;
                     },
                     5.1};
-  const Lathe candle{stick_x, stick_view, wax_top, pan - 0.4, [&](double y) { return y < wax_top + 0.5 ? 1.25 : 1.3; }, 1.3};
+  const Lathe candle{stick_x, stick_view, wax_top, pan - 0.4, [&](double y) { return y < wax_top + 0.5 ? 1.25 : 1.3; },
+                     1.3};
   c.paint(
       3,
       [&](double x, double y) -> Rgba {
@@ -343,9 +354,12 @@ void draw_bread_book(Canvas& c) {
         const double lx = -0.78, ly = -0.5, lz = 0.38;
         // The crust's surface is not smooth: tilt the normal by the bumps
         // of the baked skin so the candle picks out its relief.
-        double bump_u = fbm2(h.x * 0.8 + 0.15, h.z * 0.8 + h.y * 0.6, 3, 37) - fbm2(h.x * 0.8 - 0.15, h.z * 0.8 + h.y * 0.6, 3, 37);
-        double bump_v = fbm2(h.x * 0.8, h.z * 0.8 + h.y * 0.6 + 0.15, 3, 37) - fbm2(h.x * 0.8, h.z * 0.8 + h.y * 0.6 - 0.15, 3, 37);
-        double nx = h.nx + 0.6 * bump_u, ny = h.ny + 0.6 * bump_v, nz = h.nz, nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+        double bump_u =
+            fbm2(h.x * 0.8 + 0.15, h.z * 0.8 + h.y * 0.6, 3, 37) - fbm2(h.x * 0.8 - 0.15, h.z * 0.8 + h.y * 0.6, 3, 37);
+        double bump_v =
+            fbm2(h.x * 0.8, h.z * 0.8 + h.y * 0.6 + 0.15, 3, 37) - fbm2(h.x * 0.8, h.z * 0.8 + h.y * 0.6 - 0.15, 3, 37);
+        double nx = h.nx + 0.6 * bump_u, ny = h.ny + 0.6 * bump_v, nz = h.nz,
+               nl = std::sqrt(nx * nx + ny * ny + nz * nz);
         double lit = std::max(0.0, (nx * lx + ny * ly + nz * lz) / nl);
         double up = clamp01(-h.ny);
         double grain = fbm2(h.x * 0.7, h.z * 0.7 + h.y * 0.5, 3, 32);
@@ -381,7 +395,8 @@ void draw_bread_book(Canvas& c) {
                               std::fabs(b - 0.05 * a + 0.3 * fbm2(a * 0.6, 2, 2, 42)));
           if (d < w) {
             double k = d / std::max(w, 1e-6);
-            Rgb open = mix(Rgb{0.98, 0.84, 0.58}, Rgb{0.80, 0.55, 0.26}, clamp01(0.4 + 0.9 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
+            Rgb open = mix(Rgb{0.98, 0.84, 0.58}, Rgb{0.80, 0.55, 0.26},
+                           clamp01(0.4 + 0.9 * fbm2(h.x * 2.5, h.z * 2.5, 2, 36)));
             crust = mix(open, Rgb{0.50, 0.27, 0.09}, std::pow(k, 4));
           } else if (d < w + 0.9) {
             double e = (d - w) / 0.9;

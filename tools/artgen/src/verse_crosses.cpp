@@ -331,16 +331,48 @@ void draw_painted_cross(Canvas& c) {
   // his left the Magdalene and Mary of Clopas, with the centurion behind
   // them, his hand raised to the cross.
   const double fh = 35;
-  draw_mourner(c, {.x = 31.5, .top = 50.5, .h = fh, .turn = 0.5, .veiled = false,
-                   .mantle = {0.80, 0.30, 0.36}, .robe = paint::kWhite, .gesture = Grief::HandRaised});
-  draw_mourner(c, {.x = 26, .top = 53, .h = fh, .turn = 0.5, .veiled = true, .mantle = {0.17, 0.15, 0.40},
-                   .robe = paint::kCrimson, .gesture = Grief::HandToCheek, .eyes_lowered = true});
-  draw_mourner(c, {.x = W - 24.5, .top = 49.5, .h = fh - 2, .turn = -0.5, .veiled = false,
-                   .mantle = {0.30, 0.45, 0.30}, .robe = {0.80, 0.70, 0.45}, .gesture = Grief::HandRaised});
-  draw_mourner(c, {.x = W - 31.5, .top = 52, .h = fh, .turn = -0.5, .veiled = true, .mantle = {0.75, 0.18, 0.14},
-                   .robe = {0.36, 0.22, 0.30}, .gesture = Grief::HandToCheek, .eyes_lowered = true});
-  draw_mourner(c, {.x = W - 26, .top = 53.5, .h = fh, .turn = -0.5, .veiled = true,
-                   .mantle = {0.55, 0.42, 0.60}, .robe = paint::kCrimson, .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = 31.5,
+                   .top = 50.5,
+                   .h = fh,
+                   .turn = 0.5,
+                   .veiled = false,
+                   .mantle = {0.80, 0.30, 0.36},
+                   .robe = paint::kWhite,
+                   .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = 26,
+                   .top = 53,
+                   .h = fh,
+                   .turn = 0.5,
+                   .veiled = true,
+                   .mantle = {0.17, 0.15, 0.40},
+                   .robe = paint::kCrimson,
+                   .gesture = Grief::HandToCheek,
+                   .eyes_lowered = true});
+  draw_mourner(c, {.x = W - 24.5,
+                   .top = 49.5,
+                   .h = fh - 2,
+                   .turn = -0.5,
+                   .veiled = false,
+                   .mantle = {0.30, 0.45, 0.30},
+                   .robe = {0.80, 0.70, 0.45},
+                   .gesture = Grief::HandRaised});
+  draw_mourner(c, {.x = W - 31.5,
+                   .top = 52,
+                   .h = fh,
+                   .turn = -0.5,
+                   .veiled = true,
+                   .mantle = {0.75, 0.18, 0.14},
+                   .robe = {0.36, 0.22, 0.30},
+                   .gesture = Grief::HandToCheek,
+                   .eyes_lowered = true});
+  draw_mourner(c, {.x = W - 26,
+                   .top = 53.5,
+                   .h = fh,
+                   .turn = -0.5,
+                   .veiled = true,
+                   .mantle = {0.55, 0.42, 0.60},
+                   .robe = paint::kCrimson,
+                   .gesture = Grief::HandRaised});
   // In the foot panel the rock of Golgotha, which the shaft stands on.
   cairo_save(cr);
   cairo_rectangle(cr, 30.75, 104, W - 61.5, 10.25);
@@ -405,13 +437,8 @@ void draw_crucifixion(Canvas& c) {
   // height of the field, the mourners stand cut off at the knee in the
   // lower corners, before the hill.
   const double christ_top = 21.5, christ_h = 76, beam_y = christ_top - 0.005 * christ_h;
-  const Calvary k{.x0 = x0 + 4,
-                  .y0 = y0 + 4,
-                  .x1 = x1 - 4,
-                  .y1 = y1 - 4,
-                  .cross_x = W / 2,
-                  .horizon = 98,
-                  .hill_top = 103};
+  const Calvary k{
+      .x0 = x0 + 4, .y0 = y0 + 4, .x1 = x1 - 4, .y1 = y1 - 4, .cross_x = W / 2, .horizon = 98, .hill_top = 103};
   calvary_sky(c, k);
   cairo_save(cr);
   cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);

@@ -65,8 +65,7 @@ Rgb border_at(double x, double y, double side, double band) {
   // Whole pieces on each run: the bottom from the middle to the corner,
   // the side and arch from the corner to the apex.
   const double rc = kX1 - kX0 - band / 2;
-  double run = bottom ? kCx - kX0 - band
-                      : kBottom - band - kSpring + rc * std::acos((kX1 - kCx) / rc);
+  double run = bottom ? kCx - kX0 - band : kBottom - band - kSpring + rc * std::acos((kX1 - kCx) / rc);
   int n = std::max(1, int(std::lround(run / (bottom ? 8.0 : 10.5))));
   double pitch = run / n;
   int salt = bottom ? 500 : 0;
@@ -202,8 +201,8 @@ void paint_lancet(Canvas& c) {
     }
     // Light through the glass is strongest in the middle of the window,
     // with slow patches where the sky behind it is brighter.
-    double glow = 0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - 86) / 50, 2)) +
-                  0.07 * fbm2(x * 0.04, y * 0.04, 2, 29);
+    double glow =
+        0.85 + 0.3 * std::exp(-std::pow(std::hypot(x - cx, y - 86) / 50, 2)) + 0.07 * fbm2(x * 0.04, y * 0.04, 2, 29);
     return {clamp01(col * glow), 1};
   });
   // Leads of the mosaic, kept out of the medallions.

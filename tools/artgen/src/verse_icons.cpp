@@ -128,10 +128,17 @@ void draw_icon_chalice(Canvas& c) {
   host(c, cx, cup.top - 4.0, 5.4);
   // One hand closes round the knop, the fingers wrapped in front of the
   // stem; the other bears the cup from beneath its foot.
-  paint_icon_hand(c, {.x = right_wrist.x, .y = right_wrist.y, .length = 14, .angle = -0.05, .mirrored = true, .pose = IconHandPose::Stem},
+  paint_icon_hand(c,
+                  {.x = right_wrist.x,
+                   .y = right_wrist.y,
+                   .length = 14,
+                   .angle = -0.05,
+                   .mirrored = true,
+                   .pose = IconHandPose::Stem},
                   head);
-  paint_icon_hand(c, {.x = left_wrist.x, .y = left_wrist.y, .length = 16, .angle = M_PI + 0.04, .pose = IconHandPose::Bearing},
-                  head);
+  paint_icon_hand(
+      c, {.x = left_wrist.x, .y = left_wrist.y, .length = 16, .angle = M_PI + 0.04, .pose = IconHandPose::Bearing},
+      head);
   // The sleeves over the wrists, so the hands come out of the cuffs.
   icon_sleeve(c, {cx - 24, 62}, {cx - 27, 88}, right_wrist, 12, arm_cloth);
   icon_sleeve(c, {cx + 24, 62}, {cx + 29, 92}, left_wrist, 12, arm_cloth);
@@ -244,8 +251,8 @@ void draw_pantocrator(Canvas& c) {
   IconCloth sleeve = chiton_cloth(mix(chiton, {1, 0.9, 0.8}, 0.07));
   sleeve.gold_lines = 1;
   icon_sleeve(c, {cx - 21, 60}, {cx - 24, 96}, {cx - 16, 80}, 13, sleeve);
-  paint_icon_hand(
-      c, {.x = cx - 16, .y = 79.8, .length = 21, .angle = -M_PI / 2 + 0.06, .pose = IconHandPose::Blessing}, head);
+  paint_icon_hand(c, {.x = cx - 16, .y = 79.8, .length = 21, .angle = -M_PI / 2 + 0.06, .pose = IconHandPose::Blessing},
+                  head);
   cairo_restore(cr);
 }
 

@@ -34,7 +34,6 @@ const char* const kPsalm110 =
     "aeternum testamentum suum. Sanctum et terribile nomen eius: Initium sapientiae timor "
     "domini.";
 
-
 // The bar down the left of the text: burnished gold edged in ink, laid
 // with lengths of blue and rose traced in white, knotted at the joins.
 void border_bar(cairo_t* cr, Rng& rng, double x0, double x1, double y0, double y1) {
@@ -83,7 +82,8 @@ void line_filler(cairo_t* cr, double x0, double x1, double baseline, double x_he
     set_rgb(cr, {0.97, 0.96, 0.92}, 0.85);
     cairo_set_line_width(cr, 0.1);
     cairo_move_to(cr, a + 0.2, top + h / 2);
-    for (double x = a + 0.2; x <= b - 0.2; x += 0.1) cairo_line_to(cr, x, top + h / 2 + 0.22 * h * std::sin((x - a) * 4.0));
+    for (double x = a + 0.2; x <= b - 0.2; x += 0.1)
+      cairo_line_to(cr, x, top + h / 2 + 0.22 * h * std::sin((x - a) * 4.0));
     cairo_stroke(cr);
   }
   cairo_arc(cr, mid, top + h / 2, 0.45, 0, 2 * M_PI);
