@@ -13,8 +13,11 @@
 namespace artgen {
 namespace {
 
-constexpr double kNib = 0.33, kAngle = 58;  // the roof ~0.28 high, an upright ~0.17 wide
-constexpr double kGap = 0.13, kSpace = 0.55, kWidestSpace = 2.0, kWidestSpread = 0.2;
+constexpr double kNib = 0.35, kAngle = 62;  // the roof ~0.31 high, an upright ~0.16 wide
+constexpr double kGap = 0.13, kSpace = 0.55;
+// How much closer than usual a line may be written, and how far a
+// line's last letter may be drawn out, in letter heights.
+constexpr double kTightest = 0.13, kLongestDraw = 1.6;
 
 using Stroke = std::vector<NibPoint>;
 struct Letter {
@@ -66,9 +69,15 @@ Letter letter(char ch) {
 
 }  // namespace
 
-SquareScribe::SquareScribe(std::string text, double height) : text_(std::move(text)), h_(height) {}
+SquareScribe::SquareScribe(std::string text, double height) : h_(height) {
+  for (size_t at = text.find_first_not_of(' '); at != std::string::npos; at = text.find_first_not_of(' ', at)) {
+    size_t end = std::min(text.find(' ', at), text.size());
+    words_.push_back(text.substr(at, end - at));
+    at = end;
+  }
+}
 
-bool SquareScribe::done() const { return text_.find_first_not_of(' ', pos_) == std::string::npos; }
+bool SquareScribe::done() const { return next_ >= words_.size(); }
 
 double SquareScribe::width(const std::string& word) const {
   double w = 0;
@@ -76,36 +85,74 @@ double SquareScribe::width(const std::string& word) const {
   return w - kGap * h_;
 }
 
-void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink) {
-  std::vector<std::string> words;
-  double used = 0;
-  for (;;) {
-    size_t at = text_.find_first_not_of(' ', pos_);
-    if (at == std::string::npos) break;
-    size_t end = std::min(text_.find(' ', at), text_.size());
-    std::string w = text_.substr(at, end - at);
-    double add = width(w) + (words.empty() ? 0 : kSpace * h_);
-    if (!words.empty() && used + add > x1 - x0) break;
-    words.push_back(w), used += add, pos_ = end;
-  }
-  // Justified as the scribes did: the spaces widened first, then the
-  // letters set a little apart, so the column's left edge stays straight.
-  double space = kSpace * h_, spread = 0, stretch = 0;
-  if (!done()) {
-    double slack = x1 - x0 - used;
-    if (words.size() > 1) {
-      double wider = std::min(slack / double(words.size() - 1), kWidestSpace * h_);
-      space += wider, slack -= wider * double(words.size() - 1);
+namespace {
+// How far a line's last letter may be drawn out: the open roofed letters
+// far, the closed final mem only a little, the others not at all.
+double longest_draw(char ch) {
+  if (ch == 'M') return 0.5;
+  return std::string_view("ahltdr").find(ch) != std::string_view::npos ? kLongestDraw : 0;
+}
+}  // namespace
+
+// How badly words [from, to) fill a line: a scribe may write a line a
+// little close, draws out its last letter if it has a roof to draw, and
+// widens the spaces; a gaping line or a crushed one costs most.
+double SquareScribe::badness(size_t from, size_t to, double room) const {
+  double natural = 0;
+  for (size_t i = from; i < to; ++i) natural += width(words_[i]) + (i > from ? kSpace * h_ : 0);
+  double slack = room - natural;
+  if (slack < 0) return to - from > 1 && -slack > kTightest * room ? 1e9 : 8 * std::pow(-slack / (kTightest * room), 2);
+  // Widened spaces are the scribe's usual way; letters of a lone word set
+  // apart read badly, so they give very little.
+  double give = longest_draw(words_[to - 1].back()) * h_ + double(to - from - 1) * 0.9 * h_ + 0.03 * h_ * double(words_[from].size());
+  return std::pow(slack / give, 3);
+}
+
+// Breaks the whole text for lines of one width, least badness overall,
+// so no line is left gaping to spare the next.
+void SquareScribe::break_lines(double room) {
+  const size_t n = words_.size();
+  std::vector<double> cost(n + 1, 1e18);
+  std::vector<size_t> next(n + 1, n);
+  cost[n] = 0;
+  for (size_t i = n; i-- > next_;)
+    for (size_t j = i + 1; j <= n; ++j) {
+      double b = j == n ? 0 : badness(i, j, room);
+      if (b >= 1e9 && j > i + 1) break;
+      if (b + cost[j] < cost[i]) cost[i] = b + cost[j], next[i] = j;
     }
-    size_t joins = 0;
-    for (const std::string& w : words) joins += w.size() - 1;
-    if (joins > 0 && slack > 0) spread = std::min(slack / double(joins), kWidestSpread * h_);
-    slack -= spread * double(joins);
-    // What is still over goes to the line's last letter if it has a roof
-    // to draw out, as the scribes drew out alef, he, lamed, tav, final mem, dalet and resh.
-    char last = words.empty() ? ' ' : words.back().back();
-    if (slack > 0 && std::string_view("ahltMdr").find(last) != std::string_view::npos)
-      stretch = std::min(slack, 0.8 * h_);
+  breaks_.clear();
+  for (size_t i = next_; i < n; i = next[i]) breaks_.push_back(next[i]);
+  room_ = room, line_ = 0;
+}
+
+void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink) {
+  if (done()) return;
+  if (room_ != x1 - x0) break_lines(x1 - x0);
+  const size_t from = next_, to = breaks_[line_++];
+  next_ = to;
+  std::vector<std::string> words(words_.begin() + long(from), words_.begin() + long(to));
+  double used = 0;
+  for (size_t i = 0; i < words.size(); ++i) used += width(words[i]) + (i ? kSpace * h_ : 0);
+  // Justified at both margins as the scribes did: a close line written a
+  // little narrower; a loose one with its last letter drawn out if it has
+  // a roof (alef, he, lamed, tav, final mem, dalet, resh), then its
+  // spaces widened, and a single word's letters set apart.
+  double space = kSpace * h_, spread = 0, stretch = 0, close = 1;
+  double slack = x1 - x0 - used;
+  if (slack < 0) {
+    close = (x1 - x0) / used;
+  } else if (!done()) {
+    // A lone word is drawn out all the way rather than letter-spaced.
+    const double draw = longest_draw(words.back().back()) * h_;
+    stretch = words.size() == 1 && draw > 0 ? slack : std::min(slack, draw), slack -= stretch;
+    if (words.size() > 1) {
+      space += slack / double(words.size() - 1);
+    } else if (words[0].size() > 1) {
+      spread = slack / double(words[0].size() - 1);
+    } else {
+      stretch += slack;
+    }
   }
   // The roofs' upper edges on the rule, on a pixel edge where a roof is a
   // pixel or more thick.
@@ -119,7 +166,7 @@ void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink)
     const std::string& w = words[wi];
     for (size_t ci = 0; ci < w.size(); ++ci) {
       Letter l = letter(w[ci]);
-      double wide = wi + 1 == words.size() && ci + 1 == w.size() ? (l.advance * h_ + stretch) / (l.advance * h_) : 1;
+      double wide = close * (wi + 1 == words.size() && ci + 1 == w.size() ? (l.advance * h_ + stretch) / (l.advance * h_) : 1);
       double left = x - l.advance * h_ * wide;
       for (const Stroke& s : l.strokes) {
         Stroke placed;
@@ -129,16 +176,16 @@ void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink)
         nib_sweep(cr, placed, kNib * h_, kAngle);
       }
       if (l.crowned) crowns.push_back({left + 0.08 * h_, rule});
-      x = left - kGap * h_ - spread;
+      x = left - close * kGap * h_ - spread;
     }
     x += spread;
-    x -= space - kGap * h_;
+    x -= close * (space - kGap * h_);
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);
   // The tagin: three hairlines with a tiny knob, over the letter's left head.
   set_rgb(cr, ink, 0.85);
-  cairo_set_line_width(cr, 0.07 * h_);
+  cairo_set_line_width(cr, 0.09 * h_);
   for (NibPoint c : crowns)
     for (int k = 0; k < 3; ++k) {
       double cx = c.x + k * 0.12 * h_;
