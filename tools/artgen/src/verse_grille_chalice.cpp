@@ -41,19 +41,42 @@ void draw_grille_chalice(Canvas& c) {
         size_t k = 1;
         while (k + 1 < xs.size() && xs[k] <= x) ++k;
         double x0 = xs[k - 1], x1 = xs[k], y0 = course_tops[row], y1 = course_tops[row + 1];
-        // Distance in from each edge, made ragged where the arris is
-        // chipped and knocked.
+        // Each stone hewn to its own shape: its four sides set in by
+        // different amounts at each end, so its top and bottom slope a
+        // little and the mortar joints open and close; its corners
+        // knocked round.
+        const int sid = int(row) * 31 + int(k);
+        auto in = [&](int n) { return 0.5 * hash01(sid, n, 51); };
+        auto lerp = [](double a, double b, double t) { return a + (b - a) * t; };
+        const double along = clamp01((x - x0) / std::max(1.0, x1 - x0)), down = clamp01((y - y0) / std::max(1.0, y1 - y0));
         double chip = 0.35 * fbm2(x * 1.1, y * 1.1, 2, 12) + 0.45 * smoothstep(0.3, 0.7, fbm2(x * 0.5, y * 0.5, 2, 13));
-        double dl = x - x0 - chip, dr = x1 - x - chip, dt = y - y0 - chip, db = y1 - y - chip;
+        double dl = x - x0 - chip - lerp(in(0), in(1), down), dr = x1 - x - chip - lerp(in(2), in(3), down);
+        double dt = y - y0 - chip - lerp(in(4), in(5), along), db = y1 - y - chip - lerp(in(6), in(7), along);
         double edge = std::min({dl, dr, dt, db});
+        const double corner = 0.8 + 1.4 * hash01(sid, 8, 51);
+        for (double a : {dl, dr})
+          for (double b : {dt, db})
+            if (a < corner && b < corner) edge = std::min(edge, corner - std::hypot(corner - a, corner - b));
         double id = hash01(int(x0 * 7), int(row), 5);
         // Each block its own stone: lighter or darker, warmer or greyer,
-        // weathered in patches, with a fine grain and small pits.
-        double tone = 0.17 + 0.15 * id + 0.05 * fbm2(x * 0.3, y * 0.3, 3, 6) + 0.03 * ridged2(x * 0.9, y * 0.9, 2, 7) +
-                      0.025 * fbm2(x * 2.2, y * 2.2, 2, 9);
+        // its grain its own (the noise shifted per stone), weathered in
+        // its own way: rain-darkened from below, a crust of lichen, or
+        // pitted all over.
+        const double gx = 37.0 * hash01(sid, 9, 51), gy = 29.0 * hash01(sid, 10, 51);
+        const double grain = 0.4 + 0.9 * hash01(sid, 11, 51);
+        double tone = 0.17 + 0.15 * id + 0.05 * fbm2((x + gx) * 0.3, (y + gy) * 0.3, 3, 6) +
+                      0.03 * ridged2((x + gx) * 0.9 * grain, (y + gy) * 0.9, 2, 7) + 0.025 * fbm2(x * 2.2, y * 2.2, 2, 9);
         double warm = hash01(int(x0 * 3), int(row), 10);
         Rgb stone = mix(Rgb{tone * 0.92, tone * 0.96, tone}, Rgb{tone * 1.08, tone * 0.95, tone * 0.76}, warm);
-        if (hash01(int(x * 2.5), int(y * 2.5), 11) > 0.94) stone = stone * 0.72;
+        const double weather = hash01(sid, 12, 51);
+        if (weather < 0.3) {
+          stone = stone * (1 - 0.25 * smoothstep(0.3, 1.0, down + 0.3 * fbm2((x + gx) * 0.4, y * 0.2, 2, 52)));
+        } else if (weather < 0.5) {
+          double lichen = smoothstep(0.25, 0.45, fbm2((x + gx) * 0.9, (y + gy) * 0.9, 3, 53));
+          stone = mix(stone, Rgb{0.34, 0.33, 0.24} * (0.6 + tone), 0.5 * lichen);
+        }
+        const double pits = weather > 0.8 ? 0.88 : 0.94;
+        if (hash01(int(x * 2.5), int(y * 2.5), 11) > pits) stone = stone * 0.72;
         // The way to the window from here, in the wall's plane.
         double tx = light_x - x, ty = light_y - y, tl = std::hypot(tx, ty) + 1e-6;
         tx /= tl, ty /= tl;
@@ -69,7 +92,7 @@ void draw_grille_chalice(Canvas& c) {
         double bevel = 1.6, ramp = 1 - smoothstep(0.5, bevel, edge);
         double ox = dl == edge ? -1 : dr == edge ? 1 : 0, oy = dt == edge ? -1 : db == edge ? 1 : 0;
         double facing = ox * tx + oy * ty;
-        double relief = fbm2(x * 0.7 + 3, y * 0.7, 2, 15) - fbm2(x * 0.7 + 3 - tx * 0.4, y * 0.7 - ty * 0.4, 2, 15);
+        double relief = fbm2((x + gx) * 0.7, (y + gy) * 0.7, 2, 15) - fbm2((x + gx) * 0.7 - tx * 0.4, (y + gy) * 0.7 - ty * 0.4, 2, 15);
         double light = 0.32 * facing * ramp + 0.4 * relief - 0.06 * ramp;
         return {stone * near * (1 + light), 1};
       },
@@ -525,8 +548,11 @@ void draw_grille_chalice(Canvas& c) {
   // The chalice stands against the light: its front mirrors the dim room
   // and the sill, and only where its surface turns away from us does it
   // catch the glowing sky behind, so it shows dark gold with bright edges.
-  ChaliceView cup{W / 2, 69, 18, 29, 0.18};
+  // Seen from a little above, as a cup standing on a sill below the eye,
+  // so its rim opens into an ellipse over the wine.
+  ChaliceView cup{W / 2, 70, 18, 28, 0.34};
   cup.wine = {0.16, 0.015, 0.025};
+  cup.engraved = 1, cup.wine_sheen = 2.2;  // the window's glow lies on the wine
   cup.lx = -0.5, cup.ly = -0.4, cup.lz = 0.77, cup.key = {0.26, 0.21, 0.17};
   altar_chalice(c, cup, [](double, double y, double z) {
     Rgb sky = y < 0 ? mix(Rgb{1.05, 0.82, 0.58}, Rgb{0.26, 0.28, 0.55}, smoothstep(0.0, 0.7, -y))
