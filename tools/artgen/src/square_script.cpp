@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "broad_nib.hpp"
+#include "noise.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
@@ -105,7 +106,8 @@ double SquareScribe::badness(size_t from, size_t to, double room) const {
   // Widened spaces are the scribe's usual way; letters of a lone word set
   // apart read badly, so they give very little.
   double give = longest_draw(words_[to - 1].back()) * h_ + double(to - from - 1) * 0.9 * h_ + 0.03 * h_ * double(words_[from].size());
-  return std::pow(slack / give, 3);
+  // A line of one word is the last resort.
+  return std::pow(slack / give, 3) * (to - from == 1 ? 4 : 1);
 }
 
 // Breaks the whole text for lines of one width, least badness overall,
@@ -159,30 +161,40 @@ void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink)
   const double roof = kNib * h_ * std::sin(kAngle * M_PI / 180), stem = kNib * h_ * std::cos(kAngle * M_PI / 180);
   rule = snapped_y(cr, rule, 0.9 / roof);
   const double base = rule + roof / 2 + h_;
-  set_rgb(cr, ink);
   std::vector<NibPoint> crowns;
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   double x = x1;
   for (size_t wi = 0; wi < words.size(); ++wi) {
     const std::string& w = words[wi];
+    // The reed's ink runs thinner word by word until the scribe dips again.
+    const int n = ++written_;
+    set_rgb(cr, ink, 1 - 0.16 * double(n % 5) / 4 - 0.05 * hash01(n, 0, 141));
     for (size_t ci = 0; ci < w.size(); ++ci) {
       Letter l = letter(w[ci]);
       double wide = close * (wi + 1 == words.size() && ci + 1 == w.size() ? (l.advance * h_ + stretch) / (l.advance * h_) : 1);
       double left = x - l.advance * h_ * wide;
+      // A hand, not type: each letter sits a hair higher or lower.
+      const double lift = 0.035 * h_ * (hash01(n, int(ci), 142) - 0.5);
       for (const Stroke& s : l.strokes) {
         Stroke placed;
-        for (NibPoint p : s) placed.push_back({left + p.x * h_ * wide, base - p.y * h_});
+        for (NibPoint p : s) placed.push_back({left + p.x * h_ * wide, base - p.y * h_ + lift});
         double shift = upright_shift(cr, placed, stem, 0.6);
         for (NibPoint& p : placed) p.x += shift;
         nib_sweep(cr, placed, kNib * h_, kAngle);
+        // Where a roof starts, the reed is set down with a turn that
+        // leaves a small thickened head (the kotz) at its left end.
+        if (s.size() > 1 && s[0].y > 0.9 && s[1].x > s[0].x + 0.2 && std::fabs(s[1].y - s[0].y) < 0.15) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, placed[0].x + 0.07 * h_, placed[0].y + 0.05 * h_, 0.13 * h_, 0, 2 * M_PI);
+        }
       }
       if (l.crowned) crowns.push_back({left + 0.08 * h_, rule});
       x = left - close * kGap * h_ - spread;
     }
+    cairo_fill(cr);
     x += spread;
     x -= close * (space - kGap * h_);
   }
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr);
   // The tagin: three hairlines with a tiny knob, over the letter's left head.
   set_rgb(cr, ink, 0.85);
   cairo_set_line_width(cr, 0.09 * h_);

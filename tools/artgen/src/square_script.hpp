@@ -34,6 +34,7 @@ class SquareScribe {
   size_t next_ = 0;       // the first word not yet written
   std::vector<size_t> breaks_;  // where each line from next_ ends, for lines room_ wide
   size_t line_ = 0;
+  int written_ = 0;  // words written so far
   double room_ = -1;
   double h_;
 };
