@@ -122,7 +122,7 @@ void leaf_relief(Canvas& c, const LeafLie& l, const LeafLook& look, int seed) {
   for (const LeafLine& v : s.side_veins) add_line(veins, v, 0.35, 1);
   // Each leaf lies its own way: cupped more or less, its tip or its
   // margin lifted, a side veins' groove deep or shallow.
-  const double cup = 0.06 + 0.12 * hash01(seed, 1, 311), curl = 0.015 + 0.025 * hash01(seed, 2, 311);
+  const double cup = 0.06 + 0.12 * hash01(seed, 1, 311), curl = 0.008 + 0.014 * hash01(seed, 2, 311);
   const double tip = 0.1 * (hash01(seed, 3, 311) - 0.3), groove = l.pose.underside ? -0.012 : 0.016;
   const double vein_w = std::max(0.012, 0.35 / l.size);
   struct Sample {
@@ -140,7 +140,7 @@ void leaf_relief(Canvas& c, const LeafLie& l, const LeafLook& look, int seed) {
     }
     const double fade = 1 - 0.85 * std::pow(along, 0.8);
     const double mark = fade * std::exp(-std::pow(to_vein / vein_w, 2));
-    double h = cup * f.x * f.x + curl * (1 - smoothstep(0, 0.22, to_edge)) + tip * smoothstep(-0.6, -1.0, f.y) -
+    double h = cup * f.x * f.x + curl * (1 - smoothstep(0, 0.12, to_edge)) + tip * smoothstep(-0.6, -1.0, f.y) -
                groove * mark + 0.008 * fbm2(f.x * 6 + seed, f.y * 6, 2, 312);
     return {h, mark};
   };
