@@ -72,12 +72,12 @@ void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
           Rgb wine = v.wine + sheen * (v.wine_sheen * (0.08 + 0.14 * smoothstep(0.0, 1.0, -across * rho / hw)));
           return {mix(wine, rim, lip), 1};
         }
-        double nx = h.nx, ny = h.ny, nz = h.nz, cut = 0;
+        double nx = h.nx, ny = h.ny, nz = h.nz, cut = 0, lip = 0;
         if (v.engraved > 0) {
           // Engraved lines are fine grooves: one wall turned up to what
           // lies above, the other down; the metal between them plain.
           const double t = (h.y - v.top) / v.height, a = std::atan2(h.z, h.x);
-          double line = 1;
+          double line = 9;  // far from any groove
           if (t > 0.84 && t < 0.965) {
             // On each lobe of the foot a leafy scroll: an arc round the
             // lobe's middle and a border line inside its edge.
@@ -93,8 +93,9 @@ void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
             line = std::min(line, std::fabs(u - 0.04) * 20);
           }
           cut = v.engraved * (1 - smoothstep(0.3, 1.0, line));
-          double side = line < 1 ? std::copysign(1.0, std::sin(line * 3.1)) : 0;
-          ny -= 0.5 * cut * side, nz -= 0.25 * cut;
+          // The burr thrown up beside the groove tips towards the light.
+          lip = v.engraved * smoothstep(0.9, 1.2, line) * (1 - smoothstep(1.3, 1.9, line));
+          ny -= 0.4 * cut + 0.3 * lip, nz -= 0.25 * cut;
           double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
           nx /= nl, ny /= nl, nz /= nl;
         }
@@ -105,7 +106,7 @@ void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
         double hammer = 1 + 0.05 * fbm2(h.x * 2.5, h.y * 1.2, 2, 71);
         double lit = std::max(0.0, nx * v.lx + ny * v.ly + nz * v.lz);
         Rgb col = gold * (room(rx, ry, rz) * fresnel + v.key * lit) * hammer;
-        return {col * (1 - 0.35 * cut), 1};
+        return {col * (1 - 0.5 * cut + 0.35 * lip), 1};
       },
       int(v.cx - hw - 1), int(v.top - hw * v.tilt - 1), int(v.cx + hw + 2), int(v.top + v.height + hw * v.tilt + 2));
 }
