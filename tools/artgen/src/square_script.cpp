@@ -10,6 +10,7 @@
 #include "broad_nib.hpp"
 #include "noise.hpp"
 #include "ornament.hpp"
+#include "scribe_lines.hpp"
 
 namespace artgen {
 namespace {
@@ -95,36 +96,13 @@ double longest_draw(char ch) {
 }
 }  // namespace
 
-// How badly words [from, to) fill a line: a scribe may write a line a
-// little close, draws out its last letter if it has a roof to draw, and
-// widens the spaces; a gaping line or a crushed one costs most.
-double SquareScribe::badness(size_t from, size_t to, double room) const {
-  double natural = 0;
-  for (size_t i = from; i < to; ++i) natural += width(words_[i]) + (i > from ? kSpace * h_ : 0);
-  double slack = room - natural;
-  if (slack < 0) return to - from > 1 && -slack > kTightest * room ? 1e9 : 8 * std::pow(-slack / (kTightest * room), 2);
-  // Widened spaces are the scribe's usual way; letters of a lone word set
-  // apart read badly, so they give very little.
-  double give = longest_draw(words_[to - 1].back()) * h_ + double(to - from - 1) * 0.9 * h_ + 0.03 * h_ * double(words_[from].size());
-  // A line of one word is the last resort.
-  return std::pow(slack / give, 3) * (to - from == 1 ? 4 : 1);
-}
-
-// Breaks the whole text for lines of one width, least badness overall,
-// so no line is left gaping to spare the next.
+// Breaks the rest of the text for lines of one width.
 void SquareScribe::break_lines(double room) {
-  const size_t n = words_.size();
-  std::vector<double> cost(n + 1, 1e18);
-  std::vector<size_t> next(n + 1, n);
-  cost[n] = 0;
-  for (size_t i = n; i-- > next_;)
-    for (size_t j = i + 1; j <= n; ++j) {
-      double b = j == n ? 0 : badness(i, j, room);
-      if (b >= 1e9 && j > i + 1) break;
-      if (b + cost[j] < cost[i]) cost[i] = b + cost[j], next[i] = j;
-    }
-  breaks_.clear();
-  for (size_t i = next_; i < n; i = next[i]) breaks_.push_back(next[i]);
+  std::vector<ScribeWord> rest;
+  for (size_t i = next_; i < words_.size(); ++i)
+    rest.push_back({width(words_[i]), longest_draw(words_[i].back()) * h_, words_[i].size()});
+  breaks_ = scribe_lines(rest, {room, kSpace * h_, kTightest, h_});
+  for (size_t& end : breaks_) end += next_;
   room_ = room, line_ = 0;
 }
 

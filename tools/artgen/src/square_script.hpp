@@ -27,7 +27,6 @@ class SquareScribe {
   double width(const std::string& word) const;
 
  private:
-  double badness(size_t from, size_t to, double room) const;
   void break_lines(double room);
 
   std::vector<std::string> words_;
