@@ -19,7 +19,7 @@ constexpr double kNib = 0.35, kAngle = 62;  // the roof ~0.31 high, an upright ~
 constexpr double kGap = 0.13, kSpace = 0.55;
 // How much closer than usual a line may be written, and how far a
 // line's last letter may be drawn out, in letter heights.
-constexpr double kTightest = 0.13, kLongestDraw = 1.6;
+constexpr double kTightest = 0.17, kLongestDraw = 1.6;
 
 using Stroke = std::vector<NibPoint>;
 struct Letter {
