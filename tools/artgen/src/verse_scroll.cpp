@@ -238,13 +238,14 @@ void draw_scroll(Canvas& c) {
   const double first = kTextTop, pitch = kPitch;
   const int rows = kRows;
   // The point leaves a fine groove that shows as a faint darker line.
-  set_rgb(cr, {0.42, 0.31, 0.19}, 0.3);
-  cairo_set_line_width(cr, 0.16);
+  set_rgb(cr, {0.42, 0.31, 0.19}, 0.36);
+  cairo_set_line_width(cr, 0.2);
   for (int column = 0; column < 3; ++column) {
     double x = sx0 + margin + column * (col_w + gap);
     for (int row = 0; row < rows; ++row) {
-      cairo_move_to(cr, x - 0.3, first + row * pitch);
-      cairo_line_to(cr, x + col_w + 0.3, first + row * pitch);
+      // Just above the rule the letters hang from, so it shows over them.
+      cairo_move_to(cr, x - 0.6, first + row * pitch - 0.14);
+      cairo_line_to(cr, x + col_w + 0.6, first + row * pitch - 0.14);
     }
     for (double edge : {x, x + col_w}) {
       cairo_move_to(cr, edge, first - 1.2);
