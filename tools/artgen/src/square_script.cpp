@@ -175,14 +175,14 @@ void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink)
   }
   // The tagin: three hairlines with a tiny knob, over the letter's left head.
   set_rgb(cr, ink, 0.85);
-  cairo_set_line_width(cr, 0.09 * h_);
+  cairo_set_line_width(cr, 0.12 * h_);
   for (NibPoint c : crowns)
     for (int k = 0; k < 3; ++k) {
       double cx = c.x + k * 0.12 * h_;
       cairo_move_to(cr, cx, c.y);
       cairo_line_to(cr, cx + 0.02 * h_, c.y - 0.26 * h_);
       cairo_stroke(cr);
-      cairo_arc(cr, cx + 0.02 * h_, c.y - 0.28 * h_, 0.055 * h_, 0, 2 * M_PI);
+      cairo_arc(cr, cx + 0.02 * h_, c.y - 0.28 * h_, 0.07 * h_, 0, 2 * M_PI);
       cairo_fill(cr);
     }
 }
