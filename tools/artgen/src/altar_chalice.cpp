@@ -69,17 +69,44 @@ void altar_chalice(Canvas& c, const ChaliceView& v, const Surroundings& room) {
           // The wine's surface reflects what lies above and behind, more
           // of it towards the far side where we see it at a grazing angle.
           Rgb sheen = room(0, -std::sqrt(1 - v.tilt * v.tilt), -v.tilt);
-          Rgb wine = v.wine + sheen * (0.08 + 0.14 * smoothstep(0.0, 1.0, -across * rho / hw));
+          Rgb wine = v.wine + sheen * (v.wine_sheen * (0.08 + 0.14 * smoothstep(0.0, 1.0, -across * rho / hw)));
           return {mix(wine, rim, lip), 1};
         }
+        double nx = h.nx, ny = h.ny, nz = h.nz, cut = 0, lip = 0;
+        if (v.engraved > 0) {
+          // Engraved lines are fine grooves: one wall turned up to what
+          // lies above, the other down; the metal between them plain.
+          const double t = (h.y - v.top) / v.height, a = std::atan2(h.z, h.x);
+          double line = 9;  // far from any groove
+          if (t > 0.84 && t < 0.965) {
+            // On each lobe of the foot a leafy scroll: an arc round the
+            // lobe's middle and a border line inside its edge.
+            double lobe = std::remainder(a - M_PI / 2, M_PI / 3) * 3 / M_PI;  // -0.5..0.5 across a lobe
+            double u = (t - 0.84) / 0.125;
+            line = std::min({std::fabs(std::hypot(lobe * 2.2, u - 0.62) - 0.42) * 8, std::fabs(u - 0.9) * 14,
+                             std::fabs(std::hypot(lobe * 2.2 - 0.35, u - 0.38) - 0.16) * 10});
+          } else if (t > 0.24 && t < 0.41) {
+            // Round the cup's base, a calyx of pointed leaves.
+            double leaf = std::remainder(a, M_PI / 6) * 6 / M_PI;  // -0.5..0.5 across a leaf
+            double u = (0.41 - t) / 0.17;
+            line = std::min(std::fabs(std::fabs(leaf) - 0.5 * (1 - u)) * 9, std::fabs(leaf) * 14 + (u > 0.8 ? 9 : 0));
+            line = std::min(line, std::fabs(u - 0.04) * 20);
+          }
+          cut = v.engraved * (1 - smoothstep(0.3, 1.0, line));
+          // The burr thrown up beside the groove tips towards the light.
+          lip = v.engraved * smoothstep(0.9, 1.2, line) * (1 - smoothstep(1.3, 1.9, line));
+          ny -= 0.4 * cut + 0.3 * lip, nz -= 0.25 * cut;
+          double nl = std::sqrt(nx * nx + ny * ny + nz * nz);
+          nx /= nl, ny /= nl, nz /= nl;
+        }
         // Reflect the eye's ray (0, 0, -1) about the normal.
-        double d = h.nz;
-        double rx = 2 * d * h.nx, ry = 2 * d * h.ny, rz = 2 * d * h.nz - 1;
+        double d = nz;
+        double rx = 2 * d * nx, ry = 2 * d * ny, rz = 2 * d * nz - 1;
         double fresnel = 0.55 + 0.45 * std::pow(1 - std::max(0.0, d), 3);
         double hammer = 1 + 0.05 * fbm2(h.x * 2.5, h.y * 1.2, 2, 71);
-        double lit = std::max(0.0, h.nx * v.lx + h.ny * v.ly + h.nz * v.lz);
+        double lit = std::max(0.0, nx * v.lx + ny * v.ly + nz * v.lz);
         Rgb col = gold * (room(rx, ry, rz) * fresnel + v.key * lit) * hammer;
-        return {col, 1};
+        return {col * (1 - 0.5 * cut + 0.35 * lip), 1};
       },
       int(v.cx - hw - 1), int(v.top - hw * v.tilt - 1), int(v.cx + hw + 2), int(v.top + v.height + hw * v.tilt + 2));
 }

@@ -20,6 +20,11 @@ struct ChaliceView {
   double lx = -0.6, ly = -0.5, lz = 0.62;
   Rgb key{};
   Rgb wine{0.30, 0.03, 0.04};
+  // How deeply the goldsmith has engraved the foot's lobes and chased
+  // the cup's base with leaves: 0 leaves the gold plain.
+  double engraved = 0;
+  // How much of the light above and behind the wine's surface mirrors.
+  double wine_sheen = 1;
 };
 
 void altar_chalice(Canvas& c, const ChaliceView& view, const Surroundings& room);

@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "broad_nib.hpp"
+#include "noise.hpp"
 #include "ornament.hpp"
+#include "scribe_lines.hpp"
 
 namespace artgen {
 namespace {
 
-constexpr double kNib = 0.33, kAngle = 58;  // the roof ~0.28 high, an upright ~0.17 wide
-constexpr double kGap = 0.13, kSpace = 0.55, kWidestSpace = 2.0, kWidestSpread = 0.2;
+constexpr double kNib = 0.35, kAngle = 62;  // the roof ~0.31 high, an upright ~0.16 wide
+constexpr double kGap = 0.13, kSpace = 0.55;
+// How much closer than usual a line may be written, and how far a
+// line's last letter may be drawn out, in letter heights.
+constexpr double kTightest = 0.17, kLongestDraw = 1.6;
 
 using Stroke = std::vector<NibPoint>;
 struct Letter {
@@ -66,9 +71,15 @@ Letter letter(char ch) {
 
 }  // namespace
 
-SquareScribe::SquareScribe(std::string text, double height) : text_(std::move(text)), h_(height) {}
+SquareScribe::SquareScribe(std::string text, double height) : h_(height) {
+  for (size_t at = text.find_first_not_of(' '); at != std::string::npos; at = text.find_first_not_of(' ', at)) {
+    size_t end = std::min(text.find(' ', at), text.size());
+    words_.push_back(text.substr(at, end - at));
+    at = end;
+  }
+}
 
-bool SquareScribe::done() const { return text_.find_first_not_of(' ', pos_) == std::string::npos; }
+bool SquareScribe::done() const { return next_ >= words_.size(); }
 
 double SquareScribe::width(const std::string& word) const {
   double w = 0;
@@ -76,76 +87,102 @@ double SquareScribe::width(const std::string& word) const {
   return w - kGap * h_;
 }
 
+namespace {
+// How far a line's last letter may be drawn out: the open roofed letters
+// far, the closed final mem only a little, the others not at all.
+double longest_draw(char ch) {
+  if (ch == 'M') return 0.5;
+  return std::string_view("ahltdr").find(ch) != std::string_view::npos ? kLongestDraw : 0;
+}
+}  // namespace
+
+// Breaks the rest of the text for lines of one width.
+void SquareScribe::break_lines(double room) {
+  std::vector<ScribeWord> rest;
+  for (size_t i = next_; i < words_.size(); ++i)
+    rest.push_back({width(words_[i]), longest_draw(words_[i].back()) * h_, words_[i].size()});
+  breaks_ = scribe_lines(rest, {room, kSpace * h_, kTightest, h_});
+  for (size_t& end : breaks_) end += next_;
+  room_ = room, line_ = 0;
+}
+
 void SquareScribe::line(cairo_t* cr, double x0, double x1, double rule, Rgb ink) {
-  std::vector<std::string> words;
+  if (done()) return;
+  if (room_ != x1 - x0) break_lines(x1 - x0);
+  const size_t from = next_, to = breaks_[line_++];
+  next_ = to;
+  std::vector<std::string> words(words_.begin() + long(from), words_.begin() + long(to));
   double used = 0;
-  for (;;) {
-    size_t at = text_.find_first_not_of(' ', pos_);
-    if (at == std::string::npos) break;
-    size_t end = std::min(text_.find(' ', at), text_.size());
-    std::string w = text_.substr(at, end - at);
-    double add = width(w) + (words.empty() ? 0 : kSpace * h_);
-    if (!words.empty() && used + add > x1 - x0) break;
-    words.push_back(w), used += add, pos_ = end;
-  }
-  // Justified as the scribes did: the spaces widened first, then the
-  // letters set a little apart, so the column's left edge stays straight.
-  double space = kSpace * h_, spread = 0, stretch = 0;
-  if (!done()) {
-    double slack = x1 - x0 - used;
+  for (size_t i = 0; i < words.size(); ++i) used += width(words[i]) + (i ? kSpace * h_ : 0);
+  // Justified at both margins as the scribes did: a close line written a
+  // little narrower; a loose one with its last letter drawn out if it has
+  // a roof (alef, he, lamed, tav, final mem, dalet, resh), then its
+  // spaces widened, and a single word's letters set apart.
+  double space = kSpace * h_, spread = 0, stretch = 0, close = 1;
+  double slack = x1 - x0 - used;
+  if (slack < 0) {
+    close = (x1 - x0) / used;
+  } else if (!done()) {
+    // A lone word is drawn out all the way rather than letter-spaced.
+    const double draw = longest_draw(words.back().back()) * h_;
+    stretch = words.size() == 1 && draw > 0 ? slack : std::min(slack, draw), slack -= stretch;
     if (words.size() > 1) {
-      double wider = std::min(slack / double(words.size() - 1), kWidestSpace * h_);
-      space += wider, slack -= wider * double(words.size() - 1);
+      space += slack / double(words.size() - 1);
+    } else if (words[0].size() > 1) {
+      spread = slack / double(words[0].size() - 1);
+    } else {
+      stretch += slack;
     }
-    size_t joins = 0;
-    for (const std::string& w : words) joins += w.size() - 1;
-    if (joins > 0 && slack > 0) spread = std::min(slack / double(joins), kWidestSpread * h_);
-    slack -= spread * double(joins);
-    // What is still over goes to the line's last letter if it has a roof
-    // to draw out, as the scribes drew out alef, he, lamed, tav, final mem, dalet and resh.
-    char last = words.empty() ? ' ' : words.back().back();
-    if (slack > 0 && std::string_view("ahltMdr").find(last) != std::string_view::npos)
-      stretch = std::min(slack, 0.8 * h_);
   }
   // The roofs' upper edges on the rule, on a pixel edge where a roof is a
   // pixel or more thick.
   const double roof = kNib * h_ * std::sin(kAngle * M_PI / 180), stem = kNib * h_ * std::cos(kAngle * M_PI / 180);
   rule = snapped_y(cr, rule, 0.9 / roof);
   const double base = rule + roof / 2 + h_;
-  set_rgb(cr, ink);
   std::vector<NibPoint> crowns;
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   double x = x1;
   for (size_t wi = 0; wi < words.size(); ++wi) {
     const std::string& w = words[wi];
+    // The reed's ink runs thinner word by word until the scribe dips again.
+    const int n = ++written_;
+    set_rgb(cr, ink, 1 - 0.16 * double(n % 5) / 4 - 0.05 * hash01(n, 0, 141));
     for (size_t ci = 0; ci < w.size(); ++ci) {
       Letter l = letter(w[ci]);
-      double wide = wi + 1 == words.size() && ci + 1 == w.size() ? (l.advance * h_ + stretch) / (l.advance * h_) : 1;
+      double wide = close * (wi + 1 == words.size() && ci + 1 == w.size() ? (l.advance * h_ + stretch) / (l.advance * h_) : 1);
       double left = x - l.advance * h_ * wide;
+      // A hand, not type: each letter sits a hair higher or lower.
+      const double lift = 0.035 * h_ * (hash01(n, int(ci), 142) - 0.5);
       for (const Stroke& s : l.strokes) {
         Stroke placed;
-        for (NibPoint p : s) placed.push_back({left + p.x * h_ * wide, base - p.y * h_});
+        for (NibPoint p : s) placed.push_back({left + p.x * h_ * wide, base - p.y * h_ + lift});
         double shift = upright_shift(cr, placed, stem, 0.6);
         for (NibPoint& p : placed) p.x += shift;
         nib_sweep(cr, placed, kNib * h_, kAngle);
+        // Where a roof starts, the reed is set down with a turn that
+        // leaves a small thickened head (the kotz) at its left end.
+        if (s.size() > 1 && s[0].y > 0.9 && s[1].x > s[0].x + 0.2 && std::fabs(s[1].y - s[0].y) < 0.15) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, placed[0].x + 0.07 * h_, placed[0].y + 0.05 * h_, 0.13 * h_, 0, 2 * M_PI);
+        }
       }
       if (l.crowned) crowns.push_back({left + 0.08 * h_, rule});
-      x = left - kGap * h_ - spread;
+      x = left - close * kGap * h_ - spread;
     }
+    cairo_fill(cr);
     x += spread;
-    x -= space - kGap * h_;
+    x -= close * (space - kGap * h_);
   }
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr);
   // The tagin: three hairlines with a tiny knob, over the letter's left head.
   set_rgb(cr, ink, 0.85);
-  cairo_set_line_width(cr, 0.07 * h_);
+  cairo_set_line_width(cr, 0.12 * h_);
   for (NibPoint c : crowns)
     for (int k = 0; k < 3; ++k) {
       double cx = c.x + k * 0.12 * h_;
       cairo_move_to(cr, cx, c.y);
       cairo_line_to(cr, cx + 0.02 * h_, c.y - 0.26 * h_);
       cairo_stroke(cr);
-      cairo_arc(cr, cx + 0.02 * h_, c.y - 0.28 * h_, 0.055 * h_, 0, 2 * M_PI);
+      cairo_arc(cr, cx + 0.02 * h_, c.y - 0.28 * h_, 0.07 * h_, 0, 2 * M_PI);
       cairo_fill(cr);
     }
 }

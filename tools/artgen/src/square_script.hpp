@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "colour.hpp"
 
@@ -26,8 +27,14 @@ class SquareScribe {
   double width(const std::string& word) const;
 
  private:
-  std::string text_;
-  size_t pos_ = 0;
+  void break_lines(double room);
+
+  std::vector<std::string> words_;
+  size_t next_ = 0;       // the first word not yet written
+  std::vector<size_t> breaks_;  // where each line from next_ ends, for lines room_ wide
+  size_t line_ = 0;
+  int written_ = 0;  // words written so far
+  double room_ = -1;
   double h_;
 };
 

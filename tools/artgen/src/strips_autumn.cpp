@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forest_floor.hpp"
+#include "leaf_relief.hpp"
 #include "leaves.hpp"
 #include "noise.hpp"
 #include "pictures.hpp"
@@ -193,7 +194,10 @@ void draw_strip_leaves(Canvas& c) {
     y += std::max(0.0, top - b.y0) - std::max(0.0, b.y1 - bottom);
     if (b.x0 < end || b.x1 > W - end) continue;
     soft_shadow(cr, leaf_outline(kind, x, y, size, angle, variant, pose), 0.8);
+    const LeafLie lie{kind, x, y, size, angle, variant, pose};
+    stalk_shadow(cr, lie);
     leaf(cr, kind, x, y, size, angle, look, variant, pose);
+    leaf_relief(c, lie, look, variant);
   }
   // What room is left goes to the gaps between the heaps, unevenly.
   std::vector<double> extra(row.size(), 0.0);
@@ -211,7 +215,10 @@ void draw_strip_leaves(Canvas& c) {
     p.x += shift;
     // Every leaf throws a soft shadow on the ground, or on the leaf it lies on.
     soft_shadow(cr, leaf_outline(p.kind, p.x, p.y, p.size, p.angle, p.variant, p.pose), heaped[i] ? 1.0 : 0.85);
+    const LeafLie lie{p.kind, p.x, p.y, p.size, p.angle, p.variant, p.pose};
+    stalk_shadow(cr, lie);
     leaf(cr, p.kind, p.x, p.y, p.size, p.angle, p.look, p.variant, p.pose);
+    leaf_relief(c, lie, p.look, p.variant);
   }
   // Light through the branches falls in soft patches over it all.
   c.filter([&](double x, double y, Rgb here) {

@@ -41,19 +41,42 @@ void draw_grille_chalice(Canvas& c) {
         size_t k = 1;
         while (k + 1 < xs.size() && xs[k] <= x) ++k;
         double x0 = xs[k - 1], x1 = xs[k], y0 = course_tops[row], y1 = course_tops[row + 1];
-        // Distance in from each edge, made ragged where the arris is
-        // chipped and knocked.
+        // Each stone hewn to its own shape: its four sides set in by
+        // different amounts at each end, so its top and bottom slope a
+        // little and the mortar joints open and close; its corners
+        // knocked round.
+        const int sid = int(row) * 31 + int(k);
+        auto in = [&](int n) { return 0.5 * hash01(sid, n, 51); };
+        auto lerp = [](double a, double b, double t) { return a + (b - a) * t; };
+        const double along = clamp01((x - x0) / std::max(1.0, x1 - x0)), down = clamp01((y - y0) / std::max(1.0, y1 - y0));
         double chip = 0.35 * fbm2(x * 1.1, y * 1.1, 2, 12) + 0.45 * smoothstep(0.3, 0.7, fbm2(x * 0.5, y * 0.5, 2, 13));
-        double dl = x - x0 - chip, dr = x1 - x - chip, dt = y - y0 - chip, db = y1 - y - chip;
+        double dl = x - x0 - chip - lerp(in(0), in(1), down), dr = x1 - x - chip - lerp(in(2), in(3), down);
+        double dt = y - y0 - chip - lerp(in(4), in(5), along), db = y1 - y - chip - lerp(in(6), in(7), along);
         double edge = std::min({dl, dr, dt, db});
+        const double corner = 0.8 + 1.4 * hash01(sid, 8, 51);
+        for (double a : {dl, dr})
+          for (double b : {dt, db})
+            if (a < corner && b < corner) edge = std::min(edge, corner - std::hypot(corner - a, corner - b));
         double id = hash01(int(x0 * 7), int(row), 5);
         // Each block its own stone: lighter or darker, warmer or greyer,
-        // weathered in patches, with a fine grain and small pits.
-        double tone = 0.17 + 0.15 * id + 0.05 * fbm2(x * 0.3, y * 0.3, 3, 6) + 0.03 * ridged2(x * 0.9, y * 0.9, 2, 7) +
-                      0.025 * fbm2(x * 2.2, y * 2.2, 2, 9);
+        // its grain its own (the noise shifted per stone), weathered in
+        // its own way: rain-darkened from below, a crust of lichen, or
+        // pitted all over.
+        const double gx = 37.0 * hash01(sid, 9, 51), gy = 29.0 * hash01(sid, 10, 51);
+        const double grain = 0.4 + 0.9 * hash01(sid, 11, 51);
+        double tone = 0.17 + 0.15 * id + 0.05 * fbm2((x + gx) * 0.3, (y + gy) * 0.3, 3, 6) +
+                      0.03 * ridged2((x + gx) * 0.9 * grain, (y + gy) * 0.9, 2, 7) + 0.025 * fbm2(x * 2.2, y * 2.2, 2, 9);
         double warm = hash01(int(x0 * 3), int(row), 10);
         Rgb stone = mix(Rgb{tone * 0.92, tone * 0.96, tone}, Rgb{tone * 1.08, tone * 0.95, tone * 0.76}, warm);
-        if (hash01(int(x * 2.5), int(y * 2.5), 11) > 0.94) stone = stone * 0.72;
+        const double weather = hash01(sid, 12, 51);
+        if (weather < 0.3) {
+          stone = stone * (1 - 0.25 * smoothstep(0.3, 1.0, down + 0.3 * fbm2((x + gx) * 0.4, y * 0.2, 2, 52)));
+        } else if (weather < 0.5) {
+          double lichen = smoothstep(0.25, 0.45, fbm2((x + gx) * 0.9, (y + gy) * 0.9, 3, 53));
+          stone = mix(stone, Rgb{0.34, 0.33, 0.24} * (0.6 + tone), 0.5 * lichen);
+        }
+        const double pits = weather > 0.8 ? 0.88 : 0.94;
+        if (hash01(int(x * 2.5), int(y * 2.5), 11) > pits) stone = stone * 0.72;
         // The way to the window from here, in the wall's plane.
         double tx = light_x - x, ty = light_y - y, tl = std::hypot(tx, ty) + 1e-6;
         tx /= tl, ty /= tl;
@@ -69,7 +92,7 @@ void draw_grille_chalice(Canvas& c) {
         double bevel = 1.6, ramp = 1 - smoothstep(0.5, bevel, edge);
         double ox = dl == edge ? -1 : dr == edge ? 1 : 0, oy = dt == edge ? -1 : db == edge ? 1 : 0;
         double facing = ox * tx + oy * ty;
-        double relief = fbm2(x * 0.7 + 3, y * 0.7, 2, 15) - fbm2(x * 0.7 + 3 - tx * 0.4, y * 0.7 - ty * 0.4, 2, 15);
+        double relief = fbm2((x + gx) * 0.7, (y + gy) * 0.7, 2, 15) - fbm2((x + gx) * 0.7 - tx * 0.4, (y + gy) * 0.7 - ty * 0.4, 2, 15);
         double light = 0.32 * facing * ramp + 0.4 * relief - 0.06 * ramp;
         return {stone * near * (1 + light), 1};
       },
@@ -198,8 +221,15 @@ void draw_grille_chalice(Canvas& c) {
     cairo_line_to(cr, 35.5, base(35.5) + 1);
     cairo_close_path(cr);
     for (const Building& b : city) shape(b);
-    set_rgb(cr, {0.40, 0.29, 0.37});
+    // Far off, the haze between lifts the city's shade towards the sky's.
+    set_rgb(cr, {0.50, 0.38, 0.46});
     cairo_fill(cr);
+    // The wall's walk catches the last light along its top.
+    cairo_move_to(cr, 15.5, base(15.5) - wall_top - 0.1);
+    for (double x = 15.5; x <= 35.5; x += 0.5) cairo_line_to(cr, x, base(x) - wall_top - 0.1);
+    set_rgb(cr, {1.0, 0.80, 0.58}, 0.55);
+    cairo_set_line_width(cr, 0.28);
+    cairo_stroke(cr);
     // The sun behind and to the right rims their tops and the sides
     // turned to it; a few windows already lit.
     for (const Building& b : city) {
@@ -208,11 +238,13 @@ void draw_grille_chalice(Canvas& c) {
       cairo_rectangle(cr, b.x + b.w - 0.35, top, 0.35, b.h);
       cairo_rectangle(cr, b.x, top, b.w, 0.25);
       cairo_fill(cr);
-      if (hash01(int(b.x * 10), 1, 87) > 0.5) {
-        set_rgb(cr, {1.0, 0.62, 0.22}, 0.55);
-        cairo_rectangle(cr, b.x + b.w * 0.3, top + b.h * 0.45, 0.25, 0.35);
-        cairo_fill(cr);
-      }
+      // A few windows already lit with lamps, small and warm.
+      for (int k = 0; k < 3; ++k)
+        if (hash01(int(b.x * 10), k, 87) > 0.55) {
+          set_rgb(cr, {1.0, 0.70, 0.30}, 0.8);
+          cairo_rectangle(cr, b.x + b.w * (0.15 + 0.3 * k), top + b.h * 0.35 + 0.5 * (k % 2), 0.3, 0.4);
+          cairo_fill(cr);
+        }
     }
   }
   // The hill: a rough, stony skyline rising to the crest where the cross
@@ -261,7 +293,7 @@ void draw_grille_chalice(Canvas& c) {
         double gx = x / 4.2, gy = y / 3.0;
         for (int cy = int(std::floor(gy)) - 1; cy <= int(std::floor(gy)) + 1; ++cy)
           for (int cx = int(std::floor(gx)) - 1; cx <= int(std::floor(gx)) + 1; ++cx) {
-            if (hash01(cx, cy, 90) < 0.55) continue;
+            if (hash01(cx, cy, 90) < 0.8) continue;
             double bx = (cx + hash01(cx, cy, 91)) * 4.2, by = (cy + hash01(cx, cy, 92)) * 3.0, br = 0.7 + 0.9 * hash01(cx, cy, 93);
             double u = (x - bx) / br, v = (y - by) / (br * 0.7);
             double r2 = u * u + v * v;
@@ -273,27 +305,61 @@ void draw_grille_chalice(Canvas& c) {
             }
           }
         col = col * (0.94 + 0.1 * fbm2(x * 0.9, y * 0.9, 2, 94));  // grit
-        // The last of the glow wrapping round the skyline.
-        col = col + Rgb{0.75, 0.45, 0.32} * (0.35 * std::exp(-below / 0.45));
+        // A nearer shoulder of the hill runs down to the left in front of
+        // the rest, its own crest rimmed faintly and its face darker.
+        // Nearer spurs of the hill stand in front of its upper slopes, so
+        // the mass reads as ridges one behind another: the upper slopes
+        // paler in the dusk haze, each spur's crest rimmed faintly, its
+        // face darker.
+        double spur = top + 2.6 + 0.3 * std::fabs(x - crest_x) + 1.3 * fbm2(x * 0.25, 7.7, 2, 99);
+        if (y < spur) {
+          col = col + Rgb{0.30, 0.20, 0.24} * (0.35 * (1 - near));
+        } else {
+          col = col * 0.8 + Rgb{0.80, 0.48, 0.36} * (0.2 * std::exp(-(y - spur) / 0.4) * (1 - 0.5 * near));
+        }
+        // The last of the glow wrapping round the skyline, brightest where
+        // the sun has gone down behind the crest.
+        double sun = 0.55 + 0.6 * std::exp(-std::pow((x - 50) / 12, 2));
+        col = col + Rgb{0.85, 0.52, 0.34} * (0.42 * sun * std::exp(-below / 0.5));
         return {col, 1};
       },
       int(wx0), int(crest_y) - 2, int(wx1) + 1, int(wbot) + 1);
-  // A few olive and thorn bushes on the slopes, clumps of leaves against
-  // the glow, rimmed on the side turned to it.
+  // A few olive and thorn bushes on the slopes against the glow: crooked
+  // stems forking from the ground, tufts of leaves at their tips, each
+  // rimmed on the side turned to the sun.
   {
     Rng bush_rng(95);
-    for (double bx : {26.0, 32.5, 46.5, 65.5, 70.0}) {
-      double foot = hill_top(bx) + 0.5, size = bush_rng.range(0.9, 1.5);
-      for (int k = 0; k < 6; ++k) {
-        double ox = bush_rng.range(-1.6, 1.6) * size, oy = -bush_rng.range(0.1, 0.7) * size, r = bush_rng.range(0.4, 0.7) * size;
-        cairo_arc(cr, bx + ox, foot + oy, r, 0, 2 * M_PI);
-        set_rgb(cr, {0.08, 0.055, 0.06});
-        cairo_fill(cr);
-        cairo_arc(cr, bx + ox + 0.12 * r, foot + oy - 0.12 * r, r, -M_PI * 0.75, -M_PI * 0.05);
-        set_rgb(cr, {1.0, 0.70, 0.48}, 0.3);
-        cairo_set_line_width(cr, 0.22);
-        cairo_stroke(cr);
+    for (double bx : {24.5, 31.0, 45.0, 64.5, 70.5}) {
+      const double foot = hill_top(bx) + 0.6, size = bush_rng.range(1.2, 1.8);
+      std::vector<std::pair<double, double>> tips;
+      for (int k = 0; k < 4; ++k) {
+        double lean = bush_rng.range(-1.0, 1.0), tall = size * bush_rng.range(1.4, 2.6);
+        double mx = bx + lean * 0.6 * size, my = foot - 0.55 * tall, tx = bx + lean * 1.6 * size, ty = foot - tall;
+        cairo_move_to(cr, bx + 0.15 * lean, foot);
+        cairo_curve_to(cr, mx, my + 0.3, mx + 0.2 * lean, my, tx, ty);
+        tips.push_back({tx, ty});
+        if (bush_rng.chance(0.6)) {
+          double fx = mx + 0.9 * lean + bush_rng.range(-0.5, 0.5), fy = my - bush_rng.range(0.3, 0.9);
+          cairo_move_to(cr, mx, my);
+          cairo_line_to(cr, fx, fy);
+          tips.push_back({fx, fy});
+        }
       }
+      set_rgb(cr, {0.06, 0.045, 0.05});
+      cairo_set_line_width(cr, 0.22 * size);
+      cairo_stroke(cr);
+      for (auto [tx, ty] : tips)
+        for (int k = 0; k < 3; ++k) {
+          double r = size * bush_rng.range(0.25, 0.45);
+          double lx = tx + bush_rng.range(-0.5, 0.5) * size, ly = ty + bush_rng.range(-0.3, 0.3) * size;
+          cairo_arc(cr, lx, ly, r, 0, 2 * M_PI);
+          set_rgb(cr, {0.07, 0.05, 0.055});
+          cairo_fill(cr);
+          cairo_arc(cr, lx + 0.1 * r, ly - 0.1 * r, r, -M_PI * 0.65, -M_PI * 0.1);
+          set_rgb(cr, {1.0, 0.70, 0.48}, 0.35);
+          cairo_set_line_width(cr, 0.16);
+          cairo_stroke(cr);
+        }
     }
   }
   // The three crosses, rough-hewn beams: each upright tapering a little
@@ -525,8 +591,11 @@ void draw_grille_chalice(Canvas& c) {
   // The chalice stands against the light: its front mirrors the dim room
   // and the sill, and only where its surface turns away from us does it
   // catch the glowing sky behind, so it shows dark gold with bright edges.
-  ChaliceView cup{W / 2, 69, 18, 29, 0.18};
+  // Seen from a little above, as a cup standing on a sill below the eye,
+  // so its rim opens into an ellipse over the wine.
+  ChaliceView cup{W / 2, 70, 18, 28, 0.34};
   cup.wine = {0.16, 0.015, 0.025};
+  cup.engraved = 1, cup.wine_sheen = 2.2;  // the window's glow lies on the wine
   cup.lx = -0.5, cup.ly = -0.4, cup.lz = 0.77, cup.key = {0.26, 0.21, 0.17};
   altar_chalice(c, cup, [](double, double y, double z) {
     Rgb sky = y < 0 ? mix(Rgb{1.05, 0.82, 0.58}, Rgb{0.26, 0.28, 0.55}, smoothstep(0.0, 0.7, -y))

@@ -198,18 +198,16 @@ void draw_scroll(Canvas& c) {
         double n = fbm2(x * 0.12, y * 0.12, 4, 12), fine = fbm2(x * 0.7, y * 0.7, 2, 13);
         Rgb col = paint::kParchment * (0.92 + 0.12 * n + 0.04 * fine);
         // The skin's own life: a warmer, yellower flush across the middle
-        // of the sheet, the hair follicles as faint specks, two old
-        // tide-marked stains, darker at their rims.
+        // of the sheet, the hair follicles as faint specks.
         col = mix(col, col * Rgb{1.02, 0.96, 0.84}, smoothstep(-0.2, 0.5, fbm2(x * 0.04, y * 0.05, 3, 14)));
         // The first column is on another skin, a little greyer.
         if (x < sx0 + kColumnMargin + (sx1 - sx0 - 2 * kColumnMargin - 2 * kColumnGap) / 3 + kColumnGap / 2)
           col = col * Rgb{0.97, 0.965, 0.95};
         if (hash01(int(x * 4), int(y * 4), 15) > 0.965) col = col * 0.88;
-        const double stains[][3] = {{sx0 + 9, 58, 4.5}, {sx1 - 13, 27, 3.2}};
-        for (auto& st : stains) {
-          double d = std::hypot(x - st[0], (y - st[1]) * 1.2) / st[2] + 0.25 * fbm2(x * 0.5, y * 0.5, 2, 16);
-          if (d < 1) col = col * mix(Rgb{0.93, 0.88, 0.78}, Rgb{0.80, 0.70, 0.55}, smoothstep(0.7, 0.97, d));
-        }
+        // The skin thicker and thinner in broad soft clouds, a little darker
+        // and warmer where it is thick, as a sheet held to the light shows.
+        double cloud = fbm2(x * 0.07 + 3.1, y * 0.06, 3, 16);
+        col = col * mix(Rgb{1.01, 1.0, 0.99}, Rgb{0.93, 0.88, 0.80}, smoothstep(0.05, 0.6, cloud));
         // Browned along the edges where hands have held it, and in the
         // shade where it goes into each roll.
         double edge = std::min(y - top_edge(x), bottom_edge(x) - y);
@@ -239,13 +237,15 @@ void draw_scroll(Canvas& c) {
   const double margin = kColumnMargin, gap = kColumnGap, col_w = (sx1 - sx0 - 2 * margin - 2 * gap) / 3;
   const double first = kTextTop, pitch = kPitch;
   const int rows = kRows;
-  set_rgb(cr, {0.55, 0.42, 0.28}, 0.2);
-  cairo_set_line_width(cr, 0.1);
+  // The point leaves a fine groove that shows as a faint darker line.
+  set_rgb(cr, {0.42, 0.31, 0.19}, 0.36);
+  cairo_set_line_width(cr, 0.2);
   for (int column = 0; column < 3; ++column) {
     double x = sx0 + margin + column * (col_w + gap);
     for (int row = 0; row < rows; ++row) {
-      cairo_move_to(cr, x - 0.3, first + row * pitch);
-      cairo_line_to(cr, x + col_w + 0.3, first + row * pitch);
+      // Just above the rule the letters hang from, so it shows over them.
+      cairo_move_to(cr, x - 0.6, first + row * pitch - 0.14);
+      cairo_line_to(cr, x + col_w + 0.6, first + row * pitch - 0.14);
     }
     for (double edge : {x, x + col_w}) {
       cairo_move_to(cr, edge, first - 1.2);
@@ -284,14 +284,16 @@ void draw_scroll(Canvas& c) {
     cairo_stroke(cr);
   }
   SquareScribe isaiah(
-      "rwx adny yhwh ely yeN mSx yhwh aty lbSr enwyM Slxny lxbS lnSbry lb lqra lSbwyM "
-      "drwr wlaswryM pqxqwx lqra Snt rcwN lyhwh wywM nqM lalhynw lnxM kl ablyM lSwM "
-      "lably cywN ltt lhM par txt apr SmN SSwN txt abl meTh thlh txt rwx khh wqra lhM "
-      "ayly hcdq mTe yhwh lhtpar wbnw xrbwt ewlM Smmwt raSnyM yqwmmw wxdSw ery xrb "
-      "Smmwt dwr wdwr wemdw zryM wrew cankM wbny nkr akrykM wkrmykM watM khny yhwh "
-      "tqraw mSrty alhynw yamr lkM xyl gwyM taklw wbkbwdM ttymrw SwS aSyS byhwh tgl "
-      "npSy balhy ky hlbySny bgdy ySe meyl cdqh yeTny kxtN ykhN par wkklh tedh klyh "
-      "ky karC twcya cmxh wkgnh zrweyh tcmyx kN adny yhwh ycmyx cdqh wthlh ngd kl hgwyM",
+      "rwx adny yhwh ely yeN mSx yhwh aty lbSr enwyM Slxny lxbS lnSbry lb lqra lSbwyM drwr "
+      "wlaswryM pqxqwx lqra Snt rcwN lyhwh wywM nqM lalhynw lnxM kl ablyM lSwM lably cywN ltt "
+      "lhM par txt apr SmN SSwN txt abl meTh thlh txt rwx khh wqra lhM ayly hcdq mTe yhwh "
+      "lhtpar wbnw xrbwt ewlM Smmwt raSnyM yqwmmw wxdSw ery xrb Smmwt dwr wdwr wemdw zryM wrew "
+      "cankM wbny nkr akrykM wkrmykM watM khny yhwh tqraw mSrty alhynw yamr lkM xyl gwyM taklw "
+      "wbkbwdM ttymrw txt bStkM mSnh wklmh yrnw xlqM lkN barcM mSnh yyrSw Smxt ewlM thyh lhM "
+      "ky any yhwh ahb mSpT Sna gzl bewlh wntty peltM bamt wbryt ewlM akrwt lhM wnwde bgwyM "
+      "zreM wcacayhM btwK hemyM kl rayhM ykyrwM ky hM zre brK yhwh SwS aSyS byhwh tgl npSy "
+      "balhy ky hlbySny bgdy ySe meyl cdqh yeTny kxtN ykhN par wkklh tedh klyh ky karC twcya "
+      "cmxh wkgnh zrweyh tcmyx kN adny yhwh ycmyx cdqh wthlh ngd kl hgwyM",
       kLetter);
   const Rgb ink{0.09, 0.065, 0.05};
   for (int column = 2; column >= 0; --column) {
