@@ -14,19 +14,9 @@
 namespace artgen {
 namespace {
 
-// As leaves poses a blade: its halves rise kFold from the midrib, so a
-// turned leaf's far half narrows more than the near one.
-constexpr double kFold = 0.35;
 constexpr double kLx = -0.5, kLy = -0.6, kLz = 0.62;
 
-struct Pose {
-  double left, right;
-  explicit Pose(const LeafPose& p)
-      : left(std::max(0.3, std::cos(kFold - p.turn) / std::cos(kFold))),
-        right(std::max(0.3, std::cos(kFold + p.turn) / std::cos(kFold))) {}
-};
-
-LeafPt posed(const LeafLie& l, const Pose& w, LeafPt q) {
+LeafPt posed(const LeafLie& l, const LeafWarp& w, LeafPt q) {
   if (l.pose.underside) q.x = -q.x;
   double x = q.x * (q.x > 0 ? w.right : w.left) + l.pose.bend * q.y * q.y;
   double px = x * l.size, py = (q.y * l.pose.nod + 0.5 * l.pose.nod) * l.size;
@@ -34,7 +24,7 @@ LeafPt posed(const LeafLie& l, const Pose& w, LeafPt q) {
   return {l.x + px * c - py * s, l.y + px * s + py * c};
 }
 
-LeafPt flat(const LeafLie& l, const Pose& w, double x, double y) {
+LeafPt flat(const LeafLie& l, const LeafWarp& w, double x, double y) {
   const double c = std::cos(l.angle), s = std::sin(l.angle);
   double dx = x - l.x, dy = y - l.y;
   double px = (dx * c + dy * s) / l.size, py = (-dx * s + dy * c) / l.size;
@@ -43,16 +33,6 @@ LeafPt flat(const LeafLie& l, const Pose& w, double x, double y) {
   u /= u > 0 ? w.right : w.left;
   if (l.pose.underside) u = -u;
   return {u, v};
-}
-
-std::vector<LeafPt> stalk(const LeafShape& s, int variant) {
-  const double bend = 0.12 * (hash01(variant, 11, 94) - 0.5);
-  std::vector<LeafPt> pts;
-  for (int k = 0; k <= 6; ++k) {
-    double t = k / 6.0;
-    pts.push_back({s.joint.x + bend * t * t * 3, s.joint.y - 0.04 + (s.stalk + 0.04) * t});
-  }
-  return pts;
 }
 
 struct Seg {
@@ -94,12 +74,12 @@ bool inside(const std::vector<LeafPt>& poly, LeafPt p) {
 
 void stalk_shadow(cairo_t* cr, const LeafLie& l) {
   const LeafShape& s = leaf_shape(l.kind, l.variant);
-  const Pose w(l.pose);
+  const LeafWarp w(l.pose);
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int k = 0; k < 2; ++k) {
     bool first = true;
-    for (LeafPt q : stalk(s, l.variant)) {
+    for (LeafPt q : leaf_stalk_line(s, l.variant)) {
       LeafPt p = posed(l, w, q);
       first ? cairo_move_to(cr, p.x + 0.7, p.y + 0.8) : cairo_line_to(cr, p.x + 0.7, p.y + 0.8);
       first = false;
@@ -113,11 +93,12 @@ void stalk_shadow(cairo_t* cr, const LeafLie& l) {
 
 void leaf_relief(Canvas& c, const LeafLie& l, const LeafLook& look, int seed) {
   const LeafShape& s = leaf_shape(l.kind, l.variant);
-  const Pose w(l.pose);
+  const LeafWarp w(l.pose);
   std::vector<LeafPt> outline;
   for (size_t i = 0; i < s.outline.size(); i += 2) outline.push_back(s.outline[i]);
   std::vector<Seg> edge, veins;
-  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) edge.push_back({outline[j], outline[i], 0, 0});
+  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+    edge.push_back({outline[j], outline[i], 0, 0});
   for (const LeafLine& v : s.main_veins) add_line(veins, v, 0, 1);
   for (const LeafLine& v : s.side_veins) add_line(veins, v, 0.35, 1);
   // Each leaf lies its own way: cupped more or less, its tip or its
@@ -182,7 +163,7 @@ void leaf_relief(Canvas& c, const LeafLie& l, const LeafLook& look, int seed) {
       int(std::floor(b.x0)), int(std::floor(b.y0)), int(std::ceil(b.x1)) + 1, int(std::ceil(b.y1)) + 1);
   // The stalk again over its root, tapering from the blade's base where
   // it runs on as the midrib.
-  std::vector<LeafPt> st = stalk(s, l.variant);
+  std::vector<LeafPt> st = leaf_stalk_line(s, l.variant);
   st.front().y -= 0.08;
   cairo_t* cr = c.cr();
   cairo_save(cr);

@@ -11,25 +11,32 @@
 #include "ornament.hpp"
 
 namespace artgen {
-namespace {
 
-// The halves rise this far from the midrib, as real blades do, which is
-// what makes a turned leaf look turned rather than squeezed.
+// How far each half of a blade rises from the midrib, in radians.
 constexpr double kFold = 0.35;
 
-struct Posed {
-  const LeafPose& pose;
-  double left, right;
-  explicit Posed(const LeafPose& p)
-      : pose(p),
-        left(std::max(0.3, std::cos(kFold - p.turn) / std::cos(kFold))),
-        right(std::max(0.3, std::cos(kFold + p.turn) / std::cos(kFold))) {}
-  LeafPt operator()(LeafPt q) const {
-    if (pose.underside) q.x = -q.x;
-    double x = q.x * (q.x > 0 ? right : left) + pose.bend * q.y * q.y;
-    return {x, q.y * pose.nod};
+LeafWarp::LeafWarp(const LeafPose& p)
+    : pose(p),
+      left(std::max(0.3, std::cos(kFold - p.turn) / std::cos(kFold))),
+      right(std::max(0.3, std::cos(kFold + p.turn) / std::cos(kFold))) {}
+
+LeafPt LeafWarp::operator()(LeafPt q) const {
+  if (pose.underside) q.x = -q.x;
+  double x = q.x * (q.x > 0 ? right : left) + pose.bend * q.y * q.y;
+  return {x, q.y * pose.nod};
+}
+
+LeafLine leaf_stalk_line(const LeafShape& s, int variant) {
+  const double bend = 0.12 * (hash01(variant, 11, 94) - 0.5);
+  LeafLine l;
+  for (int k = 0; k <= 6; ++k) {
+    double t = k / 6.0;
+    l.push_back({s.joint.x + bend * t * t * 3, s.joint.y - 0.04 + (s.stalk + 0.04) * t});
   }
-};
+  return l;
+}
+
+namespace {
 
 void transform(cairo_t* cr, double x, double y, double size, double angle, const LeafPose& pose) {
   cairo_translate(cr, x, y);
@@ -38,7 +45,7 @@ void transform(cairo_t* cr, double x, double y, double size, double angle, const
   cairo_translate(cr, 0, 0.5 * pose.nod);  // the blade's middle on (x, y)
 }
 
-void line_path(cairo_t* cr, const LeafLine& line, const Posed& warp) {
+void line_path(cairo_t* cr, const LeafLine& line, const LeafWarp& warp) {
   for (size_t i = 0; i < line.size(); ++i) {
     // Long straight pieces are cut up so that the bend follows them.
     LeafPt a = line[i == 0 ? 0 : i - 1], b = line[i];
@@ -52,16 +59,6 @@ void line_path(cairo_t* cr, const LeafLine& line, const Posed& warp) {
         cairo_line_to(cr, q.x, q.y);
     }
   }
-}
-
-LeafLine stalk_line(const LeafShape& s, int variant) {
-  const double bend = 0.12 * (hash01(variant, 11, 94) - 0.5);
-  LeafLine l;
-  for (int k = 0; k <= 6; ++k) {
-    double t = k / 6.0;
-    l.push_back({s.joint.x + bend * t * t * 3, s.joint.y - 0.04 + (s.stalk + 0.04) * t});
-  }
-  return l;
 }
 
 // A small patch of gentle noise, laid over each blade as an uneven tone.
@@ -91,7 +88,7 @@ cairo_pattern_t* mottle_pattern() {
 void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, const LeafLook& look, int variant,
           const LeafPose& pose) {
   const LeafShape& s = leaf_shape(kind, variant);
-  const Posed warp(pose);
+  const LeafWarp warp(pose);
   Rgb light = look.light, dark = look.dark;
   // The underside is a duller, greyer tone of the same colour, solid,
   // never washed out.
@@ -102,7 +99,7 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   const double px = 1.0 / size;  // one picture unit in leaf units
   // The stalk first, so the blade covers its root.
-  line_path(cr, stalk_line(s, variant), warp);
+  line_path(cr, leaf_stalk_line(s, variant), warp);
   set_rgb(cr, mix(dark, light, 0.3) * 0.8);
   cairo_set_line_width(cr, std::max(0.8, 0.045 * size) * px);
   cairo_stroke(cr);
@@ -220,9 +217,9 @@ void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double an
 
 LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose) {
   const LeafShape& s = leaf_shape(kind, variant);
-  const Posed warp(pose);
+  const LeafWarp warp(pose);
   std::vector<LeafPt> pts = s.outline;
-  for (const LeafPt& q : stalk_line(s, variant)) pts.push_back(q);
+  for (const LeafPt& q : leaf_stalk_line(s, variant)) pts.push_back(q);
   LeafBox b{1e9, 1e9, -1e9, -1e9};
   const double c = std::cos(angle), sn = std::sin(angle);
   for (LeafPt q : pts) {
@@ -237,7 +234,7 @@ LeafBox leaf_box(LeafKind kind, double x, double y, double size, double angle, i
 
 std::vector<LeafPt> leaf_outline(LeafKind kind, double x, double y, double size, double angle, int variant,
                                  const LeafPose& pose) {
-  const Posed warp(pose);
+  const LeafWarp warp(pose);
   const double c = std::cos(angle), sn = std::sin(angle);
   std::vector<LeafPt> pts;
   for (LeafPt q : leaf_shape(kind, variant).outline) {
@@ -251,7 +248,7 @@ std::vector<LeafPt> leaf_outline(LeafKind kind, double x, double y, double size,
 void leaf_stalk_end(LeafKind kind, double x, double y, double size, double angle, int variant, const LeafPose& pose,
                     double& sx, double& sy) {
   const LeafShape& s = leaf_shape(kind, variant);
-  LeafPt q = Posed(pose)(stalk_line(s, variant).back());
+  LeafPt q = LeafWarp(pose)(leaf_stalk_line(s, variant).back());
   const double px = q.x * size, py = (q.y + 0.5 * pose.nod) * size;
   const double c = std::cos(angle), sn = std::sin(angle);
   sx = x + px * c - py * sn, sy = y + px * sn + py * c;

@@ -34,6 +34,19 @@ struct LeafLook {
   double mottle = 0.15;  // how strongly the blade is mottled, 0..1
 };
 
+// How a pose warps the flat blade (leaf units, the blade one high, y
+// down): the halves rise from the midrib, which is what makes a turned
+// leaf look turned rather than squeezed, so each half narrows by its own
+// factor; then the midrib bends and the blade tips back.
+struct LeafWarp {
+  const LeafPose& pose;
+  double left, right;  // the narrowing of the half left and right of the midrib
+  explicit LeafWarp(const LeafPose& p);
+  LeafPt operator()(LeafPt q) const;
+};
+// The stalk's centre line, from the blade's joint to its end, flat.
+LeafLine leaf_stalk_line(const LeafShape& s, int variant);
+
 // Drawn at (x, y) = the middle of the blade, size = the blade's height,
 // turned by angle (radians, clockwise from the tip pointing up).
 void leaf(cairo_t* cr, LeafKind kind, double x, double y, double size, double angle, const LeafLook& look,
