@@ -45,7 +45,9 @@ TEST(ScribeLines, EveryWordOnceInOrderAndNoLineOverfull) {
     ASSERT_GT(end, from);
     double natural = 0;
     for (size_t i = from; i < end; ++i) natural += widths[i] + (i > from ? m.space : 0);
-    if (end - from > 1) EXPECT_LE(natural, m.room * (1 + m.tightest) + 1e-9) << "line ending at " << end;
+    if (end - from > 1) {
+      EXPECT_LE(natural, m.room * (1 + m.tightest) + 1e-9) << "line ending at " << end;
+    }
     from = end;
   }
 }
