@@ -6,11 +6,11 @@
 #include <cairo.h>
 
 #include "canvas.hpp"
-#include "face.hpp"
 #include "ornament.hpp"
 
 namespace artgen {
 
+enum class Eyes { Open, Lowered, Closed };
 enum class BeardCut { Forked, Rounded };
 enum class FleshLights {
   Hatched,  // stepped ochre and many fine parallel white strokes
