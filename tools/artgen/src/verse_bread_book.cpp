@@ -304,7 +304,7 @@ void draw_bread_book(Canvas& c) {
     col += Rgb{0.55, 0.48, 0.34} * std::exp(-book * book / 0.12);
     return col;
   });
-  open_book(cr);
+  open_book(c);
   // Wheat before the book: two ears lying apart, each casting a soft shadow on the cloth away
   // from the candle.
   const double ears[2][4] = {{7, 77.6, 26, 74.4}, {11, 79.2, 30, 78.0}};
