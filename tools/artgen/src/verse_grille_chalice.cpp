@@ -360,17 +360,24 @@ void draw_grille_chalice(Canvas& c) {
     struct Tree {
       double x, trunk, crown, lean;
     };
-    const Tree trees[] = {{23.0, 2.4, 1.9, 0.35}, {29.5, 2.0, 1.5, -0.3}, {65.0, 2.1, 1.6, 0.3}};
+    const Tree trees[] = {{22.5, 2.8, 2.3, 0.4}, {29.5, 2.3, 1.8, -0.35}, {65.0, 2.4, 1.9, 0.3}};
     for (const Tree& t : trees) {
       const double foot = hill_top(t.x) + 0.8, top = foot - t.trunk;
       const double cx = t.x + t.lean, cy = top - 0.55 * t.crown;
       const double sdx = 50.0 - cx, sdy = 64.0 - cy, sl = std::hypot(sdx, sdy);
-      auto in_tree = [&](double x, double y) {
-        // The crown: a wide, flattened mass of leaf clumps, its edge
+      auto in_crown = [&](double x, double y) {
+        // A wide, flattened mass of two or three leaf clumps, its edge
         // broken by noise so it reads as foliage, not a disc.
-        double u = (x - cx) / (1.25 * t.crown), v = (y - cy) / (0.8 * t.crown);
-        double crown = 1 - (u * u + v * v) + 0.45 * fbm2(x * 1.7, y * 1.7, 2, 97 + int(t.x));
-        if (crown > 0) return true;
+        double crown = -1;
+        const double clumps[3][3] = {{0, 0, 1}, {-0.75, 0.25, 0.6}, {0.7, -0.35, 0.65}};
+        for (auto& k : clumps) {
+          double u = (x - cx - k[0] * t.crown) / (1.2 * k[2] * t.crown), v = (y - cy - k[1] * t.crown) / (0.8 * k[2] * t.crown);
+          crown = std::max(crown, 1 - (u * u + v * v));
+        }
+        return crown + 0.5 * fbm2(x * 1.7, y * 1.7, 2, 97 + int(t.x)) > 0;
+      };
+      auto in_tree = [&](double x, double y) {
+        if (in_crown(x, y)) return true;
         // The trunk, leaning and thinning from the ground up into the crown.
         double f = clamp01((foot - y) / (foot - cy));
         double axis = t.x + (cx - t.x) * f * f;
@@ -383,6 +390,7 @@ void draw_grille_chalice(Canvas& c) {
             Rgb col{0.07, 0.05, 0.055};
             // Lit where a step towards the sun leaves the tree.
             double ox = 0.5 * sdx / sl, oy = 0.5 * sdy / sl;
+            if (!in_crown(x, y)) return {col, 1};  // the trunk stays dark
             if (!in_tree(x + ox, y + oy)) col = mix(col, Rgb{1.0, 0.68, 0.45}, 0.75);
             else if (!in_tree(x + 2 * ox, y + 2 * oy)) col = mix(col, Rgb{0.6, 0.38, 0.32}, 0.25);
             return {col, 1};
