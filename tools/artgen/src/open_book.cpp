@@ -148,7 +148,7 @@ void open_book(Canvas& c) {
     const double out = p->outer_far.x < p->gutter_far.x ? -1 : 1;
     for (double d : {0.9, 0.6, 0.3}) {
       cairo_save(cr);
-      cairo_translate(cr, out * 0.45 * d, d);
+      cairo_translate(cr, out * 0.9 * d, 0.8 * d);
       p->outline(cr);
       cairo_restore(cr);
       set_rgb(cr, paint::kParchment * (0.78 - 0.12 * d));
