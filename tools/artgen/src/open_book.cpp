@@ -4,6 +4,8 @@
 #include "open_book.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -12,6 +14,8 @@
 #include "book_hand.hpp"
 #include "figure.hpp"
 #include "illuminated_initial.hpp"
+#include "noise.hpp"
+#include "ornament.hpp"
 
 namespace artgen {
 namespace {
@@ -77,7 +81,8 @@ struct OpenPage {
 
 }  // namespace
 
-void open_book(cairo_t* cr) {
+void open_book(Canvas& c) {
+  cairo_t* cr = c.cr();
   // The open book lying on the cloth, its shadow cast to the right.
   // Turned a little on the cloth, as a book is laid down, not squared to
   // the table's edge: its spine runs back and to the right.
@@ -137,30 +142,28 @@ void open_book(cairo_t* cr) {
       cairo_stroke(cr);
     }
   }
-  // The leaves, parchment shaded into the gutter and away from the light.
+  // The leaves beneath the top one show at the outer edges as a thin
+  // stack, each a little lower and further out than the one above it.
   for (const OpenPage* p : {&left, &right}) {
-    p->outline(cr);
-    bool is_left = p == &left;
-    cairo_pattern_t* g = cairo_pattern_create_linear(p->outer_near.x, 0, p->gutter_near.x, 0);
-    Rgb lit = paint::kParchment * (is_left ? 1.04 : 0.93), deep = paint::kParchment * 0.62;
-    cairo_pattern_add_color_stop_rgb(g, 0, lit.r * 0.96, lit.g * 0.96, lit.b * 0.96);
-    // The leaf's crown a third of the way out from the gutter catches the
-    // light; the steep spring of the leaf out of the gutter is in shade.
-    cairo_pattern_add_color_stop_rgb(g, 0.5, lit.r * 0.98, lit.g * 0.98, lit.b * 0.98);
-    cairo_pattern_add_color_stop_rgb(g, 0.68, lit.r * 1.04, lit.g * 1.04, lit.b * 1.04);
-    cairo_pattern_add_color_stop_rgb(g, 0.86, lit.r * 0.88, lit.g * 0.88, lit.b * 0.88);
-    cairo_pattern_add_color_stop_rgb(g, 1, deep.r, deep.g, deep.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    set_rgb(cr, {0.55, 0.45, 0.30});
-    cairo_set_line_width(cr, 0.3);
-    cairo_stroke(cr);
+    const double out = p->outer_far.x < p->gutter_far.x ? -1 : 1;
+    for (double d : {0.9, 0.6, 0.3}) {
+      cairo_save(cr);
+      cairo_translate(cr, out * 0.9 * d, 0.8 * d);
+      p->outline(cr);
+      cairo_restore(cr);
+      set_rgb(cr, paint::kParchment * (0.78 - 0.12 * d));
+      cairo_fill_preserve(cr);
+      set_rgb(cr, {0.42, 0.33, 0.22}, 0.5);
+      cairo_set_line_width(cr, 0.1);
+      cairo_stroke(cr);
+    }
   }
   // John 6 in textura, written in a block with wide margins, the outer
-  // and foot margins wider than the inner; every word set on the leaf's
-  // curve, tilted with it and narrowed where the leaf turns away from us.
-  // The left page opens with the illuminated D.
+  // and foot margins wider than the inner. The text is written flat, in
+  // each leaf's own coordinates (distance along its surface, left to
+  // right as it is read, and depth), and the leaf is then painted pixel
+  // by pixel from it, so every line sits on one steady baseline that
+  // follows the leaf's curve. The left page opens with the illuminated D.
   const Rgb ink{0.20, 0.13, 0.09};
   const std::string text =
       "ixit ergo eis iesus ego sum panis vitae qui venit ad me non esuriet et qui "
@@ -180,20 +183,34 @@ void open_book(cairo_t* cr) {
     words.push_back(text.substr(at, end - at));
     at = end + 1;
   }
-  const double x_height = 0.92, space = 0.4 * x_height;
+  const double x_height = 0.8, space = 0.45 * x_height;
   const Scribe measure("", x_height, kTextura);
+  // The flat sheet: kRes texels per picture unit; kDepth picture units
+  // from the far edge (t 0) to the near one (t 1).
+  const double kRes = 16, kDepth = 26, kLength = 30;
+  const int tw = int(kLength * kRes), th = int(kDepth * kRes);
   size_t next = 0;
   int versals = 0;  // so the initials alternate across words
-  const int rows = 12;
+  const int rows = 11;
   for (const OpenPage* p : {&left, &right}) {
-    bool is_left = p == &left;
+    const bool is_left = p == &left;
+    // Along the leaf as read: from the outer edge on the left page, from
+    // the gutter on the right.
+    auto read_at = [&](double s, double t) { return is_left ? p->arc(s, t) : p->arc(1, t) - p->arc(s, t); };
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+    cairo_t* sc = cairo_create(sheet);
+    cairo_scale(sc, kRes, kRes);
     for (int row = 0; row < rows && next < words.size(); ++row) {
-      double t = 0.12 + row * 0.062;
+      double t = 0.12 + row * 0.068;
       double k = 0.8 + 0.3 * t;  // nearer lines larger
-      // The line's extent along the leaf, from its outer margin to its
-      // inner one; the first lines make room for the initial.
+      // The line's extent, the first lines making room for the initial.
       double outer = is_left && row < 4 ? 0.42 : 0.18, inner = 0.86;
-      double a0 = p->arc(outer, t), a1 = p->arc(inner, t), room = (a1 - a0) / k;
+      double a0 = is_left ? read_at(outer, t) : read_at(inner, t);
+      double a1 = is_left ? read_at(inner, t) : read_at(outer, t), room = (a1 - a0) / k;
+      // The sheet is stretched in depth by the leaf's own foreshortening,
+      // so the letters are written squashed by as much.
+      Point m0 = p->at(0.5, t), m1 = p->at(0.5, t + 0.01);
+      double squash = kDepth / (std::hypot(m1.x - m0.x, m1.y - m0.y) / 0.01);
       std::vector<size_t> line;
       double used = 0;
       while (next < words.size()) {
@@ -207,32 +224,112 @@ void open_book(cairo_t* cr) {
       double u = 0;
       for (size_t i : line) {
         double w = measure.width(words[i]);
-        // Left page: the text runs from the outer edge to the gutter;
-        // right page: from the gutter out.
-        double mid = is_left ? a0 + (u + w / 2) * k : a1 - (u + w / 2) * k;
-        double s = p->at_arc(mid, t), ds = 0.004;
-        Point c = p->at(s, t), c2 = p->at(s + (is_left ? ds : -ds), t);
-        double run = std::hypot(c2.x - c.x, c2.y - c.y);
-        double along =
-            run / (p->arc(std::max(s, s + (is_left ? ds : -ds)), t) - p->arc(std::min(s, s + (is_left ? ds : -ds)), t));
-        cairo_save(cr);
-        cairo_translate(cr, c.x, c.y);
-        cairo_rotate(cr, std::atan2(c2.y - c.y, c2.x - c.x));
-        cairo_scale(cr, k * along, k);
-        Scribe(words[i], x_height, kTextura, versals).line(cr, -w / 2, w / 2, 0, ink, true);
+        cairo_save(sc);
+        cairo_translate(sc, a0 + (u + w / 2) * k, t * kDepth);
+        cairo_scale(sc, k, k * squash);
+        Scribe(words[i], x_height, kTextura, versals).line(sc, -w / 2, w / 2, 0, ink, true);
         if (words[i][0] >= 'A' && words[i][0] <= 'Z') ++versals;
-        cairo_restore(cr);
+        cairo_restore(sc);
         u += w + gap;
       }
     }
-  }
-  {
-    Point o = left.at(0.17, 0.07), q = left.at(0.40, 0.31);
-    cairo_save(cr);
-    cairo_translate(cr, o.x, o.y);
-    cairo_scale(cr, (q.x - o.x) / 10, (q.y - o.y) / 10);
-    illuminated_d(cr, 0, 0, 10);
-    cairo_restore(cr);
+    if (is_left) {
+      double x0 = read_at(0.17, 0.07), x1 = read_at(0.40, 0.31);
+      cairo_save(sc);
+      cairo_translate(sc, x0, 0.07 * kDepth);
+      cairo_scale(sc, (x1 - x0) / 10, 0.24 * kDepth / 10);
+      illuminated_d(sc, 0, 0, 10);
+      cairo_restore(sc);
+    }
+    cairo_destroy(sc);
+    cairo_surface_flush(sheet);
+    const unsigned char* px = cairo_image_surface_get_data(sheet);
+    const int stride = cairo_image_surface_get_stride(sheet);
+    // Premultiplied ink from the sheet, bilinear.
+    auto sheet_at = [&](double x, double y) {
+      double fx = x * kRes - 0.5, fy = y * kRes - 0.5;
+      int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+      double ax = fx - ix, ay = fy - iy;
+      double out[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          int cx = std::clamp(ix + dx, 0, tw - 1), cy = std::clamp(iy + dy, 0, th - 1);
+          double wgt = (dx ? ax : 1 - ax) * (dy ? ay : 1 - ay);
+          const unsigned char* q = px + cy * stride + cx * 4;
+          uint32_t v = uint32_t(q[0]) | uint32_t(q[1]) << 8 | uint32_t(q[2]) << 16 | uint32_t(q[3]) << 24;
+          out[0] += wgt * ((v >> 16) & 255) / 255.0;
+          out[1] += wgt * ((v >> 8) & 255) / 255.0;
+          out[2] += wgt * (v & 255) / 255.0;
+          out[3] += wgt * (v >> 24) / 255.0;
+        }
+      return std::array<double, 4>{out[0], out[1], out[2], out[3]};
+    };
+    // The arc length along each line, tabled for the painter.
+    const int ns = 128, nt = 32;
+    std::vector<double> arcs((ns + 1) * (nt + 1));
+    for (int j = 0; j <= nt; ++j) {
+      double t = double(j) / nt, len = 0;
+      arcs[j * (ns + 1)] = 0;
+      for (int i = 0; i < ns; ++i) {
+        double sa = double(i) / ns, sb = double(i + 1) / ns;
+        len += std::hypot(p->flat(sb, t).x - p->flat(sa, t).x, p->rise(sb) - p->rise(sa));
+        arcs[j * (ns + 1) + i + 1] = len;
+      }
+    }
+    auto arc_at = [&](double s, double t) {
+      double fs = std::clamp(s, 0.0, 1.0) * ns, ft = std::clamp(t, 0.0, 1.0) * nt;
+      int i = std::min(int(fs), ns - 1), j = std::min(int(ft), nt - 1);
+      double as = fs - i, at = ft - j;
+      auto v = [&](int ii, int jj) { return arcs[jj * (ns + 1) + ii]; };
+      return (v(i, j) * (1 - as) + v(i + 1, j) * as) * (1 - at) + (v(i, j + 1) * (1 - as) + v(i + 1, j + 1) * as) * at;
+    };
+    double lo_x = 1e9, hi_x = -1e9, lo_y = 1e9, hi_y = -1e9;
+    for (double s : {0.0, 0.25, 0.5, 0.75, 1.0})
+      for (double t : {0.0, 1.0}) {
+        Point q = p->at(s, t), f = p->flat(s, t);
+        lo_x = std::min({lo_x, q.x, f.x}), hi_x = std::max({hi_x, q.x, f.x});
+        lo_y = std::min({lo_y, q.y, f.y}), hi_y = std::max({hi_y, q.y, f.y});
+      }
+    c.paint(
+        3,
+        [&](double x, double y) -> Rgba {
+          // Where on the leaf this point lies: Newton's method on the
+          // leaf's surface, from its middle.
+          double s = 0.5, t = 0.5;
+          for (int it = 0; it < 12; ++it) {
+            Point q = p->at(s, t), qs = p->at(s + 1e-4, t), qt = p->at(s, t + 1e-4);
+            double a = (qs.x - q.x) / 1e-4, b = (qt.x - q.x) / 1e-4, cc = (qs.y - q.y) / 1e-4, d = (qt.y - q.y) / 1e-4;
+            double det = a * d - b * cc, ex = x - q.x, ey = y - q.y;
+            if (std::fabs(det) < 1e-9) break;
+            s = std::clamp(s + (d * ex - b * ey) / det, -0.1, 1.1);
+            t = std::clamp(t + (a * ey - cc * ex) / det, -0.1, 1.1);
+          }
+          Point q = p->at(s, t);
+          if (std::hypot(q.x - x, q.y - y) > 0.05 || s < 0 || s > 1 || t < 0 || t > 1) return {{}, 0};
+          // The leaf's slope across: steep where it springs from the
+          // gutter, turned to or from the candle on the left; the crown
+          // catches the light, and the gutter itself lies in shadow.
+          double g = 1 - s, slope = (p->rise(std::max(0.0, s - 0.01)) - p->rise(std::min(1.0, s + 0.01))) / 0.02;
+          double run = std::fabs(p->gutter_near.x - p->outer_near.x);
+          double tilt = std::atan2(slope, run) * (is_left ? -1 : 1);  // + faces the candle
+          double light = 0.9 + 0.35 * std::sin(tilt) - 0.06 * std::fabs(std::sin(tilt));
+          double gutter = 1 - 0.42 * std::exp(-g / 0.07) - 0.12 * std::exp(-g / 0.25);
+          double side = is_left ? 1.03 : 0.95;
+          Rgb col = paint::kParchment * (side * light * gutter);
+          col = col * (0.97 + 0.05 * fbm2(x * 1.4, y * 1.4, 2, 61));
+          // The parchment's edge darkens a little where it has been handled.
+          double edge = std::min({s, t, 1 - t});
+          col = col * (0.9 + 0.1 * smoothstep(0.0, 0.04, edge));
+          auto inkc = sheet_at(is_left ? arc_at(s, t) : arc_at(1, t) - arc_at(s, t), t * kDepth);
+          col = col * (1 - inkc[3]) + Rgb{inkc[0], inkc[1], inkc[2]} * (0.6 + 0.4 * gutter);
+          return {col, 1};
+        },
+        int(lo_x) - 1, int(lo_y) - 1, int(hi_x) + 2, int(hi_y) + 2);
+    cairo_surface_destroy(sheet);
+    p->outline(cr);
+    set_rgb(cr, {0.55, 0.45, 0.30}, 0.8);
+    cairo_set_line_width(cr, 0.22);
+    cairo_stroke(cr);
   }
   // The gold silk ribbon from the gutter over the near edge and onto the cloth.
   cairo_move_to(cr, 31.6, 56);

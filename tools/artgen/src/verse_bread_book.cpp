@@ -281,13 +281,28 @@ void draw_bread_book(Canvas& c) {
   ellipse(cr, 15, 23.0, 0.55, 0.35);
   set_rgb(cr, {0.35, 0.45, 0.95}, 0.55);
   cairo_fill(cr);
-  // The chalice at the back, standing on the cloth, with its shadow.
-  ellipse(cr, 68.5, 51.5, 8.5, 1.6);
-  set_rgb(cr, {0.15, 0.02, 0.02}, 0.55);
-  cairo_fill(cr);
+  // The chalice at the back, standing on the cloth: seen from as high
+  // above as the book and the loaf, so its foot lies in the table's
+  // plane. Under the foot's rim the cloth is darkest where it touches;
+  // the candle throws the cup's shadow away from it along the table.
+  const double cup_x = 66, cup_top = 26.5, cup_w = 15, cup_h = 25, cup_tilt = 0.36;
+  {
+    const double fx = cup_x, fy = cup_top + cup_h, fr = 0.8 * cup_w / 2, fe = fr * cup_tilt;
+    c.paint(
+        3,
+        [&](double x, double y) -> Rgba {
+          double r = std::hypot((x - fx) / fr, (y - fy) / fe);
+          double contact = std::exp(-std::pow(std::max(0.0, r - 0.96) / 0.2, 2));
+          double u = (x - fx - 0.9 * fr) / (1.9 * fr), v = (y - fy + 0.15 * fe) / (1.15 * fe);
+          double cast = (1 - smoothstep(0.45, 1.0, std::hypot(u, v))) * (1 - 0.5 * clamp01(u));
+          double shade = std::max(0.85 * contact, 0.68 * cast);
+          return {{0.10, 0.015, 0.015}, shade};
+        },
+        int(fx - fr - 2), int(fy - fe - 2), int(fx + 3.2 * fr), int(fy + fe + 3));
+  }
   // It mirrors the dark room, the red cloth below it, the open book's
   // pages and, sharp and small, the candle flame to its left.
-  ChaliceView cup{66, 26.5, 15, 25, 0.22};
+  ChaliceView cup{cup_x, cup_top, cup_w, cup_h, cup_tilt};
   cup.lx = -0.95, cup.ly = -0.28, cup.lz = 0.14, cup.key = {0.55, 0.44, 0.28};
   altar_chalice(c, cup, [](double x, double y, double z) {
     auto towards = [&](double dx, double dy, double dz) {
@@ -304,7 +319,7 @@ void draw_bread_book(Canvas& c) {
     col += Rgb{0.55, 0.48, 0.34} * std::exp(-book * book / 0.12);
     return col;
   });
-  open_book(cr);
+  open_book(c);
   // Wheat before the book: two ears lying apart, each casting a soft shadow on the cloth away
   // from the candle.
   const double ears[2][4] = {{7, 77.6, 26, 74.4}, {11, 79.2, 30, 78.0}};

@@ -271,6 +271,19 @@ void draw_grille_chalice(Canvas& c) {
       }
     return skyline.back().second;
   };
+  // The track's line: switchbacks rounded off by corner cutting.
+  std::vector<std::pair<double, double>> track = {{71, 99}, {61, 91}, {66, 84}, {57, 77}, {61, 71.5}, {53, 63.5}};
+  for (int pass = 0; pass < 3; ++pass) {
+    std::vector<std::pair<double, double>> smooth = {track.front()};
+    for (size_t k = 0; k + 1 < track.size(); ++k) {
+      auto [ax, ay] = track[k];
+      auto [bx, by] = track[k + 1];
+      smooth.push_back({0.75 * ax + 0.25 * bx, 0.75 * ay + 0.25 * by});
+      smooth.push_back({0.25 * ax + 0.75 * bx, 0.25 * ay + 0.75 * by});
+    }
+    smooth.push_back(track.back());
+    track = smooth;
+  }
   c.paint(
       3,
       [&](double x, double y) -> Rgba {
@@ -315,7 +328,22 @@ void draw_grille_chalice(Canvas& c) {
         if (y < spur) {
           col = col + Rgb{0.30, 0.20, 0.24} * (0.35 * (1 - near));
         } else {
-          col = col * 0.8 + Rgb{0.80, 0.48, 0.36} * (0.2 * std::exp(-(y - spur) / 0.4) * (1 - 0.5 * near));
+          col = col * 0.8 + Rgb{0.85, 0.52, 0.38} * (0.45 * std::exp(-(y - spur) / 0.5) * (1 - 0.5 * near));
+        }
+        // A worn track climbing the right flank to the crosses in
+        // switchbacks, its dust paler than the rock, narrowing uphill
+        // and fading into the haze.
+        {
+          double d = 1e9;
+          for (size_t k = 0; k + 1 < track.size(); ++k) {
+            auto [ax, ay] = track[k];
+            double dx = track[k + 1].first - ax, dy = track[k + 1].second - ay;
+            double s = clamp01(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy + 1e-9));
+            d = std::min(d, std::hypot(x - ax - s * dx, y - ay - s * dy));
+          }
+          double width = 0.28 + 0.025 * (y - 63);
+          double worn = 0.55 * (1 - smoothstep(width * 0.5, width, d)) * (0.8 + 0.3 * fbm2(x * 1.3, y * 1.3, 2, 98));
+          col = mix(col, Rgb{0.33, 0.23, 0.24} * (1 - 0.3 * near), clamp01(worn));
         }
         // The last of the glow wrapping round the skyline, brightest where
         // the sun has gone down behind the crest.
@@ -324,42 +352,50 @@ void draw_grille_chalice(Canvas& c) {
         return {col, 1};
       },
       int(wx0), int(crest_y) - 2, int(wx1) + 1, int(wbot) + 1);
-  // A few olive and thorn bushes on the slopes against the glow: crooked
-  // stems forking from the ground, tufts of leaves at their tips, each
-  // rimmed on the side turned to the sun.
+  // A few small olive trees on the slopes, dark against the glow: a short
+  // crooked trunk under one broad, ragged crown, rimmed only on the side
+  // turned to the sun behind the crest. None stands near the crosses, so
+  // nothing on the skyline reads as a fourth one.
   {
-    Rng bush_rng(95);
-    for (double bx : {24.5, 31.0, 45.0, 64.5, 70.5}) {
-      const double foot = hill_top(bx) + 0.6, size = bush_rng.range(1.2, 1.8);
-      std::vector<std::pair<double, double>> tips;
-      for (int k = 0; k < 4; ++k) {
-        double lean = bush_rng.range(-1.0, 1.0), tall = size * bush_rng.range(1.4, 2.6);
-        double mx = bx + lean * 0.6 * size, my = foot - 0.55 * tall, tx = bx + lean * 1.6 * size, ty = foot - tall;
-        cairo_move_to(cr, bx + 0.15 * lean, foot);
-        cairo_curve_to(cr, mx, my + 0.3, mx + 0.2 * lean, my, tx, ty);
-        tips.push_back({tx, ty});
-        if (bush_rng.chance(0.6)) {
-          double fx = mx + 0.9 * lean + bush_rng.range(-0.5, 0.5), fy = my - bush_rng.range(0.3, 0.9);
-          cairo_move_to(cr, mx, my);
-          cairo_line_to(cr, fx, fy);
-          tips.push_back({fx, fy});
+    struct Tree {
+      double x, trunk, crown, lean;
+    };
+    const Tree trees[] = {{22.5, 2.8, 2.3, 0.4}, {29.5, 2.3, 1.8, -0.35}, {65.0, 2.4, 1.9, 0.3}};
+    for (const Tree& t : trees) {
+      const double foot = hill_top(t.x) + 0.8, top = foot - t.trunk;
+      const double cx = t.x + t.lean, cy = top - 0.55 * t.crown;
+      const double sdx = 50.0 - cx, sdy = 64.0 - cy, sl = std::hypot(sdx, sdy);
+      auto in_crown = [&](double x, double y) {
+        // A wide, flattened mass of two or three leaf clumps, its edge
+        // broken by noise so it reads as foliage, not a disc.
+        double crown = -1;
+        const double clumps[3][3] = {{0, 0, 1}, {-0.75, 0.25, 0.6}, {0.7, -0.35, 0.65}};
+        for (auto& k : clumps) {
+          double u = (x - cx - k[0] * t.crown) / (1.2 * k[2] * t.crown), v = (y - cy - k[1] * t.crown) / (0.8 * k[2] * t.crown);
+          crown = std::max(crown, 1 - (u * u + v * v));
         }
-      }
-      set_rgb(cr, {0.06, 0.045, 0.05});
-      cairo_set_line_width(cr, 0.22 * size);
-      cairo_stroke(cr);
-      for (auto [tx, ty] : tips)
-        for (int k = 0; k < 3; ++k) {
-          double r = size * bush_rng.range(0.25, 0.45);
-          double lx = tx + bush_rng.range(-0.5, 0.5) * size, ly = ty + bush_rng.range(-0.3, 0.3) * size;
-          cairo_arc(cr, lx, ly, r, 0, 2 * M_PI);
-          set_rgb(cr, {0.07, 0.05, 0.055});
-          cairo_fill(cr);
-          cairo_arc(cr, lx + 0.1 * r, ly - 0.1 * r, r, -M_PI * 0.65, -M_PI * 0.1);
-          set_rgb(cr, {1.0, 0.70, 0.48}, 0.35);
-          cairo_set_line_width(cr, 0.16);
-          cairo_stroke(cr);
-        }
+        return crown + 0.5 * fbm2(x * 1.7, y * 1.7, 2, 97 + int(t.x)) > 0;
+      };
+      auto in_tree = [&](double x, double y) {
+        if (in_crown(x, y)) return true;
+        // The trunk, leaning and thinning from the ground up into the crown.
+        double f = clamp01((foot - y) / (foot - cy));
+        double axis = t.x + (cx - t.x) * f * f;
+        return y <= foot && y >= cy && std::fabs(x - axis) < 0.32 - 0.12 * f;
+      };
+      c.paint(
+          4,
+          [&](double x, double y) -> Rgba {
+            if (!in_opening(x, y) || !in_tree(x, y)) return {{}, 0};
+            Rgb col{0.07, 0.05, 0.055};
+            // Lit where a step towards the sun leaves the tree.
+            double ox = 0.5 * sdx / sl, oy = 0.5 * sdy / sl;
+            if (!in_crown(x, y)) return {col, 1};  // the trunk stays dark
+            if (!in_tree(x + ox, y + oy)) col = mix(col, Rgb{1.0, 0.68, 0.45}, 0.75);
+            else if (!in_tree(x + 2 * ox, y + 2 * oy)) col = mix(col, Rgb{0.6, 0.38, 0.32}, 0.25);
+            return {col, 1};
+          },
+          int(cx - 2.5 * t.crown), int(cy - 2 * t.crown), int(cx + 2.5 * t.crown) + 2, int(foot) + 2);
     }
   }
   // The three crosses, rough-hewn beams: each upright tapering a little
