@@ -174,10 +174,12 @@ void sleeve(Canvas& c, double cx, double top, double h, int s, P sh, P wr, Rgb r
   FigureForm f{cx, top, h, {}};
   f.f.blend = 0.6;
   const P el{sh.x + (wr.x - sh.x) * 0.5, sh.y + (wr.y - sh.y) * 0.5 + 0.006};
-  f.mass(sh.x - s * 0.01, sh.y + 0.012, 0.042, el.x, el.y + 0.004, 0.036, 0, 0.7);
-  f.mass(el.x, el.y + 0.004, 0.036, wr.x, wr.y + 0.002, 0.031, 0, 0.7);
+  // The colobium's sleeve is cut wide: it widens from the shoulder to a
+  // broad open end, the cloth hanging deeper below the arm than above.
+  f.mass(sh.x - s * 0.01, sh.y + 0.012, 0.042, el.x, el.y + 0.006, 0.042, 0, 0.7);
+  f.mass(el.x, el.y + 0.006, 0.042, wr.x, wr.y + 0.008, 0.052, 0, 0.7);
   // The cloth hanging under the arm, and the creases across it.
-  f.mass(sh.x + s * 0.02, sh.y + 0.035, 0.018, wr.x - s * 0.04, wr.y + 0.02, 0.014, -0.01, 0.6);
+  f.mass(sh.x + s * 0.02, sh.y + 0.035, 0.02, wr.x - s * 0.02, wr.y + 0.03, 0.03, -0.01, 0.6);
   // Long folds along the sleeve, sagging a little between shoulder and
   // wrist as the cloth hangs from the arm.
   for (double dy : {0.008, 0.024}) {
@@ -187,12 +189,12 @@ void sleeve(Canvas& c, double cx, double top, double h, int s, P sh, P wr, Rgb r
   }
   f.relief(sh.x + s * 0.02, sh.y - 0.01, wr.x - s * 0.03, wr.y - 0.012, 0.012, 0.004);  // the lit top
   const double x0 = std::min(sh.x, wr.x) - 0.06, x1 = std::max(sh.x, wr.x) + 0.04;
-  f.paint(c, robe_tones(robe), x0, sh.y - 0.05, x1, sh.y + 0.1);
-  // The gold cuff at the wrist.
+  f.paint(c, robe_tones(robe), x0, sh.y - 0.06, x1, sh.y + 0.12);
+  // The gold cuff along the sleeve's open end.
   cairo_t* cr = c.cr();
   const double w = std::max(0.7, 0.014 * h);
-  const double ux = cx + (wr.x + s * 0.012) * h, uy = top + wr.y * h;
-  hem(cr, {ux, uy - 0.03 * h, ux - s * 0.002 * h, uy - 0.01 * h, ux - s * 0.002 * h, uy + 0.01 * h, ux, uy + 0.032 * h},
+  const double ux = cx + (wr.x + s * 0.036) * h, uy = top + (wr.y + 0.01) * h;
+  hem(cr, {ux, uy - 0.046 * h, ux + s * 0.004 * h, uy - 0.016 * h, ux + s * 0.004 * h, uy + 0.016 * h, ux, uy + 0.048 * h},
       {0.93, 0.72, 0.30}, w);
 }
 
@@ -383,10 +385,13 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   double dirs[2];
   for (int s : {-1, 1}) {
     const P sh{s * 0.095, sh_y + 0.01}, el{s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.01};
-    const P wr{s * (reach - 0.07), hand_y};
-    dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
+    // In the colobium the hand comes out of the wide cuff, its heel
+    // still inside it, so it is set further in and drawn larger.
+    const P wr{s * (reach - (robed ? 0.155 : 0.07)), hand_y};
+    const P from = robed ? sh : el;  // the sleeved arm is one straight line
+    dirs[s > 0] = std::atan2(wr.y - from.y, wr.x - from.x);
     if (!robed) arm(body, s, sh, el, wr, k);  // in the colobium the sleeves are the arms
-    open_hand(body, s, wr, dirs[s > 0], robed ? 0.118 : 0.115, robed ? 0.1 : 0.12, robed ? 0.06 : 0.1);
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.165 : 0.115, robed ? 0.18 : 0.12, robed ? 0.0 : 0.1);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
   body.mass(0, 0.215, 0.093, 0, 0.3, 0.078, 0, 0.6);
@@ -410,14 +415,15 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   body.relief(-0.002, 0.432, 0.002, 0.434, 0.006, -0.006);  // the navel
   body.paint(c, tones, -reach - 0.02, 0.1, reach + 0.02, 0.56);
   for (int s : {-1, 1}) {
-    const P wr = at(s * (reach - 0.07), hand_y);
+    const P wr = at(s * (reach - (robed ? 0.155 : 0.07)), hand_y);
     const double dir = dirs[s > 0];
-    const P palm{wr.x + std::cos(dir) * 0.034 * h, wr.y + std::sin(dir) * 0.034 * h};
+    const double to_palm = robed ? 0.08 : 0.034;
+    const P palm{wr.x + std::cos(dir) * to_palm * h, wr.y + std::sin(dir) * to_palm * h};
     nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
   }
   if (robed) {
     colobium(c, cx, top, h, sh_y, robe);
-    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.095, sh_y + 0.006}, {s * (reach - 0.1), hand_y}, robe);
+    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.095, sh_y + 0.006}, {s * (reach - 0.16), hand_y}, robe);
     cross_head_front(cr, head);
     return;
   }
