@@ -109,10 +109,12 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
 // A leg standing: the thigh full, the kneecap, the calf swelling beside
 // the shin, the ankle slender; the foot seen from the front, hanging from
 // the ankle to the footrest, its toes in a row along the tip.
-void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s) {
+// full widens the thigh and the calf (the bare Romanesque legs are
+// sturdy columns, not sticks).
+void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s, double full = 1) {
   const P thigh{hip.x + (knee.x - hip.x) * 0.4, hip.y + (knee.y - hip.y) * 0.4};
-  f.mass(hip.x, hip.y, 0.052, thigh.x, thigh.y, 0.046, 0, 0.8);
-  f.mass(thigh.x, thigh.y, 0.046, knee.x, knee.y - 0.025, 0.028, 0, 0.8);
+  f.mass(hip.x, hip.y, 0.052 * full, thigh.x, thigh.y, 0.046 * full, 0, 0.8);
+  f.mass(thigh.x, thigh.y, 0.046 * full, knee.x, knee.y - 0.025, 0.028 * full, 0, 0.8);
   // The long muscle on the front of the thigh, ending above the knee.
   f.mass(hip.x - s * 0.004, hip.y + 0.05, 0.034, knee.x - s * 0.004, knee.y - 0.04, 0.022, 0.008, 0.8);
   f.ball(knee.x, knee.y, 0.027, 0, 0.8);
@@ -123,8 +125,8 @@ void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s) {
   // and thins to a slender ankle.
   const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.008, knee.y + (ankle.y - knee.y) * 0.3};
   f.mass(knee.x, knee.y + 0.012, 0.026, ankle.x, ankle.y - 0.02, 0.015, 0, 0.8);
-  f.mass(knee.x + s * 0.004, knee.y + 0.03, 0.028, calf.x, calf.y, 0.034, 0.004, 0.8);
-  f.mass(calf.x, calf.y, 0.034, ankle.x + s * 0.002, ankle.y - 0.05, 0.018, 0.002, 0.8);
+  f.mass(knee.x + s * 0.004, knee.y + 0.03, 0.028 * full, calf.x, calf.y, 0.034 * full, 0.004, 0.8);
+  f.mass(calf.x, calf.y, 0.034 * full, ankle.x + s * 0.002, ankle.y - 0.05, 0.018 * full, 0.002, 0.8);
   f.mass(ankle.x, ankle.y - 0.02, 0.015, ankle.x, ankle.y, 0.015, 0, 0.8);
   f.relief(knee.x - s * 0.006, knee.y + 0.04, ankle.x - s * 0.003, ankle.y - 0.03, 0.008, 0.003);  // the shin
   // The ankle bones, the foot widening to the ball, the toes.
@@ -369,7 +371,8 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.915;
   for (int s : {-1, 1}) {
     FigureForm leg{cx, top, h, {}};
-    standing_leg(leg, {s * 0.038, hip_y}, {s * 0.028, knee_y}, {s * 0.021, ankle_y}, {s * 0.031, 0.99}, s);
+    standing_leg(leg, {s * 0.038, hip_y}, {s * 0.028, knee_y}, {s * 0.021, ankle_y}, {s * 0.031, 0.99}, s,
+                 robed ? 1.0 : 1.2);
     leg.paint(c, tones, s < 0 ? -0.11 : -0.02, 0.42, s < 0 ? 0.02 : 0.11, 1.01);
     const P ankle = at(s * 0.021, ankle_y);
     nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.03 * h, std::max(0.25, 0.004 * h), 0.004 * h);
@@ -391,7 +394,7 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     const P from = robed ? sh : el;  // the sleeved arm is one straight line
     dirs[s > 0] = std::atan2(wr.y - from.y, wr.x - from.x);
     if (!robed) arm(body, s, sh, el, wr, k);  // in the colobium the sleeves are the arms
-    open_hand(body, s, wr, dirs[s > 0], robed ? 0.165 : 0.115, robed ? 0.18 : 0.12, robed ? 0.0 : 0.1);
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.165 : 0.13, robed ? 0.18 : 0.34, robed ? 0.0 : 0.12);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
   body.mass(0, 0.215, 0.093, 0, 0.3, 0.078, 0, 0.6);
@@ -405,13 +408,17 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     body.relief_line({{s * 0.085, 0.24}, {s * 0.06, 0.262}, {s * 0.02, 0.264}, {0, 0.256}}, 0.016, -0.007);
     for (int i = 0; i < 2; ++i) {
       const double v = 0.285 + 0.025 * i;
-      body.relief_line({{s * 0.078, v - 0.01}, {s * 0.06, v + 0.004}, {s * 0.042, v + 0.008}}, 0.011, -0.0025);
+      body.relief_line({{s * 0.078, v - 0.01}, {s * 0.06, v + 0.004}, {s * 0.042, v + 0.008}}, 0.013, -0.0012);
     }
     body.relief_line({{0, 0.3}, {s * 0.035, 0.318}, {s * 0.068, 0.35}}, 0.018, -0.004);
   }
   body.relief(0, 0.19, 0, 0.3, 0.01, -0.004);
-  body.relief(0, 0.31, 0, 0.43, 0.011, -0.003);
-  for (double v : {0.35, 0.39}) body.relief_line({{-0.04, v + 0.01}, {0, v}, {0.04, v + 0.01}}, 0.012, -0.0025);
+  // The Romanesque belly in three broad stacked swells, each parted from
+  // the next by a wide shallow arch with no line down the middle: a
+  // pattern of the painters, not an athlete's muscles.
+  for (double v : {0.345, 0.395})
+    body.relief_line({{-0.065, v + 0.022}, {-0.035, v + 0.004}, {0, v}, {0.035, v + 0.004}, {0.065, v + 0.022}},
+                     0.02, -0.0018);
   body.relief(-0.002, 0.432, 0.002, 0.434, 0.006, -0.006);  // the navel
   body.paint(c, tones, -reach - 0.02, 0.1, reach + 0.02, 0.56);
   for (int s : {-1, 1}) {
