@@ -119,11 +119,13 @@ void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s, double fu
   f.mass(hip.x - s * 0.004, hip.y + 0.05, 0.034, knee.x - s * 0.004, knee.y - 0.04, 0.022, 0.008, 0.8);
   f.ball(knee.x, knee.y, 0.027, 0, 0.8);
   f.ball(knee.x - s * 0.002, knee.y - 0.006, 0.016, 0.01, 0.8);  // the kneecap
-  f.relief(knee.x - 0.014, knee.y + 0.02, knee.x + 0.014, knee.y + 0.02, 0.008, -0.005);
-  f.relief(knee.x - 0.016, knee.y - 0.03, knee.x + 0.012, knee.y - 0.026, 0.007, -0.004);
+  // Soft hollows under and above the knee: the painters round the knee,
+  // they do not dissect it.
+  f.relief(knee.x - 0.014, knee.y + 0.02, knee.x + 0.014, knee.y + 0.02, 0.01, -0.0025);
+  f.relief(knee.x - 0.016, knee.y - 0.03, knee.x + 0.012, knee.y - 0.026, 0.009, -0.002);
   // The calf swells on the outer side of the shin, high under the knee,
   // and thins to a slender ankle.
-  const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.008, knee.y + (ankle.y - knee.y) * 0.3};
+  const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.004, knee.y + (ankle.y - knee.y) * 0.3};
   f.mass(knee.x, knee.y + 0.012, 0.026, ankle.x, ankle.y - 0.02, 0.015, 0, 0.8);
   f.mass(knee.x + s * 0.004, knee.y + 0.03, 0.028 * full, calf.x, calf.y, 0.034 * full, 0.004, 0.8);
   f.mass(calf.x, calf.y, 0.034 * full, ankle.x + s * 0.002, ankle.y - 0.05, 0.018 * full, 0.002, 0.8);
