@@ -330,11 +330,14 @@ void byzantine_face(cairo_t* cr, const CrossHead& h, const Look& k, double px) {
   // The ochre raised over the olive sankir in four layers.
   face_path(cr, 0.88);
   modelled_face(cr, h, k, 0.88, 4);
-  stroke(cr, k.contour, w * 0.7, 0.8);
+  // Soft warm lines over the modelling, so the face reads painted and
+  // not drawn: the features come from the layers, the lines only close them.
+  const Rgb soft = mix(k.contour, k.shade, 0.45);
+  stroke(cr, soft, w * 0.6, 0.6);
   for (int s : {-1, 1}) {
     cairo_move_to(cr, s * 0.05, -0.12);
     cairo_curve_to(cr, s * 0.1, -0.19, s * 0.22, -0.2, s * 0.3, -0.13);
-    stroke(cr, mix(k.contour, k.shade, 0.3), w * 0.8, 0.85);
+    stroke(cr, soft, w * 0.65, 0.6);
     // Calm eyes: the heavy upper lid drawn down over the top of the iris,
     // the gaze a little lowered; warm lines, no black rims.
     const double ex = s * 0.15, ey = -0.035;
@@ -345,14 +348,14 @@ void byzantine_face(cairo_t* cr, const CrossHead& h, const Look& k, double px) {
     set_rgb(cr, {0.86, 0.80, 0.66});
     cairo_fill(cr);
     cairo_arc(cr, ex, ey + 0.008, std::max(0.033, 0.4 * px), 0, 2 * M_PI);
-    set_rgb(cr, {0.20, 0.11, 0.06});
+    set_rgb(cr, {0.26, 0.16, 0.09});
     cairo_fill(cr);
     cairo_move_to(cr, ex - 0.11, ey + 0.005);
     cairo_curve_to(cr, ex - 0.04, ey - 0.04, ex + 0.05, ey - 0.04, ex + 0.11, ey + 0.01);
     cairo_curve_to(cr, ex + 0.05, ey - 0.02, ex - 0.04, ey - 0.02, ex - 0.11, ey + 0.005);
     set_rgb(cr, mix(k.mid, k.shade, 0.5));
     cairo_fill_preserve(cr);
-    stroke(cr, k.contour, w * 0.8, 0.9);
+    stroke(cr, soft, w * 0.65, 0.75);
     // The shadow of the socket below, and a white light on the cheekbone.
     cairo_move_to(cr, ex - 0.08, ey + 0.07);
     cairo_curve_to(cr, ex - 0.03, ey + 0.1, ex + 0.03, ey + 0.1, ex + 0.08, ey + 0.07);
@@ -365,7 +368,7 @@ void byzantine_face(cairo_t* cr, const CrossHead& h, const Look& k, double px) {
   cairo_move_to(cr, 0.035, -0.1);
   cairo_line_to(cr, 0.04, 0.18);
   cairo_curve_to(cr, 0.02, 0.22, -0.04, 0.22, -0.065, 0.18);
-  stroke(cr, k.contour, w * 0.7, 0.8);
+  stroke(cr, soft, w * 0.6, 0.6);
   cairo_move_to(cr, -0.015, -0.08);
   cairo_line_to(cr, -0.01, 0.12);
   stroke(cr, {1, 0.95, 0.84}, w * 0.5, 0.55);

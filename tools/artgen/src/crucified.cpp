@@ -109,22 +109,26 @@ void open_hand(FigureForm& f, int s, P wr, double dir, double len, double spread
 // A leg standing: the thigh full, the kneecap, the calf swelling beside
 // the shin, the ankle slender; the foot seen from the front, hanging from
 // the ankle to the footrest, its toes in a row along the tip.
-void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s) {
+// full widens the thigh and the calf (the bare Romanesque legs are
+// sturdy columns, not sticks).
+void standing_leg(FigureForm& f, P hip, P knee, P ankle, P tip, int s, double full = 1) {
   const P thigh{hip.x + (knee.x - hip.x) * 0.4, hip.y + (knee.y - hip.y) * 0.4};
-  f.mass(hip.x, hip.y, 0.052, thigh.x, thigh.y, 0.046, 0, 0.8);
-  f.mass(thigh.x, thigh.y, 0.046, knee.x, knee.y - 0.025, 0.028, 0, 0.8);
+  f.mass(hip.x, hip.y, 0.052 * full, thigh.x, thigh.y, 0.046 * full, 0, 0.8);
+  f.mass(thigh.x, thigh.y, 0.046 * full, knee.x, knee.y - 0.025, 0.028 * full, 0, 0.8);
   // The long muscle on the front of the thigh, ending above the knee.
   f.mass(hip.x - s * 0.004, hip.y + 0.05, 0.034, knee.x - s * 0.004, knee.y - 0.04, 0.022, 0.008, 0.8);
   f.ball(knee.x, knee.y, 0.027, 0, 0.8);
   f.ball(knee.x - s * 0.002, knee.y - 0.006, 0.016, 0.01, 0.8);  // the kneecap
-  f.relief(knee.x - 0.014, knee.y + 0.02, knee.x + 0.014, knee.y + 0.02, 0.008, -0.005);
-  f.relief(knee.x - 0.016, knee.y - 0.03, knee.x + 0.012, knee.y - 0.026, 0.007, -0.004);
+  // Soft hollows under and above the knee: the painters round the knee,
+  // they do not dissect it.
+  f.relief(knee.x - 0.014, knee.y + 0.02, knee.x + 0.014, knee.y + 0.02, 0.01, -0.0025);
+  f.relief(knee.x - 0.016, knee.y - 0.03, knee.x + 0.012, knee.y - 0.026, 0.009, -0.002);
   // The calf swells on the outer side of the shin, high under the knee,
   // and thins to a slender ankle.
-  const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.008, knee.y + (ankle.y - knee.y) * 0.3};
+  const P calf{knee.x + (ankle.x - knee.x) * 0.3 + s * 0.004, knee.y + (ankle.y - knee.y) * 0.3};
   f.mass(knee.x, knee.y + 0.012, 0.026, ankle.x, ankle.y - 0.02, 0.015, 0, 0.8);
-  f.mass(knee.x + s * 0.004, knee.y + 0.03, 0.028, calf.x, calf.y, 0.034, 0.004, 0.8);
-  f.mass(calf.x, calf.y, 0.034, ankle.x + s * 0.002, ankle.y - 0.05, 0.018, 0.002, 0.8);
+  f.mass(knee.x + s * 0.004, knee.y + 0.03, 0.028 * full, calf.x, calf.y, 0.034 * full, 0.004, 0.8);
+  f.mass(calf.x, calf.y, 0.034 * full, ankle.x + s * 0.002, ankle.y - 0.05, 0.018 * full, 0.002, 0.8);
   f.mass(ankle.x, ankle.y - 0.02, 0.015, ankle.x, ankle.y, 0.015, 0, 0.8);
   f.relief(knee.x - s * 0.006, knee.y + 0.04, ankle.x - s * 0.003, ankle.y - 0.03, 0.008, 0.003);  // the shin
   // The ankle bones, the foot widening to the ball, the toes.
@@ -174,10 +178,12 @@ void sleeve(Canvas& c, double cx, double top, double h, int s, P sh, P wr, Rgb r
   FigureForm f{cx, top, h, {}};
   f.f.blend = 0.6;
   const P el{sh.x + (wr.x - sh.x) * 0.5, sh.y + (wr.y - sh.y) * 0.5 + 0.006};
-  f.mass(sh.x - s * 0.01, sh.y + 0.012, 0.042, el.x, el.y + 0.004, 0.036, 0, 0.7);
-  f.mass(el.x, el.y + 0.004, 0.036, wr.x, wr.y + 0.002, 0.031, 0, 0.7);
+  // The colobium's sleeve is cut wide: it widens from the shoulder to a
+  // broad open end, the cloth hanging deeper below the arm than above.
+  f.mass(sh.x - s * 0.01, sh.y + 0.012, 0.042, el.x, el.y + 0.006, 0.042, 0, 0.7);
+  f.mass(el.x, el.y + 0.006, 0.042, wr.x, wr.y + 0.008, 0.052, 0, 0.7);
   // The cloth hanging under the arm, and the creases across it.
-  f.mass(sh.x + s * 0.02, sh.y + 0.035, 0.018, wr.x - s * 0.04, wr.y + 0.02, 0.014, -0.01, 0.6);
+  f.mass(sh.x + s * 0.02, sh.y + 0.035, 0.02, wr.x - s * 0.02, wr.y + 0.03, 0.03, -0.01, 0.6);
   // Long folds along the sleeve, sagging a little between shoulder and
   // wrist as the cloth hangs from the arm.
   for (double dy : {0.008, 0.024}) {
@@ -187,12 +193,12 @@ void sleeve(Canvas& c, double cx, double top, double h, int s, P sh, P wr, Rgb r
   }
   f.relief(sh.x + s * 0.02, sh.y - 0.01, wr.x - s * 0.03, wr.y - 0.012, 0.012, 0.004);  // the lit top
   const double x0 = std::min(sh.x, wr.x) - 0.06, x1 = std::max(sh.x, wr.x) + 0.04;
-  f.paint(c, robe_tones(robe), x0, sh.y - 0.05, x1, sh.y + 0.1);
-  // The gold cuff at the wrist.
+  f.paint(c, robe_tones(robe), x0, sh.y - 0.06, x1, sh.y + 0.12);
+  // The gold cuff along the sleeve's open end.
   cairo_t* cr = c.cr();
   const double w = std::max(0.7, 0.014 * h);
-  const double ux = cx + (wr.x + s * 0.012) * h, uy = top + wr.y * h;
-  hem(cr, {ux, uy - 0.03 * h, ux - s * 0.002 * h, uy - 0.01 * h, ux - s * 0.002 * h, uy + 0.01 * h, ux, uy + 0.032 * h},
+  const double ux = cx + (wr.x + s * 0.036) * h, uy = top + (wr.y + 0.01) * h;
+  hem(cr, {ux, uy - 0.046 * h, ux + s * 0.004 * h, uy - 0.016 * h, ux + s * 0.004 * h, uy + 0.016 * h, ux, uy + 0.048 * h},
       {0.93, 0.72, 0.30}, w);
 }
 
@@ -367,7 +373,8 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   const double hip_y = 0.5, knee_y = 0.72, ankle_y = 0.915;
   for (int s : {-1, 1}) {
     FigureForm leg{cx, top, h, {}};
-    standing_leg(leg, {s * 0.038, hip_y}, {s * 0.028, knee_y}, {s * 0.021, ankle_y}, {s * 0.031, 0.99}, s);
+    standing_leg(leg, {s * 0.038, hip_y}, {s * 0.028, knee_y}, {s * 0.021, ankle_y}, {s * 0.031, 0.99}, s,
+                 robed ? 1.0 : 1.2);
     leg.paint(c, tones, s < 0 ? -0.11 : -0.02, 0.42, s < 0 ? 0.02 : 0.11, 1.01);
     const P ankle = at(s * 0.021, ankle_y);
     nail(cr, ankle.x + s * 0.006 * h, ankle.y + 0.03 * h, std::max(0.25, 0.004 * h), 0.004 * h);
@@ -383,10 +390,13 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
   double dirs[2];
   for (int s : {-1, 1}) {
     const P sh{s * 0.095, sh_y + 0.01}, el{s * (0.085 + (reach - 0.085) * 0.48), (sh_y + hand_y) / 2 + 0.01};
-    const P wr{s * (reach - 0.07), hand_y};
-    dirs[s > 0] = std::atan2(wr.y - el.y, wr.x - el.x);
+    // In the colobium the hand comes out of the wide cuff, its heel
+    // still inside it, so it is set further in and drawn larger.
+    const P wr{s * (reach - (robed ? 0.155 : 0.07)), hand_y};
+    const P from = robed ? sh : el;  // the sleeved arm is one straight line
+    dirs[s > 0] = std::atan2(wr.y - from.y, wr.x - from.x);
     if (!robed) arm(body, s, sh, el, wr, k);  // in the colobium the sleeves are the arms
-    open_hand(body, s, wr, dirs[s > 0], robed ? 0.118 : 0.115, robed ? 0.1 : 0.12, robed ? 0.06 : 0.1);
+    open_hand(body, s, wr, dirs[s > 0], robed ? 0.165 : 0.13, robed ? 0.18 : 0.34, robed ? 0.0 : 0.12);
   }
   body.mass(0, 0.13, 0.03, 0, 0.175, 0.034, 0, 0.7);  // the neck
   body.mass(0, 0.215, 0.093, 0, 0.3, 0.078, 0, 0.6);
@@ -400,24 +410,29 @@ void crucified(Canvas& c, double cx, double top, double h, double span, bool rob
     body.relief_line({{s * 0.085, 0.24}, {s * 0.06, 0.262}, {s * 0.02, 0.264}, {0, 0.256}}, 0.016, -0.007);
     for (int i = 0; i < 2; ++i) {
       const double v = 0.285 + 0.025 * i;
-      body.relief_line({{s * 0.078, v - 0.01}, {s * 0.06, v + 0.004}, {s * 0.042, v + 0.008}}, 0.011, -0.0025);
+      body.relief_line({{s * 0.078, v - 0.01}, {s * 0.06, v + 0.004}, {s * 0.042, v + 0.008}}, 0.013, -0.0012);
     }
     body.relief_line({{0, 0.3}, {s * 0.035, 0.318}, {s * 0.068, 0.35}}, 0.018, -0.004);
   }
   body.relief(0, 0.19, 0, 0.3, 0.01, -0.004);
-  body.relief(0, 0.31, 0, 0.43, 0.011, -0.003);
-  for (double v : {0.35, 0.39}) body.relief_line({{-0.04, v + 0.01}, {0, v}, {0.04, v + 0.01}}, 0.012, -0.0025);
+  // The Romanesque belly in three broad stacked swells, each parted from
+  // the next by a wide shallow arch with no line down the middle: a
+  // pattern of the painters, not an athlete's muscles.
+  for (double v : {0.345, 0.395})
+    body.relief_line({{-0.065, v + 0.022}, {-0.035, v + 0.004}, {0, v}, {0.035, v + 0.004}, {0.065, v + 0.022}},
+                     0.02, -0.0018);
   body.relief(-0.002, 0.432, 0.002, 0.434, 0.006, -0.006);  // the navel
   body.paint(c, tones, -reach - 0.02, 0.1, reach + 0.02, 0.56);
   for (int s : {-1, 1}) {
-    const P wr = at(s * (reach - 0.07), hand_y);
+    const P wr = at(s * (reach - (robed ? 0.155 : 0.07)), hand_y);
     const double dir = dirs[s > 0];
-    const P palm{wr.x + std::cos(dir) * 0.034 * h, wr.y + std::sin(dir) * 0.034 * h};
+    const double to_palm = robed ? 0.08 : 0.034;
+    const P palm{wr.x + std::cos(dir) * to_palm * h, wr.y + std::sin(dir) * to_palm * h};
     nail(cr, palm.x, palm.y, std::max(0.4, 0.0085 * h), 0.018 * h);
   }
   if (robed) {
     colobium(c, cx, top, h, sh_y, robe);
-    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.095, sh_y + 0.006}, {s * (reach - 0.1), hand_y}, robe);
+    for (int s : {-1, 1}) sleeve(c, cx, top, h, s, {s * 0.095, sh_y + 0.006}, {s * (reach - 0.16), hand_y}, robe);
     cross_head_front(cr, head);
     return;
   }

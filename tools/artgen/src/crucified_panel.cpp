@@ -66,23 +66,40 @@ void leg(FigureForm& f, P hip, P knee, P ankle, P toe, double side) {
   f.ball(knee.x - 0.002, knee.y - 0.003, 0.016, 0.01, 0.8);
   f.relief(knee.x - 0.014, knee.y + 0.018, knee.x + 0.012, knee.y + 0.02, 0.008, -0.005);
   const P calf{knee.x + (ankle.x - knee.x) * 0.3, knee.y + (ankle.y - knee.y) * 0.3};
-  f.mass(knee.x, knee.y + 0.01, 0.033, calf.x, calf.y, 0.045, 0, 0.95);
-  f.mass(calf.x, calf.y, 0.045, ankle.x, ankle.y - 0.025, 0.019, 0, 0.95);
+  // The shin is one straight firm bone from knee to ankle; the calf
+  // swells behind it, high, and is spent well above the ankle.
+  f.mass(knee.x, knee.y + 0.01, 0.027, ankle.x, ankle.y - 0.02, 0.02, 0, 0.95);
+  const P calf_out{calf.x + side * 0.01, calf.y};
+  f.mass(knee.x + side * 0.004, knee.y + 0.02, 0.03, calf_out.x, calf_out.y, 0.036, 0.004, 0.9);
+  f.mass(calf_out.x, calf_out.y, 0.036, ankle.x + side * 0.004, ankle.y - 0.06, 0.021, 0.002, 0.9);
   f.mass(ankle.x, ankle.y - 0.02, 0.019, ankle.x, ankle.y, 0.018, 0, 0.95);
-  // The shin's edge, a faint ridge down the front.
-  f.relief(knee.x + 0.004, knee.y + 0.035, ankle.x + 0.002, ankle.y - 0.03, 0.01, 0.004);
+  // The shin's edge, a clear ridge down the front.
+  f.relief(knee.x - side * 0.003, knee.y + 0.035, ankle.x - side * 0.002, ankle.y - 0.03, 0.011, 0.004);
   // The foot: the heel behind the ankle, the arch, the ball and the toes.
   f.ball(ankle.x + side * 0.01, ankle.y + 0.006, 0.015, 0, 0.95);
   const double dx = toe.x - ankle.x, dy = toe.y - ankle.y;
   const P ball{ankle.x + dx * 0.68, ankle.y + dy * 0.68};
-  f.mass(ankle.x, ankle.y, 0.018, ball.x, ball.y, 0.018, 0, 0.7);
-  f.mass(ball.x, ball.y, 0.018, toe.x, toe.y, 0.01, 0, 0.7);
-  // The ankle bone, the toes parted by fine creases.
-  f.ball(ankle.x - side * 0.012, ankle.y - 0.004, 0.008, 0.006, 0.8);
+  f.mass(ankle.x, ankle.y, 0.02, ball.x, ball.y, 0.023, 0, 0.7);
+  // The instep's ridge, lit, from the ankle down to the ball.
   const double l = std::hypot(dx, dy), ux = dx / l, uy = dy / l;
-  for (double k : {-0.45, 0.0, 0.45}) {
-    const P a{ball.x + ux * 0.012 + uy * k * 0.015, ball.y + uy * 0.012 - ux * k * 0.015};
-    f.relief(a.x, a.y, a.x + ux * 0.02, a.y + uy * 0.02, 0.003, -0.002);
+  f.relief(ankle.x + ux * 0.01, ankle.y + uy * 0.01, ball.x - ux * 0.004, ball.y - uy * 0.004, 0.01, 0.006);
+  // The ankle bone.
+  f.ball(ankle.x - side * 0.012, ankle.y - 0.004, 0.009, 0.006, 0.8);
+  // The toes, each its own small form fanned across the foot's end, the
+  // big toe on the inner side the largest.
+  const double rad[4] = {0.011, 0.009, 0.008, 0.007};
+  for (int i = 0; i < 4; ++i) {
+    const double k = side * (-0.9 + 0.6 * i);
+    const P a{ball.x + uy * k * 0.02, ball.y - ux * k * 0.02};
+    const double len = (toe.x - ball.x) * ux + (toe.y - ball.y) * uy;
+    const double reach = len * (1.05 - 0.1 * i);
+    f.mass(a.x, a.y, rad[i] * 1.2, a.x + ux * reach, a.y + uy * reach, rad[i], 0.003, 0.8);
+  }
+  // The shade between the toes parts them.
+  for (int i = 0; i < 3; ++i) {
+    const double k = side * (-0.6 + 0.6 * i);
+    const P a{ball.x + uy * k * 0.02 + ux * 0.01, ball.y - ux * k * 0.02 + uy * 0.01};
+    f.relief(a.x, a.y, a.x + ux * 0.025, a.y + uy * 0.025, 0.004, -0.004);
   }
 }
 
@@ -167,12 +184,12 @@ void crucified_panel(Canvas& c, double cx, double top, double h) {
   // hangs in one long S down to the feet crossed on the nail.
   FigureForm far{cx, top, h, {}}, near{cx, top, h, {}};
   {
-    leg(far, {sway + 0.03, 0.5}, {-0.008, 0.725}, {0.0, 0.925}, {-0.028, 1.035}, 1);
-    far.paint(c, kDeadFlesh, -0.12, 0.42, 0.18, 1.05);
+    leg(far, {sway + 0.03, 0.5}, {0.0, 0.725}, {0.018, 0.922}, {-0.036, 1.022}, 1);
+    far.paint(c, kDeadFlesh, -0.12, 0.42, 0.18, 1.07);
   }
   {
-    leg(near, {sway - 0.035, 0.5}, {-0.042, 0.712}, {0.014, 0.93}, {0.0, 1.045}, -1);
-    near.paint(c, kDeadFlesh, -0.14, 0.42, 0.14, 1.05);
+    leg(near, {sway - 0.035, 0.5}, {-0.05, 0.712}, {-0.004, 0.93}, {0.012, 1.05}, -1);
+    near.paint(c, kDeadFlesh, -0.14, 0.42, 0.14, 1.08);
   }
   // The body and arms in one form, so the shoulders swell into the arms.
   const double hand_v = 0.035, hand_u = 0.315, sh_v = 0.205;

@@ -134,6 +134,10 @@ struct HandForm {
     for (double u : {ua, ub}) u0 = std::min(u0, u), u1 = std::max(u1, u);
     for (double v : {va, vb}) v0 = std::min(v0, v), v1 = std::max(v1, v);
   }
+  // A groove of shade, to part fingers that lie together.
+  void groove(double ua, double va, double ub, double vb, double r) {
+    f.reliefs.push_back({m.X(ua), m.Y(va), m.X(ub), m.Y(vb), r * m.h, -0.5 * r * m.h});
+  }
   void paint(Canvas& c) {
     const double pad = 0.04, xa = m.X(u0 - pad), xb = m.X(u1 + pad);
     paint_body(c, f, skin_tones(), int(std::floor(std::min(xa, xb))), int(std::floor(m.Y(v0 - pad))),
@@ -142,8 +146,10 @@ struct HandForm {
 };
 
 // Hands pressed palm to palm, raised before the chin and pointing up
-// towards the cross, the fingers together, the thumbs along the top;
-// (u, v) where the wrists meet.
+// towards the cross: seen from the thumb's side, the near hand's four
+// fingers lie side by side, parted by shade, the far hand's fingertips
+// showing beyond them, the thumb along the near edge; (u, v) where the
+// wrists meet.
 void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
   HandForm hf{m, {}};
   const double a = -M_PI / 2 + 0.5;  // up and forward
@@ -151,16 +157,33 @@ void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
   auto at = [&](double along, double across) {
     return std::pair{u + du * along - dv * across, v + dv * along + du * across};
   };
-  for (double side : {0.012, -0.004}) {  // the far hand first, showing beyond the near one
-    const auto [wu, wv] = at(0, side);
-    const auto [ku, kv] = at(0.04, side);
-    const auto [tu, tv] = at(0.075, side * 0.6);
-    hf.mass(wu, wv, 0.014, ku, kv, 0.016);
-    hf.mass(ku, kv, 0.014, tu, tv, 0.008);
+  // The far hand's fingers, a little longer in the view, beyond.
+  for (double across : {0.016, 0.006}) {
+    const auto [ku, kv] = at(0.05, across + 0.004);
+    const auto [tu, tv] = at(0.1, across + 0.006);
+    hf.mass(ku, kv, 0.007, tu, tv, 0.005);
   }
-  const auto [t0u, t0v] = at(0.012, -0.016);
-  const auto [t1u, t1v] = at(0.04, -0.018);
-  hf.mass(t0u, t0v, 0.008, t1u, t1v, 0.006);  // the near thumb
+  // The near palm, broad at the knuckles.
+  const auto [wu, wv] = at(-0.004, 0.002);
+  const auto [ku, kv] = at(0.05, 0.004);
+  hf.mass(wu, wv, 0.016, ku, kv, 0.02);
+  // Its four fingers, the middle one longest, tapering to the tips.
+  const double across[4] = {-0.012, -0.003, 0.006, 0.015}, len[4] = {0.042, 0.048, 0.045, 0.036};
+  for (int i = 0; i < 4; ++i) {
+    const auto [bu, bv] = at(0.048, across[i]);
+    const auto [tu, tv] = at(0.048 + len[i], across[i] * 0.7);
+    hf.mass(bu, bv, 0.0058, tu, tv, 0.0044);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double mid = (across[i] + across[i + 1]) / 2;
+    const auto [gu, gv] = at(0.056, mid);
+    const auto [hu, hv] = at(0.09, mid * 0.7);
+    hf.groove(gu, gv, hu, hv, 0.003);
+  }
+  // The thumb along the near edge, its tip free of the fingers.
+  const auto [t0u, t0v] = at(0.012, -0.019);
+  const auto [t1u, t1v] = at(0.05, -0.022);
+  hf.mass(t0u, t0v, 0.009, t1u, t1v, 0.0065);
   hf.paint(c);
 }
 
@@ -169,14 +192,18 @@ void clasped_hands(Canvas& c, const Frame& m, double u, double v) {
 // the thumbs pressed together on top; (u, v) where the knuckles meet.
 void wrung_hands(Canvas& c, const Frame& m, double u, double v) {
   HandForm hf{m, {}};
-  hf.mass(u + 0.036, v + 0.026, 0.013, u + 0.008, v + 0.002, 0.016);  // the far hand, beyond
-  hf.mass(u - 0.036, v + 0.03, 0.014, u - 0.004, v + 0.004, 0.017);
+  hf.mass(u + 0.046, v + 0.032, 0.016, u + 0.01, v + 0.004, 0.02);  // the far hand, beyond
+  hf.mass(u - 0.046, v + 0.036, 0.017, u - 0.005, v + 0.005, 0.021);
+  // The interlaced fingers hang over the knuckles, each parted from the
+  // next by shade.
   for (int i = 0; i < 4; ++i) {
-    const double fu = u - 0.016 + 0.01 * i;
-    hf.mass(fu, v - 0.004, 0.0068, fu + 0.004 * (i - 1.5), v + 0.022, 0.0058);
+    const double fu = u - 0.021 + 0.014 * i;
+    hf.mass(fu, v - 0.004, 0.0072, fu + 0.005 * (i - 1.5), v + 0.03, 0.006);
+    if (i < 3) hf.groove(fu + 0.007, v + 0.004, fu + 0.007 + 0.005 * (i - 1), v + 0.03, 0.003);
   }
-  hf.mass(u - 0.006, v - 0.002, 0.008, u - 0.002, v - 0.03, 0.0062);  // the thumbs
-  hf.mass(u + 0.006, v - 0.002, 0.0075, u + 0.004, v - 0.028, 0.006);
+  hf.mass(u - 0.007, v - 0.002, 0.009, u - 0.003, v - 0.036, 0.007);  // the thumbs
+  hf.mass(u + 0.007, v - 0.002, 0.0085, u + 0.005, v - 0.034, 0.0068);
+  hf.groove(u, v - 0.004, u + 0.001, v - 0.034, 0.003);
   hf.paint(c);
 }
 
