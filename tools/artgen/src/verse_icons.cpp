@@ -179,7 +179,7 @@ void draw_pantocrator(Canvas& c) {
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 3, 20.5, true);
-  christ_monogram(cr, 12.3, W - 11.9, 11.6, 4.6, {0.50, 0.08, 0.05});
+  christ_monogram(cr, 10.8, W - 10.6, 14.6, 4.2, {0.50, 0.08, 0.05});
   christ_head_back(c, head);
   pantocrator_robes(c, cx, hy + 0.8 * head.size, 31, H - 7, chiton, paint::kUltramarine);
   christ_head_front(c, head);
