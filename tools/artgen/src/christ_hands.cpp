@@ -135,7 +135,7 @@ void paint_icon_hand(Canvas& c, const IconHand& hand, const ChristHead& palette)
         settle();
         // A dark glaze just round the hand, the painter's outline, so the
         // silhouette stands off gold lines and folds behind it.
-        if (front_part < 0) return outside < 1.0 ? Rgba{line * 0.7, 0.55 * (1 - outside / 1.0)} : Rgba{};
+        if (front_part < 0) return outside < 1.0 ? Rgba{line * 0.6, 0.75 * (1 - outside / 1.0)} : Rgba{};
         const double nz = std::sqrt(std::max(0.05, 1 - front.nx * front.nx - front.ny * front.ny));
         double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.72 + 0.02;
         // Round a stem the fingers turn away behind it towards their tips.
