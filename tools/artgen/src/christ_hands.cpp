@@ -33,22 +33,26 @@ std::vector<Capsule> pose_shapes(IconHandPose pose) {
     case IconHandPose::Blessing:
       // Palm out, upright: the index and middle fingers raised together,
       // a little bent; the thumb laid across to touch the bent ring
-      // finger; the little finger half bent beside it.
-      limb(s, {-0.01, 0.17, 0.0, 0.36}, 0.18, 0.215);
-      limb(s, {-0.15, 0.4, -0.175, 0.55, -0.14, 0.64}, 0.058, 0.048);
-      limb(s, {-0.055, 0.43, -0.065, 0.58, -0.0, 0.55}, 0.066, 0.054);
-      limb(s, {0.045, 0.43, 0.05, 0.7, 0.08, 0.93}, 0.076, 0.06);
-      limb(s, {0.14, 0.42, 0.145, 0.66, 0.16, 0.86}, 0.074, 0.058);
-      limb(s, {0.2, 0.1, 0.17, 0.33, 0.02, 0.5}, 0.082, 0.055);
+      // finger; the little finger half bent beside it. The wrist narrows
+      // out of the sleeve and the palm widens to the knuckles.
+      limb(s, {0.0, -0.06, 0.0, 0.1, -0.005, 0.22}, 0.1, 0.15);
+      limb(s, {-0.005, 0.2, 0.0, 0.37}, 0.16, 0.19);
+      limb(s, {-0.14, 0.39, -0.17, 0.52, -0.135, 0.6}, 0.052, 0.04);
+      limb(s, {-0.05, 0.42, -0.065, 0.56, -0.005, 0.55}, 0.058, 0.046);
+      limb(s, {0.045, 0.42, 0.055, 0.6, 0.065, 0.76, 0.085, 0.9}, 0.066, 0.046);
+      limb(s, {0.135, 0.41, 0.145, 0.57, 0.15, 0.71, 0.165, 0.83}, 0.064, 0.044);
+      limb(s, {0.17, 0.12, 0.185, 0.3, 0.1, 0.44, 0.015, 0.5}, 0.074, 0.048);
       break;
     case IconHandPose::BookEdge:
-      // The palm under the edge, the four fingertips curled up over the
-      // cover, the thumb behind it.
-      limb(s, {0.0, 0.0, 0.0, 0.5}, 0.15, 0.17);
+      // The palm under the edge, narrowing to the wrist; the four fingers
+      // bent at their middle joints and curled up over the cover, the
+      // thumb along the edge beside them.
+      limb(s, {0.0, -0.05, 0.0, 0.22, 0.0, 0.48}, 0.1, 0.16);
+      limb(s, {0.02, 0.26, -0.04, 0.45, -0.07, 0.62}, 0.065, 0.05);
       // The middle fingers reach furthest over it, the little finger least.
       for (int i = 0; i < 4; ++i) {
-        const double v = 0.6 - 0.125 * i, reach = (i == 1 || i == 2 ? 0.32 : 0.27) - 0.03 * (i == 0);
-        limb(s, {0.04, v, 0.2, v + 0.035, reach, v + 0.01}, 0.064 - 0.004 * (i == 0), 0.048);
+        const double v = 0.58 - 0.11 * i, reach = (i == 1 || i == 2 ? 0.36 : 0.3) - 0.03 * (i == 0);
+        limb(s, {0.05, v, 0.19, v + 0.05, 0.27, v + 0.03, reach, v - 0.01}, 0.062 - 0.004 * (i == 0), 0.044);
       }
       break;
     case IconHandPose::Stem:
@@ -131,9 +135,9 @@ void paint_icon_hand(Canvas& c, const IconHand& hand, const ChristHead& palette)
         settle();
         // A dark glaze just round the hand, the painter's outline, so the
         // silhouette stands off gold lines and folds behind it.
-        if (front_part < 0) return outside < 1.0 ? Rgba{line * 0.7, 0.55 * (1 - outside / 1.0)} : Rgba{};
+        if (front_part < 0) return outside < 1.0 ? Rgba{line * 0.6, 0.75 * (1 - outside / 1.0)} : Rgba{};
         const double nz = std::sqrt(std::max(0.05, 1 - front.nx * front.nx - front.ny * front.ny));
-        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.66 + 0.1;
+        double t = (flesh_light(-front.nx / nz, -front.ny / nz) - 0.3) / 0.72 + 0.02;
         // Round a stem the fingers turn away behind it towards their tips.
         if (hand.pose == IconHandPose::Stem && front_part > 0) t -= 0.45 * smoothstep(0.58, 0.86, v);
         // Where a finger lies over the palm or its neighbour its edge turns

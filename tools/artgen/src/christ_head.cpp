@@ -235,9 +235,11 @@ void beard_path(cairo_t* cr, const ChristHead& h) {
     cairo_curve_to(cr, m + 0.07, end + 0.02, m + 0.1, end + 0.01, m + 0.12, end - 0.02);
     cairo_curve_to(cr, 0.5 * hw, 0.5, 0.98 * hw, 0.35, 0.98 * hw, 0.0);
   } else {
-    cairo_curve_to(cr, -1.02 * hw, 0.4, -0.75 * hw, end - 0.02, m - 0.03, end);
-    cairo_curve_to(cr, m - 0.015, end - 0.03, m + 0.015, end - 0.03, m + 0.03, end);
-    cairo_curve_to(cr, 0.75 * hw, end - 0.02, 1.02 * hw, 0.4, 0.98 * hw, 0.0);
+    // A full round under the chin, parted a little at its foot.
+    cairo_curve_to(cr, -1.04 * hw, 0.42, -0.85 * hw, end, m - 0.13, end + 0.005);
+    cairo_curve_to(cr, m - 0.07, end + 0.02, m - 0.03, end + 0.012, m, end - 0.018);
+    cairo_curve_to(cr, m + 0.03, end + 0.012, m + 0.07, end + 0.02, m + 0.13, end + 0.005);
+    cairo_curve_to(cr, 0.85 * hw, end, 1.04 * hw, 0.42, 0.98 * hw, 0.0);
   }
   // Up the cheek and under the lower lip, leaving the mouth bare.
   cairo_curve_to(cr, 0.9 * hw, 0.22, 0.6 * hw, 0.36, m + 0.1, 0.35);
@@ -262,6 +264,27 @@ void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
   fill_with_hair(cr, h, HairMass::Beard, g);
   cairo_new_path(cr);
   cairo_pattern_destroy(g);
+  if (h.beard == BeardCut::Rounded) {
+    // Modelled as a mass: lit where it swells under the chin on the
+    // light's side, turning into shade towards its far edge and its foot.
+    cairo_save(cr);
+    beard_path(cr, h);
+    cairo_clip(cr);
+    soft_form(cr, m - 0.05, end - 0.16, 0.2, 0.13, 0.3, h.hair_light, 0.5);
+    soft_form(cr, m + 0.2, end - 0.08, 0.16, 0.2, -0.3, h.hair * 0.55, 0.45);
+    soft_form(cr, m, end + 0.02, 0.3, 0.07, 0, h.hair * 0.6, 0.4);
+    cairo_restore(cr);
+    // Its rim below the mouth in the hair's dark, so the beard stands
+    // off the locks falling beside it.
+    cairo_save(cr);
+    cairo_rectangle(cr, -1, 0.4, 2, 1);
+    cairo_clip(cr);
+    beard_path(cr, h);
+    set_rgb(cr, h.hair * 0.45, 0.6);
+    f.width(0.018, 0.3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
   // Strands in the beard's own curl: they start among the cheek's hairs,
   // so its edge is a fringe of strands, and run past its end in points.
   const int kStrands = 15;
@@ -270,8 +293,9 @@ void beard(cairo_t* cr, const ChristHead& h, const HeadFrame& f) {
     double u = double(i) / (kStrands - 1) * 2 - 1, x = u * hw * 0.92;
     double y0 = 0.22 + 0.13 * (1 - std::fabs(u)) * (1 - std::fabs(u)) + 0.04 * std::sin(5.3 * i);
     if (std::fabs(u) < 0.35) y0 = 0.345;
-    double to = h.beard == BeardCut::Forked ? m + (u < 0 ? -1 : 1) * 0.07 + u * 0.06 : m + u * 0.12;
-    double ye = end - 0.02 - 0.14 * u * u + 0.015 * std::sin(3.1 * i);
+    const bool forked = h.beard == BeardCut::Forked;
+    double to = forked ? m + (u < 0 ? -1 : 1) * 0.07 + u * 0.06 : m + (u < 0 ? -1 : 1) * 0.035 + u * 0.2;
+    double ye = end - 0.02 - (forked ? 0.14 : 0.09) * u * u + 0.015 * std::sin(3.1 * i);
     c[i] = {m + x, y0, m + x * 1.02, y0 + 0.12, to + u * 0.12, ye - 0.1, to + 0.01 * std::sin(2.3 * i), ye + 0.03};
   }
   for (int pass = 0; pass < 2; ++pass) {

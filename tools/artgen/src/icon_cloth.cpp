@@ -106,45 +106,38 @@ void fill_icon_cloth(Canvas& canvas, const IconCloth& cloth) {
   tex.use(cr);
   cairo_fill_preserve(cr);
   if (cloth.gold_lines <= 0) return;
-  // Chrysography: from a point or two on each lit ridge, a fan of fine
-  // gold strokes runs down the fold, each stroke bent once where it
-  // turns back towards the fold's own direction.
+  // Chrysography: a few fine gold lines laid along each lit ridge, each
+  // following the fold's own curve a little way off its crest and
+  // thinning out before the fold ends.
   cairo_path_t* outline = cairo_copy_path(cr);
   cairo_save(cr);
   cairo_clip(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (size_t f = 0; f < cloth.folds.size(); ++f) {
     const Polyline& p = lines[f];
     const int n = int(p.x.size()) - 1;
-    const double o = 0.7 * cloth.folds[f].width;
-    for (double at : {0.08, 0.5}) {
-      const int i = std::clamp(int(at * n), 0, n - 3);
-      const double tx = p.x[i + 3] - p.x[i], ty = p.y[i + 3] - p.y[i], tl = std::hypot(tx, ty);
-      if (tl <= 0) continue;
-      const double ux = tx / tl, uy = ty / tl, nx = -uy, ny = ux;
-      const double ax = p.x[i] + nx * o, ay = p.y[i] + ny * o;
+    const double w = cloth.folds[f].width;
+    for (int k = 0; k < cloth.gold_lines; ++k) {
+      // Each further line sits farther up the ridge and runs shorter.
+      const double o = (0.75 + 0.55 * k) * w;
+      const int first = int(0.12 * n), last = std::max(first + 2, int((0.78 - 0.16 * k) * n));
+      std::vector<double> gx, gy;
+      for (int i = first; i <= last; ++i) {
+        const int a = std::max(0, i - 1), b = std::min(n, i + 1);
+        const double tx = p.x[b] - p.x[a], ty = p.y[b] - p.y[a], tl = std::hypot(tx, ty);
+        if (tl <= 0) continue;
+        gx.push_back(p.x[i] - ty / tl * o);
+        gy.push_back(p.y[i] + tx / tl * o);
+      }
       // Only where the cloth faces the light: none on the far side of the
       // body's round.
-      if (!cloth.tube && ax > cloth.round_x + 0.45 * cloth.round_hw) continue;
-      // How far the fold runs on from here, so no stroke outruns it.
-      double rest = 0;
-      for (int k = i; k < n; ++k) rest += std::hypot(p.x[k + 1] - p.x[k], p.y[k + 1] - p.y[k]);
-      for (int k = 0; k < cloth.gold_lines; ++k) {
-        const double spread = 0.05 + 0.11 * k, len = std::min(rest * 0.85, 11.0 - 2.5 * k);
-        if (len < 1.5) continue;
-        const double ca = std::cos(spread), sa = std::sin(spread);
-        // Fanned towards the ridge's lit side (its normal), then kinked
-        // back along the fold.
-        const double dx = ux * ca + nx * sa, dy = uy * ca + ny * sa;
-        const double kx = ax + dx * len * 0.6, ky = ay + dy * len * 0.6;
-        set_rgb(cr, {1.0, 0.84, 0.44}, 0.95 - 0.15 * k);
-        cairo_set_line_width(cr, 0.26 - 0.03 * k);
-        cairo_move_to(cr, ax, ay);
-        cairo_line_to(cr, kx, ky);
-        cairo_line_to(cr, kx + ux * len * 0.4, ky + uy * len * 0.4);
-        cairo_stroke(cr);
-      }
+      if (gx.size() < 2 || (!cloth.tube && gx.front() > cloth.round_x + 0.45 * cloth.round_hw)) continue;
+      set_rgb(cr, {1.0, 0.84, 0.44}, 0.9 - 0.2 * k);
+      cairo_set_line_width(cr, 0.24 - 0.04 * k);
+      cairo_move_to(cr, gx[0], gy[0]);
+      for (size_t i = 1; i < gx.size(); ++i) cairo_line_to(cr, gx[i], gy[i]);
+      cairo_stroke(cr);
     }
   }
   cairo_restore(cr);

@@ -86,8 +86,8 @@ void draw_icon_chalice(Canvas& c) {
                   .size = 25,
                   .turn = 0.22,
                   .width = 0.72,
-                  .sankir = {0.42, 0.32, 0.18},
-                  .ochre = {0.84, 0.60, 0.38},
+                  .sankir = {0.46, 0.34, 0.20},
+                  .ochre = {0.87, 0.65, 0.43},
                   .light = {0.97, 0.86, 0.68},
                   .line = {0.42, 0.20, 0.10},
                   .hair = {0.36, 0.20, 0.09},
@@ -111,7 +111,7 @@ void draw_icon_chalice(Canvas& c) {
   christ_head_front(c, head);
   // The arms come from the shoulders, bent at the elbows to bring the
   // hands together before the breast, the gold cuffs laced at the wrists.
-  IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.2));
+  IconCloth arm_cloth = vestment_cloth(mix(vestment, {1, 0.9, 0.9}, 0.3));
   arm_cloth.gold_lines = 2;
   const Joint right_wrist{cx - 9.8, 84.8}, left_wrist{cx + 13.4, 97.6};
   ChaliceView cup{cx, 66, 22, 31, 0.16};
@@ -140,10 +140,12 @@ void draw_icon_chalice(Canvas& c) {
       c, {.x = left_wrist.x, .y = left_wrist.y, .length = 16, .angle = M_PI + 0.04, .pose = IconHandPose::Bearing},
       head);
   // The sleeves over the wrists, so the hands come out of the cuffs.
-  icon_sleeve(c, {cx - 24, 62}, {cx - 27, 88}, right_wrist, 12, arm_cloth);
-  icon_sleeve(c, {cx + 24, 62}, {cx + 29, 92}, left_wrist, 12, arm_cloth);
-  epimanikion(cr, {cx - 27, 88}, {right_wrist.x, right_wrist.y}, 3.6);
-  epimanikion(cr, {cx + 29, 92}, {left_wrist.x, left_wrist.y}, 3.6);
+  // The elbows low at the sides, so each forearm climbs in towards the cup.
+  const Joint right_elbow{cx - 25, 93}, left_elbow{cx + 26.5, 101};
+  icon_sleeve(c, {cx - 20, 57}, right_elbow, right_wrist, 11, arm_cloth);
+  icon_sleeve(c, {cx + 20, 57}, left_elbow, left_wrist, 11, arm_cloth);
+  epimanikion(cr, {right_elbow.x, right_elbow.y}, {right_wrist.x, right_wrist.y}, 3.4);
+  epimanikion(cr, {left_elbow.x, left_elbow.y}, {left_wrist.x, left_wrist.y}, 3.4);
   cairo_restore(cr);
 }
 
@@ -179,7 +181,7 @@ void draw_pantocrator(Canvas& c) {
   cairo_rectangle(cr, 7, 7, W - 14, H - 14);
   cairo_clip(cr);
   halo(cr, cx, hy - 3, 20.5, true);
-  christ_monogram(cr, 12.3, W - 11.9, 11.6, 4.6, {0.50, 0.08, 0.05});
+  christ_monogram(cr, 10.8, W - 10.6, 14.6, 4.2, {0.50, 0.08, 0.05});
   christ_head_back(c, head);
   pantocrator_robes(c, cx, hy + 0.8 * head.size, 31, H - 7, chiton, paint::kUltramarine);
   christ_head_front(c, head);
