@@ -35,8 +35,8 @@ struct Blob {
 std::vector<Arm> arms() {
   // One arm runs on past the disc's edge as a faint tail, so the outer
   // arms do not close into a ring.
-  Arm a{0.0, 0.13, 1.22, 0.40, 0.085, 1.0};
-  Arm b{kTau / 2, 0.13, 0.95, 0.38, 0.082, 1.0};
+  Arm a{0.0, 0.13, 1.22, 0.40, 0.115, 1.0};
+  Arm b{kTau / 2, 0.13, 0.95, 0.38, 0.105, 0.85};
   return {
       a,
       b,
@@ -137,20 +137,24 @@ void draw_face_on_galaxy(Canvas& c) {
       if (f <= 0) continue;
       double w = arm.width * (0.8 + 1.6 * r);  // arms widen as they wind out
       double d = across(arm, r, theta);
+      // Log radius of the crest point level with this one across the arm,
+      // so noise run on it streaks along the arm, not across it.
+      const double lr = std::log(r) + d / r * arm.pitch / (1 + arm.pitch * arm.pitch);
       // A bright crest in a broader glow of older stars; the crest is
       // beaded along its length with star clouds and gaps between them.
-      double beads = 0.5 + 0.8 * smoothstep(-0.4, 0.5, fbm2(std::log(r) * 9 + 5.0 * index, d / w * 0.6, 3, 50 + index));
+      double beads = 0.75 + 0.6 * smoothstep(-0.4, 0.5, fbm2(lr * 9 + 5.0 * index, d / w * 0.6, 3, 50 + index));
       // Near the core the arms are fainter and yellower, old stars with
       // fewer young ones among them.
       const double young = 0.55 + 0.45 * smoothstep(0.14, 0.4, r);
       arm_light += arm.strength * f * young *
-                   (beads * std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.3 * std::exp(-std::pow(d / (2.6 * w), 2)));
-      // Dust along the inner edge: one continuous lane whose place, width
-      // and depth wander slowly along the arm, on a broader fainter one.
-      const double s = std::log(r) * 8 + 3.7 * index;
+                   (beads * std::exp(-std::pow(std::abs(d / w), 1.6)) + 0.5 * std::exp(-std::pow(d / (3.0 * w), 2)));
+      // Dust along the inner edge: a lane whose place, width and depth
+      // wander along the arm and which breaks here and there, on a broader
+      // fainter one.
+      const double s = lr * 8 + 3.7 * index;
       const double centre = (0.62 + 0.22 * fbm2(s, 1.5, 2, 60 + index)) * w;
       const double lw = 0.38 * w * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, 70 + index)));
-      const double depth = clamp01(0.5 + 1.0 * fbm2(s * 0.7, 7.5, 3, 80 + index));
+      const double depth = clamp01(0.3 + 1.6 * fbm2(s * 0.9, 7.5, 3, 80 + index));
       tau += arm.strength * arm.strength * f *
              (2.6 * depth * std::exp(-std::pow((d - centre) / lw, 2)) +
               0.35 * std::exp(-std::pow((d - 0.9 * w) / (0.9 * w), 2)));
@@ -176,12 +180,14 @@ void draw_face_on_galaxy(Canvas& c) {
         // Young arms blue outside, the inner arms' older stars warmer.
         mix(Rgb{0.85, 0.80, 0.78}, Rgb{0.42, 0.58, 1.0}, smoothstep(0.12, 0.4, r)) *
             (arm_envelope * 1.3 * arm_light * (0.6 + 0.4 * smoothstep(0.1, 0.3, r))) +
-        Rgb{0.5, 0.6, 0.85} * (0.08 * (1 - smoothstep(0.75, 1.3, r)) * (0.6 + 0.4 * fbm2(px * 8, py * 8, 3, 34))) +
+        // Faint flocculent fragments of young stars between the arms.
+        Rgb{0.5, 0.6, 0.9} * (0.16 * smoothstep(0.15, 0.35, r) * (1 - smoothstep(0.75, 1.3, r)) *
+                              smoothstep(-0.2, 0.6, fbm2(px * 12, py * 12, 3, 34))) +
         // The disc's own light between the arms: older stars, warm
         // inside and turning blue-white outward, mottled.
         mix(Rgb{0.95, 0.85, 0.68}, Rgb{0.72, 0.78, 0.95}, smoothstep(0.2, 0.7, r)) *
-            (0.8 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.65, 1.05, r)) *
-             (0.75 + 0.3 * fbm2(px * 10, py * 10, 3, 36) + 0.2 * fbm2(px * 26, py * 26, 3, 43)));
+            (1.0 * std::exp(-r / 0.36) * (0.35 + 0.65 * smoothstep(0.12, 0.4, r)) * (1 - smoothstep(0.65, 1.05, r)) *
+             (0.7 + 0.5 * fbm2(px * 10, py * 10, 3, 36) + 0.3 * fbm2(px * 26, py * 26, 3, 43)));
     for (const Blob& k : blobs) {
       double ex = px - k.x, ey = py - k.y, d2 = ex * ex + ey * ey;
       if (d2 > 16 * k.size * k.size) continue;
@@ -208,13 +214,13 @@ void draw_face_on_galaxy(Canvas& c) {
       inner += std::pow(0.5 + 0.5 * std::cos(theta - std::log(r) / 0.3 + 1.3 + kTau / 2 * k), sharp) *
                clamp01(0.5 + 0.8 * fbm2(ls * 1.2, 6.5, 3, 46 + k));
     }
-    tau += 0.7 * inner * smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.22, 0.4, r));
+    tau += 0.4 * inner * smoothstep(0.05, 0.11, r) * (1 - smoothstep(0.22, 0.4, r));
     // The inner disc is flocculent: soft patches of dust between the
     // main lanes, so its old stars' light is not one smooth glow.
     const double flock = smoothstep(0.05, 0.6, fbm2(px * 13 + 0.6 * fbm2(px * 5, py * 5, 2, 49), py * 13, 4, 48));
     tau += 0.35 * flock * smoothstep(0.08, 0.15, r) * (1 - smoothstep(0.35, 0.55, r));
     // The disc between the arms is a faint haze of dust, mottled.
-    tau += 0.28 * clamp01(0.4 + 1.0 * fbm2(px * 11, py * 11, 4, 41)) * smoothstep(0.1, 0.3, r) *
+    tau += 0.16 * clamp01(0.4 + 1.0 * fbm2(px * 11, py * 11, 4, 41)) * smoothstep(0.1, 0.3, r) *
            (1 - smoothstep(0.6, 0.95, r));
     // Dust reddens what it does not hide, so the lanes are brown.
     const double t = std::min(tau, 3.0);

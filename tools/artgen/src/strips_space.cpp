@@ -98,13 +98,17 @@ void draw_strip_galaxies(Canvas& c) {
   // The Milky Way sweeps across the middle of the strip, rising and
   // falling gently and swelling where its star clouds are; the sky at
   // either end is open, where galaxies far beyond it show.
-  auto centre_of = [&](double x) { return cy + 5.5 * std::sin(x * 0.0085 + 0.4) + 2.0 * fbm2(x * 0.012, 0.5, 2, 84); };
+  auto centre_of = [&](double x) { return cy + 4.0 * std::sin(x * 0.0085 + 0.4) + 2.0 * fbm2(x * 0.012, 0.5, 2, 84); };
   auto band = [&](double x, double y) {
     double half = 8.0 + 5.5 * fbm2(x * 0.01, 2.5, 3, 85);
     double d = (y - centre_of(x)) / half;
     double ends = smoothstep(118 + 25 * fbm2(y * 0.08, 1, 2, 78), 205, x) *
                   smoothstep(W - 560 + 25 * fbm2(y * 0.08, 4, 2, 79), W - 470, W - x);
-    return ends * std::exp(-d * d);
+    // The band thins to nothing well before the top and bottom borders, the
+    // fade's reach wandering so no level line shows where it ends.
+    double edge = std::min(y, H - y) - kMargin;
+    double across = smoothstep(-1.0, 12.0 + 4.0 * fbm2(x * 0.03, 6.1, 2, 89), edge);
+    return ends * std::exp(-d * d) * across * across * across;
   };
   // Star clouds: soft, roundish swellings of the glow at several sizes.
   auto clouds = [&](double x, double y) {

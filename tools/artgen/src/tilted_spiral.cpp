@@ -14,7 +14,7 @@ namespace artgen {
 namespace {
 
 constexpr double kTau = 6.283185307179586;
-constexpr double kPitch = 0.36;      // tangent of the arms' pitch angle (about 20 degrees)
+constexpr double kPitch = 0.46;      // tangent of the arms' pitch angle (about 25 degrees)
 constexpr double kArmRoot = 0.17;    // radius at which a crest lies at its arm's theta0
 constexpr double kBulgeRe = 0.10;    // the bulge's half-light radius
 constexpr double kBulgeFlat = 0.70;  // its axis ratio on the sky
@@ -29,6 +29,12 @@ struct Arm {
   // Distance across the arm in disc units (it crosses each circle at the
   // pitch angle); positive on its inner, concave side.
   double across(double r, double theta) const { return std::remainder(theta - crest(r), kTau) * r * sin_pitch(); }
+  // Log radius of the crest point level with (r, theta) across the arm:
+  // noise run on it streaks along the arm, where log r alone would streak
+  // across, into grooves parallel to it.
+  double along(double r, double theta) const {
+    return std::log(r) + std::remainder(theta - crest(r), kTau) * kPitch / (1 + kPitch * kPitch);
+  }
   static double sin_pitch() { return kPitch / std::sqrt(1 + kPitch * kPitch); }
   double width(double r) const { return 0.035 + 0.085 * r; }
 };
@@ -79,8 +85,9 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
   // The two arms leave the bulge on opposite sides; one starts later and
   // stops sooner, so the pair is not symmetric, as in most real spirals.
   // A fainter piece lies between them, so the outer disc is not one thread.
-  const std::vector<Arm> arms{{1.6, 0.25, 1.02, g.seed + 1},
-                              {1.6 + kTau / 2, 0.44, 0.92, g.seed + 2},
+  // The second arm is the fainter, as in M81.
+  const std::vector<Arm> arms{{1.6, 0.15, 1.05, g.seed + 1},
+                              {1.6 + kTau / 2, 0.3, 0.92, g.seed + 2, 0.62},
                               {1.6 + kTau / 4, 0.62, 0.95, g.seed + 4, 0.4}};
   const std::vector<Knot> knots = place_knots(arms, rng, 130);
   const double ca = std::cos(g.angle), sa = std::sin(g.angle);
@@ -104,35 +111,35 @@ void draw_tilted_spiral(Canvas& c, const TiltedSpiral& g, Rng& rng) {
 
     double arm_light = 0, lane = 0;
     for (const Arm& arm : arms) {
-      const double w = arm.width(r), d = arm.across(r, theta);
+      const double w = arm.width(r), d = arm.across(r, theta), lr = arm.along(r, theta);
       const double along =
           smoothstep(arm.start, arm.start + 0.2, r) * (1 - smoothstep(arm.end - 0.3, arm.end + 0.06, r));
       // Bright where stars are forming, in a broader glow of the stars
       // they left behind; beaded along its length.
       const double beads =
-          0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(std::log(r) * 14 + arm.seed, d * 4, 3, arm.seed + 10));
+          0.4 + 1.0 * smoothstep(-0.3, 0.5, fbm2(lr * 14 + arm.seed, d * 4, 3, arm.seed + 10));
       // Out past two thirds of its length the arm breaks into fragments.
-      const double frag = std::log(r) * 9 + 2.0 * arm.seed;
+      const double frag = lr * 9 + 2.0 * arm.seed;
       const double pieces =
           1 - smoothstep(0.6 * arm.end, arm.end, r) * (1 - smoothstep(-0.1, 0.35, fbm2(frag, d * 6, 3, arm.seed + 12)));
       arm_light += arm.gain * along * pieces *
                    (beads * std::exp(-std::pow(d / w, 2)) + 0.35 * std::exp(-std::pow(d / (3.0 * w), 2)));
-      // The lane hugs the inner edge and goes on winding in towards the
-      // nucleus after the arm itself has faded: one continuous filament
-      // whose place, width and depth wander slowly along its length.
-      const double root = std::max(0.05, arm.start - 0.12);
-      const double reach = smoothstep(root, root + 0.05, r) * (1 - smoothstep(arm.end - 0.2, arm.end + 0.05, r));
-      const double s = std::log(r) * 8 + 3.1 * arm.seed;
+      // The lane hugs the inner edge and fades soon after the arm does
+      // on its way in, so the inner disc is not ringed with grooves; its
+      // place, width and depth wander slowly along its length.
+      const double root = std::max(0.1, arm.start - 0.1);
+      const double reach = smoothstep(root, root + 0.12, r) * (1 - smoothstep(arm.end - 0.2, arm.end + 0.05, r));
+      const double s = lr * 8 + 3.1 * arm.seed;
       const double centre = (0.75 + 0.25 * fbm2(s, 1.5, 2, arm.seed + 30)) * w;
-      const double lw = (0.36 * w + 0.006) * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, arm.seed + 31)));
-      const double depth = clamp01(0.7 + 0.9 * fbm2(s * 0.7, 7.5, 3, arm.seed + 32));
+      const double lw = (0.5 * w + 0.008) * (0.45 + 1.1 * clamp01(0.5 + 0.8 * fbm2(s * 1.3, 4.5, 2, arm.seed + 31)));
+      const double depth = 0.8 * clamp01(0.6 + 1.0 * fbm2(s * 0.7, 7.5, 3, arm.seed + 32));
       lane += arm.gain * arm.gain * reach *
               (depth * std::exp(-std::pow((d - centre) / lw, 2)) +
                0.25 * std::exp(-std::pow((d - 1.2 * w) / (1.5 * w), 2)));
     }
 
     const double disc = std::exp(-r / 0.30) * (1 - smoothstep(0.85, 1.25, r));
-    const double arm_envelope = std::exp(-r / 0.55) * (1 - smoothstep(0.9, 1.3, r));
+    const double arm_envelope = std::exp(-r / 0.75) * (1 - smoothstep(0.9, 1.3, r));
     // The thin outer disc: faint, bluish, fading into the sky.
     const double outer = 0.12 * std::exp(-r / 0.6) * (1 - smoothstep(1.0, 1.7, r));
     const double grain = 0.8 + 0.4 * fbm2(nx * 40, ny * 40, 2, g.seed + 4);
