@@ -112,12 +112,16 @@ Rgb shade_globe(const View& w, Vec p) {
 void draw_ringed_planet(Canvas& c) {
   Rng rng(101);
   const double cx = 100, cy = 65.5, R = 32;
-  const double rot = -0.30, tilt = 0.38;
+  // The rings open 17 degrees: the near rings cross the globe's face and
+  // its southern limb shows below them, as in most photographs.
+  const double rot = -0.30, tilt = 0.30;
   View w{std::sin(tilt), std::cos(tilt), std::cos(rot), std::sin(rot),
-         // The sun nearly behind us, a little to the left, as it always is
-         // for Saturn seen from the Earth: the globe's shadow on the far
-         // rings shows only as a sliver beside its right limb.
-         unit({-0.11, 0.43, 0.90})};
+         // The sun nearly behind us, a little to the left and a little
+         // lower over the rings than we are, as it is for Saturn seen from
+         // the Earth: the rings' shadow lies on the globe just above the
+         // near rings, the globe's on the far rings only as a sliver
+         // beside its right limb.
+         unit({-0.08, 0.22, 0.97})};
 
   // No star where the globe or the rings are, nor close round them: one
   // seen through a narrow ring gap reads as a star drawn over the ring.
