@@ -7,6 +7,8 @@
 import gzip
 import sys
 
+from srgb import to_code, to_linear
+
 CELL = 0.25  # degrees
 WEST, EAST = -92.0, 92.0  # a little past the limbs, for the sampler's reach
 COLUMNS = round((EAST - WEST) / CELL)
@@ -36,16 +38,6 @@ def read_pgm(path):
     if len(pixels) != width * height:
         raise SystemExit(f"{path}: truncated")
     return width, height, pixels
-
-
-def to_linear(code):
-    c = code / 255
-    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-
-
-def to_code(linear):
-    c = linear * 12.92 if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
-    return max(0, min(255, round(c * 255)))
 
 
 def reduce(width, height, pixels):

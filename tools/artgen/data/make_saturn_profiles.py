@@ -8,6 +8,8 @@
 import os
 import sys
 
+from srgb import to_code, to_linear
+
 # The radii the ring texture spans, its first and last column's outer edges.
 RING_INNER_KM, RING_OUTER_KM = 74510, 140390
 
@@ -27,16 +29,6 @@ def read_pam(path):
     if len(body) != width * height * 4:
         raise SystemExit(f"{path}: truncated")
     return width, height, body
-
-
-def to_linear(code):
-    c = code / 255
-    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-
-
-def to_code(linear):
-    c = linear * 12.92 if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
-    return max(0, min(255, round(c * 255)))
 
 
 def band_rows(width, height, rgba):
